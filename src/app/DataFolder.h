@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kvl {
+
+// Where the game keeps what outlives a run (save files, settings). Every subcommand that touches
+// persistent data resolves it the same way, so that a run and a later inspection agree on the folder.
+class DataFolder {
+public:
+    /// The folder named by the option when it is not empty, else $KVL2_DATA_DIR, else
+    /// $XDG_DATA_HOME/kvl2, else ~/.local/share/kvl2; throws std::runtime_error when none can be found.
+    static std::filesystem::path Resolve(const std::string& option);
+    /// Resolves the folder and creates it when missing; throws when it cannot be created.
+    static std::filesystem::path Prepare(const std::string& option);
+};
+
+}  // namespace kvl

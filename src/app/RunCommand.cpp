@@ -1,0 +1,111 @@
+#include "app/RunCommand.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/DataFolder.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+
+namespace kvl {
+
+namespace {
+
+// A whole number of frames per second, so that every simulated second ends exactly on a frame.
+constexpr std::int64_t kFramesPerSecond = 30;
+constexpr float kFrameRate = static_cast<float>(kFramesPerSecond);
+// Ten years of simulated time: far beyond any useful run, and its frame count still fits comfortably.
+constexpr double kMaxSeconds = 3.2e8;
+
+int CountObjects() {
+    int count = 0;
+    for (Scene* scene : Scene::SearchableScenes()) {
+        for (auto& root : scene->roots()) root->VisitHierarchy([&count](GameObject&) { ++count; });
+    }
+    return count;
+}
+
+std::string Summary(const Engine& engine, std::int64_t frames) {
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(1)
+         << "t=" << static_cast<double>(frames) / static_cast<double>(kFramesPerSecond) << "s"
+         << " frames=" << frames << " scene=" << engine.activeScene().name() << " objects=" << CountObjects();
+    return line.str();
+}
+
+// Rejects NaN as well as out-of-range values, which a plain range check lets through.
+CLI::Validator SecondsValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !(value >= 0.0 && value <= kMaxSeconds)) {
+                return "seconds must be a number from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds));
+            }
+            return {};
+        },
+        "SECONDS");
+}
+
+}  // namespace
+
+RunCommand::RunCommand(CLI::App& parent) {
+    command_ = parent.add_subcommand("run", "Run the game headless on simulated time");
+    command_->add_option("--data", data_,
+                         "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)");
+    command_->add_option("--seed", seed_, "Seed of the engine's random source")->capture_default_str();
+    framesOption_ =
+        command_->add_option("--frames", frames_, "Number of frames to simulate")->check(CLI::NonNegativeNumber);
+    CLI::Option* seconds = command_->add_option("--seconds", seconds_, "Simulated seconds to run")
+                               ->check(SecondsValidator())
+                               ->capture_default_str();
+    framesOption_->excludes(seconds);
+}
+
+bool RunCommand::chosen() const { return command_->parsed(); }
+
+std::int64_t RunCommand::FramesToRun() const {
+    if (framesOption_->count() > 0) return frames_;
+    // Whole frame counts must not gain a frame from rounding (0.1 s is 3 frames, not 4); otherwise run
+    // until at least the asked time has passed.
+    double exact = seconds_ * static_cast<double>(kFramesPerSecond);
+    double nearest = std::round(exact);
+    return static_cast<std::int64_t>(std::abs(exact - nearest) < 1e-6 ? nearest : std::ceil(exact));
+}
+
+int RunCommand::Execute() const {
+    try {
+        std::filesystem::path dataFolder = DataFolder::Prepare(data_);
+        std::int64_t total = FramesToRun();
+        std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << std::endl;
+
+        Engine engine(EngineSettings{kFrameRate, seed_});
+        if (std::optional<std::string> first = SceneRegistry::FirstScene()) {
+            SceneManager::LoadScene(*first);
+        } else {
+            Debug::LogWarning("no scene is registered: stepping an empty world");
+        }
+
+        for (std::int64_t frame = 1; frame <= total; ++frame) {
+            engine.RunFrame();
+            if (frame % kFramesPerSecond == 0) std::cout << Summary(engine, frame) << std::endl;
+        }
+        std::cout << "finished: " << Summary(engine, total) << std::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "kvl2 run: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+}  // namespace kvl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/object/Component.h"
+#include "engine/runtime/Routine.h"
+
+namespace kvl {
+
+// A component with an enabled switch, per-frame hooks and timed routines: the base of scripted
+// scene components.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+    ~Behaviour() override;
+
+    /// Whether the behaviour is switched on.
+    bool enabled() const { return enabled_; }
+    /// Switches the behaviour on or off, running OnEnable / OnDisable when its object is active.
+    void set_enabled(bool value);
+    bool isEnabled() const override { return enabled_; }
+
+    /// Runs once before the first fixed step or update after the behaviour is first enabled.
+    virtual void Start() {}
+    /// Runs once per fixed step (0.02 s of scaled time by default).
+    virtual void FixedUpdate() {}
+    /// Runs once per frame.
+    virtual void Update() {}
+    /// Runs once per frame after every Update, routine and animation step.
+    virtual void LateUpdate() {}
+    /// Runs when the application is paused (true) or resumed (false).
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    /// Position in the order of the per-frame hooks: lower runs first, equal values in enabling order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    /// Starts a routine on behalf of this behaviour, running it at once up to its first wait.
+    /// An inactive object cannot start routines: the error is logged and an empty handle returned.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Starts a stopped routine again on behalf of this behaviour; it goes on from where it stood.
+    void StartRoutine(const RoutineHandle& handle);
+    /// Stops a routine, keeping its position.
+    void StopRoutine(const RoutineHandle& handle);
+    /// Stops every routine run on behalf of this behaviour.
+    void StopAllRoutines();
+
+    /// Whether Start has run.
+    bool started() const { return started_; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool started_ = false;
+    std::uint64_t dispatchSeq_ = 0;  // non-zero while listed for the per-frame hooks
+};
+
+}  // namespace kvl

@@ -1,0 +1,321 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace kvl {
+
+namespace {
+Engine* current = nullptr;
+}
+
+std::int64_t CurrentFixedStep() { return current ? current->fixedStepCount_ : 0; }
+
+Engine::Engine(EngineSettings settings) : settings_(settings), frameLength_(1.0f / settings.frameRate) {
+    if (current) throw std::logic_error("only one engine may exist at a time");
+    current = this;
+    Time::state_ = Time::State{};
+    Random::InitState(settings.seed);
+    dontDestroyScene_ = std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++);
+    dontDestroyScene_->GoLive();
+    SceneManager::OnEngineStarted();
+}
+
+Engine::~Engine() {
+    // Objects are destroyed with their hooks, as when the application quits, newest scenes first.
+    while (!scenes_.empty()) RemoveScene(*scenes_.back());
+    dontDestroyScene_->DestroyAllObjects();
+    ProcessDestroys();
+    SceneManager::OnEngineStopped();
+    Resources::UnloadAll();
+    routines_.Clear();
+    listed_.clear();
+    pendingListed_.clear();
+    pendingStart_.clear();
+    dontDestroyScene_.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::set_frameRate(float framesPerSecond) {
+    if (framesPerSecond > 0) frameLength_ = 1.0f / framesPerSecond;
+}
+
+// ---- per-frame lists ----
+
+void Engine::Register(Behaviour& behaviour) {
+    behaviour.dispatchSeq_ = nextSeq_++;
+    Entry entry{&behaviour, behaviour.liveness(), behaviour.ExecutionOrder(), behaviour.dispatchSeq_};
+    pendingListed_.push_back(entry);
+    if (!behaviour.started_) pendingStart_.push_back(entry);
+}
+
+void Engine::Unregister(Behaviour& behaviour) { behaviour.dispatchSeq_ = 0; }
+
+bool Engine::IsListed(const Entry& e) const { return e.liveness->alive && e.behaviour->dispatchSeq_ == e.seq; }
+
+void Engine::MergePending() {
+    if (pendingListed_.empty()) {
+        return;
+    }
+    std::erase_if(listed_, [this](const Entry& e) { return !IsListed(e); });
+    for (Entry& e : pendingListed_) {
+        if (!IsListed(e)) continue;
+        auto at = std::upper_bound(listed_.begin(), listed_.end(), e,
+                                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        listed_.insert(at, e);
+    }
+    pendingListed_.clear();
+}
+
+void Engine::RunStarts() {
+    // Start may enable further behaviours; they start in the same pass.
+    while (!pendingStart_.empty()) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        for (Entry& e : batch) {
+            // A behaviour disabled before its first frame starts when it is next enabled.
+            if (!IsListed(e) || e.behaviour->started_) continue;
+            e.behaviour->started_ = true;
+            Behaviour* b = e.behaviour;
+            Guard(b, [b] { b->Start(); });
+        }
+    }
+    MergePending();
+}
+
+template <typename F>
+void Engine::ForEachListed(F&& hook) {
+    MergePending();
+    std::size_t count = listed_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry e = listed_[i];
+        if (!IsListed(e) || !e.behaviour->started_) continue;
+        Behaviour* b = e.behaviour;
+        Guard(b, [&] { hook(*b); });
+    }
+    // Drop entries of behaviours that went away, so the list does not grow with churn.
+    if (pendingListed_.empty() && listed_.size() > 64) {
+        std::size_t dead = std::count_if(listed_.begin(), listed_.end(), [this](auto& e) { return !IsListed(e); });
+        if (dead * 2 > listed_.size()) std::erase_if(listed_, [this](const Entry& e) { return !IsListed(e); });
+    }
+}
+
+// ---- the frame ----
+
+void Engine::RunFrame() {
+    Time::State& t = Time::state_;
+    float unscaled = std::min(frameLength_, t.maximumDeltaTime);
+    t.frameCount += 1;
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.unscaledTime += unscaled;
+    t.time += t.deltaTime;
+
+    RunStarts();
+
+    fixedAccumulator_ += t.deltaTime;
+    while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        t.inFixedStep = true;
+        t.fixedTime += t.fixedDeltaTime;
+        ForEachListed([](Behaviour& b) { b.FixedUpdate(); });
+        for (EngineModule* m : std::vector<EngineModule*>(modules_)) m->FixedStep(t.fixedDeltaTime);
+        ++fixedStepCount_;
+        routines_.Resume(RoutinePhase::FixedUpdate);
+        t.inFixedStep = false;
+        RunStarts();
+    }
+
+    ForEachListed([](Behaviour& b) { b.Update(); });
+    routines_.Resume(RoutinePhase::Update);
+    for (EngineModule* m : std::vector<EngineModule*>(modules_)) m->AfterUpdate(t.deltaTime);
+    ForEachListed([](Behaviour& b) { b.LateUpdate(); });
+    routines_.Resume(RoutinePhase::EndOfFrame);
+    for (EngineModule* m : std::vector<EngineModule*>(modules_)) m->EndOfFrame();
+    ProcessDestroys();
+    SceneManager::ProcessEndOfFrame();
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) RunFrame();
+}
+
+void Engine::RunFor(float seconds) {
+    double end = Time::state_.unscaledTime + seconds - 1e-6;
+    while (Time::state_.unscaledTime < end) RunFrame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        RunFrame();
+    }
+    return condition();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    MergePending();
+    auto entries = listed_;
+    for (Entry& e : entries) {
+        if (!IsListed(e)) continue;
+        Behaviour* b = e.behaviour;
+        Guard(b, [b, paused] { b->OnApplicationPause(paused); });
+    }
+}
+
+void Engine::AddModule(EngineModule& module) {
+    if (std::find(modules_.begin(), modules_.end(), &module) == modules_.end()) modules_.push_back(&module);
+}
+
+void Engine::RemoveModule(EngineModule& module) { std::erase(modules_, &module); }
+
+// ---- scenes ----
+
+Scene& Engine::AddScene(std::string name) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), nextSceneHandle_++));
+    Scene& scene = *scenes_.back();
+    if (!activeScene_) activeScene_ = &scene;
+    return scene;
+}
+
+void Engine::RemoveScene(Scene& scene) {
+    scene.DestroyAllObjects();
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    if (it == scenes_.end()) return;
+    std::unique_ptr<Scene> removed = std::move(*it);
+    scenes_.erase(it);
+    if (activeScene_ == removed.get()) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+// ---- destruction ----
+
+void Engine::QueueDestroy(Object& object, float delay) {
+    if (auto* c = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("A transform can't be destroyed; destroy its object instead", c);
+            return;
+        }
+        if (delay <= 0) c->pendingDestroy_ = true;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(&object); go && delay <= 0) go->pendingDestroy_ = true;
+    pendingDestroy_.push_back({&object, object.liveness(), Time::state_.time + std::max(delay, 0.0f)});
+}
+
+void Engine::ProcessDestroys() {
+    // Destruction hooks may queue more destruction; it happens in the same pass.
+    for (int pass = 0; pass < 100 && !pendingDestroy_.empty(); ++pass) {
+        std::vector<PendingDestroy> due, later;
+        for (auto& p : pendingDestroy_) (p.dueTime <= Time::state_.time + 1e-9 ? due : later).push_back(p);
+        pendingDestroy_ = std::move(later);
+        if (due.empty()) break;
+        for (auto& p : due)
+            if (p.liveness->alive) DestroyNow(*p.object);
+    }
+}
+
+void Engine::DestroyNow(Object& object) {
+    if (!object.alive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(&object)) return DestroyGameObject(*go);
+    if (auto* c = dynamic_cast<Component*>(&object)) return DestroyComponent(*c);
+}
+
+void Engine::DestroyComponent(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) return;
+    GameObject& owner = component.gameObject();
+    component.pendingDestroy_ = true;
+    if (component.enableCalled_) {
+        component.enableCalled_ = false;
+        if (auto* b = dynamic_cast<Behaviour*>(&component)) Unregister(*b);
+        Guard(&component, [&] { component.OnDisable(); });
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
+    if (component.awoken_ && !component.destroyCalled_) {
+        component.destroyCalled_ = true;
+        Guard(&component, [&] { component.OnDestroy(); });
+    }
+    if (!component.alive()) return;
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> removed = std::move(*it);
+    list.erase(it);
+    removed->MarkDead();
+}
+
+void Engine::DestroyGameObject(GameObject& object) {
+    if (object.destroyed_) return;
+    Ref<GameObject> self(&object);
+    // Disable the whole subtree first (OnDisable, routines stop), then OnDestroy, children before parents.
+    object.destroyed_ = true;
+    object.VisitHierarchy([](GameObject& o) { o.destroyed_ = true; });
+    object.RefreshLifecycle();
+    if (!self) return;
+    std::vector<Ref<Component>> order;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        for (auto& child : o.children_) collect(*child);
+        for (auto& c : o.components_) order.emplace_back(c.get());
+    };
+    collect(object);
+    for (auto& ref : order) {
+        Component* c = ref.get();
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.StopAll(*b);
+        if (!c->awoken_ || c->destroyCalled_) continue;
+        c->destroyCalled_ = true;
+        Guard(c, [c] { c->OnDestroy(); });
+    }
+    if (!self) return;
+    object.VisitHierarchy([](GameObject& o) {
+        for (auto& c : o.components_) c->MarkDead();
+        o.MarkDead();
+    });
+    std::unique_ptr<GameObject> owned = object.Detach();
+    // Detached objects (templates) are owned elsewhere; their owner frees them.
+    owned.reset();
+}
+
+// ---- free functions ----
+
+void Destroy(Object* object, float delay) {
+    if (!object || !object->alive()) return;
+    Engine::Current().QueueDestroy(*object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object || !object->alive()) return;
+    Engine::Current().DestroyNow(*object);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    Scene& keep = Engine::Current().dontDestroyOnLoadScene();
+    if (root.scene() == &keep) return;
+    if (root.scene() == nullptr) {
+        Debug::LogError("DontDestroyOnLoad only works for objects in a scene", &object);
+        return;
+    }
+    std::unique_ptr<GameObject> owned = root.Detach();
+    if (owned) GameObject::AttachToScene(std::move(owned), keep);
+}
+
+}  // namespace kvl

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/RoutineRunner.h"
+
+namespace kvl {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+
+/// How the headless engine runs.
+struct EngineSettings {
+    float frameRate = 30.0f;  // frames of simulated time per unscaled second
+    std::uint64_t seed = 0;   // seed of the engine's random source
+};
+
+// An engine service that steps with the frame (physics, animation, tweens, audio). Modules are called
+// at fixed points of the frame, in the order they were added.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    /// After the FixedUpdate hooks of one fixed step: the physics step and its callbacks.
+    virtual void FixedStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
+    /// After Update and the routines: tweens, animation.
+    virtual void AfterUpdate(float deltaTime) { (void)deltaTime; }
+    /// At the end of the frame, before destruction and scene changes take effect.
+    virtual void EndOfFrame() {}
+};
+
+// The headless frame loop and the owner of all engine state: scenes, the per-frame lists, routines and
+// deferred destruction. Exactly one engine exists at a time; tests make one per test.
+//
+// One frame: Start of new behaviours, fixed steps (FixedUpdate, module fixed step, routines waiting for
+// the fixed step), Start again, Update, routines, module after-update, LateUpdate, routines waiting for
+// the end of the frame, module end of frame, deferred destruction, scene loads and unloads.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine; fails when none exists.
+    static Engine& Current();
+    /// Whether an engine exists.
+    static bool HasCurrent();
+
+    /// Unscaled seconds one frame simulates.
+    float frameLength() const { return frameLength_; }
+    /// Sets the simulated frame rate (frames per unscaled second).
+    void set_frameRate(float framesPerSecond);
+
+    /// Simulates one frame.
+    void RunFrame();
+    /// Simulates n frames.
+    void RunFrames(int frames);
+    /// Simulates frames until at least the given unscaled seconds have passed.
+    void RunFor(float seconds);
+    /// Simulates frames until the condition holds (checked before each frame); false when maxFrames ran out.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+
+    /// Pauses or resumes the application: OnApplicationPause reaches every active behaviour.
+    void SetApplicationPaused(bool paused);
+    /// Whether the application is paused.
+    bool applicationPaused() const { return paused_; }
+
+    /// Adds a module to the frame (not owned).
+    void AddModule(EngineModule& module);
+    /// Removes a module.
+    void RemoveModule(EngineModule& module);
+
+    /// The routine runner.
+    RoutineRunner& routines() { return routines_; }
+
+    // ---- scenes (used by the scene manager) ----
+    /// The loaded scenes, in load order.
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    /// Adds a new, not yet live scene to the loaded list.
+    Scene& AddScene(std::string name);
+    /// Destroys a loaded scene and its objects at once.
+    void RemoveScene(Scene& scene);
+    /// The active scene, where new objects are created.
+    Scene& activeScene() const { return *activeScene_; }
+    /// Makes a loaded scene the active one.
+    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    /// The scene that keeps objects across single loads.
+    Scene& dontDestroyOnLoadScene() const { return *dontDestroyScene_; }
+
+    // ---- life cycle (used by objects) ----
+    /// Lists a behaviour for the per-frame hooks (and for Start when it has not started).
+    void Register(Behaviour& behaviour);
+    /// Takes a behaviour off the per-frame lists.
+    void Unregister(Behaviour& behaviour);
+    /// Destroys an object or component at the end of the frame (or after delay seconds of scaled time).
+    void QueueDestroy(Object& object, float delay = 0);
+    /// Destroys an object or component now.
+    void DestroyNow(Object& object);
+
+    /// Runs a hook, logging what it throws so that other hooks and the frame go on.
+    template <typename F>
+    static void Guard(const Object* context, F&& hook) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, context);
+        } catch (...) {
+            Debug::LogExceptionText("unknown exception", context);
+        }
+    }
+
+private:
+    struct Entry {
+        Behaviour* behaviour;
+        std::shared_ptr<ObjectLiveness> liveness;
+        int order;
+        std::uint64_t seq;
+    };
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<ObjectLiveness> liveness;
+        double dueTime;
+    };
+
+    void MergePending();
+    void RunStarts();
+    template <typename F>
+    void ForEachListed(F&& hook);
+    void ProcessDestroys();
+    void DestroyGameObject(GameObject& object);
+    void DestroyComponent(Component& component);
+    bool IsListed(const Entry& e) const;
+
+    EngineSettings settings_;
+    float frameLength_;
+    bool paused_ = false;
+    double fixedAccumulator_ = 0;
+    std::int64_t fixedStepCount_ = 0;
+    std::uint64_t nextSeq_ = 1;
+    std::vector<Entry> listed_;
+    std::vector<Entry> pendingListed_;
+    std::vector<Entry> pendingStart_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<EngineModule*> modules_;
+    RoutineRunner routines_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> dontDestroyScene_;
+    Scene* activeScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+
+    friend class RoutineRunner;
+    friend std::int64_t CurrentFixedStep();
+};
+
+/// Number of fixed steps run so far (the routine runner's clock for fixed-step waits).
+std::int64_t CurrentFixedStep();
+
+/// Destroys an object or component at the end of the frame (or after delay seconds of scaled time).
+void Destroy(Object* object, float delay = 0);
+/// Destroys an object or component at the end of the frame.
+inline void Destroy(Object& object, float delay = 0) { Destroy(&object, delay); }
+/// Destroys an object or component at once.
+void DestroyImmediate(Object* object);
+/// Keeps a root object (or the root of the given object) across single scene loads.
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace kvl

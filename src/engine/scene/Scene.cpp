@@ -1,0 +1,57 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Engine.h"
+
+namespace kvl {
+
+namespace {
+
+std::vector<Ref<GameObject>> Snapshot(const std::vector<std::unique_ptr<GameObject>>& roots) {
+    std::vector<Ref<GameObject>> out;
+    out.reserve(roots.size());
+    for (auto& root : roots) out.emplace_back(root.get());
+    return out;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+
+// Whatever is still here (objects made by destruction hooks) goes without hooks; its references read null.
+Scene::~Scene() { roots_.clear(); }
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (auto& root : roots_) out.push_back(root.get());
+    return out;
+}
+
+void Scene::GoLive() {
+    live_ = true;
+    // Awake and OnEnable may create, move or destroy objects: walk a snapshot and skip what went away.
+    for (auto& root : Snapshot(roots_))
+        if (GameObject* object = root.get(); object && object->scene() == this) object->RefreshLifecycle();
+}
+
+void Scene::DestroyAllObjects() {
+    Engine& engine = Engine::Current();
+    // OnDestroy may create objects in this scene; they go too, within a bounded number of passes.
+    for (int pass = 0; pass < 16 && !roots_.empty(); ++pass)
+        for (auto& root : Snapshot(roots_))
+            if (GameObject* object = root.get(); object && object->scene() == this) engine.DestroyNow(*object);
+}
+
+std::vector<Scene*> Scene::SearchableScenes() {
+    std::vector<Scene*> out;
+    if (!Engine::HasCurrent()) return out;
+    Engine& engine = Engine::Current();
+    for (auto& scene : engine.scenes())
+        if (scene->isLoaded()) out.push_back(scene.get());
+    out.push_back(&engine.dontDestroyOnLoadScene());
+    return out;
+}
+
+}  // namespace kvl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kvl {
+
+class GameObject;
+
+// A loaded scene: a name and the root objects it owns, in order.
+class Scene {
+public:
+    explicit Scene(std::string name, int handle);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The scene's registered name.
+    const std::string& name() const { return name_; }
+    /// Identifier unique among the scenes of this run.
+    int handle() const { return handle_; }
+    /// Whether the scene has been built and its objects run their life cycle.
+    bool isLoaded() const { return live_; }
+    /// The root objects in order.
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    /// The root objects in order, as plain pointers.
+    std::vector<GameObject*> GetRootGameObjects() const;
+    /// Number of root objects.
+    int rootCount() const { return static_cast<int>(roots_.size()); }
+
+    /// Makes the scene live: every active object runs Awake and OnEnable, in hierarchy order.
+    void GoLive();
+    /// Destroys every root object at once (the scene is being unloaded).
+    void DestroyAllObjects();
+
+    /// The scenes whose objects lookups over "all objects" see: the loaded scenes, then the scene of
+    /// objects kept across loads.
+    static std::vector<Scene*> SearchableScenes();
+
+private:
+    friend class GameObject;
+    std::string name_;
+    int handle_;
+    bool live_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace kvl

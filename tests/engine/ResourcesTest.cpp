@@ -1,0 +1,101 @@
+#include "SceneTestSupport.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
+
+namespace kvl::testing {
+
+KVL2_REGISTER_COMPONENT(DescribedProbe);
+
+namespace {
+
+int barrelBuilds = 0;
+
+KVL2_TEMPLATE("ResourcesTest/Barrel", [](GameObject& root) {
+    ++barrelBuilds;
+    root.AddChild("Bung");
+    root.transform().set_localScale({1, 2, 1});  // a bare comma in the builder must not split the macro
+    root.AddComponent<DescribedProbe>().value = 5;
+});
+
+using ResourcesTest = AssetsTest;
+
+// Guards against a key being used as a filesystem path (escaping the folder) or an unknown key giving an object.
+TEST_F(ResourcesTest, RefusedAndUnknownKeysGiveNullAndALoggedError) {
+    // "../Scenes/FixtureYard" names a real file next to the resources folder.
+    const char* keys[] = {"../Scenes/FixtureYard",
+                          "Props/../Props/Crate",
+                          "Props\\Crate",
+                          "/Props/Crate",
+                          "Props//Crate",
+                          "Props/Crate/",
+                          "",
+                          "Props/NoSuchCrate"};
+    for (const char* key : keys) {
+        errors = 0;
+        EXPECT_EQ(Resources::Load(key), nullptr) << key;
+        EXPECT_EQ(errors, 1) << key;
+        EXPECT_FALSE(Resources::Exists(key)) << key;
+    }
+}
+
+// Guards against a description template losing its pose, children or components, or running life-cycle hooks.
+TEST_F(ResourcesTest, DescriptionTemplateLoadsWithChildrenAndComponents) {
+    GameObject* crate = Resources::Load("Props/Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(errors, 1);  // the unknown component class; the rest of the node loads
+    EXPECT_EQ(crate->name(), "Crate");
+    EXPECT_EQ(crate->scene(), nullptr);
+    EXPECT_EQ(crate->tag(), "Loot");
+    EXPECT_EQ(crate->layer(), 8);
+    EXPECT_EQ(crate->transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_NEAR(crate->transform().localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(crate->transform().localScale(), Vector3(2, 2, 2));
+    ASSERT_EQ(crate->components().size(), 2u);
+    auto* probe = crate->GetComponent<DescribedProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->value, 7);
+    EXPECT_EQ(probe->awakeCount, 0);
+
+    ASSERT_EQ(crate->children().size(), 2u);
+    GameObject& lid = *crate->children()[0];
+    EXPECT_EQ(lid.name(), "Lid");
+    EXPECT_EQ(lid.transform().localPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(lid.GetComponent<DescribedProbe>()->value, 3);
+    Transform* key = crate->transform().Find("Hidden/Key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(crate->children()[1]->activeSelf());
+    EXPECT_FALSE(key->gameObject().activeInHierarchy());
+
+    EXPECT_EQ(Resources::Load("Props/Crate"), crate);
+    EXPECT_TRUE(Resources::Exists("Props/Crate"));
+}
+
+// Guards against a malformed description yielding a half-built template instead of null.
+TEST_F(ResourcesTest, MalformedDescriptionGivesNullAndALoggedError) {
+    for (const char* key : {"Broken", "BadPosition"}) {
+        errors = 0;
+        EXPECT_TRUE(Resources::Exists(key)) << key;
+        EXPECT_EQ(Resources::Load(key), nullptr) << key;
+        EXPECT_EQ(errors, 1) << key;
+    }
+}
+
+// Guards against a registered builder running on every load, or the cache outliving UnloadAll.
+TEST_F(ResourcesTest, RegisteredTemplateIsBuiltOnceUntilUnloaded) {
+    barrelBuilds = 0;
+    GameObject* barrel = Resources::Load("ResourcesTest/Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->name(), "Barrel");
+    EXPECT_NE(barrel->transform().Find("Bung"), nullptr);
+    EXPECT_EQ(barrel->transform().localScale(), Vector3(1, 2, 1));
+    EXPECT_EQ(barrel->GetComponent<DescribedProbe>()->awakeCount, 0);
+    EXPECT_EQ(Resources::Load("ResourcesTest/Barrel"), barrel);
+    EXPECT_EQ(barrelBuilds, 1);
+
+    Resources::UnloadAll();
+    ASSERT_NE(Resources::Load("ResourcesTest/Barrel"), nullptr);
+    EXPECT_EQ(barrelBuilds, 2);
+}
+
+}  // namespace
+}  // namespace kvl::testing
