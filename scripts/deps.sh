@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev uuid-dev
     libbullet-dev librecast-dev libspdlog-dev libcli11-dev libicu-dev
+    openssl  # the tests check the purchase file against the standard tool
 )
 
 missing=()

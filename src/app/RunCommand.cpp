@@ -12,6 +12,7 @@
 
 #include "app/DataFolder.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +87,7 @@ std::int64_t RunCommand::FramesToRun() const {
 int RunCommand::Execute() const {
     try {
         std::filesystem::path dataFolder = DataFolder::Prepare(data_);
+        Application::SetPersistentDataPath(dataFolder.string());
         std::int64_t total = FramesToRun();
         std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << std::endl;
 

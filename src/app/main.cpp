@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/RunCommand.h"
+#include "app/SavesCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"The game's complete logic, run headless on simulated time.", "kvl2"};
@@ -11,10 +12,12 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     kvl::RunCommand run(app);
+    kvl::SavesCommand saves(app);
 
     CLI11_PARSE(app, argc, argv);
 
     if (run.chosen()) return run.Execute();
+    if (saves.chosen()) return saves.Execute(std::cout);
     std::cout << app.help();
     return 0;
 }

@@ -1,0 +1,86 @@
+#include "services/GamePurchasedItems.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "core/EncryptionHelper.h"
+#include "core/LogHelper.h"
+#include "core/ObjectHelper.h"
+#include "core/StorageEngine.h"
+#include "core/ZTConsts.h"
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+namespace {
+
+constexpr std::string_view kFolder = ZTConsts::PURCHASES_FOLDER;
+
+// An unreadable purchase file is set aside before the fresh record can overwrite it, so that gems a
+// player paid for can still be recovered by hand.
+void KeepUnreadableFile() {
+    try {
+        std::vector<std::uint8_t> bytes = StorageEngine::ReadFileBytes(kFolder, GamePurchasedItems::PREF_NAME);
+        StorageEngine::WriteFile(kFolder, std::string(GamePurchasedItems::PREF_NAME) + ".unreadable", bytes);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error keeping the unreadable purchase record: ") + e.what());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<GamePurchasedItems> GamePurchasedItems::Load() {
+    auto fresh = std::make_shared<GamePurchasedItems>();
+    try {
+        if (!StorageEngine::FileExists(kFolder, PREF_NAME)) return fresh;
+        std::vector<std::uint8_t> cipher = StorageEngine::ReadFileBytes(kFolder, PREF_NAME);
+        std::string text = EncryptionHelper::DecryptFromBytes_AesToString(cipher);
+        auto loaded = ObjectHelper<GamePurchasedItems>::JSonDeserialize(text);
+        return loaded ? loaded : fresh;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error loading: ") + e.what());
+        KeepUnreadableFile();
+        return fresh;
+    }
+}
+
+bool GamePurchasedItems::Save() {
+    try {
+        std::string text = ObjectHelper<GamePurchasedItems>::JSonSerialize(*this);
+        StorageEngine::WriteFile(kFolder, PREF_NAME, EncryptionHelper::EncryptToBytes_Aes(text));
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error saving: ") + e.what());
+        return false;
+    }
+}
+
+void GamePurchasedItems::AddConsumableItems(std::string_view productId, int goldQuantity, int kelvarsQuantity) {
+    IAPConsumableProducts.push_back({std::string(productId), goldQuantity, kelvarsQuantity});
+    Save();
+}
+
+void GamePurchasedItems::SetHasLikedFacebook() {
+    HasLikedFacebook = true;
+    Save();
+}
+
+void GamePurchasedItems::AddPlayerGems(int value, bool saveImmediate) {
+    if (value == 0) return;
+    std::int64_t balance = static_cast<std::int64_t>(IAPGems) + value;
+    IAPGems = static_cast<int>(std::clamp<std::int64_t>(balance, 0, INT_MAX));
+    if (saveImmediate)
+        Save();
+    else
+        IsMarkedForSaving = true;
+}
+
+void GamePurchasedItems::SlotSaved() {
+    if (!IsMarkedForSaving) return;
+    LogHelper::LogDebug("**SAVING PURCHASED ITEMS (GEMS: " + std::to_string(IAPGems) + ")**");
+    if (Save()) IsMarkedForSaving = false;
+}
+
+}  // namespace kvl

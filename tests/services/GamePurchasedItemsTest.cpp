@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "support/DataFolderTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/EncryptionHelper.h"
+#include "core/StorageEngine.h"
+#include "engine/runtime/Application.h"
+#include "services/GamePurchasedItems.h"
+
+namespace kvl {
+namespace {
+
+class GamePurchasedItemsTest : public testing::DataFolderTest {
+protected:
+    ~GamePurchasedItemsTest() override { EncryptionHelper::UseConfiguredKey(); }
+};
+
+// Guards the record's file: keys, encipherment and read-back of every persisted member.
+TEST_F(GamePurchasedItemsTest, RoundTripThroughTheEncipheredFile) {
+    GamePurchasedItems record;
+    record.AddConsumableItems("kvl2_consumables_std2", 125000, 300);
+    record.AddPlayerGems(6, true);
+    record.SetHasLikedFacebook();
+    auto bytes = StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics");
+    EXPECT_EQ(EncryptionHelper::DecryptFromBytes_AesToString(bytes),
+              R"({"te":[{"dor":"kvl2_consumables_std2","ytt":125000,"jgg":300}],"ky":6,"tf":true})");
+    auto loaded = GamePurchasedItems::Load();
+    ASSERT_EQ(loaded->IAPConsumableProducts.size(), 1u);
+    EXPECT_EQ(loaded->IAPConsumableProducts[0].GoldQuantity, 125000);
+    EXPECT_EQ(loaded->IAPGems, 6);
+    EXPECT_TRUE(loaded->HasLikedFacebook);
+}
+
+// Guards the fallbacks: a missing, truncated or foreign-key file gives an empty record, and the unreadable
+// file is kept aside instead of being overwritten by the next save.
+TEST_F(GamePurchasedItemsTest, UnreadableFilesFallBackToAnEmptyRecord) {
+    EXPECT_EQ(GamePurchasedItems::Load()->IAPGems, 0);
+    GamePurchasedItems record;
+    record.AddPlayerGems(9, true);
+    auto bytes = StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics");
+
+    StorageEngine::WriteFile("kvl2svs", "ztalmusics", std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3));
+    EXPECT_EQ(GamePurchasedItems::Load()->IAPGems, 0);
+    EXPECT_TRUE(StorageEngine::FileExists("kvl2svs", "ztalmusics.unreadable"));
+
+    StorageEngine::WriteFile("kvl2svs", "ztalmusics", bytes);
+    Aes256Cbc::Key other{};
+    Aes256Cbc::Iv iv{};
+    EncryptionHelper::SetKey(other, iv);
+    auto fallback = GamePurchasedItems::Load();
+    EXPECT_EQ(fallback->IAPGems, 0);
+    EXPECT_TRUE(fallback->IAPConsumableProducts.empty());
+}
+
+// Guards the gem arithmetic and the deferred write with the next slot save.
+TEST_F(GamePurchasedItemsTest, GemsNeverGoBelowZeroAndDeferredWritesWaitForTheSlotSave) {
+    GamePurchasedItems record;
+    record.AddPlayerGems(0, false);
+    EXPECT_FALSE(record.IsMarkedForSaving);
+    record.AddPlayerGems(5, false);
+    record.AddPlayerGems(-8, false);
+    EXPECT_EQ(record.IAPGems, 0);
+    EXPECT_TRUE(record.IsMarkedForSaving);
+    EXPECT_FALSE(StorageEngine::FileExists("kvl2svs", "ztalmusics"));
+    record.AddPlayerGems(3, false);
+    record.SlotSaved();
+    EXPECT_FALSE(record.IsMarkedForSaving);
+    EXPECT_EQ(GamePurchasedItems::Load()->IAPGems, 3);
+    record.AddPlayerGems(2147483647, false);
+    EXPECT_EQ(record.IAPGems, 2147483647);
+}
+
+// Guards the retry: a slot save whose purchase write fails keeps the record marked for the next one.
+TEST_F(GamePurchasedItemsTest, AFailedWriteIsRetriedAtTheNextSlotSave) {
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "kvl2svs") << "a file where the save folder should be";
+    GamePurchasedItems record;
+    record.AddPlayerGems(2, false);
+    record.SlotSaved();
+    EXPECT_TRUE(record.IsMarkedForSaving);
+    std::filesystem::remove(folder_ / "kvl2svs");
+    record.SlotSaved();
+    EXPECT_FALSE(record.IsMarkedForSaving);
+    EXPECT_EQ(GamePurchasedItems::Load()->IAPGems, 2);
+}
+
+}  // namespace
+}  // namespace kvl
