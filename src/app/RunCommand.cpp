@@ -11,6 +11,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "core/ZTContext.h"
+#include "core/ZTGameContext.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
@@ -92,6 +94,8 @@ int RunCommand::Execute() const {
         std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << std::endl;
 
         Engine engine(EngineSettings{kFrameRate, seed_});
+        ZTGameContext::Seed(seed_);
+        ZTContext::Initialize();
         if (std::optional<std::string> first = SceneRegistry::FirstScene()) {
             SceneManager::LoadScene(*first);
         } else {

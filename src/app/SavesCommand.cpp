@@ -11,6 +11,11 @@
 
 #include "app/DataFolder.h"
 #include "core/EncryptionHelper.h"
+#include "core/GameSettings.h"
+#include "core/GameSlots.h"
+#include "core/GameStats.h"
+#include "core/HelpMessages.h"
+#include "core/ObjectHelper.h"
 #include "core/StorageEngine.h"
 #include "core/ZTConsts.h"
 #include "engine/runtime/Application.h"
@@ -36,16 +41,36 @@ std::string Pretty(const std::string& text) {
     }
 }
 
+// The file's text as the game reads it: through its record, in the record's reading mode, so that what is
+// shown is what the game will see (members it does not know dropped, missing ones defaulted).
+template <typename Record>
+std::string AsRead(const std::string& text, bool setDefaults) {
+    try {
+        auto record = ObjectHelper<Record>::JSonDeserialize(text, setDefaults);
+        if (!record) return "(empty: the game starts from a fresh record)";
+        return nlohmann::ordered_json::parse(ObjectHelper<Record>::JSonSerialize(record)).dump(2);
+    } catch (const std::exception& e) {
+        return std::string("(unreadable: ") + e.what() + "; the game starts from a fresh record)";
+    }
+}
+
 std::string Contents(const std::string& name) {
     std::string_view folder = ZTConsts::SAVES_FOLDER;
     if (name == GamePurchasedItems::PREF_NAME) {
+        std::string text;
         try {
-            return Pretty(EncryptionHelper::DecryptFromBytes_AesToString(StorageEngine::ReadFileBytes(folder, name)));
+            text = EncryptionHelper::DecryptFromBytes_AesToString(StorageEngine::ReadFileBytes(folder, name));
         } catch (const std::exception& e) {
-            return std::string("(cannot decipher: ") + e.what() + ")";
+            return std::string("(cannot decipher: ") + e.what() + "; the game starts from a fresh record)";
         }
+        return AsRead<GamePurchasedItems>(text, false);
     }
-    return Pretty(StorageEngine::ReadFile(folder, name));
+    std::string text = StorageEngine::ReadFile(folder, name);
+    if (name == GameSettings::FileName) return AsRead<GameSettings>(text, true);
+    if (name == GameSlots::FileName) return AsRead<GameSlots>(text, false);
+    if (name == GameStats::FileName) return AsRead<GameStats>(text, true);
+    if (name == HelpMessages::FileName) return AsRead<HelpMessages>(text, false);
+    return Pretty(text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
 #include "core/StorageEngine.h"
+#include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
 #include "engine/runtime/Debug.h"
 
@@ -17,17 +18,6 @@ namespace kvl {
 namespace {
 
 constexpr std::string_view kFolder = ZTConsts::PURCHASES_FOLDER;
-
-// An unreadable purchase file is set aside before the fresh record can overwrite it, so that gems a
-// player paid for can still be recovered by hand.
-void KeepUnreadableFile() {
-    try {
-        std::vector<std::uint8_t> bytes = StorageEngine::ReadFileBytes(kFolder, GamePurchasedItems::PREF_NAME);
-        StorageEngine::WriteFile(kFolder, std::string(GamePurchasedItems::PREF_NAME) + ".unreadable", bytes);
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Error keeping the unreadable purchase record: ") + e.what());
-    }
-}
 
 }  // namespace
 
@@ -41,7 +31,7 @@ std::shared_ptr<GamePurchasedItems> GamePurchasedItems::Load() {
         return loaded ? loaded : fresh;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Error loading: ") + e.what());
-        KeepUnreadableFile();
+        KeepUnreadableSaveFile(kFolder, PREF_NAME);
         return fresh;
     }
 }

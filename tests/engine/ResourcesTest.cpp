@@ -97,5 +97,19 @@ TEST_F(ResourcesTest, RegisteredTemplateIsBuiltOnceUntilUnloaded) {
     EXPECT_EQ(barrelBuilds, 2);
 }
 
+// Guards against a text asset altered in reading, or a key reaching a file that is no indexed text asset.
+TEST_F(ResourcesTest, LoadTextReadsIndexedTextAssetsByteForByte) {
+    std::optional<std::string> greeting = Resources::LoadText("Lang/Greeting");
+    ASSERT_TRUE(greeting.has_value());
+    EXPECT_EQ(*greeting, "greeting=Hello\r\n\xEF\xBB\xBFworld\n");
+
+    // A description file, a path with its extension, a folder, escapes and unknown names.
+    for (const char* key : {"Resources/Props/Crate", "Lang/Greeting.txt", "Lang", "Lang/../Lang/Greeting",
+                            "/Lang/Greeting", "Lang\\Greeting", "", "Lang/NoSuchText"}) {
+        EXPECT_EQ(Resources::LoadText(key), std::nullopt) << key;
+    }
+    EXPECT_EQ(errors, 0);
+}
+
 }  // namespace
 }  // namespace kvl::testing

@@ -47,32 +47,34 @@ struct Mathf {
 
     /// Square root.
     static float Sqrt(float f) { return std::sqrt(f); }
+    // The transcendental functions compute in double and round once to float, as the reference engine's
+    // do, so that prices and curves built on them round exactly as the game's numbers were made.
     /// f raised to the power p.
-    static float Pow(float f, float p) { return std::pow(f, p); }
+    static float Pow(float f, float p) { return static_cast<float>(std::pow(double{f}, double{p})); }
     /// e raised to the power f.
-    static float Exp(float f) { return std::exp(f); }
+    static float Exp(float f) { return static_cast<float>(std::exp(double{f})); }
     /// Natural logarithm.
-    static float Log(float f) { return std::log(f); }
+    static float Log(float f) { return static_cast<float>(std::log(double{f})); }
     /// Logarithm of f in base p.
-    static float Log(float f, float p) { return std::log(f) / std::log(p); }
+    static float Log(float f, float p) { return static_cast<float>(std::log(double{f}) / std::log(double{p})); }
     /// Base-10 logarithm.
-    static float Log10(float f) { return std::log10(f); }
+    static float Log10(float f) { return static_cast<float>(std::log10(double{f})); }
     /// Sine of an angle in radians.
-    static float Sin(float f) { return std::sin(f); }
+    static float Sin(float f) { return static_cast<float>(std::sin(double{f})); }
     /// Cosine of an angle in radians.
-    static float Cos(float f) { return std::cos(f); }
+    static float Cos(float f) { return static_cast<float>(std::cos(double{f})); }
     /// Tangent of an angle in radians.
-    static float Tan(float f) { return std::tan(f); }
+    static float Tan(float f) { return static_cast<float>(std::tan(double{f})); }
     /// Arc-sine in radians.
-    static float Asin(float f) { return std::asin(f); }
+    static float Asin(float f) { return static_cast<float>(std::asin(double{f})); }
     /// Arc-cosine in radians.
-    static float Acos(float f) { return std::acos(f); }
+    static float Acos(float f) { return static_cast<float>(std::acos(double{f})); }
     /// Arc-tangent in radians.
-    static float Atan(float f) { return std::atan(f); }
+    static float Atan(float f) { return static_cast<float>(std::atan(double{f})); }
     /// Angle in radians, in [-PI, PI], of the direction (x, y).
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
+    static float Atan2(float y, float x) { return static_cast<float>(std::atan2(double{y}, double{x})); }
     /// Angle in degrees, in [-180, 180], of the direction (x, y).
-    static float Atan2Deg(float y, float x) { return std::atan2(y, x) * Rad2Deg; }
+    static float Atan2Deg(float y, float x) { return Atan2(y, x) * Rad2Deg; }
 
     /// Largest integer value not above f.
     static float Floor(float f) { return std::floor(f); }

@@ -4,54 +4,21 @@ namespace kvl {
 
 namespace {
 
-constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-// Spreads a seed over the four state words; it never yields the all-zero state xoshiro cannot leave.
-constexpr std::uint64_t SplitMix64(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-constexpr Random::State Seeded(std::uint64_t seed) {
-    Random::State s;
-    s.s0 = SplitMix64(seed);
-    s.s1 = SplitMix64(seed);
-    s.s2 = SplitMix64(seed);
-    s.s3 = SplitMix64(seed);
-    return s;
-}
-
 // A float in [-1, 1] with both ends reachable, for the rejection samplers.
 float Signed() { return Random::Range(-1.0f, 1.0f); }
 
 }  // namespace
 
 // Constant-initialised, so draws made by other static initialisers already see a seeded stream.
-constinit Random::State Random::state_ = Seeded(0);
+constinit Xoshiro256 Random::generator_{0};
 
-void Random::InitState(std::uint64_t seed) { state_ = Seeded(seed); }
+void Random::InitState(std::uint64_t seed) { generator_.Seed(seed); }
 
-Random::State Random::state() { return state_; }
+Random::State Random::state() { return generator_.state(); }
 
-void Random::set_state(const State& state) {
-    // An all-zero state would stick at zero forever; treat it as the default seed.
-    state_ = (state.s0 | state.s1 | state.s2 | state.s3) == 0 ? Seeded(0) : state;
-}
+void Random::set_state(const State& state) { generator_.set_state(state); }
 
-std::uint64_t Random::NextBits() {
-    State& s = state_;
-    const std::uint64_t result = RotateLeft(s.s1 * 5, 7) * 9;
-    const std::uint64_t t = s.s1 << 17;
-    s.s2 ^= s.s0;
-    s.s3 ^= s.s1;
-    s.s1 ^= s.s2;
-    s.s0 ^= s.s3;
-    s.s2 ^= t;
-    s.s3 = RotateLeft(s.s3, 45);
-    return result;
-}
+std::uint64_t Random::NextBits() { return generator_.Next(); }
 
 float Random::value() {
     // 24 bits fit a float exactly; dividing by 2^24 - 1 makes both 0 and 1 reachable.
@@ -73,11 +40,7 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    // Rejecting the top sliver of the 64-bit range keeps every value equally likely.
-    const std::uint64_t limit = ~std::uint64_t{0} - (~std::uint64_t{0} % span + 1) % span;
-    std::uint64_t bits = NextBits();
-    while (bits > limit) bits = NextBits();
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(bits % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(generator_.Below(span)));
 }
 
 Vector2 Random::insideUnitCircle() {

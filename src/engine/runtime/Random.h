@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Xoshiro256.h"
 
 namespace kvl {
 
@@ -15,14 +16,7 @@ namespace kvl {
 class Random {
 public:
     /// The whole generator state; save it and put it back to replay the draws that follow.
-    struct State {
-        std::uint64_t s0 = 0;
-        std::uint64_t s1 = 0;
-        std::uint64_t s2 = 0;
-        std::uint64_t s3 = 0;
-        /// Whether two states produce the same draws.
-        friend bool operator==(const State&, const State&) = default;
-    };
+    using State = Xoshiro256::State;
 
     /// Reseeds the stream; the same seed always gives the same draws.
     static void InitState(std::uint64_t seed);
@@ -50,7 +44,7 @@ public:
     static std::uint64_t NextBits();
 
 private:
-    static State state_;
+    static Xoshiro256 generator_;
 };
 
 }  // namespace kvl

@@ -19,7 +19,19 @@ IndexState& state() {
     return s;
 }
 
-std::map<std::string, std::filesystem::path, std::less<>> Scan(const std::filesystem::path& folder) {
+// Where a section's files lie and which extension they carry.
+struct SectionLayout {
+    std::filesystem::path folder;
+    std::string_view extension;
+};
+
+SectionLayout LayoutOf(std::string_view section) {
+    if (section == AssetIndex::TextSection) return {AssetIndex::root(), ".txt"};
+    return {AssetIndex::root() / section, ".json"};
+}
+
+std::map<std::string, std::filesystem::path, std::less<>> Scan(const SectionLayout& layout) {
+    const std::filesystem::path& folder = layout.folder;
     std::map<std::string, std::filesystem::path, std::less<>> keys;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return keys;
@@ -27,7 +39,7 @@ std::map<std::string, std::filesystem::path, std::less<>> Scan(const std::filesy
     for (std::filesystem::recursive_directory_iterator it(folder, options, error), end; !error && it != end;
          it.increment(error)) {
         const auto& entry = *it;
-        if (!entry.is_regular_file(error) || entry.path().extension() != ".json") continue;
+        if (!entry.is_regular_file(error) || entry.path().extension() != layout.extension) continue;
         std::filesystem::path relative = entry.path().lexically_relative(folder);
         relative.replace_extension();
         std::string key = relative.generic_string();
@@ -39,7 +51,7 @@ std::map<std::string, std::filesystem::path, std::less<>> Scan(const std::filesy
 const std::map<std::string, std::filesystem::path, std::less<>>& Section(std::string_view section) {
     auto& sections = state().sections;
     auto it = sections.find(section);
-    if (it == sections.end()) it = sections.emplace(std::string(section), Scan(AssetIndex::root() / section)).first;
+    if (it == sections.end()) it = sections.emplace(std::string(section), Scan(LayoutOf(section))).first;
     return it->second;
 }
 

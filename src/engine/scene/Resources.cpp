@@ -1,5 +1,7 @@
 #include "engine/scene/Resources.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -90,6 +92,23 @@ GameObject* Resources::Load(std::string_view path) {
 bool Resources::Exists(std::string_view path) {
     if (!AssetIndex::IsValidKey(path)) return false;
     return state().builders.contains(path) || AssetIndex::Find(kSection, path).has_value();
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    // Unknown paths are not logged here: the caller knows what the text was for and says so.
+    std::optional<std::filesystem::path> file = AssetIndex::Find(AssetIndex::TextSection, path);
+    if (!file) return std::nullopt;
+    // Binary, so that the text keeps its line breaks byte for byte, carriage returns included.
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Debug::LogError("Can't read the text asset '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Editors on some platforms start UTF-8 files with a byte-order mark; it is no part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return text;
 }
 
 void Resources::RegisterTemplate(std::string path, Builder builder) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ class GameObject;
 // Object templates by path. A template comes from a builder registered in C++ or from a description file
 // assets/Resources/<path>.json; it is built once, on first load, into an object outside every scene, so it
 // never runs life-cycle hooks. Instantiate makes live copies of it.
+// Text assets are files assets/<path>.txt, read afresh on every load (their owners keep what they parse).
 class Resources {
 public:
     using Builder = std::function<void(GameObject& root)>;
@@ -20,6 +22,8 @@ public:
     static GameObject* Load(std::string_view path);
     /// Whether a template is known at the path (without building it).
     static bool Exists(std::string_view path);
+    /// The text of the text asset at a path, without a leading UTF-8 byte-order mark; empty when unknown.
+    static std::optional<std::string> LoadText(std::string_view path);
     /// Registers a builder under a path; a later registration of the path replaces it.
     static void RegisterTemplate(std::string path, Builder builder);
     /// Drops every built template, so the next load builds it afresh.

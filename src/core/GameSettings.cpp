@@ -1,0 +1,71 @@
+#include "core/GameSettings.h"
+
+#include <exception>
+
+#include "core/LogHelper.h"
+#include "core/ObjectHelper.h"
+#include "core/StorageEngine.h"
+#include "core/UnreadableSaveFile.h"
+#include "core/ZTConsts.h"
+
+namespace kvl {
+
+namespace {
+constexpr std::string_view kFolder = ZTConsts::SETTINGS_FOLDER;
+}
+
+std::shared_ptr<GameSettings> GameSettings::Load() {
+    try {
+        if (!StorageEngine::FileExists(kFolder, FileName)) return std::make_shared<GameSettings>();
+        auto loaded = ObjectHelper<GameSettings>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName), true);
+        return loaded ? loaded : std::make_shared<GameSettings>();
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Settings Load Error: ") + e.what());
+        KeepUnreadableSaveFile(kFolder, FileName);
+        return std::make_shared<GameSettings>();
+    }
+}
+
+void GameSettings::Save() {
+    try {
+        StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameSettings>::JSonSerialize(*this));
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Settings Save Error: ") + e.what());
+    }
+}
+
+void GameSettings::SetPromptReviewReady() {
+    if (IsPromptReviewReady) return;
+    IsPromptReviewReady = true;
+    Save();
+}
+
+bool GameSettings::ShouldPromptReview() {
+    try {
+        if (!IsPromptReviewReady || ReviewAnswer != 0) return false;
+        ReviewRunCounter += 1;
+        Save();
+        return ReviewRunCounter == 3 || ReviewRunCounter % 10 == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void GameSettings::SetReviewAnswer(int answer) {
+    if (answer == 0) return;
+    ReviewAnswer = answer;
+    Save();
+}
+
+void GameSettings::SetNewVersionMessageShown(int versionNumber) {
+    if (versionNumber == 0) return;
+    NewVersionMessageNumber = versionNumber;
+    Save();
+}
+
+void GameSettings::SetAchievementsSynched() {
+    IsAchievementsSynched = true;
+    Save();
+}
+
+}  // namespace kvl

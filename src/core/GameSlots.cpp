@@ -1,0 +1,84 @@
+#include "core/GameSlots.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/ObjectHelper.h"
+#include "core/StorageEngine.h"
+#include "core/UnreadableSaveFile.h"
+#include "core/ZTConsts.h"
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+namespace {
+constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
+}
+
+std::shared_ptr<GameSlots> GameSlots::Load() {
+    auto index = std::make_shared<GameSlots>();
+    try {
+        if (!StorageEngine::FileExists(kFolder, FileName)) return index;
+        auto loaded = ObjectHelper<GameSlots>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName));
+        if (!loaded) throw std::runtime_error("the slot index is empty");
+        index = loaded;
+        index->CleanAndSort();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error loading slots: ") + e.what());
+        KeepUnreadableSaveFile(kFolder, FileName);
+    }
+    return index;
+}
+
+// Walks from the last entry to the first, dropping what cannot be opened, then orders newest first.
+// Entries without a hero are dropped as well once the index carries the slot's hero.
+void GameSlots::CleanAndSort() {
+    for (auto i = SavedSlotsInfos.size(); i-- > 0;) {
+        const auto& entry = SavedSlotsInfos[i];
+        if (!entry) {
+            SavedSlotsInfos.erase(SavedSlotsInfos.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        // The id names the slot file: anything but GUID text could name a file outside the slot's own.
+        if (!SaveSlotInfo::IsGuidText(entry->SlotId)) {
+            Debug::LogError("Error loading slots: dropped an entry whose slot id is not a GUID: '" + entry->SlotId +
+                            "'");
+            SavedSlotsInfos.erase(SavedSlotsInfos.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    std::stable_sort(SavedSlotsInfos.begin(), SavedSlotsInfos.end(),
+                     [](const auto& a, const auto& b) { return b->SaveTime < a->SaveTime; });
+}
+
+void GameSlots::Save() {
+    try {
+        StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameSlots>::JSonSerialize(*this));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error saving slots: ") + e.what());
+    }
+}
+
+std::shared_ptr<SaveSlotInfo> GameSlots::GetSlotById(std::string_view slotId) const {
+    for (const auto& entry : SavedSlotsInfos)
+        if (entry && entry->SlotId == slotId) return entry;
+    return nullptr;
+}
+
+void GameSlots::DeleteSlotById(std::string_view slotId) {
+    auto it = std::find_if(SavedSlotsInfos.begin(), SavedSlotsInfos.end(),
+                           [&](const auto& entry) { return entry && entry->SlotId == slotId; });
+    std::shared_ptr<SaveSlotInfo> removed;
+    if (it != SavedSlotsInfos.end()) {
+        removed = *it;
+        SavedSlotsInfos.erase(it);
+    }
+    Save();
+    if (!removed || !SaveSlotInfo::IsGuidText(removed->SlotId)) return;
+    try {
+        StorageEngine::DeleteFile(kFolder, SaveSlotInfo::SlotFileName(removed->SlotId));
+    } catch (const std::exception&) {
+        // The index no longer lists the slot; a file left behind does no harm.
+    }
+}
+
+}  // namespace kvl

@@ -1,0 +1,55 @@
+#include "core/HelpMessages.h"
+
+#include <exception>
+
+#include "core/ObjectHelper.h"
+#include "core/StorageEngine.h"
+#include "core/UnreadableSaveFile.h"
+#include "core/ZTConsts.h"
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+namespace {
+constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
+}
+
+std::shared_ptr<HelpMessages> HelpMessages::Load() {
+    std::shared_ptr<HelpMessages> record;
+    try {
+        if (StorageEngine::FileExists(kFolder, FileName))
+            record = ObjectHelper<HelpMessages>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error: ") + e.what());
+        KeepUnreadableSaveFile(kFolder, FileName);
+    }
+    if (!record) record = std::make_shared<HelpMessages>();
+    record->Init();
+    return record;
+}
+
+void HelpMessages::Save() {
+    try {
+        StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<HelpMessages>::JSonSerialize(*this));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error: ") + e.what());
+    }
+}
+
+void HelpMessages::Clear() {
+    try {
+        DisplayedMessagesCodes.clear();
+        Save();
+    } catch (const std::exception&) {
+    }
+}
+
+void HelpMessages::Delete() {
+    try {
+        if (StorageEngine::FileExists(kFolder, FileName)) StorageEngine::DeleteFile(kFolder, FileName);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error: ") + e.what());
+    }
+}
+
+}  // namespace kvl

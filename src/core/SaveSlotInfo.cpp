@@ -1,0 +1,18 @@
+#include "core/SaveSlotInfo.h"
+
+#include <cctype>
+
+namespace kvl {
+
+std::string SaveSlotInfo::SlotFileName(std::string_view slotId) { return "zvss_" + std::string(slotId) + ".ztss"; }
+
+bool SaveSlotInfo::IsGuidText(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return true;
+}
+
+}  // namespace kvl

@@ -1,0 +1,21 @@
+#include "core/UnreadableSaveFile.h"
+
+#include <exception>
+#include <string>
+
+#include "core/StorageEngine.h"
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+void KeepUnreadableSaveFile(std::string_view folderName, std::string_view fileName) {
+    try {
+        if (!StorageEngine::FileExists(folderName, fileName)) return;
+        StorageEngine::WriteFile(folderName, std::string(fileName) + ".unreadable",
+                                 StorageEngine::ReadFileBytes(folderName, fileName));
+    } catch (const std::exception& e) {
+        Debug::LogError("Error keeping the unreadable file " + std::string(fileName) + ": " + e.what());
+    }
+}
+
+}  // namespace kvl

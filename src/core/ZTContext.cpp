@@ -1,0 +1,132 @@
+#include "core/ZTContext.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/LogHelper.h"
+#include "core/ZCardsRes.h"
+#include "core/ZHelpRes.h"
+#include "core/ZIAPRes.h"
+#include "core/ZLocationsRes.h"
+#include "core/ZMonstersRes.h"
+#include "core/ZQuestsRes.h"
+#include "core/ZRes.h"
+#include "core/ZSpellsRes.h"
+#include "core/ZTHelper.h"
+#include "core/ZUIRes.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+void ZTContext::Initialize() {
+    if (IsInitialized) return;
+    LoadAll();
+    IsInitialized = true;
+}
+
+// Each load hands back a usable record whatever the file holds, so start-up never fails on save data,
+// and nothing here writes: a damaged file stays as it is until the game next saves that record.
+void ZTContext::LoadAll() {
+    Settings = GameSettings::Load();
+    HelpMsgs = HelpMessages::Load();
+    Slots = GameSlots::Load();
+    PurchasedItems = GamePurchasedItems::Load();
+    Stats = GameStats::Load();
+    ApplyQualitySettings();
+    InitLanguage();
+}
+
+void ZTContext::ApplyQualitySettings() {
+    if (!Settings) return;
+    Application::set_targetFrameRate(ZTConsts::TARGET_FPS_UNLIMITED);
+    if (Settings->QualityGeneral < 0) Settings->QualityGeneral = 2;  // in memory only
+    QualitySettings::SetQualityLevel(Settings->QualityGeneral, true);
+    using Shadows = ZTConsts::QualityShadowsSettings;
+    if (Settings->QualityShadows == Shadows::Off) {
+        QualitySettings::set_shadows(ShadowQuality::Disable);
+        return;
+    }
+    QualitySettings::set_shadows(ShadowQuality::HardOnly);
+    if (Settings->QualityShadows == Shadows::Low) {
+        QualitySettings::set_shadowResolution(ShadowResolution::Low);
+        QualitySettings::set_shadowDistance(static_cast<float>(Shadows::DistanceLow));
+    } else {
+        QualitySettings::set_shadowResolution(ShadowResolution::High);
+        QualitySettings::set_shadowDistance(static_cast<float>(Shadows::DistanceHigh));
+    }
+}
+
+void ZTContext::InitLanguage(bool) {
+    try {
+        if (!Settings) throw std::logic_error("the settings are not loaded");
+        if (Settings->AppLanguage.empty()) Settings->AppLanguage = ZTHelper::GetApplicationLanguage();
+        CurrentCulture = Settings->AppLanguage;
+        CultureChanged();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error loading language: ") + e.what());
+    }
+}
+
+void ZTContext::CultureChanged() {
+    try {
+        ZCardsRes::Reset();
+        ZHelpRes::Reset();
+        ZIAPRes::Reset();
+        ZRes::Reset();
+        ZUIRes::Reset();
+        ZMonstersRes::Reset();
+        ZSpellsRes::Reset();
+        ZQuestsRes::Reset();
+        ZLocationsRes::Reset();
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error: ") + e.what());
+    }
+}
+
+void ZTContext::Reset() {
+    Settings.reset();
+    HelpMsgs.reset();
+    Stats.reset();
+    Slots.reset();
+    Slot.reset();
+    PurchasedItems.reset();
+    IsInitialized = false;
+    CurrentCulture.clear();
+    ScenesStack.clear();
+    IsAnalyticsInitialized = false;
+    TmpGameScene.clear();
+    TmpGameEnv = ZTConsts::Environments::None;
+    CurrentEnvironment = ZTConsts::Environments::None;
+    MovingFromLocationId.clear();
+    MovingFromExitId.clear();
+    CutsceneDialogueTask.reset();
+    RequestShowProgressSaved = false;
+    RequestRestartQuestVideo = false;
+    RequestStandardInterstitial = false;
+    GameHelpLevelUp = false;
+    GameHelpShopCompanions = false;
+    TmpFidraLevel = 0;
+    RecordQuestIdx = 0;
+    CultureChanged();
+}
+
+int ZTContext::PlayerGems() { return PurchasedItems ? PurchasedItems->IAPGems : 0; }
+
+namespace {
+float ScreenRatio() { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+}  // namespace
+
+bool ZTContext::IsScreen4_3() { return ScreenRatio() < 1.45f; }
+bool ZTContext::IsScreen18_9() { return ScreenRatio() >= 1.9f; }
+bool ZTContext::IsScreen20_9() { return ScreenRatio() >= 2.2f; }
+bool ZTContext::IsScreen21_9() { return ScreenRatio() >= 2.3f; }
+bool ZTContext::IsShadowsEnabled() { return Settings && Settings->QualityShadows != 0; }
+bool ZTContext::IsBloomEnabled() { return Settings && (Settings->QualityGeneral == 1 || Settings->QualityGeneral == 2); }
+bool ZTContext::IsSSAOEnabled() { return Settings && Settings->QualityGeneral == 2; }
+
+std::string ZTContext::GetAppStoreUrl() { return std::string(ZTConsts::Info::StorePageUrl); }
+
+}  // namespace kvl

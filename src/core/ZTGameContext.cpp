@@ -1,0 +1,9 @@
+#include "core/ZTGameContext.h"
+
+#include <random>
+
+namespace kvl {
+
+GameRandom ZTGameContext::Rnd{std::random_device{}()};
+
+}  // namespace kvl

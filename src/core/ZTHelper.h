@@ -1,0 +1,106 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "core/LogHelper.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/DateTime.h"
+
+namespace kvl {
+
+// Small services many subsystems share: the text language from the device, number and date texts in the
+// device's culture, rounding, the standard price curve and a few scene-object helpers. Keeps no state.
+class ZTHelper {
+public:
+    ZTHelper() = delete;
+
+    // One value handed to FormatString: an integer, a floating-point number or a text. A float is kept as
+    // such, so that its plain text is its own shortest one ("0.1", not the digits of the widened double).
+    class FormatArg {
+    public:
+        template <std::integral T>
+        FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+        FormatArg(float value) : value_(value) {}
+        FormatArg(double value) : value_(value) {}
+        FormatArg(long double value) : value_(static_cast<double>(value)) {}
+        FormatArg(const char* value) : value_(std::string(value ? value : "")) {}
+        FormatArg(std::string_view value) : value_(std::string(value)) {}
+        FormatArg(std::string value) : value_(std::move(value)) {}
+        // A flag has no agreed text; say which one is meant.
+        FormatArg(bool) = delete;
+
+        /// The value held.
+        const std::variant<std::int64_t, double, float, std::string>& value() const { return value_; }
+
+    private:
+        std::variant<std::int64_t, double, float, std::string> value_;
+    };
+
+    // ---- language ----
+    /// Two-letter text language of the device ("it", "fr", "de", "es", "ru", "id", "pt", "ph"), else "en".
+    static std::string GetApplicationLanguage();
+    /// Whether the device's culture is Filipino or Tagalog ("fil", "tl").
+    static bool IsFilipinoLanguage();
+    /// The chosen text language (ZTContext::CurrentCulture), else the device's.
+    static std::string GetCurrentLanguage();
+
+    // ---- numbers and texts ----
+    /// Nearest integer, halves away from zero.
+    static int ToInt(float value);
+    /// Nearest integer, halves away from zero, in double precision.
+    static int ToInt(double value);
+    /// The value with the device culture's group separators and no decimals ("1,234,567").
+    static std::string FormatValue(int value);
+    /// The same text as FormatValue; addSymbol is accepted and ignored.
+    static std::string FormatCost(int value, bool addSymbol = false);
+    /// step - 1 + value - ((step - 1 + value) mod step): a whole value raised to the next multiple of step.
+    static float RoundValueUp(float value, float step);
+    /// step * ((value + step - 1) / step), truncating: value raised to the next multiple of step.
+    static int RoundValueUp(int value, int step);
+    /// The standard price curve: base * level^perLevel, floored to a multiple of roundTo, rounded half to even.
+    static int GetStandardPrice(int basePrice, float perLevel, int level, int roundTo);
+    /// Composite formatting ("{0}", "{1,5}", "{0:N0}", "{0:F2}", "{0:D3}", "{{", "}}") in the device culture;
+    /// the format itself when it does not fit the values.
+    static std::string FormatString(std::string_view format, std::initializer_list<FormatArg> values);
+    /// FormatString over a sequence of values.
+    static std::string FormatString(std::string_view format, std::span<const FormatArg> values);
+    /// The opaque colour of components on a 0 to 255 scale.
+    static Color GetColor(float r, float g, float b);
+    /// The date's own local day in the device culture's short date pattern (four-digit year).
+    static std::string DateToShortDateString(const DateTime& date);
+    /// The date's own local time of day in the device culture's short time pattern.
+    static std::string DateToShortTimeString(const DateTime& date);
+
+    // ---- geometry and scene objects ----
+    /// pivot + rotation(angles in degrees) applied to (point - pivot).
+    static Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, Vector3 angles);
+    /// Whether a screen point lies in front of the camera and strictly inside the screen.
+    static bool IsVisibleOnScreen(Vector3 screenPoint);
+    /// A new copy of a scene object template in the active scene.
+    static GameObject& Instantiate(const GameObject& templateObject);
+
+    /// Whether the component is null or destroyed or its scene object is; a failing access logs a
+    /// debug error and counts as null.
+    template <typename T>
+    static bool IsSceneObjectNull(const Ref<T>& component) {
+        try {
+            if (!component) return true;
+            return !component->gameObject().alive();
+        } catch (...) {
+            LogHelper::LogDebugError("ObjectHelper - MissingReferenceException.");
+            return true;
+        }
+    }
+};
+
+}  // namespace kvl

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace kvl {
+
+/// Which shadows are drawn.
+enum class ShadowQuality { Disable, HardOnly, All };
+/// Resolution of shadow maps.
+enum class ShadowResolution { Low, Medium, High, VeryHigh };
+
+// The rendering quality in force. Nothing is drawn headless; the values are kept so that the game's
+// quality rules and their tests see what a device would apply.
+class QualitySettings {
+public:
+    /// The quality level, 0 (lowest) to 2.
+    static int GetQualityLevel();
+    /// Sets the quality level (clamped to 0 to 2); applyExpensiveChanges is accepted for the same call shape.
+    static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+    /// Which shadows are drawn.
+    static ShadowQuality shadows();
+    /// Sets which shadows are drawn.
+    static void set_shadows(ShadowQuality value);
+    /// Shadow map resolution.
+    static ShadowResolution shadowResolution();
+    /// Sets the shadow map resolution.
+    static void set_shadowResolution(ShadowResolution value);
+    /// Distance up to which shadows are drawn, in metres.
+    static float shadowDistance();
+    /// Sets the shadow distance.
+    static void set_shadowDistance(float metres);
+};
+
+}  // namespace kvl
