@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ ccache
+    cmake ninja-build g++ ccache pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev uuid-dev
     libbullet-dev librecast-dev libspdlog-dev libcli11-dev libicu-dev

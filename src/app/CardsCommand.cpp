@@ -1,0 +1,161 @@
+#include "app/CardsCommand.h"
+
+#include <exception>
+#include <iomanip>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "core/EnumTraits.h"
+#include "core/ZTConsts.h"
+#include "core/ZTGameContext.h"
+#include "data/cards/GameCardEquipmentHelper.h"
+#include "rules/CardsHelper.h"
+#include "rules/GameCardEquipment.h"
+
+namespace kvl {
+
+namespace {
+
+using Types = ZTConsts::EquipCardTypes;
+using Categories = ZTConsts::EquipCategories;
+
+bool IsArmourCategory(Categories category) {
+    return category != Categories::Weapon && category != Categories::Firearm && category != Categories::Shield;
+}
+
+void Line(std::ostream& out, const char* label, const auto& value) {
+    out << "  " << std::left << std::setw(26) << label << value << "\n";
+}
+
+std::string Stats(const StdStats& s) {
+    return "Str " + std::to_string(s.Str) + ", Dex " + std::to_string(s.Dex) + ", Int " + std::to_string(s.Int) +
+           ", Con " + std::to_string(s.Con);
+}
+
+}  // namespace
+
+CardsCommand::CardsCommand(CLI::App& parent) {
+    cards_ = parent.add_subcommand("cards", "Print catalogue rows with their computed fields");
+    cards_->require_subcommand(1);
+    auto addCard = [&](const char* name, const char* what) {
+        CLI::App* sub = cards_->add_subcommand(name, what);
+        sub->add_option("TYPE", type_, "Equipment type, as named in the catalogue (e.g. FantasySword1H)")->required();
+        sub->add_option("--level", level_, "Item level")->capture_default_str()->check(CLI::Range(1, 1000));
+        sub->add_option("--variant", variant_, "Variant, from 1")->capture_default_str()->check(CLI::Range(1, 99));
+        sub->add_option("--rarity", rarity_, "Rarity, as named in the catalogue")->capture_default_str();
+        return sub;
+    };
+    weapon_ = addCard("weapon", "A weapon, firearm or shield card");
+    armour_ = addCard("armour", "An armour, belt or accessory card");
+    affixes_ = cards_->add_subcommand("affixes", "The affix table at an item level");
+    affixes_->add_option("--level", level_, "Hero and item level of the sample roll")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
+    affixes_->add_option("--seed", seed_, "Seed of the sample roll")->capture_default_str();
+}
+
+bool CardsCommand::chosen() const { return weapon_->parsed() || armour_->parsed() || affixes_->parsed(); }
+
+int CardsCommand::Execute(std::ostream& out) const {
+    try {
+        if (affixes_->parsed()) return PrintAffixes(out);
+        return PrintEquipment(out, armour_->parsed());
+    } catch (const std::exception& e) {
+        std::cerr << "kvl2 cards: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
+    auto type = EnumParse<Types>(type_);
+    if (!type) {
+        std::cerr << "kvl2 cards: '" << type_ << "' is not an equipment type" << std::endl;
+        return 2;
+    }
+    auto rarity = EnumParse<ZTConsts::EquipRarities>(rarity_);
+    if (!rarity) {
+        std::cerr << "kvl2 cards: '" << rarity_ << "' is not a rarity" << std::endl;
+        return 2;
+    }
+    GameCardEquipment card(*type, variant_, level_, *rarity);
+    if (IsArmourCategory(card.EquipmentCategory) != armour) {
+        std::cerr << "kvl2 cards: " << type_ << " is " << (armour ? "not armour" : "armour") << "; use `kvl2 cards "
+                  << (armour ? "weapon" : "armour") << "`" << std::endl;
+        return 2;
+    }
+    out << type_ << " variant " << variant_ << " level " << level_ << " (" << rarity_ << ")\n";
+    Line(out, "name", card.Name);
+    Line(out, "category", EnumName(card.EquipmentCategory) + " / " + EnumName(card.EquipmentSubCategory));
+    Line(out, "environment", EnumName(card.EquipEnvironment));
+    Line(out, "variants",
+         std::to_string(card.TotalVariants) + " (" + std::to_string(card.MaxPurchasableVariants) + " purchasable)");
+    Line(out, "required", Stats(card.RequiredStats));
+    Line(out, "cost factor", card.CostFactor);
+    Line(out, "price gold/kelvars/gems",
+         std::to_string(card.GetGoldCost()) + " / " + std::to_string(card.GetKelvarsCost()) + " / " +
+             std::to_string(card.GetGemsCost()));
+    Line(out, "disassembly gold/kelvars",
+         std::to_string(card.GetDisassembleGold()) + " / " + std::to_string(card.GetDisassembleKelvars()));
+    Line(out, "affix capacity", card.Effects.MaxAffixes);
+    if (armour) {
+        Line(out, "armour", card.GetArmor());
+        Line(out, "model part", card.ModularPartName + " #" + std::to_string(card.ModularPartVariant));
+        if (card.Effects.IncreaseInventorySize) Line(out, "inventory bonus", card.Effects.IncreaseInventorySize);
+        return 0;
+    }
+    float splash = 0;
+    float angle = card.GetMeleeAttackAngle(splash);
+    Line(out, "damage type", EnumName(card.DamageType));
+    Line(out, "proficiency", EnumName(card.ProfiencyCategory));
+    Line(out, "animation", card.AnimationCategory + " (" + std::to_string(card.AttackOptions) + " attacks)");
+    Line(out, "damage", card.GetDamage());
+    Line(out, "damage per second", card.GetDamagePerSecond());
+    Line(out, "damage factor", card.DmgFactor);
+    Line(out, "two-handed", card.IsTwoHanded ? "yes" : "no");
+    if (card.GetBlockPct()) Line(out, "block %", card.GetBlockPct());
+    if (card.GetArmor()) Line(out, "armour", card.GetArmor());
+    if (card.IsRanged()) {
+        const ProjectileStats& p = card.RangedStats.ProjectileStats;
+        Line(out, "range", card.GetRangedAttackDistance());
+        Line(out, "projectile", p.ProjectileType + " (" + EnumName(p.ProjectileSpecial) + ")");
+        Line(out, "projectile speed", p.ProjectileSpeed);
+        if (card.Effects.ClipCapacity) Line(out, "clip", card.Effects.ClipCapacity);
+    } else {
+        Line(out, "melee reach", card.GetMeleeAttackDistance());
+        Line(out, "melee arc / splash", std::to_string(angle) + " / " + std::to_string(splash));
+    }
+    return 0;
+}
+
+int CardsCommand::PrintAffixes(std::ostream& out) const {
+    out << "affix types: exclusive group, then gold price by value tier 1 to 6\n";
+    for (const auto& entry : EnumEntries<ZTConsts::EquipmentAffixesTypes>()) {
+        if (entry.value == ZTConsts::EquipmentAffixesTypes::none) continue;
+        std::string group = GameCardEquipmentHelper::GetAffixGroup(entry.value);
+        out << "  " << std::left << std::setw(24) << entry.name << std::setw(8) << (group.empty() ? "-" : group);
+        for (int tier = 1; tier <= 6; ++tier)
+            out << std::right << std::setw(7) << GameCardEquipmentHelper::GetAffixGoldCost(entry.value, tier);
+        out << std::left << "\n";
+    }
+
+    // A roll as a level-N hero's finds would get it: the tier is drawn by the hero's level, the values by tier.
+    auto saved = GameCardEquipmentHelper::GameState;
+    const int level = level_;
+    GameCardEquipmentHelper::GameState.HeroLevel = [level] { return std::optional<int>(level); };
+    ZTGameContext::Seed(seed_);
+    for (Types type : {Types::FantasySword1H, Types::BodyHeavy}) {
+        GameCardEquipment card(type, 1, level_, ZTConsts::EquipRarities::A_EnemyDrop);
+        card.InitAffixes(6, 6);
+        out << "\nroll on " << EnumName(type) << " level " << level_ << " (seed " << seed_ << "):\n";
+        for (const auto& affix : card.Suffixes)
+            out << "  " << std::setw(24) << EnumName(affix->Type) << "tier " << affix->Level << "  value "
+                << affix->Value
+                << (affix->EffectLength > 0 ? "  for " + std::to_string(affix->EffectLength) + " s" : "") << "\n";
+        if (card.Suffixes.empty()) out << "  (no affixes for this kind)\n";
+    }
+    GameCardEquipmentHelper::GameState = saved;
+    return 0;
+}
+
+}  // namespace kvl

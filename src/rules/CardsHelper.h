@@ -1,0 +1,76 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/ZTConsts.h"
+#include "core/ZTHelper.h"
+#include "engine/math/Color.h"
+
+namespace kvl {
+
+class GameCardEquipment;
+
+// What the card screens show of cards: names of categories and rarities by text key, rarity colours and
+// the rich-text lines of an equipment card (attribute, damage per second, affixes). Keeps no state.
+class CardsHelper {
+public:
+    CardsHelper() = delete;
+
+    // ---- names by key (texts of ZRes) ----
+    /// "damage_type_" + the damage type's name.
+    static std::string GetWeaponDamageTypeDesc(ZTConsts::WeaponDamageTypes type);
+    /// "hero_part_" + the body-part category's name.
+    static std::string GetHeroPartCategoryName(ZTConsts::HeroPartsCategories category);
+    /// "proficienct_category_" + the proficiency's name.
+    static std::string GetWeaponProfiencyCategoryDesc(ZTConsts::WeaponProficiencyCategories category);
+    /// "equip_rarity_" + the rarity's name.
+    static std::string GetEquipRarityName(ZTConsts::EquipRarities rarity);
+    /// "items_category_" + the consumable category's name.
+    static std::string GetConsumaleCategoryDesc(ZTConsts::ItemCardCategories category);
+    /// "hollow_rarity_" + the ally rarity's name.
+    static std::string GetHollowRarityName(ZTConsts::AllyRarities rarity);
+    /// "spellCategory_" + the spell category's name.
+    static std::string GetSpellCategoryName(ZTConsts::SpellCategories category);
+    /// "equipCategory" + the equipment category's name.
+    static std::string GetEquipmentCategoryName(ZTConsts::EquipCategories category);
+    /// "equipSubCategory" + the sub-category's name.
+    static std::string GetEquipmentSubCategoryName(ZTConsts::EquipSubCategories subCategory);
+    /// "hero_skill_category_" + the skill category's name.
+    static std::string GetHeroSkillCategoryName(ZTConsts::HeroSkillCategories category);
+    /// "vehicle_subcategory_" + the vehicle sub-category's name.
+    static std::string GetVehicleCategoryName(ZTConsts::VehicleSubCategories subCategory);
+    /// "ally_class_" + the class's name; the empty string for class value 0.
+    static std::string GetAllyClassName(ZTConsts::CharacterClasses characterClass);
+
+    // ---- rarity colours ----
+    /// The opaque background colour of the rarity (the gold of enemy drops for values outside 1 to 4).
+    static Color GetRarityBackgroundColor(ZTConsts::EquipRarities rarity);
+    /// The background colour of the equipment rarity with the same number.
+    static Color GetRarityBackgroundColor(ZTConsts::AllyRarities rarity);
+    /// White at 85 % opacity, for every rarity.
+    static Color GetRarityForegroundColor(ZTConsts::EquipRarities rarity);
+    /// "#" and the six upper-case hex digits of the ally rarity's background colour.
+    static std::string GetRarityForegroundColor(ZTConsts::AllyRarities rarity);
+
+    // ---- texts ----
+    /// The text with its numbered placeholders filled; the unformatted text when formatting fails.
+    static std::string FormatString(std::string_view text, std::initializer_list<ZTHelper::FormatArg> args);
+    static std::string FormatString(std::string_view text, std::span<const ZTHelper::FormatArg> args);
+    /// A "label: value" line, the value gold when the requirement is met and red when not.
+    static std::string GetStatsText(std::string_view text1, std::string_view text2, bool isRequirementMet);
+    /// The card's main figure with its label: damage, affix slots, inventory bonus or armour by category.
+    static std::string GetEquipAttributeDesc(const GameCardEquipment& equip, int labelSize);
+    /// The damage-per-second figure with its label.
+    static std::string GetWeaponDamagePerSecondDesc(const GameCardEquipment& weapon, int labelSize);
+    /// The shield's block line, then one line per affix.
+    static std::string GetEquipAffixesDesc(const GameCardEquipment& equip);
+
+    // ---- ordering ----
+    /// Weapon 0, Firearm 1, Shield 2, every other category 99.
+    static int GetEquipmentCategorySortIndex(ZTConsts::EquipCategories category);
+};
+
+}  // namespace kvl

@@ -1,0 +1,9 @@
+#include "rules/GameCardSpellEffect.h"
+
+#include "platform/Guid.h"
+
+namespace kvl {
+
+GameCardSpellEffect::GameCardSpellEffect() : EffectId(Guid::NewGuidText()) {}
+
+}  // namespace kvl

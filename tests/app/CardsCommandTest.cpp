@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/CardsCommand.h"
+
+namespace kvl {
+namespace {
+
+struct CommandRun {
+    int code;
+    std::string out;
+};
+
+CommandRun Cards(std::vector<const char*> args) {
+    CLI::App app;
+    CardsCommand cards(app);
+    args.insert(args.begin(), {"kvl2", "cards"});
+    app.parse(static_cast<int>(args.size()), args.data());
+    std::ostringstream out;
+    int code = cards.Execute(out);
+    return {code, out.str()};
+}
+
+// Guards the designer's view of a row: the computed fields of the card at the asked level, and clear refusals.
+TEST(CardsCommandTest, PrintsComputedRowsAndRefusesWrongKinds) {
+    CommandRun sword = Cards({"weapon", "FantasySword1H", "--level", "1"});
+    EXPECT_EQ(sword.code, 0);
+    EXPECT_NE(sword.out.find("category                  Weapon / Sword1H"), std::string::npos) << sword.out;
+    EXPECT_NE(sword.out.find("price gold/kelvars/gems   300 / 0 / 0"), std::string::npos) << sword.out;
+    CommandRun armour = Cards({"armour", "BodyHeavy", "--level", "5"});
+    EXPECT_EQ(armour.code, 0);
+    EXPECT_NE(armour.out.find("armour"), std::string::npos);
+    EXPECT_EQ(Cards({"armour", "FantasySword1H"}).code, 2);
+    EXPECT_EQ(Cards({"weapon", "NoSuchType"}).code, 2);
+    CommandRun affixes = Cards({"affixes", "--level", "20", "--seed", "3"});
+    EXPECT_EQ(affixes.code, 0);
+    EXPECT_NE(affixes.out.find("dmg_pct"), std::string::npos);
+    EXPECT_EQ(affixes.out, Cards({"affixes", "--level", "20", "--seed", "3"}).out) << "a seed repeats the roll";
+}
+
+}  // namespace
+}  // namespace kvl
