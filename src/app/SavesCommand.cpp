@@ -28,9 +28,7 @@ namespace {
 // The save files the game writes, in the order a reader meets them; slot files follow.
 constexpr std::string_view kKnownFiles[] = {"usrsettx", "zvsfis", "stssher", "ztlhlpmsgs", "ztalmusics"};
 
-bool IsSlotFile(const std::string& name) {
-    return name.starts_with("zvss_") && name.ends_with(".ztss");
-}
+bool IsSlotFile(const std::string& name) { return name.starts_with("zvss_") && name.ends_with(".ztss"); }
 
 // Indented JSON when the text parses, else the reason it does not.
 std::string Pretty(const std::string& text) {

@@ -58,11 +58,11 @@ public:
                      KVL2_KEY(IsAchievementsSynched, "as"), KVL2_KEY(QualityGeneral, "qg"),
                      KVL2_KEY(QualityCameraViewDistance, "qcw"), KVL2_KEY(QualityShadows, "qs"),
                      KVL2_KEY(IsBloodDisabled, "bd"), KVL2_KEY(CameraControlsMode, "ccm"),
-                     KVL2_KEY(CameraSensitivity, "ccs"), KVL2_KEY(CameraDistance, "cdd"),
-                     KVL2_KEY(CameraHeight, "cdh"), KVL2_KEY(CameraCombatZoomDisabled, "ccz"),
-                     KVL2_KEY(IsDeviceMemoryChecked, "dmc"), KVL2_KEY(IsPromptReviewReady, "prr"),
-                     KVL2_KEY(IsHelpMovementCompleted, "ghmv"), KVL2_KEY(IsHelpAttackCompleted, "ghat"),
-                     KVL2_KEY(IsHelpLevelUpCompleted, "ghlu"), KVL2_KEY(IsHelpShopCompanionsCompleted, "ghco"))
+                     KVL2_KEY(CameraSensitivity, "ccs"), KVL2_KEY(CameraDistance, "cdd"), KVL2_KEY(CameraHeight, "cdh"),
+                     KVL2_KEY(CameraCombatZoomDisabled, "ccz"), KVL2_KEY(IsDeviceMemoryChecked, "dmc"),
+                     KVL2_KEY(IsPromptReviewReady, "prr"), KVL2_KEY(IsHelpMovementCompleted, "ghmv"),
+                     KVL2_KEY(IsHelpAttackCompleted, "ghat"), KVL2_KEY(IsHelpLevelUpCompleted, "ghlu"),
+                     KVL2_KEY(IsHelpShopCompanionsCompleted, "ghco"))
 };
 
 }  // namespace kvl

@@ -356,4 +356,4 @@ struct RecordRegistration {
 
 /// Registers a record class that may be saved in members declared as one of its bases.
 #define KVL2_REGISTER_RECORD(Class, ...) \
-    static const ::kvl::json::RecordRegistration<Class, __VA_ARGS__> kvl2RecordRegistration_##Class{#Class}
+    static const ::kvl::json::RecordRegistration<Class, __VA_ARGS__> kvl2RecordRegistration_##Class { #Class }

@@ -32,19 +32,21 @@ constexpr Member<Owner, T> Ignored(std::string_view name, T Owner::*pointer) {
 
 /// Whether T declares its member table.
 template <typename T>
-concept JsonRecord = requires { T::JsonMembers(); };
+concept JsonRecord = requires {
+    T::JsonMembers();
+};
 
 }  // namespace kvl::json
 
 // Declares a record's member table inside its class:
 //   KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(Gold, "ppgfd"), KVL2_FIELD(SlotId), KVL2_IGNORE(Cached))
-#define KVL2_JSON_RECORD(Class, ...)                                   \
-    using JsonSelf = Class;                                            \
+#define KVL2_JSON_RECORD(Class, ...) \
+    using JsonSelf = Class;          \
     static auto JsonMembers() { return std::tuple{__VA_ARGS__}; }
 
 // Declares the member table of a record derived from another record: the base's members come first.
-#define KVL2_JSON_DERIVED(Class, Base, ...)                                                      \
-    using JsonSelf = Class;                                                                      \
+#define KVL2_JSON_DERIVED(Class, Base, ...) \
+    using JsonSelf = Class;                 \
     static auto JsonMembers() { return std::tuple_cat(Base::JsonMembers(), std::tuple{__VA_ARGS__}); }
 
 /// A member saved under the given short key.

@@ -124,7 +124,9 @@ bool ZTContext::IsScreen18_9() { return ScreenRatio() >= 1.9f; }
 bool ZTContext::IsScreen20_9() { return ScreenRatio() >= 2.2f; }
 bool ZTContext::IsScreen21_9() { return ScreenRatio() >= 2.3f; }
 bool ZTContext::IsShadowsEnabled() { return Settings && Settings->QualityShadows != 0; }
-bool ZTContext::IsBloomEnabled() { return Settings && (Settings->QualityGeneral == 1 || Settings->QualityGeneral == 2); }
+bool ZTContext::IsBloomEnabled() {
+    return Settings && (Settings->QualityGeneral == 1 || Settings->QualityGeneral == 2);
+}
 bool ZTContext::IsSSAOEnabled() { return Settings && Settings->QualityGeneral == 2; }
 
 std::string ZTContext::GetAppStoreUrl() { return std::string(ZTConsts::Info::StorePageUrl); }

@@ -123,20 +123,19 @@ public:
         static int AddToMask(int mask, std::initializer_list<int> layers);
 
         static const int Hero, Ally, Npc, Enemy, Environment, EnvGround, TransparentFX, IgnoreRaycast,
-            IgnoreCharacterCollision, Default, Projectile, Weapon, Breakable, Pickable, EnvMenu, Vehicle,
-            VehicleWheels, GameItems, VehicleSpawn, PedestrianSpawn, VehicleObstacle;
+            IgnoreCharacterCollision, Default, Projectile, Weapon, Breakable, Pickable, EnvMenu, Vehicle, VehicleWheels,
+            GameItems, VehicleSpawn, PedestrianSpawn, VehicleObstacle;
 
-        static const int HeroMask, EnemyMask, AllyMask, NpcMask, HeroAllyMask, CharactersMask,
-            HeroVisibilyIgnoreMask, HeroAttackIgnoreMask, HeroAttackTargetMask, HeroAttackTargetMaskIncludeVehicles,
-            HeroAttackHitMask, HeroSpellEnemyIgnoreMask, HeroSpellEnemyTargetMask, HeroSpellAllyIgnoreMask,
-            HeroSpellAllyTargetMask, HeroSpellAllyAndHeroTargetMask, EnemyVisibilyIgnoreMask, EnemyAttackIgnoreMask,
-            EnemyAttackTargetMask, EnemyAttackHitMask, EnemySpellEnemyIgnoreMask, EnemySpellEnemyTargetMask,
-            EnemySpellAllyIgnoreMask, EnemySpellAllyTargetMask, EnemyCollisionMask, EnemyCoverMask,
-            AllyVisibilyIgnoreMask, AllyAttackIgnoreMask, AllyAttackTargetMask, AllyAttackHitMask,
-            AllySpellEnemyIgnoreMask, AllySpellEnemyTargetMask, AllySpellAllyIgnoreMask, AllySpellAllyTargetMask,
-            AllySpellAllyAndHeroTargetMask, EnvironmentMask, VehicleSpawnMask, PedestrianSpawnMask, VehicleMask,
-            VehicleBlockedMask, HeroVehicleSparklesContactsMask, ExplosionDamageIgnoreMask,
-            ExplosionDamageTargetMask;
+        static const int HeroMask, EnemyMask, AllyMask, NpcMask, HeroAllyMask, CharactersMask, HeroVisibilyIgnoreMask,
+            HeroAttackIgnoreMask, HeroAttackTargetMask, HeroAttackTargetMaskIncludeVehicles, HeroAttackHitMask,
+            HeroSpellEnemyIgnoreMask, HeroSpellEnemyTargetMask, HeroSpellAllyIgnoreMask, HeroSpellAllyTargetMask,
+            HeroSpellAllyAndHeroTargetMask, EnemyVisibilyIgnoreMask, EnemyAttackIgnoreMask, EnemyAttackTargetMask,
+            EnemyAttackHitMask, EnemySpellEnemyIgnoreMask, EnemySpellEnemyTargetMask, EnemySpellAllyIgnoreMask,
+            EnemySpellAllyTargetMask, EnemyCollisionMask, EnemyCoverMask, AllyVisibilyIgnoreMask, AllyAttackIgnoreMask,
+            AllyAttackTargetMask, AllyAttackHitMask, AllySpellEnemyIgnoreMask, AllySpellEnemyTargetMask,
+            AllySpellAllyIgnoreMask, AllySpellAllyTargetMask, AllySpellAllyAndHeroTargetMask, EnvironmentMask,
+            VehicleSpawnMask, PedestrianSpawnMask, VehicleMask, VehicleBlockedMask, HeroVehicleSparklesContactsMask,
+            ExplosionDamageIgnoreMask, ExplosionDamageTargetMask;
     };
 };
 

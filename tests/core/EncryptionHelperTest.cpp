@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <fstream>
 
-#include "support/DataFolderTest.h"
 #include "core/EncryptionHelper.h"
+#include "support/DataFolderTest.h"
 
 namespace kvl::testing {
 namespace {
 
-const Aes256Cbc::Key kKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+const Aes256Cbc::Key kKey = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                              17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 const Aes256Cbc::Iv kIv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
 
@@ -34,8 +34,7 @@ TEST_F(EncryptionHelperTest, CipherTextIsStandardAes256CbcWithPkcs7) {
     EXPECT_EQ(cipher.size(), 32u);  // 17 bytes padded to two blocks
     std::filesystem::path file = folder_ / "cipher.bin";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(cipher.data()), cipher.size());
-    std::string command = "openssl enc -d -aes-256-cbc -K " + Hex(kKey) + " -iv " + Hex(kIv) + " -in " +
-                          file.string();
+    std::string command = "openssl enc -d -aes-256-cbc -K " + Hex(kKey) + " -iv " + Hex(kIv) + " -in " + file.string();
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string deciphered;

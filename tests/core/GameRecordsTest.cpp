@@ -79,11 +79,11 @@ TEST_F(GameRecordsTest, SlotIndexIsCleanedAndSortedNewestFirst) {
     const char* a = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const char* b = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
     const char* c = "16fd2706-8baf-433b-82eb-8c7fada847da";
-    Write("zvsfis", std::string(R"({"sgxss":[)") +                                                    //
-                        R"({"ssid":")" + a + R"(","ssst":"2026-12-27T10:00:00.0000000+01:00"},)" +      //
-                        R"({"ssid":"../../escape","ssst":"2026-12-27T13:00:00.0000000+01:00"},)" +     //
-                        R"(null,)" +                                                                  //
-                        R"({"ssid":")" + b + R"(","ssst":"2026-12-27T12:00:00.0000000+01:00"},)" +      //
+    Write("zvsfis", std::string(R"({"sgxss":[)") +                                                  //
+                        R"({"ssid":")" + a + R"(","ssst":"2026-12-27T10:00:00.0000000+01:00"},)" +  //
+                        R"({"ssid":"../../escape","ssst":"2026-12-27T13:00:00.0000000+01:00"},)" +  //
+                        R"(null,)" +                                                                //
+                        R"({"ssid":")" + b + R"(","ssst":"2026-12-27T12:00:00.0000000+01:00"},)" +  //
                         R"({"ssid":")" + c + R"(","ssst":"2026-12-27T11:00:00.0000000+01:00","st":"GameShop"}]})");
     int errors = 0;
     auto token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string& line) {

@@ -17,7 +17,8 @@ enum class Mood { Calm = 0, Angry = 1, Sleepy = 5 };
 template <>
 struct EnumTraits<Mood> {
     static constexpr std::string_view typeName = "Mood";
-    static constexpr EnumEntry<Mood> entries[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}, {Mood::Sleepy, "Sleepy"}};
+    static constexpr EnumEntry<Mood> entries[] = {
+        {Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}, {Mood::Sleepy, "Sleepy"}};
 };
 
 namespace {

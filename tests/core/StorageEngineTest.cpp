@@ -5,8 +5,8 @@
 #include <csignal>
 #include <fstream>
 
-#include "support/DataFolderTest.h"
 #include "core/StorageEngine.h"
+#include "support/DataFolderTest.h"
 
 namespace kvl::testing {
 namespace {

@@ -37,7 +37,7 @@ TEST_F(HierarchyTest, FindFollowsPathsOfChildNames) {
     EXPECT_EQ(root.transform().Find("A/A1"), &a1.transform());
     EXPECT_EQ(root.transform().Find("A//A1/"), &a1.transform());
     EXPECT_EQ(root.transform().Find("Off/B"), &b.transform());  // inactive children are still found by path
-    EXPECT_EQ(root.transform().Find("A1"), nullptr);              // not a direct child
+    EXPECT_EQ(root.transform().Find("A1"), nullptr);            // not a direct child
     EXPECT_EQ(root.transform().Find("A/Nope"), nullptr);
     EXPECT_EQ(GameObject::Find("Root/A/A1"), &a1);
     EXPECT_EQ(GameObject::Find("A1"), &a1);

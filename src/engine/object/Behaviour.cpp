@@ -20,8 +20,8 @@ void Behaviour::set_enabled(bool value) {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject().activeInHierarchy() || !gameObject().lifecycleLive()) {
-        Debug::LogError("Routine couldn't be started because the object '" + gameObject().name() +
-                        "' is inactive", this);
+        Debug::LogError("Routine couldn't be started because the object '" + gameObject().name() + "' is inactive",
+                        this);
         return {};
     }
     return Engine::Current().routines().Start(*this, std::move(routine));
@@ -29,8 +29,8 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 
 void Behaviour::StartRoutine(const RoutineHandle& handle) {
     if (!gameObject().activeInHierarchy() || !gameObject().lifecycleLive()) {
-        Debug::LogError("Routine couldn't be started because the object '" + gameObject().name() +
-                        "' is inactive", this);
+        Debug::LogError("Routine couldn't be started because the object '" + gameObject().name() + "' is inactive",
+                        this);
         return;
     }
     Engine::Current().routines().Restart(*this, handle);

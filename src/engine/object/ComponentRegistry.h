@@ -47,4 +47,4 @@ ComponentRegistration<T>::ComponentRegistration(const char* name) {
 
 /// Registers a component class under its own name (use at namespace scope in its source file).
 #define KVL2_REGISTER_COMPONENT(Class) \
-    static const ::kvl::ComponentRegistration<Class> kvl2ComponentRegistration_##Class{#Class}
+    static const ::kvl::ComponentRegistration<Class> kvl2ComponentRegistration_##Class { #Class }

@@ -185,7 +185,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     for (Scene* scene : Scene::SearchableScenes())
         for (auto& root : scene->roots())
-            root->VisitHierarchy([&](GameObject& o) { if (o.CompareTag(tag)) out.push_back(&o); }, false);
+            root->VisitHierarchy(
+                [&](GameObject& o) {
+                    if (o.CompareTag(tag)) out.push_back(&o);
+                },
+                false);
     return out;
 }
 

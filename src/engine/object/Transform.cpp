@@ -58,9 +58,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    return worldToLocalMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(rotation()) * direction;
@@ -68,9 +66,7 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
 
 Vector3 Transform::TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
 
-Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    return worldToLocalMatrix().MultiplyVector(vector);
-}
+Vector3 Transform::InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
     if (relativeTo == Space::World)
@@ -111,7 +107,8 @@ void Transform::LookAt(const Transform& target, Vector3 worldUp) { LookAt(target
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
     if (newParent == parent()) return;
-    if (newParent && newParent->IsChildOf(*this)) throw std::invalid_argument("can't parent an object to its own child");
+    if (newParent && newParent->IsChildOf(*this))
+        throw std::invalid_argument("can't parent an object to its own child");
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

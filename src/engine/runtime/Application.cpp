@@ -1,9 +1,9 @@
 #include "engine/runtime/Application.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <cctype>
 #include <stdexcept>
 
 namespace kvl {
@@ -90,21 +90,28 @@ SystemLanguage Application::LanguageOfCulture(const std::string& cultureName) {
         SystemLanguage language;
     };
     static constexpr Entry table[] = {
-        {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-        {"zh", SystemLanguage::Chinese},   {"cs", SystemLanguage::Czech},       {"da", SystemLanguage::Danish},
-        {"nl", SystemLanguage::Dutch},     {"en", SystemLanguage::English},     {"et", SystemLanguage::Estonian},
-        {"fo", SystemLanguage::Faroese},   {"fi", SystemLanguage::Finnish},     {"fr", SystemLanguage::French},
-        {"de", SystemLanguage::German},    {"el", SystemLanguage::Greek},       {"he", SystemLanguage::Hebrew},
-        {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic},   {"id", SystemLanguage::Indonesian},
-        {"it", SystemLanguage::Italian},   {"ja", SystemLanguage::Japanese},    {"ko", SystemLanguage::Korean},
-        {"lv", SystemLanguage::Latvian},   {"lt", SystemLanguage::Lithuanian},  {"nb", SystemLanguage::Norwegian},
-        {"no", SystemLanguage::Norwegian}, {"pl", SystemLanguage::Polish},      {"pt", SystemLanguage::Portuguese},
-        {"ro", SystemLanguage::Romanian},  {"ru", SystemLanguage::Russian},     {"sh", SystemLanguage::SerboCroatian},
-        {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
-        {"sk", SystemLanguage::Slovak},    {"sl", SystemLanguage::Slovenian},   {"es", SystemLanguage::Spanish},
-        {"sv", SystemLanguage::Swedish},   {"th", SystemLanguage::Thai},        {"tr", SystemLanguage::Turkish},
-        {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese},
+        {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+        {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+        {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+        {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+        {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+        {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+        {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+        {"nb", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+        {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+        {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+        {"hr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+        {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
     };
     for (const Entry& e : table)
         if (language == e.code) return e.language;

@@ -15,19 +15,25 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
     std::string line(message);
     if (context) line += " (" + context->name() + ")";
     switch (type) {
-        case LogType::Log: spdlog::info("{}", line); break;
-        case LogType::Warning: spdlog::warn("{}", line); break;
-        case LogType::Error: spdlog::error("{}", line); break;
-        case LogType::Exception: spdlog::critical("{}", line); break;
+        case LogType::Log:
+            spdlog::info("{}", line);
+            break;
+        case LogType::Warning:
+            spdlog::warn("{}", line);
+            break;
+        case LogType::Error:
+            spdlog::error("{}", line);
+            break;
+        case LogType::Exception:
+            spdlog::critical("{}", line);
+            break;
     }
     LogMessageReceived().Invoke(type, line);
 }
 
 void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
 
-void Debug::LogWarning(std::string_view message, const Object* context) {
-    Write(LogType::Warning, message, context);
-}
+void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogType::Warning, message, context); }
 
 void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
 
@@ -35,8 +41,6 @@ void Debug::LogException(const std::exception& exception, const Object* context)
     Write(LogType::Exception, exception.what(), context);
 }
 
-void Debug::LogExceptionText(std::string_view text, const Object* context) {
-    Write(LogType::Exception, text, context);
-}
+void Debug::LogExceptionText(std::string_view text, const Object* context) { Write(LogType::Exception, text, context); }
 
 }  // namespace kvl

@@ -30,8 +30,7 @@ void RoutineRunner::Clear() {
     for (auto& s : states) s->scheduled = false;
 }
 
-void RoutineRunner::SetWait(Routine::Handle handle, RoutineWait wait, float seconds,
-                            std::function<bool()> condition) {
+void RoutineRunner::SetWait(Routine::Handle handle, RoutineWait wait, float seconds, std::function<bool()> condition) {
     RoutineState* state = handle.promise().state;
     if (!state) return;
     state->wait = wait;
@@ -107,8 +106,10 @@ void RoutineRunner::Step(const std::shared_ptr<RoutineState>& stateRef) {
 bool RoutineRunner::Due(RoutineState& state, RoutinePhase phase) {
     bool laterFrame = Time::frameCount() > state.issuedFrame;
     switch (state.wait) {
-        case RoutineWait::None: return phase == RoutinePhase::Update && laterFrame;
-        case RoutineWait::NextFrame: return phase == RoutinePhase::Update && laterFrame;
+        case RoutineWait::None:
+            return phase == RoutinePhase::Update && laterFrame;
+        case RoutineWait::NextFrame:
+            return phase == RoutinePhase::Update && laterFrame;
         case RoutineWait::Seconds:
             return phase == RoutinePhase::Update && laterFrame &&
                    Time::timeAsDouble() + kWaitTolerance >= state.resumeAt;
@@ -117,7 +118,8 @@ bool RoutineRunner::Due(RoutineState& state, RoutinePhase phase) {
                    Time::unscaledTimeAsDouble() + kWaitTolerance >= state.resumeAt;
         case RoutineWait::FixedUpdate:
             return phase == RoutinePhase::FixedUpdate && CurrentFixedStep() > state.issuedFixedStep;
-        case RoutineWait::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
+        case RoutineWait::EndOfFrame:
+            return phase == RoutinePhase::EndOfFrame;
         case RoutineWait::Until:
         case RoutineWait::While: {
             if (phase != RoutinePhase::Update || !laterFrame) return false;
