@@ -1,5 +1,7 @@
 #include "rules/CardsHelper.h"
 
+#include "rules/GameCardSpell.h"
+
 #include <exception>
 
 #include "core/ZRes.h"
@@ -185,6 +187,13 @@ int CardsHelper::GetEquipmentCategorySortIndex(ZTConsts::EquipCategories categor
         default:
             return 99;
     }
+}
+
+std::shared_ptr<GameCardSpell> CardsHelper::GetSpellNextLevel(const GameCardSpell& spell) {
+    if (spell.SpellLevel >= spell.MaxSpellLevel) return nullptr;
+    auto next = std::make_shared<GameCardSpell>(spell.SpellType, spell.SpellLevel + 1, false);
+    next->ButtonBinding = spell.ButtonBinding;
+    return next;
 }
 
 }  // namespace kvl

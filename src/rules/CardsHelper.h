@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -10,6 +12,8 @@
 #include "engine/math/Color.h"
 
 namespace kvl {
+
+class GameCardSpell;
 
 class GameCardEquipment;
 
@@ -67,6 +71,10 @@ public:
     static std::string GetWeaponDamagePerSecondDesc(const GameCardEquipment& weapon, int labelSize);
     /// The shield's block line, then one line per affix.
     static std::string GetEquipAffixesDesc(const GameCardEquipment& equip);
+
+    // ---- spells ----
+    /// The same spell one level higher (same button), built without a card beyond it; null at the top level.
+    static std::shared_ptr<GameCardSpell> GetSpellNextLevel(const GameCardSpell& spell);
 
     // ---- ordering ----
     /// Weapon 0, Firearm 1, Shield 2, every other category 99.
