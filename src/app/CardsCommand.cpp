@@ -12,6 +12,8 @@
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
+#include "rules/GameCardSpell.h"
+#include "rules/GameCardSpellEffect.h"
 
 namespace kvl {
 
@@ -53,13 +55,19 @@ CardsCommand::CardsCommand(CLI::App& parent) {
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));
     affixes_->add_option("--seed", seed_, "Seed of the sample roll")->capture_default_str();
+    spell_ = cards_->add_subcommand("spell", "A spell card with its texts, costs and effects");
+    spell_->add_option("TYPE", type_, "Spell type, as named in the catalogue (e.g. HeroCombatSwordSlash)")->required();
+    spell_->add_option("--level", level_, "Spell level")->capture_default_str()->check(CLI::Range(1, 1000));
 }
 
-bool CardsCommand::chosen() const { return weapon_->parsed() || armour_->parsed() || affixes_->parsed(); }
+bool CardsCommand::chosen() const {
+    return weapon_->parsed() || armour_->parsed() || affixes_->parsed() || spell_->parsed();
+}
 
 int CardsCommand::Execute(std::ostream& out) const {
     try {
         if (affixes_->parsed()) return PrintAffixes(out);
+        if (spell_->parsed()) return PrintSpell(out);
         return PrintEquipment(out, armour_->parsed());
     } catch (const std::exception& e) {
         std::cerr << "kvl2 cards: " << e.what() << std::endl;
@@ -155,6 +163,39 @@ int CardsCommand::PrintAffixes(std::ostream& out) const {
         if (card.Suffixes.empty()) out << "  (no affixes for this kind)\n";
     }
     GameCardEquipmentHelper::GameState = saved;
+    return 0;
+}
+
+int CardsCommand::PrintSpell(std::ostream& out) const {
+    auto type = EnumParse<ZTConsts::SpellCardTypes>(type_);
+    if (!type) {
+        std::cerr << "kvl2 cards: '" << type_ << "' is not a spell type" << std::endl;
+        return 2;
+    }
+    GameCardSpell spell(*type, level_, true);
+    out << type_ << " level " << level_ << "\n";
+    Line(out, "name", spell.Name);
+    Line(out, "description", spell.Description);
+    Line(out, "next level", spell.NextLevelDescription);
+    Line(out, "category", EnumName(spell.SpellCategory));
+    Line(out, "max level", spell.MaxSpellLevel);
+    Line(out, "hero level needed", spell.MinHeroLevel);
+    Line(out, "passive / toggle",
+         std::string(spell.IsPassive ? "passive" : "active") + (spell.IsToggle ? ", toggle" : ""));
+    Line(out, "mana cost", spell.MagicCost);
+    Line(out, "cooldown", spell.CooldownTime);
+    Line(out, "weapons", spell.RequiredWeaponCategories.empty() ? "any" : spell.GetRequiredWeaponCategoriesDesc());
+    if (!spell.ProjectileStats.ProjectileType.empty())
+        Line(out, "projectile",
+             spell.ProjectileStats.ProjectileType + " (" + EnumName(spell.ProjectileStats.ProjectileSpecial) + ")");
+    for (const auto& effect : spell.Effects) {
+        if (!effect) continue;
+        out << "  effect " << EnumName(effect->EffectType) << ": value " << effect->Value << ", target "
+            << EnumName(effect->Target) << " / " << EnumName(effect->Area) << ", length " << EnumName(effect->Length);
+        if (effect->LengthTime > 0) out << " " << effect->LengthTime << " s";
+        if (effect->Distance > 0) out << ", distance " << effect->Distance;
+        out << "\n";
+    }
     return 0;
 }
 

@@ -40,6 +40,11 @@ TEST(CardsCommandTest, PrintsComputedRowsAndRefusesWrongKinds) {
     EXPECT_EQ(affixes.code, 0);
     EXPECT_NE(affixes.out.find("dmg_pct"), std::string::npos);
     EXPECT_EQ(affixes.out, Cards({"affixes", "--level", "20", "--seed", "3"}).out) << "a seed repeats the roll";
+    CommandRun spell = Cards({"spell", "HeroCombatSwordSlash", "--level", "3"});
+    EXPECT_EQ(spell.code, 0);
+    EXPECT_NE(spell.out.find("max level                 5"), std::string::npos) << spell.out;
+    EXPECT_NE(spell.out.find("effect DirectDamage"), std::string::npos) << spell.out;
+    EXPECT_EQ(Cards({"spell", "NoSuchSpell"}).code, 2);
 }
 
 }  // namespace
