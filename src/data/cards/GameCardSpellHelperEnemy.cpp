@@ -4,6 +4,7 @@
 
 #include "core/ZTConstsContent.h"
 #include "data/cards/GameCardSpellHelper.h"
+#include "data/cards/SpellRowBuilder.h"
 #include "engine/math/Vector3.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
@@ -26,27 +27,17 @@ using ProjPos = GameCardSpellTypes::ProjectilePositions;
 // Computer-controlled casters pay one flat mana price for every spell; their cards have a single level.
 constexpr int kEnemyMagicCost = 30;
 
-struct Particle {
-    const char* name = nullptr;  // null: no particle
-    Pos position = Pos::Feet;
-    bool follow = false;
-    float scale = 1;
-    bool mute = false;
-};
+using spellrows::AddParticle;
+using spellrows::At;
+using spellrows::EffectRow;
+using spellrows::Follow;
+using spellrows::Particle;
 
-constexpr Particle At(const char* name, Pos position, float scale = 1) { return {name, position, false, scale, false}; }
-constexpr Particle Follow(const char* name, Pos position, float scale = 1) {
-    return {name, position, true, scale, false};
-}
 constexpr Particle Hit(const char* name) { return Follow(name, Pos::MiddleRandom); }
 
 // The projectile's own explosion on the character it strikes, and the smaller, silent one on those around.
 constexpr Particle kOwnExplosion = At("*", Pos::MiddleRandom);
 constexpr Particle kOwnExplosionSplash = {"*", Pos::MiddleRandom, true, 0.5f, true};
-
-void AddParticle(std::vector<GameCardSpellParticle>& list, const Particle& p) {
-    if (p.name) list.emplace_back(p.name, p.follow, p.position, p.scale, p.mute);
-}
 
 // Card, casting and AI fields in the order of the row tables.
 struct Cast {
@@ -117,77 +108,6 @@ void WriteShot(GameCardSpell& spell, const Shot& shot) {
     p.ProjectileColliderLifetime = shot.colliderLife;
     p.IsSpell = true;
 }
-
-// The effect being written; its level lines evaluate at the card's level.
-class EffectRow {
-public:
-    EffectRow(GameCardSpellEffect& effect, int level) : effect_(effect), level_(level) {}
-
-    EffectRow& Value(float base, float step = 0) {
-        effect_.Value = GameCardSpellHelper::GetLevelValue(base, step, level_);
-        effect_.ValuePerLevel = step;
-        return *this;
-    }
-    EffectRow& Distance(float distance) {
-        effect_.Distance = distance;
-        return *this;
-    }
-    EffectRow& Time(float seconds) {
-        effect_.Length = GameCardSpellTypes::SpellLengths::OverTime;
-        effect_.LengthTime = seconds;
-        return *this;
-    }
-    EffectRow& Particles(std::initializer_list<Particle> particles) {
-        for (const Particle& p : particles) AddParticle(effect_.TargetEffects, p);
-        return *this;
-    }
-    EffectRow& Wake(bool on = true) {
-        effect_.WakeUpTargets = on;
-        return *this;
-    }
-    EffectRow& Reset() {
-        effect_.ResetTimeIfExists = true;
-        return *this;
-    }
-    EffectRow& CameraShake(Shake shake) {
-        effect_.TargetCameraShake = shake;
-        return *this;
-    }
-    EffectRow& Delay(float factor) {
-        effect_.TargetEffectsDelayFactor = factor;
-        return *this;
-    }
-    EffectRow& Unstoppable() {
-        effect_.SpecialEffect = ZTConsts::SpellSpecialEffects::Unstoppable;
-        return *this;
-    }
-    EffectRow& ImpactSfx(bool on = true) {
-        effect_.PlayImpactSfx = on;
-        return *this;
-    }
-    EffectRow& ReApply(float seconds) {
-        effect_.ReApplyAfterTime = seconds;
-        return *this;
-    }
-    EffectRow& OnlyIfHit() {
-        effect_.CreateOnlyIfTargetHit = true;
-        return *this;
-    }
-    EffectRow& Summon(Char type, int count) {
-        effect_.SummonCharacterType = type;
-        effect_.SummonCharacterVariant = ZTConsts::CharacterVariants::random;
-        effect_.SummonCreaturesCount = count;
-        return *this;
-    }
-    EffectRow& NoSkip() {
-        effect_.DontSkipTarget = true;
-        return *this;
-    }
-
-private:
-    GameCardSpellEffect& effect_;
-    int level_;
-};
 
 EffectRow Add(GameCardSpell& spell, Trigger trigger, Target target, Area area, Effect type) {
     auto effect = std::make_shared<GameCardSpellEffect>();

@@ -5,6 +5,7 @@
 
 #include "core/ZTHelper.h"
 #include "data/cards/GameCardSpellHelper.h"
+#include "data/cards/SpellRowBuilder.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
 #include "rules/GameCardSpellParticle.h"
@@ -25,93 +26,10 @@ using Effect = GameCardSpellTypes::EffectTypes;
 using Pos = GameCardSpellTypes::ParticlePositions;
 using ProjPos = GameCardSpellTypes::ProjectilePositions;
 
-// A particle as the rows write it: name, position, then the follow, scale and mute marks.
-struct Particle {
-    const char* name = nullptr;
-    Pos position = Pos::Feet;
-    bool follow = false;
-    float scale = 1;
-    bool mute = false;
-};
-
-void AddParticle(std::vector<GameCardSpellParticle>& list, const Particle& p) {
-    list.emplace_back(std::string(p.name), p.follow, p.position, p.scale, p.mute);
-}
-
-constexpr Particle Follow(const char* name, Pos position) { return {name, position, true, 1, false}; }
-
-// The effect being written; every level line evaluates at the card's level.
-class EffectRow {
-public:
-    EffectRow(GameCardSpellEffect& effect, int level) : effect_(effect), level_(level) {}
-
-    EffectRow& Value(float base, float step = 0) {
-        effect_.Value = GameCardSpellHelper::GetLevelValue(base, step, level_);
-        effect_.ValuePerLevel = step;
-        return *this;
-    }
-    EffectRow& Distance(float distance) {
-        effect_.Distance = distance;
-        return *this;
-    }
-    EffectRow& Time(float base, float step = 0) {
-        effect_.Length = GameCardSpellTypes::SpellLengths::OverTime;
-        effect_.LengthTime = GameCardSpellHelper::GetLevelValue(base, step, level_);
-        effect_.LengthTimePerLevel = step;
-        return *this;
-    }
-    EffectRow& Targets(int base, int step = 0) {
-        effect_.TargetsCount =
-            GameCardSpellHelper::GetLevelValueInt(static_cast<float>(base), static_cast<float>(step), level_);
-        effect_.TargetsCountPerLevel = step;
-        return *this;
-    }
-    EffectRow& Particles(std::initializer_list<Particle> particles) {
-        for (const Particle& p : particles) AddParticle(effect_.TargetEffects, p);
-        return *this;
-    }
-    EffectRow& Wake() {
-        effect_.WakeUpTargets = true;
-        return *this;
-    }
-    EffectRow& Reset() {
-        effect_.ResetTimeIfExists = true;
-        return *this;
-    }
-    EffectRow& CameraShake(ShakeStrength shake) {
-        effect_.TargetCameraShake = shake;
-        return *this;
-    }
-    EffectRow& Delay(float factor) {
-        effect_.TargetEffectsDelayFactor = factor;
-        return *this;
-    }
-    EffectRow& Unstoppable() {
-        effect_.SpecialEffect = ZTConsts::SpellSpecialEffects::Unstoppable;
-        return *this;
-    }
-    EffectRow& Bounce(float searchRange) {
-        effect_.SpecialEffect = ZTConsts::SpellSpecialEffects::Bounce;
-        effect_.SpecialEffectValue = searchRange;
-        return *this;
-    }
-    EffectRow& ImpactSfx() {
-        effect_.PlayImpactSfx = true;
-        return *this;
-    }
-    EffectRow& ReApply(float seconds) {
-        effect_.ReApplyAfterTime = seconds;
-        return *this;
-    }
-    EffectRow& OnlyIfHit() {
-        effect_.CreateOnlyIfTargetHit = true;
-        return *this;
-    }
-
-private:
-    GameCardSpellEffect& effect_;
-    int level_;
-};
+using spellrows::AddParticle;
+using spellrows::EffectRow;
+using spellrows::Follow;
+using spellrows::Particle;
 
 // The card being written, in the order of the row tables: card fields, casting, projectile, AI, effects.
 class SpellRow {
