@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/CardsCommand.h"
+#include "app/CharsCommand.h"
 #include "app/RunCommand.h"
 #include "app/SavesCommand.h"
 
@@ -15,12 +16,14 @@ int main(int argc, char** argv) {
     kvl::RunCommand run(app);
     kvl::SavesCommand saves(app);
     kvl::CardsCommand cards(app);
+    kvl::CharsCommand chars(app);
 
     CLI11_PARSE(app, argc, argv);
 
     if (run.chosen()) return run.Execute();
     if (saves.chosen()) return saves.Execute(std::cout);
     if (cards.chosen()) return cards.Execute(std::cout);
+    if (chars.chosen()) return chars.Execute(std::cout);
     std::cout << app.help();
     return 0;
 }

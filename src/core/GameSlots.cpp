@@ -30,12 +30,12 @@ std::shared_ptr<GameSlots> GameSlots::Load() {
     return index;
 }
 
-// Walks from the last entry to the first, dropping what cannot be opened, then orders newest first.
-// Entries without a hero are dropped as well once the index carries the slot's hero.
+// Walks from the last entry to the first, dropping what cannot be opened or has no hero to show, then
+// orders newest first.
 void GameSlots::CleanAndSort() {
     for (auto i = SavedSlotsInfos.size(); i-- > 0;) {
         const auto& entry = SavedSlotsInfos[i];
-        if (!entry) {
+        if (!entry || !entry->Hero) {
             SavedSlotsInfos.erase(SavedSlotsInfos.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

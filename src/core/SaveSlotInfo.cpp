@@ -16,3 +16,11 @@ bool SaveSlotInfo::IsGuidText(std::string_view text) {
 }
 
 }  // namespace kvl
+
+namespace kvl {
+
+void SaveSlotInfo::Init() {
+    if (Hero) Hero->Init();
+}
+
+}  // namespace kvl

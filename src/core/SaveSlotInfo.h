@@ -1,34 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/JsonMembers.h"
 #include "core/ZTConsts.h"
 #include "engine/runtime/DateTime.h"
+#include "rules/Ally.h"
+#include "rules/Hero.h"
 
 namespace kvl {
 
 // One save slot's entry in the slot index: the summary the title screen lists.
 //
-// The slot's hero ("shh"), allies ("saa") and active quest ("ssqa") belong here as well; they join this
-// record, under those keys, together with the hero, ally and quest-status records they hold.
+// The slot's active quest ("ssqa") belongs here as well; it joins this record, under that key, together
+// with the quest-status record it holds.
 class SaveSlotInfo {
 public:
     std::string SlotId;
     ZTConsts::SlotSaveTypes SaveType = ZTConsts::SlotSaveTypes::NewSlot;
+    std::shared_ptr<kvl::Hero> Hero;  // as of the last save; the slot's own hero while the slot is open
+    std::vector<std::shared_ptr<Ally>> Allies;
     std::string LocationId;
     int GameDifficulty = 0;
     std::string FileName;
     DateTime SaveTime;
     std::int64_t TotalPlayTimeTicks = 0;
 
+    /// Initialises the entry's hero so that the title screen can show it.
+    void Init();
     /// The slot file's name for a slot id: "zvss_" + id + ".ztss".
     static std::string SlotFileName(std::string_view slotId);
     /// Whether text is a GUID in its 36-character form (hex digits and hyphens at 8-4-4-4-12).
     static bool IsGuidText(std::string_view text);
 
-    KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(SlotId, "ssid"), KVL2_KEY(SaveType, "st"), KVL2_KEY(LocationId, "ssll"),
+    KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(SlotId, "ssid"), KVL2_KEY(SaveType, "st"), KVL2_KEY(Hero, "shh"),
+                     KVL2_KEY(Allies, "saa"), KVL2_KEY(LocationId, "ssll"),
                      KVL2_KEY(GameDifficulty, "ssdf"), KVL2_KEY(FileName, "ssfn"), KVL2_KEY(SaveTime, "ssst"),
                      KVL2_KEY(TotalPlayTimeTicks, "sstptt"))
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/LogHelper.h"
+#include "core/SaveSlotStatus.h"
 #include "core/ZCardsRes.h"
 #include "core/ZHelpRes.h"
 #include "core/ZIAPRes.h"
@@ -111,6 +112,16 @@ void ZTContext::Reset() {
     TmpFidraLevel = 0;
     RecordQuestIdx = 0;
     CultureChanged();
+}
+
+std::shared_ptr<Hero> ZTContext::Hero() { return Slot ? Slot->Hero : nullptr; }
+
+std::vector<std::shared_ptr<Ally>> ZTContext::Allies() {
+    return Slot ? Slot->Allies : std::vector<std::shared_ptr<Ally>>{};
+}
+
+std::vector<std::shared_ptr<GameCardEquipment>> ZTContext::Equipments() {
+    return Slot ? Slot->Equipments : std::vector<std::shared_ptr<GameCardEquipment>>{};
 }
 
 int ZTContext::PlayerGems() { return PurchasedItems ? PurchasedItems->IAPGems : 0; }

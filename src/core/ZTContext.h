@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "core/GameSlots.h"
@@ -18,6 +19,9 @@ namespace kvl {
 class SaveSlotStatus;
 class QuestTaskStatus;
 class Enemy;
+class Hero;
+class Ally;
+class GameCardEquipment;
 class CharBaseController;
 
 // The one process-wide home of the game state: the records loaded from the save folder, the current save
@@ -78,6 +82,12 @@ public:
     static void Reset();
 
     // ---- queries ----
+    /// The current slot's hero; null without a slot.
+    static std::shared_ptr<kvl::Hero> Hero();
+    /// The current slot's hired allies; empty without a slot.
+    static std::vector<std::shared_ptr<Ally>> Allies();
+    /// Every equipment card of the current slot; empty without a slot.
+    static std::vector<std::shared_ptr<GameCardEquipment>> Equipments();
     /// The player's gems: the purchase record's, or 0 without one.
     static int PlayerGems();
     static bool IsReplayActs() { return false; }

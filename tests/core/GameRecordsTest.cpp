@@ -79,12 +79,15 @@ TEST_F(GameRecordsTest, SlotIndexIsCleanedAndSortedNewestFirst) {
     const char* a = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const char* b = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
     const char* c = "16fd2706-8baf-433b-82eb-8c7fada847da";
-    Write("zvsfis", std::string(R"({"sgxss":[)") +                                                  //
-                        R"({"ssid":")" + a + R"(","ssst":"2026-12-27T10:00:00.0000000+01:00"},)" +  //
-                        R"({"ssid":"../../escape","ssst":"2026-12-27T13:00:00.0000000+01:00"},)" +  //
-                        R"(null,)" +                                                                //
-                        R"({"ssid":")" + b + R"(","ssst":"2026-12-27T12:00:00.0000000+01:00"},)" +  //
-                        R"({"ssid":")" + c + R"(","ssst":"2026-12-27T11:00:00.0000000+01:00","st":"GameShop"}]})");
+    const char* noHero = "0b8f5c2e-3d4a-4f6b-9c1d-2e3f4a5b6c7d";
+    Write("zvsfis",
+          std::string(R"({"sgxss":[)") +                                                                       //
+              R"({"ssid":")" + a + R"(","shh":{},"ssst":"2026-12-27T10:00:00.0000000+01:00"},)" +              //
+              R"({"ssid":"../../escape","shh":{},"ssst":"2026-12-27T13:00:00.0000000+01:00"},)" +              //
+              R"(null,)" +                                                                                     //
+              R"({"ssid":")" + noHero + R"(","ssst":"2026-12-27T14:00:00.0000000+01:00"},)" +                  //
+              R"({"ssid":")" + b + R"(","shh":{"nmx":"Ada"},"ssst":"2026-12-27T12:00:00.0000000+01:00"},)" +   //
+              R"({"ssid":")" + c + R"(","shh":{},"ssst":"2026-12-27T11:00:00.0000000+01:00","st":"GameShop"}]})");
     int errors = 0;
     auto token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string& line) {
         if (type == LogType::Error && line.find("escape") != std::string::npos) ++errors;
@@ -96,6 +99,7 @@ TEST_F(GameRecordsTest, SlotIndexIsCleanedAndSortedNewestFirst) {
     EXPECT_EQ(index->SavedSlotsInfos[1]->SlotId, c);
     EXPECT_EQ(index->SavedSlotsInfos[2]->SlotId, a);
     EXPECT_EQ(index->SavedSlotsInfos[1]->SaveType, ZTConsts::SlotSaveTypes::GameShop);
+    EXPECT_EQ(index->SavedSlotsInfos[0]->Hero->HeroName, "Ada");
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(index->GetSlotById(c), index->SavedSlotsInfos[1]);
     EXPECT_EQ(index->GetSlotById("nope"), nullptr);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/GameCardEquipment.h"
-#include "rules/LevelCharacter.h"
+#include "rules/Hero.h"
 
 namespace kvl {
 namespace {
@@ -111,13 +111,13 @@ TEST(GameCardEquipmentCombatTest, DamagePerSecondAndComparisonCountElementsTwice
         EXPECT_EQ(card.GetDamage(), c.hit);
         EXPECT_FLOAT_EQ(card.GetDamagePerSecond(), c.dps);
         EXPECT_EQ(card.GetDamageForComparison(nullptr), c.comparison);
-        EXPECT_EQ(card.GetDamageForComparison(std::make_shared<LevelCharacter>()), c.comparison);
+        EXPECT_EQ(card.GetDamageForComparison(std::make_shared<Hero>(true)), c.comparison);
     }
 }
 
 // Guards the comparison's passive spells (compounding, weapon kinds, passive only) and its truncated attack speed.
 TEST(GameCardEquipmentCombatTest, ComparisonAppliesPassiveDamageSpellsThenAttackSpeed) {
-    auto hero = std::make_shared<LevelCharacter>();
+    auto hero = std::make_shared<Hero>(true);
     hero->Spells = {PassiveDamageSpell({0.1f, 0.1f}), PassiveDamageSpell({0.5f}, {Sub::Sword1H}),
                     PassiveDamageSpell({0.5f}, {}, false), nullptr, PassiveDamageSpell({0.05f}, {Sub::Axe1H})};
     // 100 -> 110 -> 121 -> 127 (6.05 rounds to 6) -> attack speed 7 %: 127 + 8 (8.89 truncated) = 135.

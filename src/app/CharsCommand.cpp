@@ -1,0 +1,164 @@
+#include "app/CharsCommand.h"
+
+#include <exception>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "core/EnumTraits.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTConsts.h"
+#include "core/ZTContext.h"
+#include "core/ZTGameContext.h"
+#include "rules/Ally.h"
+#include "rules/Enemy.h"
+#include "rules/Hero.h"
+
+namespace kvl {
+
+namespace {
+
+using Damage = ZTConsts::WeaponDamageTypes;
+
+void Line(std::ostream& out, const char* label, const auto& value) {
+    out << "  " << std::left << std::setw(24) << label << value << "\n";
+}
+
+std::string Num(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::optional<int> ParseDifficulty(const std::string& name) {
+    if (name == "NORMAL") return ZTConsts::GameDifficulties::NORMAL;
+    if (name == "HARDCORE") return ZTConsts::GameDifficulties::HARDCORE;
+    if (name == "NIGHTMARE") return ZTConsts::GameDifficulties::NIGHTMARE;
+    if (name == "EASY") return ZTConsts::GameDifficulties::EASY;
+    return std::nullopt;
+}
+
+void PrintCombat(std::ostream& out, const LevelCharacter& chr) {
+    Line(out, "health / mana", std::to_string(chr.GetMaxHealthPoints()) + " / " + std::to_string(chr.GetMaxMagicPoints()));
+    std::ostringstream regen;
+    regen << chr.GetRegenHpPerSecond() << " / " << chr.GetRegenMpPerSecond() << " per second";
+    Line(out, "regeneration", regen.str());
+    Line(out, "damage factor", chr.GetBaseWeaponDamageFactor());
+    Line(out, "damage / per second",
+         std::to_string(chr.GetCurrentDamage(false)) + " / " + Num(chr.GetCurrentDamagePerSecond(false)));
+    Line(out, "armour / magic armour",
+         std::to_string(chr.GetCurrentArmor(Damage::CutBlunt, false)) + " / " +
+             std::to_string(chr.GetCurrentArmor(Damage::Magic, false)));
+    Line(out, "critical / dodge %", std::to_string(chr.GetCriticalPct()) + " / " + Num(chr.GetDodgePct()));
+    std::ostringstream speed;
+    speed << chr.GetMoveSpeedFactor(false) << " / " << chr.GetAttackSpeedFactor();
+    Line(out, "move / attack speed", speed.str());
+    for (const auto& card : chr.GetEquipments())
+        Line(out, EnumName(card->EquipmentCategory).data(),
+             std::string(EnumName(card->EquipmentType)) + " variant " + std::to_string(card->EquipVariant) +
+                 " level " + std::to_string(card->EquipLevel));
+    for (const auto& spell : chr.Spells) {
+        std::string text = std::string(EnumName(spell->SpellType)) + " level " + std::to_string(spell->SpellLevel);
+        if (spell->EnemySpellStats)
+            text += " (keep " + std::to_string(spell->EnemySpellStats->EnemiesPctToHave) + ", cast " +
+                    std::to_string(spell->EnemySpellStats->CastPct) + ")";
+        if (spell->ButtonBinding > 0) text += " on button " + std::to_string(spell->ButtonBinding);
+        Line(out, "spell", text);
+    }
+}
+
+}  // namespace
+
+CharsCommand::CharsCommand(CLI::App& parent) {
+    CLI::App* chars = parent.add_subcommand("chars", "Build characters from the catalogues and print them");
+    chars->require_subcommand(1);
+    enemy_ = chars->add_subcommand("enemy", "An enemy or ally build at a level and difficulty");
+    enemy_->add_option("TYPE", type_, "Character type, as named in the catalogue (e.g. FantasyGoblin)")->required();
+    enemy_->add_option("--variant", variant_, "Variant (warrior, ranger, wizard, chief, ...)")->capture_default_str();
+    enemy_->add_option("--level", level_, "Character level")->capture_default_str()->check(CLI::Range(1, 1000));
+    enemy_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")->capture_default_str();
+    enemy_->add_flag("--ally", ally_, "Build it as the hero's ally");
+    enemy_->add_option("--seed", seed_, "Seed of the draws (look, spells kept, weapons)")->capture_default_str();
+    hero_ = chars->add_subcommand("hero", "A new hero raised to a level");
+    hero_->add_option("--level", level_, "Hero level")->capture_default_str()->check(CLI::Range(1, 50));
+}
+
+bool CharsCommand::chosen() const { return enemy_->parsed() || hero_->parsed(); }
+
+int CharsCommand::Execute(std::ostream& out) const {
+    try {
+        return hero_->parsed() ? PrintHero(out) : PrintEnemy(out);
+    } catch (const std::exception& e) {
+        std::cerr << "kvl2 chars: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+int CharsCommand::PrintEnemy(std::ostream& out) const {
+    auto type = EnumParse<ZTConsts::CharacterTypes>(type_);
+    if (!type) {
+        std::cerr << "kvl2 chars: '" << type_ << "' is not a character type" << std::endl;
+        return 2;
+    }
+    auto variant = EnumParse<ZTConsts::CharacterVariants>(variant_);
+    if (!variant) {
+        std::cerr << "kvl2 chars: '" << variant_ << "' is not a variant" << std::endl;
+        return 2;
+    }
+    auto difficulty = ParseDifficulty(difficulty_);
+    if (!difficulty) {
+        std::cerr << "kvl2 chars: '" << difficulty_ << "' is not a difficulty" << std::endl;
+        return 2;
+    }
+    // The difficulty is the current game's: a throw-away slot stands for it while the build runs.
+    auto previous = ZTContext::Slot;
+    ZTContext::Slot = std::make_shared<SaveSlotStatus>();
+    ZTContext::Slot->GameDifficulty = *difficulty;
+    ZTGameContext::Seed(seed_);
+    std::shared_ptr<Enemy> chr = ally_ ? std::make_shared<Ally>(*type, *variant, ZTConsts::CharacterGrades::normal, level_)
+                                       : std::make_shared<Enemy>(*type, *variant, ZTConsts::CharacterGrades::normal, level_);
+    ZTContext::Slot = previous;
+
+    const auto& build = *chr->BuildStats;
+    out << (chr->Name.empty() ? std::string(EnumName(*type)) : chr->Name) << " (" << EnumName(*type) << ", "
+        << EnumName(chr->CharVariant) << ", level " << chr->CharLevel << ", " << difficulty_
+        << (ally_ ? ", ally" : "") << ")\n";
+    Line(out, "family / folder", std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
+                                     (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
+    Line(out, "era", EnumName(chr->Environment));
+    Line(out, "class", EnumName(build.CharClass));
+    Line(out, "model", chr->CurrentModel + (chr->IsFemale ? " (female)" : ""));
+    Line(out, "sound folder", chr->SfxFolder);
+    Line(out, "behaviour", EnumName(chr->CharBehaviour));
+    Line(out, "visual scale", chr->VisualScale);
+    Line(out, "ally rarity", std::string(EnumName(build.AllyRarity)) + (build.NotAllowedAsAlly ? " (not hireable)" : ""));
+    Line(out, "experience factor", build.GetXpFactor());
+    PrintCombat(out, *chr);
+    if (auto ally = std::dynamic_pointer_cast<Ally>(chr))
+        Line(out, "price gold/kelvars/gems", std::to_string(ally->GetGoldCost()) + " / " +
+                                                 std::to_string(ally->GetKelvarsCost()) + " / " +
+                                                 std::to_string(ally->GetGemsCost()));
+    return 0;
+}
+
+int CharsCommand::PrintHero(std::ostream& out) const {
+    Hero hero;
+    while (hero.CharLevel < level_) hero.IncreaseCurrentXP(hero.NextLevelRequiredXP - hero.CurrentXP);
+    out << "Hero (level " << hero.CharLevel << ")\n";
+    Line(out, "experience", std::to_string(hero.CurrentXP) + " (level " + std::to_string(hero.StartLevelRequiredXP) +
+                                " to " + std::to_string(hero.NextLevelRequiredXP) + ")");
+    Line(out, "unspent stat / spell", std::to_string(hero.AvailableStatsPoints) + " / " +
+                                          std::to_string(hero.AvailableSpellPoints));
+    auto stats = hero.GetCurrentStats();
+    Line(out, "Str / Dex / Int / Con", std::to_string(stats.Str) + " / " + std::to_string(stats.Dex) + " / " +
+                                           std::to_string(stats.Int) + " / " + std::to_string(stats.Con));
+    Line(out, "inventory size", hero.GetCurrentInventorySize());
+    PrintCombat(out, hero);
+    return 0;
+}
+
+}  // namespace kvl

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/CharsCommand.h"
+#include "core/ZTContext.h"
+
+namespace kvl {
+namespace {
+
+struct CommandRun {
+    int code;
+    std::string out;
+};
+
+CommandRun Chars(std::vector<const char*> args) {
+    CLI::App app;
+    CharsCommand chars(app);
+    args.insert(args.begin(), {"kvl2", "chars"});
+    app.parse(static_cast<int>(args.size()), args.data());
+    std::ostringstream out;
+    int code = chars.Execute(out);
+    return {code, out.str()};
+}
+
+// Guards the designer's view of a build: the level values at the asked difficulty, the ally's price, the
+// hero's level, clear refusals, and no game state left behind.
+TEST(CharsCommandTest, PrintsBuildsAndRefusesUnknownNames) {
+    ZTContext::Reset();
+    CommandRun goblin = Chars({"enemy", "FantasyGoblin", "--variant", "chief", "--level", "1"});
+    EXPECT_EQ(goblin.code, 0);
+    // 1.1 x 1.6 = 1.76; 5 x 175 = 875 -> 880.
+    EXPECT_NE(goblin.out.find("damage factor           1.76"), std::string::npos) << goblin.out;
+    EXPECT_NE(goblin.out.find("health / mana           880 / 100"), std::string::npos) << goblin.out;
+    EXPECT_NE(goblin.out.find("spell                   GoblinChiefPowerHit"), std::string::npos) << goblin.out;
+    CommandRun hard = Chars({"enemy", "FantasyGoblin", "--variant", "chief", "--difficulty", "NIGHTMARE"});
+    EXPECT_NE(hard.out.find("health / mana           1055 / 100"), std::string::npos) << hard.out;  // 1050 -> 1055
+    CommandRun ally = Chars({"enemy", "FantasyGoblin", "--variant", "chief", "--ally", "--level", "10"});
+    EXPECT_NE(ally.out.find("price gold/kelvars/gems 0 / 119 / 0"), std::string::npos) << ally.out;
+    EXPECT_EQ(ZTContext::Slot, nullptr);
+
+    CommandRun hero = Chars({"hero", "--level", "3"});
+    EXPECT_EQ(hero.code, 0);
+    EXPECT_NE(hero.out.find("experience              16080 (level 16080 to 24241)"), std::string::npos) << hero.out;
+    EXPECT_NE(hero.out.find("unspent stat / spell    10 / 2"), std::string::npos) << hero.out;
+
+    EXPECT_EQ(Chars({"enemy", "NoSuchType"}).code, 2);
+    EXPECT_EQ(Chars({"enemy", "FantasyGoblin", "--variant", "king"}).code, 2);
+    EXPECT_EQ(Chars({"enemy", "FantasyGoblin", "--difficulty", "brutal"}).code, 2);
+}
+
+}  // namespace
+}  // namespace kvl
