@@ -7,7 +7,9 @@
 #include <CLI/CLI.hpp>
 
 #include "core/EnumTraits.h"
+#include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
+#include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "rules/CardsHelper.h"
@@ -148,9 +150,10 @@ int CardsCommand::PrintAffixes(std::ostream& out) const {
     }
 
     // A roll as a level-N hero's finds would get it: the tier is drawn by the hero's level, the values by tier.
-    auto saved = GameCardEquipmentHelper::GameState;
-    const int level = level_;
-    GameCardEquipmentHelper::GameState.HeroLevel = [level] { return std::optional<int>(level); };
+    auto saved = ZTContext::Slot;
+    ZTContext::Slot = std::make_shared<SaveSlotStatus>();
+    ZTContext::Slot->Hero = std::make_shared<Hero>(true);
+    ZTContext::Slot->Hero->CharLevel = level_;
     ZTGameContext::Seed(seed_);
     for (Types type : {Types::FantasySword1H, Types::BodyHeavy}) {
         GameCardEquipment card(type, 1, level_, ZTConsts::EquipRarities::A_EnemyDrop);
@@ -162,7 +165,7 @@ int CardsCommand::PrintAffixes(std::ostream& out) const {
                 << (affix->EffectLength > 0 ? "  for " + std::to_string(affix->EffectLength) + " s" : "") << "\n";
         if (card.Suffixes.empty()) out << "  (no affixes for this kind)\n";
     }
-    GameCardEquipmentHelper::GameState = saved;
+    ZTContext::Slot = saved;
     return 0;
 }
 

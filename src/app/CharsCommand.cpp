@@ -43,7 +43,8 @@ std::optional<int> ParseDifficulty(const std::string& name) {
 }
 
 void PrintCombat(std::ostream& out, const LevelCharacter& chr) {
-    Line(out, "health / mana", std::to_string(chr.GetMaxHealthPoints()) + " / " + std::to_string(chr.GetMaxMagicPoints()));
+    Line(out, "health / mana",
+         std::to_string(chr.GetMaxHealthPoints()) + " / " + std::to_string(chr.GetMaxMagicPoints()));
     std::ostringstream regen;
     regen << chr.GetRegenHpPerSecond() << " / " << chr.GetRegenMpPerSecond() << " per second";
     Line(out, "regeneration", regen.str());
@@ -59,8 +60,8 @@ void PrintCombat(std::ostream& out, const LevelCharacter& chr) {
     Line(out, "move / attack speed", speed.str());
     for (const auto& card : chr.GetEquipments())
         Line(out, EnumName(card->EquipmentCategory).data(),
-             std::string(EnumName(card->EquipmentType)) + " variant " + std::to_string(card->EquipVariant) +
-                 " level " + std::to_string(card->EquipLevel));
+             std::string(EnumName(card->EquipmentType)) + " variant " + std::to_string(card->EquipVariant) + " level " +
+                 std::to_string(card->EquipLevel));
     for (const auto& spell : chr.Spells) {
         std::string text = std::string(EnumName(spell->SpellType)) + " level " + std::to_string(spell->SpellLevel);
         if (spell->EnemySpellStats)
@@ -119,29 +120,32 @@ int CharsCommand::PrintEnemy(std::ostream& out) const {
     ZTContext::Slot = std::make_shared<SaveSlotStatus>();
     ZTContext::Slot->GameDifficulty = *difficulty;
     ZTGameContext::Seed(seed_);
-    std::shared_ptr<Enemy> chr = ally_ ? std::make_shared<Ally>(*type, *variant, ZTConsts::CharacterGrades::normal, level_)
-                                       : std::make_shared<Enemy>(*type, *variant, ZTConsts::CharacterGrades::normal, level_);
+    std::shared_ptr<Enemy> chr =
+        ally_ ? std::make_shared<Ally>(*type, *variant, ZTConsts::CharacterGrades::normal, level_)
+              : std::make_shared<Enemy>(*type, *variant, ZTConsts::CharacterGrades::normal, level_);
     ZTContext::Slot = previous;
 
     const auto& build = *chr->BuildStats;
     out << (chr->Name.empty() ? std::string(EnumName(*type)) : chr->Name) << " (" << EnumName(*type) << ", "
-        << EnumName(chr->CharVariant) << ", level " << chr->CharLevel << ", " << difficulty_
-        << (ally_ ? ", ally" : "") << ")\n";
-    Line(out, "family / folder", std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
-                                     (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
+        << EnumName(chr->CharVariant) << ", level " << chr->CharLevel << ", " << difficulty_ << (ally_ ? ", ally" : "")
+        << ")\n";
+    Line(out, "family / folder",
+         std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
+             (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
     Line(out, "era", EnumName(chr->Environment));
     Line(out, "class", EnumName(build.CharClass));
     Line(out, "model", chr->CurrentModel + (chr->IsFemale ? " (female)" : ""));
     Line(out, "sound folder", chr->SfxFolder);
     Line(out, "behaviour", EnumName(chr->CharBehaviour));
     Line(out, "visual scale", chr->VisualScale);
-    Line(out, "ally rarity", std::string(EnumName(build.AllyRarity)) + (build.NotAllowedAsAlly ? " (not hireable)" : ""));
+    Line(out, "ally rarity",
+         std::string(EnumName(build.AllyRarity)) + (build.NotAllowedAsAlly ? " (not hireable)" : ""));
     Line(out, "experience factor", build.GetXpFactor());
     PrintCombat(out, *chr);
     if (auto ally = std::dynamic_pointer_cast<Ally>(chr))
-        Line(out, "price gold/kelvars/gems", std::to_string(ally->GetGoldCost()) + " / " +
-                                                 std::to_string(ally->GetKelvarsCost()) + " / " +
-                                                 std::to_string(ally->GetGemsCost()));
+        Line(out, "price gold/kelvars/gems",
+             std::to_string(ally->GetGoldCost()) + " / " + std::to_string(ally->GetKelvarsCost()) + " / " +
+                 std::to_string(ally->GetGemsCost()));
     return 0;
 }
 
@@ -149,13 +153,15 @@ int CharsCommand::PrintHero(std::ostream& out) const {
     Hero hero;
     while (hero.CharLevel < level_) hero.IncreaseCurrentXP(hero.NextLevelRequiredXP - hero.CurrentXP);
     out << "Hero (level " << hero.CharLevel << ")\n";
-    Line(out, "experience", std::to_string(hero.CurrentXP) + " (level " + std::to_string(hero.StartLevelRequiredXP) +
-                                " to " + std::to_string(hero.NextLevelRequiredXP) + ")");
-    Line(out, "unspent stat / spell", std::to_string(hero.AvailableStatsPoints) + " / " +
-                                          std::to_string(hero.AvailableSpellPoints));
+    Line(out, "experience",
+         std::to_string(hero.CurrentXP) + " (level " + std::to_string(hero.StartLevelRequiredXP) + " to " +
+             std::to_string(hero.NextLevelRequiredXP) + ")");
+    Line(out, "unspent stat / spell",
+         std::to_string(hero.AvailableStatsPoints) + " / " + std::to_string(hero.AvailableSpellPoints));
     auto stats = hero.GetCurrentStats();
-    Line(out, "Str / Dex / Int / Con", std::to_string(stats.Str) + " / " + std::to_string(stats.Dex) + " / " +
-                                           std::to_string(stats.Int) + " / " + std::to_string(stats.Con));
+    Line(out, "Str / Dex / Int / Con",
+         std::to_string(stats.Str) + " / " + std::to_string(stats.Dex) + " / " + std::to_string(stats.Int) + " / " +
+             std::to_string(stats.Con));
     Line(out, "inventory size", hero.GetCurrentInventorySize());
     PrintCombat(out, hero);
     return 0;

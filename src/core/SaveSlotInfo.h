@@ -37,9 +37,8 @@ public:
     static bool IsGuidText(std::string_view text);
 
     KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(SlotId, "ssid"), KVL2_KEY(SaveType, "st"), KVL2_KEY(Hero, "shh"),
-                     KVL2_KEY(Allies, "saa"), KVL2_KEY(LocationId, "ssll"),
-                     KVL2_KEY(GameDifficulty, "ssdf"), KVL2_KEY(FileName, "ssfn"), KVL2_KEY(SaveTime, "ssst"),
-                     KVL2_KEY(TotalPlayTimeTicks, "sstptt"))
+                     KVL2_KEY(Allies, "saa"), KVL2_KEY(LocationId, "ssll"), KVL2_KEY(GameDifficulty, "ssdf"),
+                     KVL2_KEY(FileName, "ssfn"), KVL2_KEY(SaveTime, "ssst"), KVL2_KEY(TotalPlayTimeTicks, "sstptt"))
 };
 
 }  // namespace kvl

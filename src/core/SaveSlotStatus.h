@@ -6,6 +6,7 @@
 
 #include "core/JsonMembers.h"
 #include "core/ZTConsts.h"
+#include "data/characters/Vehicle.h"
 #include "rules/Ally.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
@@ -21,6 +22,7 @@ public:
     std::string SlotId;
     std::shared_ptr<kvl::Hero> Hero;
     std::vector<std::shared_ptr<Ally>> Allies;
+    std::vector<std::shared_ptr<Vehicle>> Vehicles;              // only type, id and paint are saved
     std::vector<std::shared_ptr<GameCardEquipment>> Equipments;  // every card owned, the equipped ones too
     std::vector<std::shared_ptr<GameCardItem>> Items;            // one entry per consumable type
 
@@ -30,7 +32,8 @@ public:
     int GetDifficultyLevel() const { return GameDifficulty; }
 
     KVL2_JSON_RECORD(SaveSlotStatus, KVL2_KEY(GameDifficulty, "gdd"), KVL2_KEY(SlotId, "sd"), KVL2_KEY(Hero, "hr"),
-                     KVL2_KEY(Allies, "al"), KVL2_KEY(Equipments, "es"), KVL2_KEY(Items, "eit"))
+                     KVL2_KEY(Allies, "al"), KVL2_KEY(Vehicles, "evh"), KVL2_KEY(Equipments, "es"),
+                     KVL2_KEY(Items, "eit"))
 };
 
 }  // namespace kvl

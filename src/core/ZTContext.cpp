@@ -120,6 +120,10 @@ std::vector<std::shared_ptr<Ally>> ZTContext::Allies() {
     return Slot ? Slot->Allies : std::vector<std::shared_ptr<Ally>>{};
 }
 
+std::vector<std::shared_ptr<Vehicle>> ZTContext::Vehicles() {
+    return Slot ? Slot->Vehicles : std::vector<std::shared_ptr<Vehicle>>{};
+}
+
 std::vector<std::shared_ptr<GameCardEquipment>> ZTContext::Equipments() {
     return Slot ? Slot->Equipments : std::vector<std::shared_ptr<GameCardEquipment>>{};
 }

@@ -22,6 +22,7 @@ class Enemy;
 class Hero;
 class Ally;
 class GameCardEquipment;
+class Vehicle;
 class CharBaseController;
 
 // The one process-wide home of the game state: the records loaded from the save folder, the current save
@@ -86,6 +87,8 @@ public:
     static std::shared_ptr<kvl::Hero> Hero();
     /// The current slot's hired allies; empty without a slot.
     static std::vector<std::shared_ptr<Ally>> Allies();
+    /// The current slot's vehicles; empty without a slot.
+    static std::vector<std::shared_ptr<Vehicle>> Vehicles();
     /// Every equipment card of the current slot; empty without a slot.
     static std::vector<std::shared_ptr<GameCardEquipment>> Equipments();
     /// The player's gems: the purchase record's, or 0 without one.

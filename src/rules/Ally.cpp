@@ -13,8 +13,8 @@ KVL2_REGISTER_RECORD(Ally, LevelCharacter, Enemy);
 
 // The constructor initialises as an ally, so the build takes the ally factors from the start (a base
 // constructor cannot dispatch to the subclass).
-Ally::Ally(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants charVariant,
-           ZTConsts::CharacterGrades charGrade, int charLevel)
+Ally::Ally(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants charVariant, ZTConsts::CharacterGrades charGrade,
+           int charLevel)
     : Enemy(type, charVariant, charGrade, charLevel, DeferInit{}) {
     InitFirstTime();
 }
@@ -75,18 +75,24 @@ int Ally::GetGoldCost() const {
     if (HasFreeCost) return 0;
     switch (RarityOf(*this)) {
         case ZTConsts::AllyRarities::A_Peasant:
-        case ZTConsts::AllyRarities::B_Normal: return ZTHelper::GetStandardPrice(350, 1.6f, CharLevel, 50);
-        case ZTConsts::AllyRarities::C_Elite: return ZTHelper::GetStandardPrice(250, 1.4f, CharLevel, 50);
-        default: return 0;
+        case ZTConsts::AllyRarities::B_Normal:
+            return ZTHelper::GetStandardPrice(350, 1.6f, CharLevel, 50);
+        case ZTConsts::AllyRarities::C_Elite:
+            return ZTHelper::GetStandardPrice(250, 1.4f, CharLevel, 50);
+        default:
+            return 0;
     }
 }
 
 int Ally::GetKelvarsCost() const {
     if (HasFreeCost) return 0;
     switch (RarityOf(*this)) {
-        case ZTConsts::AllyRarities::C_Elite: return ZTHelper::GetStandardPrice(15, 0.6f, CharLevel, 1);
-        case ZTConsts::AllyRarities::D_Legend: return ZTHelper::GetStandardPrice(30, 0.6f, CharLevel, 1);
-        default: return 0;
+        case ZTConsts::AllyRarities::C_Elite:
+            return ZTHelper::GetStandardPrice(15, 0.6f, CharLevel, 1);
+        case ZTConsts::AllyRarities::D_Legend:
+            return ZTHelper::GetStandardPrice(30, 0.6f, CharLevel, 1);
+        default:
+            return 0;
     }
 }
 

@@ -19,20 +19,28 @@ int CurrentDifficulty(bool& hasSlot) {
 float DamageDifficultyFactor() {
     bool hasSlot = false;
     switch (CurrentDifficulty(hasSlot)) {
-        case ZTConsts::GameDifficulties::HARDCORE: return 1.2f;
-        case ZTConsts::GameDifficulties::NIGHTMARE: return 1.3f;
-        case ZTConsts::GameDifficulties::EASY: return 0.8f;
-        default: return 1.1f;
+        case ZTConsts::GameDifficulties::HARDCORE:
+            return 1.2f;
+        case ZTConsts::GameDifficulties::NIGHTMARE:
+            return 1.3f;
+        case ZTConsts::GameDifficulties::EASY:
+            return 0.8f;
+        default:
+            return 1.1f;
     }
 }
 
 float HpDifficultyFactor() {
     bool hasSlot = false;
     switch (CurrentDifficulty(hasSlot)) {
-        case ZTConsts::GameDifficulties::HARDCORE: return 1.1f;
-        case ZTConsts::GameDifficulties::NIGHTMARE: return 1.2f;
-        case ZTConsts::GameDifficulties::EASY: return 0.8f;
-        default: return 1.0f;
+        case ZTConsts::GameDifficulties::HARDCORE:
+            return 1.1f;
+        case ZTConsts::GameDifficulties::NIGHTMARE:
+            return 1.2f;
+        case ZTConsts::GameDifficulties::EASY:
+            return 0.8f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -53,7 +61,8 @@ float CharBuildStats::GetMoveSpeedModifier(bool forAnimation) const {
 }
 
 float CharBuildStats::GetDamageModifier() const {
-    if (CharType == ZTConsts::CharTypes::Ally) return AllyDamageFactor * AllyOrEnemy(DamageModifierAlly, DamageModifierEnemy);
+    if (CharType == ZTConsts::CharTypes::Ally)
+        return AllyDamageFactor * AllyOrEnemy(DamageModifierAlly, DamageModifierEnemy);
     return DamageDifficultyFactor() * LocationFactor() * OrOne(DamageModifierEnemy);
 }
 

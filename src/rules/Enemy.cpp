@@ -71,8 +71,9 @@ void Enemy::InitStats() {
 namespace {
 
 int WeaponVariant(ZTConsts::EquipCardTypes type, int level) {
-    return GameCardEquipmentHelper::CanUseAnyVariant(type) ? GameCardEquipmentHelper::GetEquipmentVariantRandom(type)
-                                                           : GameCardEquipmentHelper::GetEquipmentVariantByEquipmentLevel(type, level);
+    return GameCardEquipmentHelper::CanUseAnyVariant(type)
+               ? GameCardEquipmentHelper::GetEquipmentVariantRandom(type)
+               : GameCardEquipmentHelper::GetEquipmentVariantByEquipmentLevel(type, level);
 }
 
 // The weighted pick of the build's weapons: weights count relative to their sum; all weights 0 make the
@@ -80,7 +81,8 @@ int WeaponVariant(ZTConsts::EquipCardTypes type, int level) {
 const EnemyWeapon& PickWeapon(const std::vector<EnemyWeapon>& weapons) {
     int sum = 0;
     for (const auto& weapon : weapons) sum += weapon.SpawnPct;
-    if (sum <= 0) return weapons[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, static_cast<int>(weapons.size())))];
+    if (sum <= 0)
+        return weapons[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, static_cast<int>(weapons.size())))];
     int r = ZTGameContext::Rnd.Next(0, sum);
     int running = 0;
     for (const auto& weapon : weapons) {

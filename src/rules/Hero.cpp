@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/JsonCodec.h"
 #include "core/EnumTraits.h"
+#include "core/JsonCodec.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "data/characters/CharStatsHelper.h"
@@ -241,9 +241,7 @@ int Hero::GetCurrentInventorySize(ZTConsts::ItemCardTypes) const {
     return size;
 }
 
-static int CarriedConsumables() {
-    return ZTContext::Slot ? ZTContext::Slot->GetInGameInventoryQuantity() : 0;
-}
+static int CarriedConsumables() { return ZTContext::Slot ? ZTContext::Slot->GetInGameInventoryQuantity() : 0; }
 
 bool Hero::HasInventorySpace(ZTConsts::ItemCardTypes itemType) const {
     return CarriedConsumables() < GetCurrentInventorySize(itemType);
@@ -272,8 +270,7 @@ float Hero::GetBaseWeaponDamageFactor() const {
     auto weapon = Weapon();
     if (weapon->IsFirearm() || weapon->IsUnarmed) return 1;
     auto stats = GetCurrentStats();
-    if (weapon->DamageType == ZTConsts::WeaponDamageTypes::Magic)
-        return 1 + static_cast<float>(stats.Int) * 0.005f;
+    if (weapon->DamageType == ZTConsts::WeaponDamageTypes::Magic) return 1 + static_cast<float>(stats.Int) * 0.005f;
     if (weapon->IsBow()) return 1 + static_cast<float>(stats.Dex) * 0.008f;
     return 1 + static_cast<float>(stats.Str) * 0.011f;
 }

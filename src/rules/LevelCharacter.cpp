@@ -30,7 +30,8 @@ constexpr float HpRegenDelaySeconds = 1.0f;
 // is none, and the rates are the plain ones.
 static bool InBaseLocation() { return false; }
 
-LevelCharacter::LevelCharacter() : CharId(Guid::NewGuidText()), EquipmentSlots(std::make_shared<CharEquipmentSlots>()) {}
+LevelCharacter::LevelCharacter()
+    : CharId(Guid::NewGuidText()), EquipmentSlots(std::make_shared<CharEquipmentSlots>()) {}
 
 bool LevelCharacter::Equals(const LevelCharacter* other) const { return other != nullptr && other->CharId == CharId; }
 
@@ -260,8 +261,8 @@ int LevelCharacter::SumOverEquipment(Accessor accessor) const {
 }
 
 std::shared_ptr<GameCardEquipment> LevelCharacter::Weapon() const {
-    auto held = GetCurrentEquipment(IsUsingFirearm ? ZTConsts::EquipCategories::Firearm
-                                                   : ZTConsts::EquipCategories::Weapon);
+    auto held =
+        GetCurrentEquipment(IsUsingFirearm ? ZTConsts::EquipCategories::Firearm : ZTConsts::EquipCategories::Weapon);
     return held ? held : GetUnarmedWeapon();
 }
 
@@ -456,11 +457,20 @@ void LevelCharacter::UpdateProjectileType(const std::shared_ptr<GameCardSpell>& 
     const char* projectile = "ArrowStd";
     if (rangerHitSpell) {
         switch (rangerHitSpell->SpellType) {
-            case ZTConsts::SpellCardTypes::HeroRangerArrowsFire: projectile = "ArrowFire"; break;
-            case ZTConsts::SpellCardTypes::HeroRangerArrowsIce: projectile = "ArrowIce"; break;
-            case ZTConsts::SpellCardTypes::HeroRangerArrowsLightning: projectile = "ArrowLightning"; break;
-            case ZTConsts::SpellCardTypes::HeroRangerArrowsPoison: projectile = "ArrowPoison"; break;
-            default: break;
+            case ZTConsts::SpellCardTypes::HeroRangerArrowsFire:
+                projectile = "ArrowFire";
+                break;
+            case ZTConsts::SpellCardTypes::HeroRangerArrowsIce:
+                projectile = "ArrowIce";
+                break;
+            case ZTConsts::SpellCardTypes::HeroRangerArrowsLightning:
+                projectile = "ArrowLightning";
+                break;
+            case ZTConsts::SpellCardTypes::HeroRangerArrowsPoison:
+                projectile = "ArrowPoison";
+                break;
+            default:
+                break;
         }
     }
     // Weapon() hands out a fresh bare-hands card when the slot is empty: setting its projectile is harmless.

@@ -31,8 +31,8 @@ public:
     float SkeletonScale = 0;
 
     // ---- saved state ----
-    std::string CharId;       // a GUID given at construction and kept for life
-    std::string EvokerCharId; // the summoner's CharId; empty for a character nobody summoned
+    std::string CharId;        // a GUID given at construction and kept for life
+    std::string EvokerCharId;  // the summoner's CharId; empty for a character nobody summoned
     ZTConsts::CharStatuses Status = ZTConsts::CharStatuses::Normal;
     int CharLevel = 0;
     int InitialLevel = 0;
@@ -186,8 +186,8 @@ public:
     KVL2_JSON_RECORD(LevelCharacter, KVL2_KEY(CharId, "cid"), KVL2_KEY(EvokerCharId, "eci"), KVL2_KEY(Status, "sts"),
                      KVL2_KEY(CharLevel, "chl"), KVL2_KEY(InitialLevel, "cil"), KVL2_KEY(IsFemale, "fmf"),
                      KVL2_KEY(HPCurrent, "cuhpp"), KVL2_KEY(MPCurrent, "cumpp"), KVL2_KEY(VisualScale, "sc"),
-                     KVL2_KEY(EquipmentSlots, "eqsss"), KVL2_KEY(ItemEffects, "itef"),
-                     KVL2_KEY(SpellEffects, "spef"), KVL2_KEY(Spells, "sps"))
+                     KVL2_KEY(EquipmentSlots, "eqsss"), KVL2_KEY(ItemEffects, "itef"), KVL2_KEY(SpellEffects, "spef"),
+                     KVL2_KEY(Spells, "sps"))
 
 protected:
     float hpRegenBuffer_ = 0;

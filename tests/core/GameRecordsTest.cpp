@@ -81,12 +81,12 @@ TEST_F(GameRecordsTest, SlotIndexIsCleanedAndSortedNewestFirst) {
     const char* c = "16fd2706-8baf-433b-82eb-8c7fada847da";
     const char* noHero = "0b8f5c2e-3d4a-4f6b-9c1d-2e3f4a5b6c7d";
     Write("zvsfis",
-          std::string(R"({"sgxss":[)") +                                                                       //
-              R"({"ssid":")" + a + R"(","shh":{},"ssst":"2026-12-27T10:00:00.0000000+01:00"},)" +              //
-              R"({"ssid":"../../escape","shh":{},"ssst":"2026-12-27T13:00:00.0000000+01:00"},)" +              //
-              R"(null,)" +                                                                                     //
-              R"({"ssid":")" + noHero + R"(","ssst":"2026-12-27T14:00:00.0000000+01:00"},)" +                  //
-              R"({"ssid":")" + b + R"(","shh":{"nmx":"Ada"},"ssst":"2026-12-27T12:00:00.0000000+01:00"},)" +   //
+          std::string(R"({"sgxss":[)") +                                                                      //
+              R"({"ssid":")" + a + R"(","shh":{},"ssst":"2026-12-27T10:00:00.0000000+01:00"},)" +             //
+              R"({"ssid":"../../escape","shh":{},"ssst":"2026-12-27T13:00:00.0000000+01:00"},)" +             //
+              R"(null,)" +                                                                                    //
+              R"({"ssid":")" + noHero + R"(","ssst":"2026-12-27T14:00:00.0000000+01:00"},)" +                 //
+              R"({"ssid":")" + b + R"(","shh":{"nmx":"Ada"},"ssst":"2026-12-27T12:00:00.0000000+01:00"},)" +  //
               R"({"ssid":")" + c + R"(","shh":{},"ssst":"2026-12-27T11:00:00.0000000+01:00","st":"GameShop"}]})");
     int errors = 0;
     auto token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string& line) {

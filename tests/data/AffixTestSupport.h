@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameRandom.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
@@ -21,28 +23,37 @@ namespace kvl::testing {
 class CatalogueGameTest : public ::testing::Test {
 protected:
     CatalogueGameTest() {
-        auto& state = GameCardEquipmentHelper::GameState;
-        state.HeroLevel = [this]() -> std::optional<int> { return heroLevel_; };
-        state.HeroStats = [this] { return heroStats_; };
-        state.OwnedEquipments = [this] { return owned_; };
+        ZTContext::Reset();
+        ZTContext::Slot = std::make_shared<SaveSlotStatus>();
+        hero_ = std::make_shared<Hero>(true);
+        hero_->CharLevel = 1;
+        hero_->Stats = std::make_shared<CharStats>();
+        ZTContext::Slot->Hero = hero_;
     }
-    ~CatalogueGameTest() override { GameCardEquipmentHelper::GameState = {}; }
+    ~CatalogueGameTest() override {
+        GameCardEquipmentHelper::GameState = {};
+        ZTContext::Reset();
+    }
 
-    void SetHeroLevel(std::optional<int> level) { heroLevel_ = level; }
+    /// The slot's hero at that level; nothing takes the hero away (no game loaded).
+    void SetHeroLevel(std::optional<int> level) {
+        if (level) hero_->CharLevel = *level;
+        ZTContext::Slot->Hero = level ? hero_ : nullptr;
+    }
     void SetHeroStats(int str, int dex, int intel, int con) {
-        heroStats_ = std::make_shared<CharStats>();
-        heroStats_->UserStr = str - CharStats::BaseStr;
-        heroStats_->UserDex = dex - CharStats::BaseDex;
-        heroStats_->UserInt = intel - CharStats::BaseInt;
-        heroStats_->UserCon = con - CharStats::BaseCon;
+        hero_->Stats->UserStr = str - CharStats::BaseStr;
+        hero_->Stats->UserDex = dex - CharStats::BaseDex;
+        hero_->Stats->UserInt = intel - CharStats::BaseInt;
+        hero_->Stats->UserCon = con - CharStats::BaseCon;
+    }
+    void SetOwned(std::vector<std::shared_ptr<GameCardEquipment>> owned) {
+        ZTContext::Slot->Equipments = std::move(owned);
     }
     void OpenAllEras() {
         GameCardEquipmentHelper::GameState.IsEnvironmentEnabled = [](ZTConsts::Environments) { return true; };
     }
 
-    std::optional<int> heroLevel_ = 1;
-    std::shared_ptr<CharStats> heroStats_ = std::make_shared<CharStats>();
-    std::vector<std::shared_ptr<GameCardEquipment>> owned_;
+    std::shared_ptr<Hero> hero_;
 };
 
 // The first seed from 1 on whose generator passes the test, which replays the draws a rule is meant to make;

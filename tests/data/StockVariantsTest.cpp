@@ -154,7 +154,7 @@ TEST_F(StockVariantsTest, AnOwnedSpecialAboveTheHeroSuppressesItsWholeKind) {
     SetHeroLevel(20);
     for (const OwnedCase& c : cases) {
         SCOPED_TRACE(c.what);
-        owned_ = {std::make_shared<GameCardEquipment>(c.type, 2, c.level, c.rarity)};
+        SetOwned({std::make_shared<GameCardEquipment>(c.type, 2, c.level, c.rarity)});
         const CardList cards = Stock(swordsAndAnAxe, true, false, kMerchant);
         EXPECT_EQ(cards.size(), c.offers);
         if (c.offers == 1) {

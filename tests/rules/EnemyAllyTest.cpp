@@ -52,7 +52,7 @@ TEST_F(EnemyAllyTest, LevelValuesFollowDifficultyAndKind) {
     };
     const Case cases[] = {
         {ZTConsts::GameDifficulties::NORMAL, 1, 1.1f, 15, 180, 2.5f},
-        {ZTConsts::GameDifficulties::NORMAL, 11, 1.43f, 55, 1130, 4.3f},  // 1.1 x 1.3 = 1.43; 1125 -> 1130
+        {ZTConsts::GameDifficulties::NORMAL, 11, 1.43f, 55, 1130, 4.3f},        // 1.1 x 1.3 = 1.43; 1125 -> 1130
         {ZTConsts::GameDifficulties::HARDCORE, 1, 1.2f, 15, 195, 1.1f * 2.5f},  // 192.5 rounds away to 193
         {ZTConsts::GameDifficulties::EASY, 1, 0.8f, 15, 145, 0.8f * 2.5f},
     };
@@ -99,7 +99,8 @@ TEST_F(EnemyAllyTest, DefaultEquipmentDrawsInOrder) {
     // Weights 10 and 90: a draw below 10 takes the first.
     replay.Seed(Seed);
     redraw({{Cards::FantasyAxe1H, 10}, {Cards::FantasyMace1H, 90}}, 0, Cards::Unarmed, 0);
-    EXPECT_EQ(enemy.PrimaryWeapon()->EquipmentType, replay.Next(0, 100) < 10 ? Cards::FantasyAxe1H : Cards::FantasyMace1H);
+    EXPECT_EQ(enemy.PrimaryWeapon()->EquipmentType,
+              replay.Next(0, 100) < 10 ? Cards::FantasyAxe1H : Cards::FantasyMace1H);
 
     // A one-handed weapon gets the shield of a 100 % roll, as an enemy drop.
     redraw({{Cards::FantasyAxe1H, 0}}, 0, Cards::FantasyShield, 100);
@@ -129,9 +130,9 @@ TEST_F(EnemyAllyTest, AllyPricesFollowRarity) {
         int gems;
     };
     const Case cases[] = {
-        {Rarities::A_Peasant, 1, 350, 0, 0},  {Rarities::B_Normal, 10, 13900, 0, 0},
-        {Rarities::C_Elite, 1, 250, 15, 0},   {Rarities::D_Legend, 10, 0, 119, 0},  // 30 x 10^0.6 = 119.4
-        {Rarities::E_Special, 10, 0, 0, 2},   // 10^0.35 = 2.24
+        {Rarities::A_Peasant, 1, 350, 0, 0}, {Rarities::B_Normal, 10, 13900, 0, 0},
+        {Rarities::C_Elite, 1, 250, 15, 0},  {Rarities::D_Legend, 10, 0, 119, 0},  // 30 x 10^0.6 = 119.4
+        {Rarities::E_Special, 10, 0, 0, 2},                                        // 10^0.35 = 2.24
     };
     for (const auto& c : cases) {
         Ally ally(Types::None, Variants::warrior, Grades::normal, c.level);
@@ -176,8 +177,9 @@ TEST_F(EnemyAllyTest, RestingAllyRevivesItself) {
 // Guards the level-up offer: the copy rises with new values and equipment, the original stays as it was.
 TEST_F(EnemyAllyTest, CloneIncreasedLevelLeavesTheSourceAlone) {
     Ally ally(Types::None, Variants::warrior, Grades::normal, 2);
-    ally.EquipmentSlots->Set(ZTConsts::EquipCategories::Weapon,
-                             std::make_shared<GameCardEquipment>(Cards::FantasyAxe1H, 1, 2, ZTConsts::EquipRarities::A_EnemyDrop));
+    ally.EquipmentSlots->Set(
+        ZTConsts::EquipCategories::Weapon,
+        std::make_shared<GameCardEquipment>(Cards::FantasyAxe1H, 1, 2, ZTConsts::EquipRarities::A_EnemyDrop));
     auto weapon = ally.PrimaryWeapon();
     const int hp = ally.GetMaxHealthPoints();
     auto copy = ally.CloneIncreasedLevel(5);

@@ -57,8 +57,10 @@ TEST_F(HeroTest, DamageFactorFollowsTheWeaponKind) {
         Cards weapon;
         float factor;
     };
-    const Case cases[] = {{Cards::Unarmed, 1}, {Cards::FantasyBow, 1 + 30 * 0.008f},
-                          {Cards::FantasyStaff1H, 1 + 30 * 0.005f}, {Cards::ModernPistol, 1},
+    const Case cases[] = {{Cards::Unarmed, 1},
+                          {Cards::FantasyBow, 1 + 30 * 0.008f},
+                          {Cards::FantasyStaff1H, 1 + 30 * 0.005f},
+                          {Cards::ModernPistol, 1},
                           {Cards::FantasyAxe1H, 1 + 30 * 0.011f}};
     for (const auto& c : cases) {
         hero.EquipmentSlots->Set(Categories::Weapon, std::make_shared<GameCardEquipment>(c.weapon, 1, 1));

@@ -135,10 +135,12 @@ TEST_F(LevelCharacterTest, DerivedValuesClamp) {
     EXPECT_FLOAT_EQ(hero.GetCurrentLuckFactor(), 0);
     EXPECT_FLOAT_EQ(hero.GetSpellCooldownFactor(), 1);
     EXPECT_EQ(hero.GetCriticalPct(), 1);  // 0.8 rounded
-    EXPECT_FLOAT_EQ(hero.GetCurrentDamageReduction(ZTConsts::WeaponDamageTypes::CutBlunt), 10 * 0.0018f / (10 * 0.0018f + 1));
+    EXPECT_FLOAT_EQ(hero.GetCurrentDamageReduction(ZTConsts::WeaponDamageTypes::CutBlunt),
+                    10 * 0.0018f / (10 * 0.0018f + 1));
 
-    hero.EquipmentSlots->Set(ZTConsts::EquipCategories::Accessories,
-                             Ring({{Affixes::redmagic_cooldown_pct, 80}, {Affixes::crit_pct, 95}, {Affixes::gold_pct, 25}}));
+    hero.EquipmentSlots->Set(
+        ZTConsts::EquipCategories::Accessories,
+        Ring({{Affixes::redmagic_cooldown_pct, 80}, {Affixes::crit_pct, 95}, {Affixes::gold_pct, 25}}));
     EXPECT_FLOAT_EQ(hero.GetSpellCooldownFactor(), 0.25f);
     EXPECT_EQ(hero.GetCriticalPct(), 90);
     EXPECT_FLOAT_EQ(hero.GetCurrentGoldFactor(), 1.25f);

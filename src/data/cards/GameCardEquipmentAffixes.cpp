@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/LogHelper.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "core/ZTHelper.h"
 #include "data/cards/GameCardEquipmentHelper.h"
@@ -269,8 +271,8 @@ int ScaleValue(ScaledBy scaledBy, const EquipmentEffects& effects, int value) {
 }
 
 std::optional<int> CurrentHeroLevel() {
-    const auto& read = GameCardEquipmentHelper::GameState.HeroLevel;
-    return read ? read() : std::nullopt;
+    auto hero = ZTContext::Hero();
+    return hero ? std::optional<int>(hero->CharLevel) : std::nullopt;
 }
 
 template <typename V, typename X>

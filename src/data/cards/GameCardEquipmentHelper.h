@@ -76,16 +76,11 @@ public:
 
     // ---- what the affix roll and the stock read of the running game ----
 
-    // The hero, the save slot and the quest progress belong to the game state above this catalogue; it hands
-    // them in through these readers. An unset reader answers as if no game were loaded: no hero, no owned
-    // cards, only the eras that are open from the start, no affixes for merchant cards.
+    // The hero and the owned cards are the current save slot's. The quest progress and the merchant rules
+    // belong to the game state above this catalogue; it hands them in through these readers. An unset reader
+    // answers as if no game were loaded: only the eras that are open from the start, no affixes for merchant
+    // cards.
     struct GameStateView {
-        /// The current hero's level, or nothing when no hero is loaded.
-        std::function<std::optional<int>()> HeroLevel;
-        /// The current hero's assigned attributes; null reads as a fresh block.
-        std::function<std::shared_ptr<CharStats>()> HeroStats;
-        /// The equipment cards the player owns (the current save slot's).
-        std::function<std::vector<std::shared_ptr<GameCardEquipment>>()> OwnedEquipments;
         /// Whether the goods of an era are on sale.
         std::function<bool(ZTConsts::Environments)> IsEnvironmentEnabled;
         /// Gives a merchant card its affix slots and affixes by its rarity.

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/EnumTraits.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
@@ -90,20 +92,16 @@ static_assert(std::size(kPurchasableArmor) == 18);
 // ---- the game state, through the catalogue's readers ----
 
 std::optional<int> CurrentHeroLevel() {
-    const auto& read = GameCardEquipmentHelper::GameState.HeroLevel;
-    return read ? read() : std::nullopt;
+    auto hero = ZTContext::Hero();
+    return hero ? std::optional<int>(hero->CharLevel) : std::nullopt;
 }
 
 CharStats CurrentHeroStats() {
-    const auto& read = GameCardEquipmentHelper::GameState.HeroStats;
-    std::shared_ptr<CharStats> stats = read ? read() : nullptr;
-    return stats ? *stats : CharStats();
+    auto hero = ZTContext::Hero();
+    return hero && hero->Stats ? *hero->Stats : CharStats();
 }
 
-CardList OwnedEquipments() {
-    const auto& read = GameCardEquipmentHelper::GameState.OwnedEquipments;
-    return read ? read() : CardList();
-}
+CardList OwnedEquipments() { return ZTContext::Equipments(); }
 
 bool IsEnvironmentEnabled(Env environment) {
     const auto& read = GameCardEquipmentHelper::GameState.IsEnvironmentEnabled;

@@ -80,7 +80,8 @@ void DrawModel(Enemy& chr, CharBuildStats& build) {
                               [&](const std::string& name) { return ModelName(name) == chr.CurrentModel; });
     if (!chr.CurrentModel.empty() && !IsBlank(chr.CurrentModel) && listed) return;
 
-    const std::string& drawn = models[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, static_cast<int>(models.size())))];
+    const std::string& drawn =
+        models[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, static_cast<int>(models.size())))];
     chr.IsFemale = drawn.find(FemaleMarker) != std::string::npos;
     chr.CurrentModel = ModelName(drawn);
     if (chr.SfxFolder.empty() && !build.SfxFolder.empty() && build.SfxFolder.find('-') != std::string::npos)
