@@ -76,6 +76,12 @@ public:
     /// The same spell one level higher (same button), built without a card beyond it; null at the top level.
     static std::shared_ptr<GameCardSpell> GetSpellNextLevel(const GameCardSpell& spell);
 
+    // ---- loot ----
+    /// Draws the card's affix slots and affixes from its rarity, drop class and category, and has the affix
+    /// catalogue fill them.
+    static void PrepareEquipmentAffixesByRarity(const std::shared_ptr<GameCardEquipment>& equip, bool isDropClass2,
+                                                bool isDropClass3, bool isDropClass4);
+
     // ---- ordering ----
     /// Weapon 0, Firearm 1, Shield 2, every other category 99.
     static int GetEquipmentCategorySortIndex(ZTConsts::EquipCategories category);

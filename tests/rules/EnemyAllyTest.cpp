@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EnumTraits.h"
 #include "core/GameRandom.h"
 #include "core/ObjectHelper.h"
 #include "core/SaveSlotStatus.h"
@@ -192,6 +193,35 @@ TEST_F(EnemyAllyTest, CloneIncreasedLevelLeavesTheSourceAlone) {
     EXPECT_EQ(ally.GetMaxHealthPoints(), hp);
     EXPECT_EQ(ally.PrimaryWeapon(), weapon);
     EXPECT_EQ(weapon->EquipLevel, 2);
+}
+
+// Guards the whole construction path of every catalogue entry: each type and variant builds as an opponent
+// and as an ally, at a low and a high level and on every difficulty, with its health full and its weapon set.
+TEST_F(EnemyAllyTest, EveryTypeAndVariantBuildsCompletely) {
+    const int difficulties[] = {ZTConsts::GameDifficulties::EASY, ZTConsts::GameDifficulties::NIGHTMARE};
+    for (int difficulty : difficulties) {
+        SetDifficulty(difficulty);
+        for (const auto& type : EnumEntries<Types>()) {
+            for (const auto& variant : EnumEntries<Variants>()) {
+                for (int level : {1, 45}) {
+                    Enemy enemy(type.value, variant.value, Grades::normal, level);
+                    Ally ally(type.value, variant.value, Grades::normal, level);
+                    for (const Enemy* chr : {static_cast<const Enemy*>(&enemy), static_cast<const Enemy*>(&ally)}) {
+                        SCOPED_TRACE(std::string(type.name) + " " + std::string(variant.name));
+                        ASSERT_NE(chr->BuildStats, nullptr);
+                        EXPECT_NE(chr->CharVariant, Variants::random);
+                        EXPECT_GT(chr->GetMaxHealthPoints(), 0);
+                        EXPECT_EQ(chr->HPCurrent, chr->GetMaxHealthPoints());
+                        EXPECT_GT(chr->BaseDamageFactor, 0);
+                        EXPECT_EQ(chr->IsWeaponsInitialized, "Y");
+                        EXPECT_GE(chr->GetCurrentDamage(false), 0);
+                        EXPECT_GT(chr->VisualScale, 0);
+                        for (const auto& spell : chr->Spells) EXPECT_GE(spell->SpellLevel, 1);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Guards the file forms: an ally in a member declared as an enemy carries "$type", an enemy writes its kind

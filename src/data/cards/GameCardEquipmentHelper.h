@@ -18,6 +18,7 @@ namespace kvl {
 class GameCardEquipment;
 class EquipmentAffix;
 class CharStats;
+class LevelCharacter;
 
 class GameCardEquipmentHelper {
 public:
@@ -55,6 +56,8 @@ public:
     /// always, belts and rings by level, attribute-bound types by level and attribute, everything else always.
     static bool IsEquippable(ZTConsts::EquipCardTypes equipType, int variant, int equipLevel, int heroLevel,
                              const CharStats& stats);
+    /// The level of the weapons a character carries: its own level.
+    static int GetCharacterWeaponLevel(const LevelCharacter& chr);
     /// Whether any character may carry the type in any variant.
     static bool CanUseAnyVariant(ZTConsts::EquipCardTypes equipType);
     /// The highest variant whose level has been reached; a random variant when the type has no variant levels
@@ -83,7 +86,7 @@ public:
     struct GameStateView {
         /// Whether the goods of an era are on sale.
         std::function<bool(ZTConsts::Environments)> IsEnvironmentEnabled;
-        /// Gives a merchant card its affix slots and affixes by its rarity.
+        /// Stands in for the rarity rule that gives a merchant card its affixes (tests count the cards it gets).
         std::function<void(const std::shared_ptr<GameCardEquipment>&)> PrepareEquipmentAffixesByRarity;
     };
     /// The readers in use.

@@ -5,6 +5,7 @@
 #include "core/ZTGameContext.h"
 #include "data/characters/CharStats.h"
 #include "rules/GameCardEquipment.h"
+#include "rules/LevelCharacter.h"
 
 namespace kvl {
 
@@ -121,6 +122,8 @@ bool GameCardEquipmentHelper::IsEquippable(ZTConsts::EquipCardTypes equipType, i
     if (heroLevel < equipLevel) return false;
     return GetAttribute(stats, required.attribute) >= GetRequiredAttributeValue(equipLevel, required.factor);
 }
+
+int GameCardEquipmentHelper::GetCharacterWeaponLevel(const LevelCharacter& chr) { return chr.CharLevel; }
 
 bool GameCardEquipmentHelper::CanUseAnyVariant(ZTConsts::EquipCardTypes equipType) {
     switch (equipType) {

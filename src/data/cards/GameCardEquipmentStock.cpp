@@ -16,6 +16,7 @@
 #include "core/ZTGameContext.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
+#include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
 
 namespace kvl {
@@ -112,7 +113,10 @@ bool IsEnvironmentEnabled(Env environment) {
 
 void PrepareEquipmentAffixesByRarity(const std::shared_ptr<GameCardEquipment>& equip) {
     const auto& prepare = GameCardEquipmentHelper::GameState.PrepareEquipmentAffixesByRarity;
-    if (prepare) prepare(equip);
+    if (prepare)
+        prepare(equip);
+    else
+        CardsHelper::PrepareEquipmentAffixesByRarity(equip, false, false, false);
 }
 
 // ---- stock rules ----

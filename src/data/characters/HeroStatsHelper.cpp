@@ -43,14 +43,14 @@ void HeroStatsHelper::InitHeroStats(Hero& hero) {
 }
 
 void HeroStatsHelper::InitHeroXP(Hero& hero) {
-    const int index = hero.CharLevel - 1;
-    if (index < 0 || index >= MaxTableLevel) {
+    if (hero.CharLevel < 1 || hero.CharLevel > MaxTableLevel) {
         hero.StartLevelRequiredXP = 0;
         hero.NextLevelRequiredXP = UnreachableXP;
         return;
     }
-    hero.StartLevelRequiredXP = StartLevelXP[static_cast<std::size_t>(index)];
-    hero.NextLevelRequiredXP = NextLevelXP[static_cast<std::size_t>(index)];
+    const auto index = static_cast<std::size_t>(hero.CharLevel - 1);
+    hero.StartLevelRequiredXP = StartLevelXP[index];
+    hero.NextLevelRequiredXP = NextLevelXP[index];
 }
 
 }  // namespace kvl
