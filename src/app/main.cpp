@@ -5,6 +5,8 @@
 
 #include "app/CardsCommand.h"
 #include "app/CharsCommand.h"
+#include "app/LocationsCommand.h"
+#include "app/QuestsCommand.h"
 #include "app/RunCommand.h"
 #include "app/SavesCommand.h"
 
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     kvl::SavesCommand saves(app);
     kvl::CardsCommand cards(app);
     kvl::CharsCommand chars(app);
+    kvl::LocationsCommand locations(app);
+    kvl::QuestsCommand quests(app);
 
     CLI11_PARSE(app, argc, argv);
 
@@ -24,6 +28,8 @@ int main(int argc, char** argv) {
     if (saves.chosen()) return saves.Execute(std::cout);
     if (cards.chosen()) return cards.Execute(std::cout);
     if (chars.chosen()) return chars.Execute(std::cout);
+    if (locations.chosen()) return locations.Execute(std::cout);
+    if (quests.chosen()) return quests.Execute(std::cout);
     std::cout << app.help();
     return 0;
 }

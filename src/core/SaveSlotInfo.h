@@ -10,13 +10,11 @@
 #include "engine/runtime/DateTime.h"
 #include "rules/Ally.h"
 #include "rules/Hero.h"
+#include "rules/QuestStatus.h"
 
 namespace kvl {
 
 // One save slot's entry in the slot index: the summary the title screen lists.
-//
-// The slot's active quest ("ssqa") belongs here as well; it joins this record, under that key, together
-// with the quest-status record it holds.
 class SaveSlotInfo {
 public:
     std::string SlotId;
@@ -24,6 +22,7 @@ public:
     std::shared_ptr<kvl::Hero> Hero;  // as of the last save; the slot's own hero while the slot is open
     std::vector<std::shared_ptr<Ally>> Allies;
     std::string LocationId;
+    std::shared_ptr<QuestStatus> ActiveQuest;  // the slot's active quest, shared with the open slot
     int GameDifficulty = 0;
     std::string FileName;
     DateTime SaveTime;
@@ -37,8 +36,9 @@ public:
     static bool IsGuidText(std::string_view text);
 
     KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(SlotId, "ssid"), KVL2_KEY(SaveType, "st"), KVL2_KEY(Hero, "shh"),
-                     KVL2_KEY(Allies, "saa"), KVL2_KEY(LocationId, "ssll"), KVL2_KEY(GameDifficulty, "ssdf"),
-                     KVL2_KEY(FileName, "ssfn"), KVL2_KEY(SaveTime, "ssst"), KVL2_KEY(TotalPlayTimeTicks, "sstptt"))
+                     KVL2_KEY(Allies, "saa"), KVL2_KEY(LocationId, "ssll"), KVL2_KEY(ActiveQuest, "ssqa"),
+                     KVL2_KEY(GameDifficulty, "ssdf"), KVL2_KEY(FileName, "ssfn"), KVL2_KEY(SaveTime, "ssst"),
+                     KVL2_KEY(TotalPlayTimeTicks, "sstptt"))
 };
 
 }  // namespace kvl

@@ -128,6 +128,28 @@ std::vector<std::shared_ptr<GameCardEquipment>> ZTContext::Equipments() {
     return Slot ? Slot->Equipments : std::vector<std::shared_ptr<GameCardEquipment>>{};
 }
 
+std::string ZTContext::LocationId() { return Slot ? Slot->LocationId : std::string(); }
+
+std::shared_ptr<QuestStatus> ZTContext::CurrentPrimaryQuest() { return Slot ? Slot->CurrentPrimaryQuest : nullptr; }
+
+std::shared_ptr<QuestStatus> ZTContext::ActiveQuest() { return Slot ? Slot->ActiveQuest : nullptr; }
+
+std::shared_ptr<QuestTaskStatus> ZTContext::ActiveTask() { return Slot ? Slot->ActiveTask : nullptr; }
+
+std::shared_ptr<TeleportStatus> ZTContext::Teleport() { return Slot ? Slot->Teleport : nullptr; }
+
+// A quest without a stored answer reads as its first path, so that a slot from before a choice existed
+// (or a choice never made) still shows that path's lines and gives the first class kit, instead of
+// showing nothing.
+bool ZTContext::CheckQuestAnswer(const std::string& questId, const std::string& answerCode) {
+    if (!Slot) return false;
+    for (const auto& answer : Slot->QuestsAnswers)
+        if (answer && answer->QuestId == questId) return answer->AnswerStoredCode == answerCode;
+    LogHelper::LogDebugError("ATTENTION! There was no answer for quest id: " + questId +
+                             " - Returning true to the first path to avoid errors!");
+    return true;
+}
+
 int ZTContext::PlayerGems() { return PurchasedItems ? PurchasedItems->IAPGems : 0; }
 
 namespace {

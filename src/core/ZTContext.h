@@ -17,7 +17,9 @@
 namespace kvl {
 
 class SaveSlotStatus;
+class QuestStatus;
 class QuestTaskStatus;
+class TeleportStatus;
 class Enemy;
 class Hero;
 class Ally;
@@ -91,6 +93,19 @@ public:
     static std::vector<std::shared_ptr<Vehicle>> Vehicles();
     /// Every equipment card of the current slot; empty without a slot.
     static std::vector<std::shared_ptr<GameCardEquipment>> Equipments();
+    /// The location the current slot's hero is in; empty without a slot.
+    static std::string LocationId();
+    /// The current slot's primary quest put aside for a side quest; null without a slot or such a quest.
+    static std::shared_ptr<QuestStatus> CurrentPrimaryQuest();
+    /// The current slot's quest being played; null without a slot or after the story's end.
+    static std::shared_ptr<QuestStatus> ActiveQuest();
+    /// The current slot's active task; null without a slot or an active task.
+    static std::shared_ptr<QuestTaskStatus> ActiveTask();
+    /// The current slot's pending teleport destination; null without a slot or one.
+    static std::shared_ptr<TeleportStatus> Teleport();
+    /// Whether the slot stores that answer code for the quest; also true when it stores none for the quest
+    /// (the first dialogue path), false without a slot.
+    static bool CheckQuestAnswer(const std::string& questId, const std::string& answerCode);
     /// The player's gems: the purchase record's, or 0 without one.
     static int PlayerGems();
     static bool IsReplayActs() { return false; }

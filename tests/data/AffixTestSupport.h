@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "core/ZTGameContext.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
+#include "rules/CompletedQuestStatus.h"
 #include "rules/GameCardEquipment.h"
 
 namespace kvl::testing {
@@ -49,8 +52,13 @@ protected:
     void SetOwned(std::vector<std::shared_ptr<GameCardEquipment>> owned) {
         ZTContext::Slot->Equipments = std::move(owned);
     }
+    /// Every quest of the catalogue completed: an era opens once one of its quests is.
     void OpenAllEras() {
-        GameCardEquipmentHelper::GameState.IsEnvironmentEnabled = [](ZTConsts::Environments) { return true; };
+        for (std::string_view id : ZTConsts::Quests::All) {
+            auto completed = std::make_shared<CompletedQuestStatus>();
+            completed->QuestId = std::string(id);
+            ZTContext::Slot->CompletedQuests.push_back(completed);
+        }
     }
 
     std::shared_ptr<Hero> hero_;

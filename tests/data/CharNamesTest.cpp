@@ -2,12 +2,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +16,7 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "data/characters/CharStatsHelper.h"
-#include "engine/scene/Resources.h"
+#include "support/TextAssetsFolder.h"
 
 namespace kvl {
 namespace {
@@ -35,53 +32,31 @@ V Variant(int number) { return static_cast<V>(number); }
 // break, which the resource format would keep as part of the last text.
 class CharNamesTest : public ::testing::Test {
 protected:
-    CharNamesTest() : culture_(ZTContext::CurrentCulture) {
-        std::random_device seed;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kvl2-names-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
-        std::filesystem::create_directories(folder_ / "Lang" / "AutoGen");
-        Write("Lang/AutoGen/zmonstersres.txt",
-              "char_FantasyGoblin=Goblin\n"
-              "char_FantasyCampGoblin=Camp Goblin\n"
-              "char_FantasyCampGoblin_warrior2=Goblin Brute\n"
-              "char_FantasyCampGoblin_chief=Goblin Chieftain\n"
-              "char_ModernGangBadGuys=Gang Member\n"
-              "char_ModernGangBadGuys_wizard=Gang Hacker\n"
-              "char_FantasyIceGoblin_chief=Ice Goblin Chief\n"
-              "char_FantasyTrollBoss=Troll King");
-        Write("Lang/zres.txt",
-              "char_variant_warrior=Warrior\n"
-              "char_variant_ranger=Archer\n"
-              "char_variant_wizard=Shaman\n"
-              "char_variant_chief=Chief");
-        ZTContext::CurrentCulture = "en";
-        Resources::SetAssetsRoot(folder_);
-        ZMonstersRes::Reset();
-        ZRes::Reset();
-    }
-    ~CharNamesTest() override {
-        ZMonstersRes::Reset();
-        ZRes::Reset();
-        Resources::SetAssetsRoot({});
-        ZTContext::CurrentCulture = culture_;
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+    CharNamesTest() {
+        texts_.Write("Lang/AutoGen/zmonstersres.txt",
+                     "char_FantasyGoblin=Goblin\n"
+                     "char_FantasyCampGoblin=Camp Goblin\n"
+                     "char_FantasyCampGoblin_warrior2=Goblin Brute\n"
+                     "char_FantasyCampGoblin_chief=Goblin Chieftain\n"
+                     "char_ModernGangBadGuys=Gang Member\n"
+                     "char_ModernGangBadGuys_wizard=Gang Hacker\n"
+                     "char_FantasyIceGoblin_chief=Ice Goblin Chief\n"
+                     "char_FantasyTrollBoss=Troll King");
+        texts_.Write("Lang/zres.txt",
+                     "char_variant_warrior=Warrior\n"
+                     "char_variant_ranger=Archer\n"
+                     "char_variant_wizard=Shaman\n"
+                     "char_variant_chief=Chief");
     }
 
     // Texts of neither resource: every key reads as itself.
     void WithoutTexts() {
-        Write("Lang/AutoGen/zmonstersres.txt", "");
-        Write("Lang/zres.txt", "");
-        Resources::SetAssetsRoot(folder_);
-        ZMonstersRes::Reset();
-        ZRes::Reset();
+        texts_.Write("Lang/AutoGen/zmonstersres.txt", "");
+        texts_.Write("Lang/zres.txt", "");
     }
 
 private:
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
-
-    std::string culture_;
-    std::filesystem::path folder_;
+    testing::TextAssetsFolder texts_;
 };
 
 struct NameCase {

@@ -79,13 +79,10 @@ public:
 
     // ---- what the affix roll and the stock read of the running game ----
 
-    // The hero and the owned cards are the current save slot's. The quest progress and the merchant rules
-    // belong to the game state above this catalogue; it hands them in through these readers. An unset reader
-    // answers as if no game were loaded: only the eras that are open from the start, no affixes for merchant
-    // cards.
+    // The hero and the owned cards are the current save slot's, and an era's goods are on sale once the
+    // slot's quest progress opens the era. The merchant rules belong to the game state above this catalogue;
+    // it hands them in through this reader. An unset reader gives merchant cards their affixes by rarity.
     struct GameStateView {
-        /// Whether the goods of an era are on sale.
-        std::function<bool(ZTConsts::Environments)> IsEnvironmentEnabled;
         /// Stands in for the rarity rule that gives a merchant card its affixes (tests count the cards it gets).
         std::function<void(const std::shared_ptr<GameCardEquipment>&)> PrepareEquipmentAffixesByRarity;
     };

@@ -18,6 +18,7 @@
 #include "data/characters/CharStats.h"
 #include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
+#include "rules/QuestsHelper.h"
 
 namespace kvl {
 
@@ -104,13 +105,6 @@ CharStats CurrentHeroStats() {
 
 CardList OwnedEquipments() { return ZTContext::Equipments(); }
 
-bool IsEnvironmentEnabled(Env environment) {
-    const auto& read = GameCardEquipmentHelper::GameState.IsEnvironmentEnabled;
-    if (read) return read(environment);
-    // Without quest progress only the eras open from the start.
-    return environment == Env::Fantasy || environment == Env::Darkness || environment == Env::Underworld;
-}
-
 void PrepareEquipmentAffixesByRarity(const std::shared_ptr<GameCardEquipment>& equip) {
     const auto& prepare = GameCardEquipmentHelper::GameState.PrepareEquipmentAffixesByRarity;
     if (prepare)
@@ -190,7 +184,8 @@ struct ChosenVariant {
 std::vector<std::shared_ptr<GameCardEquipment>> GameCardEquipmentHelper::GetPurchasableWeaponsList(
     ZTConsts::Environments filterEnvironment) {
     CardList cards = BaseCards(kPurchasableWeapons);
-    RemoveFromLastToFirst(cards, [](const GameCardEquipment& c) { return !IsEnvironmentEnabled(c.EquipEnvironment); });
+    RemoveFromLastToFirst(
+        cards, [](const GameCardEquipment& c) { return !QuestsHelper::IsEnvironmentEnabled(c.EquipEnvironment); });
     if (filterEnvironment != Env::None)
         RemoveFromLastToFirst(cards,
                               [&](const GameCardEquipment& c) { return c.EquipEnvironment != filterEnvironment; });

@@ -1,0 +1,139 @@
+#include "app/LocationsCommand.h"
+
+#include <algorithm>
+#include <exception>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "core/EnumTraits.h"
+#include "core/ZTConsts.h"
+#include "data/characters/LocationStatsHelper.h"
+#include "rules/GameLocationInfo.h"
+#include "rules/LocationCharsInfo.h"
+#include "rules/QuestsHelper.h"
+
+namespace kvl {
+
+namespace {
+
+void Line(std::ostream& out, const char* label, const std::string& value) {
+    out << "  " << std::left << std::setw(24) << label << value << "\n";
+}
+
+std::string Count(int qtyMin, int qtyMax) { return std::to_string(qtyMin) + " to " + std::to_string(qtyMax); }
+
+std::string Character(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants variant) {
+    if (type == ZTConsts::CharacterTypes::None) return "none";
+    return EnumName(type) + " (" + EnumName(variant) + ")";
+}
+
+// Weights are shown as written in the pool; a reader draws each entry with weight / sum of weights.
+std::string Pool(const std::vector<TypeSpawnPct<ZTConsts::CharacterTypes>>& pool) {
+    std::string text;
+    for (const auto& entry : pool)
+        text += (text.empty() ? "" : ", ") + Character(entry.Type, entry.CharVariant) + " " +
+                std::to_string(entry.SpawnFactor);
+    return text;
+}
+
+// Vehicle entries carry a variant no reader looks at: leave it out.
+std::string Pool(const std::vector<TypeSpawnPct<ZTConsts::VehicleTypes>>& pool) {
+    std::string text;
+    for (const auto& entry : pool)
+        text += (text.empty() ? "" : ", ") + EnumName(entry.Type) + " " + std::to_string(entry.SpawnFactor);
+    return text;
+}
+
+std::string Join(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const auto& id : ids) text += (text.empty() ? "" : ", ") + id;
+    return text;
+}
+
+// The location's own record, read without the error an unknown id would log.
+void PrintLocation(std::ostream& out, const std::string& id) {
+    out << id << "\n";
+    auto locations = QuestsHelper::GetLocations();
+    auto found = locations.find(id);
+    if (found == locations.end()) return;
+    const GameLocationInfo& location = *found->second;
+    Line(out, "name", location.Name);
+    Line(out, "era", EnumName(location.Environment));
+    Line(out, "scene", location.SceneName);
+    std::ostringstream factor;
+    factor << location.DifficultyFactor;
+    Line(out, "difficulty factor", factor.str());
+}
+
+bool IsLocationId(const std::string& id) {
+    const auto& all = ZTConsts::QuestLocations::All;
+    return std::find(all.begin(), all.end(), id) != all.end();
+}
+
+}  // namespace
+
+LocationsCommand::LocationsCommand(CLI::App& parent) {
+    CLI::App* locations = parent.add_subcommand("locations", "Look at the locations' catalogue records");
+    locations->require_subcommand(1);
+    show_ = locations->add_subcommand("show", "The population of a location: regions, guards, guard vehicles");
+    show_->add_option("LOCATION_ID", locationId_, "Location id (e.g. FAN_CITY01), exact case")->required();
+}
+
+bool LocationsCommand::chosen() const { return show_->parsed(); }
+
+int LocationsCommand::Execute(std::ostream& out) const {
+    try {
+        return PrintPopulation(out);
+    } catch (const std::exception& e) {
+        std::cerr << "kvl2 locations: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+int LocationsCommand::PrintPopulation(std::ostream& out) const {
+    auto info = LocationStatsHelper::GetLocationCharsInfo(locationId_, "");
+    if (!info) {
+        if (!IsLocationId(locationId_)) {
+            std::cerr << "kvl2 locations: '" << locationId_ << "' is not a location id" << std::endl;
+            return 2;
+        }
+        // A real location without a record: its scene fills no region and sends no guards.
+        PrintLocation(out, locationId_);
+        Line(out, "population", "none");
+        return 0;
+    }
+
+    PrintLocation(out, locationId_);
+    Line(out, "location ids", Join(info->LocationIds));
+    Line(out, "quest", info->QuestId.empty() ? "any" : info->QuestId);
+    for (const auto& region : info->Regions) {
+        out << "region " << region->RegionType << "\n";
+        Line(out, "count", Count(region->QtyMin, region->QtyMax));
+        const bool refills = region->QtySpawnMore > 0 && region->QtyTotal > 0;
+        Line(out, "refill at / total",
+             std::to_string(region->QtySpawnMore) + " / " + std::to_string(region->QtyTotal) +
+                 (refills ? "" : " (no refill)"));
+        Line(out, "leader", Character(region->LeaderType, region->LeaderVariant));
+        Line(out, "boss", Character(region->BossType, region->BossVariant));
+        Line(out, "types", Pool(region->CharTypes));
+    }
+    for (const auto& group : info->GuardsChars) {
+        out << "guards from alert level " << group->AlertLevel << "\n";
+        Line(out, "count", Count(group->QtyMin, group->QtyMax));
+        Line(out, "types", Pool(group->CharTypes));
+    }
+    for (const auto& group : info->GuardsVehicles) {
+        out << "guard vehicles from alert level " << group->AlertLevel << "\n";
+        Line(out, "count", Count(group->QtyMin, group->QtyMax));
+        Line(out, "types", Pool(group->VehicleTypes));
+    }
+    if (info->GuardsChars.empty() && info->GuardsVehicles.empty()) Line(out, "guards", "none");
+    return 0;
+}
+
+}  // namespace kvl
