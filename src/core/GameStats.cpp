@@ -4,9 +4,13 @@
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
+#include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
+#include "core/ZTContext.h"
+#include "engine/math/Mathf.h"
+#include "rules/QuestStatus.h"
 
 namespace kvl {
 
@@ -49,6 +53,39 @@ std::shared_ptr<GameStatsQuest> GameStats::GetOrCreateQuest(std::string_view que
     quest->QuestId = std::string(questId);
     Quests.push_back(quest);
     return quest;
+}
+
+// The statistics are a by-product of play: a failure to record them is logged and play goes on.
+template <typename Store>
+static void Record(GameStats& stats, const char* what, Store store) {
+    try {
+        auto quest = ZTContext::ActiveQuest();
+        if (!quest) return;
+        store(*stats.GetOrCreateQuest(quest->QuestId));
+        stats.Save();
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string(what) + " Error: " + e.what());
+    }
+}
+
+void GameStats::StoreHeroDeath() {
+    Record(*this, "StoreHeroDeath", [](GameStatsQuest& quest) { ++quest.DeathsCount; });
+}
+
+void GameStats::StoreQuestStarted() {
+    auto hero = ZTContext::Hero();
+    if (!hero) return;
+    Record(*this, "StoreQuestStarted", [&](GameStatsQuest& quest) {
+        quest.HeroLevelStart = hero->CharLevel;
+        quest.HeroHpStart = hero->GetMaxHealthPoints();
+        quest.HeroDpsStart = Mathf::RoundToInt(hero->GetCurrentDamagePerSecond(true));
+    });
+}
+
+void GameStats::StoreQuestCompleted() {
+    auto hero = ZTContext::Hero();
+    if (!hero) return;
+    Record(*this, "StoreQuestCompleted", [&](GameStatsQuest& quest) { quest.HeroLevelEnd = hero->CharLevel; });
 }
 
 }  // namespace kvl

@@ -38,6 +38,12 @@ public:
     std::shared_ptr<GameStatsQuest> GetQuest(std::string_view questId) const;
     /// The entry of the quest, appended with all counters 0 when missing.
     std::shared_ptr<GameStatsQuest> GetOrCreateQuest(std::string_view questId);
+    /// One more death in the active quest, then saved; nothing without an active quest.
+    void StoreHeroDeath();
+    /// The hero's level, maximum health and damage per second as the active quest starts, then saved.
+    void StoreQuestStarted();
+    /// The hero's level as the active quest ends, then saved.
+    void StoreQuestCompleted();
 
     KVL2_JSON_RECORD(GameStats, KVL2_FIELD(Quests))
 };

@@ -150,6 +150,15 @@ bool ZTContext::CheckQuestAnswer(const std::string& questId, const std::string& 
     return true;
 }
 
+bool ZTContext::IsTutorial() {
+    auto quest = ActiveQuest();
+    return quest && quest->QuestId == ZTConsts::Quests::UND_P01;
+}
+
+int ZTContext::GetReviveGemsCost() {
+    return Slot && Slot->GameDifficulty == ZTConsts::GameDifficulties::HARDCORE ? 2 : 1;
+}
+
 int ZTContext::PlayerGems() { return PurchasedItems ? PurchasedItems->IAPGems : 0; }
 
 namespace {

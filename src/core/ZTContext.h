@@ -106,6 +106,10 @@ public:
     /// Whether the slot stores that answer code for the quest; also true when it stores none for the quest
     /// (the first dialogue path), false without a slot.
     static bool CheckQuestAnswer(const std::string& questId, const std::string& answerCode);
+    /// Whether the tutorial quest is being played.
+    static bool IsTutorial();
+    /// Gems to revive the hero: 2 on the hardcore difficulty, else 1.
+    static int GetReviveGemsCost();
     /// The player's gems: the purchase record's, or 0 without one.
     static int PlayerGems();
     static bool IsReplayActs() { return false; }

@@ -3,8 +3,12 @@
 #include "core/GameSlots.h"
 #include "core/GameStats.h"
 #include "core/HelpMessages.h"
+#include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
+#include "core/ZTContext.h"
+#include "engine/math/Mathf.h"
 #include "engine/runtime/Debug.h"
+#include "rules/QuestStatus.h"
 #include "support/DataFolderTest.h"
 
 namespace kvl::testing {
@@ -133,6 +137,41 @@ TEST_F(GameRecordsTest, StatisticsKeepOneEntryPerQuest) {
     ASSERT_TRUE(back->GetQuest("FAN_P03"));
     EXPECT_EQ(back->GetQuest("FAN_P03")->DeathsCount, 4);
     EXPECT_EQ(back->GetQuest("UND_P01"), nullptr);
+}
+
+// Guards the quest statistics hooks: nothing is recorded outside a quest, the hero's figures are taken as a
+// quest starts and ends, deaths add up, and each record reaches the file.
+TEST_F(GameRecordsTest, StatisticsRecordTheActiveQuest) {
+    ZTContext::Reset();
+    GameStats stats;
+    stats.StoreHeroDeath();
+    stats.StoreQuestStarted();
+    EXPECT_TRUE(stats.Quests.empty());
+    EXPECT_FALSE(Exists("stssher"));
+
+    ZTContext::Slot = std::make_shared<SaveSlotStatus>();
+    ZTContext::Slot->ActiveQuest = std::make_shared<QuestStatus>();
+    ZTContext::Slot->ActiveQuest->QuestId = "FAN_P03";
+    stats.StoreQuestStarted();  // no hero yet
+    EXPECT_TRUE(stats.Quests.empty());
+
+    auto hero = std::make_shared<Hero>();
+    hero->CharLevel = 7;
+    ZTContext::Slot->Hero = hero;
+    stats.StoreQuestStarted();
+    const int dps = Mathf::RoundToInt(hero->GetCurrentDamagePerSecond(true));  // bare hands at level 7
+    stats.StoreHeroDeath();
+    stats.StoreHeroDeath();
+    hero->CharLevel = 9;
+    stats.StoreQuestCompleted();
+    auto back = GameStats::Load()->GetQuest("FAN_P03");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->HeroLevelStart, 7);
+    EXPECT_EQ(back->HeroHpStart, 1005);
+    EXPECT_EQ(back->HeroDpsStart, dps);
+    EXPECT_EQ(back->DeathsCount, 2);
+    EXPECT_EQ(back->HeroLevelEnd, 9);
+    ZTContext::Reset();
 }
 
 // Guards the help flags' file and its clearing.

@@ -80,13 +80,13 @@ public:
     // ---- what the affix roll and the stock read of the running game ----
 
     // The hero and the owned cards are the current save slot's, and an era's goods are on sale once the
-    // slot's quest progress opens the era. The merchant rules belong to the game state above this catalogue;
-    // it hands them in through this reader. An unset reader gives merchant cards their affixes by rarity.
+    // slot's quest progress opens the era. Merchant cards get their affixes from the rarity rule
+    // (CardsHelper::PrepareEquipmentAffixesByRarity) unless this reader stands in for it, which lets a test
+    // watch which cards the stock hands out without the rule's own draws.
     struct GameStateView {
-        /// Stands in for the rarity rule that gives a merchant card its affixes (tests count the cards it gets).
         std::function<void(const std::shared_ptr<GameCardEquipment>&)> PrepareEquipmentAffixesByRarity;
     };
-    /// The readers in use.
+    /// The reader in use; unset in the game.
     static inline GameStateView GameState;
 
     // ---- affix rolls and prices ----
