@@ -9,7 +9,7 @@
 
 namespace kvl {
 
-// One chosen piece of the hero's face. Only the category and id are saved; the model part names come back
+// One chosen part of the hero's face. Only the category and id are saved; the model part names come back
 // from the part catalogue of the hero's sex after loading.
 class PlayerHeroPart {
 public:
