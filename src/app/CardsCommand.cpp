@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandOutput.h"
 #include "core/EnumTraits.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
@@ -28,9 +29,7 @@ bool IsArmourCategory(Categories category) {
     return category != Categories::Weapon && category != Categories::Firearm && category != Categories::Shield;
 }
 
-void Line(std::ostream& out, const char* label, const auto& value) {
-    out << "  " << std::left << std::setw(26) << label << value << "\n";
-}
+void Line(std::ostream& out, const char* label, const auto& value) { PrintField(out, label, value, 26); }
 
 std::string Stats(const StdStats& s) {
     return "Str " + std::to_string(s.Str) + ", Dex " + std::to_string(s.Dex) + ", Int " + std::to_string(s.Int) +

@@ -1,14 +1,13 @@
 #include "app/CharsCommand.h"
 
 #include <exception>
-#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandOutput.h"
 #include "core/EnumTraits.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
@@ -24,16 +23,6 @@ namespace {
 
 using Damage = ZTConsts::WeaponDamageTypes;
 
-void Line(std::ostream& out, const char* label, const auto& value) {
-    out << "  " << std::left << std::setw(24) << label << value << "\n";
-}
-
-std::string Num(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 std::optional<int> ParseDifficulty(const std::string& name) {
     if (name == "NORMAL") return ZTConsts::GameDifficulties::NORMAL;
     if (name == "HARDCORE") return ZTConsts::GameDifficulties::HARDCORE;
@@ -43,32 +32,30 @@ std::optional<int> ParseDifficulty(const std::string& name) {
 }
 
 void PrintCombat(std::ostream& out, const LevelCharacter& chr) {
-    Line(out, "health / mana",
-         std::to_string(chr.GetMaxHealthPoints()) + " / " + std::to_string(chr.GetMaxMagicPoints()));
-    std::ostringstream regen;
-    regen << chr.GetRegenHpPerSecond() << " / " << chr.GetRegenMpPerSecond() << " per second";
-    Line(out, "regeneration", regen.str());
-    Line(out, "damage factor", chr.GetBaseWeaponDamageFactor());
-    Line(out, "damage / per second",
-         std::to_string(chr.GetCurrentDamage(false)) + " / " + Num(chr.GetCurrentDamagePerSecond(false)));
-    Line(out, "armour / magic armour",
-         std::to_string(chr.GetCurrentArmor(Damage::CutBlunt, false)) + " / " +
-             std::to_string(chr.GetCurrentArmor(Damage::Magic, false)));
-    Line(out, "critical / dodge %", std::to_string(chr.GetCriticalPct()) + " / " + Num(chr.GetDodgePct()));
-    std::ostringstream speed;
-    speed << chr.GetMoveSpeedFactor(false) << " / " << chr.GetAttackSpeedFactor();
-    Line(out, "move / attack speed", speed.str());
+    PrintField(out, "health / mana",
+               std::to_string(chr.GetMaxHealthPoints()) + " / " + std::to_string(chr.GetMaxMagicPoints()));
+    PrintField(out, "regeneration",
+               NumberText(chr.GetRegenHpPerSecond()) + " / " + NumberText(chr.GetRegenMpPerSecond()) + " per second");
+    PrintField(out, "damage factor", chr.GetBaseWeaponDamageFactor());
+    PrintField(out, "damage / per second",
+               std::to_string(chr.GetCurrentDamage(false)) + " / " + NumberText(chr.GetCurrentDamagePerSecond(false)));
+    PrintField(out, "armour / magic armour",
+               std::to_string(chr.GetCurrentArmor(Damage::CutBlunt, false)) + " / " +
+                   std::to_string(chr.GetCurrentArmor(Damage::Magic, false)));
+    PrintField(out, "critical / dodge %", std::to_string(chr.GetCriticalPct()) + " / " + NumberText(chr.GetDodgePct()));
+    PrintField(out, "move / attack speed",
+               NumberText(chr.GetMoveSpeedFactor(false)) + " / " + NumberText(chr.GetAttackSpeedFactor()));
     for (const auto& card : chr.GetEquipments())
-        Line(out, EnumName(card->EquipmentCategory).data(),
-             std::string(EnumName(card->EquipmentType)) + " variant " + std::to_string(card->EquipVariant) + " level " +
-                 std::to_string(card->EquipLevel));
+        PrintField(out, EnumName(card->EquipmentCategory).data(),
+                   std::string(EnumName(card->EquipmentType)) + " variant " + std::to_string(card->EquipVariant) +
+                       " level " + std::to_string(card->EquipLevel));
     for (const auto& spell : chr.Spells) {
         std::string text = std::string(EnumName(spell->SpellType)) + " level " + std::to_string(spell->SpellLevel);
         if (spell->EnemySpellStats)
             text += " (keep " + std::to_string(spell->EnemySpellStats->EnemiesPctToHave) + ", cast " +
                     std::to_string(spell->EnemySpellStats->CastPct) + ")";
         if (spell->ButtonBinding > 0) text += " on button " + std::to_string(spell->ButtonBinding);
-        Line(out, "spell", text);
+        PrintField(out, "spell", text);
     }
 }
 
@@ -129,23 +116,23 @@ int CharsCommand::PrintEnemy(std::ostream& out) const {
     out << (chr->Name.empty() ? std::string(EnumName(*type)) : chr->Name) << " (" << EnumName(*type) << ", "
         << EnumName(chr->CharVariant) << ", level " << chr->CharLevel << ", " << difficulty_ << (ally_ ? ", ally" : "")
         << ")\n";
-    Line(out, "family / folder",
-         std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
-             (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
-    Line(out, "era", EnumName(chr->Environment));
-    Line(out, "class", EnumName(build.CharClass));
-    Line(out, "model", chr->CurrentModel + (chr->IsFemale ? " (female)" : ""));
-    Line(out, "sound folder", chr->SfxFolder);
-    Line(out, "behaviour", EnumName(chr->CharBehaviour));
-    Line(out, "visual scale", chr->VisualScale);
-    Line(out, "ally rarity",
-         std::string(EnumName(build.AllyRarity)) + (build.NotAllowedAsAlly ? " (not hireable)" : ""));
-    Line(out, "experience factor", build.GetXpFactor());
+    PrintField(out, "family / folder",
+               std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
+                   (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
+    PrintField(out, "era", EnumName(chr->Environment));
+    PrintField(out, "class", EnumName(build.CharClass));
+    PrintField(out, "model", chr->CurrentModel + (chr->IsFemale ? " (female)" : ""));
+    PrintField(out, "sound folder", chr->SfxFolder);
+    PrintField(out, "behaviour", EnumName(chr->CharBehaviour));
+    PrintField(out, "visual scale", chr->VisualScale);
+    PrintField(out, "ally rarity",
+               std::string(EnumName(build.AllyRarity)) + (build.NotAllowedAsAlly ? " (not hireable)" : ""));
+    PrintField(out, "experience factor", build.GetXpFactor());
     PrintCombat(out, *chr);
     if (auto ally = std::dynamic_pointer_cast<Ally>(chr))
-        Line(out, "price gold/kelvars/gems",
-             std::to_string(ally->GetGoldCost()) + " / " + std::to_string(ally->GetKelvarsCost()) + " / " +
-                 std::to_string(ally->GetGemsCost()));
+        PrintField(out, "price gold/kelvars/gems",
+                   std::to_string(ally->GetGoldCost()) + " / " + std::to_string(ally->GetKelvarsCost()) + " / " +
+                       std::to_string(ally->GetGemsCost()));
     return 0;
 }
 
@@ -153,16 +140,16 @@ int CharsCommand::PrintHero(std::ostream& out) const {
     Hero hero;
     while (hero.CharLevel < level_) hero.IncreaseCurrentXP(hero.NextLevelRequiredXP - hero.CurrentXP);
     out << "Hero (level " << hero.CharLevel << ")\n";
-    Line(out, "experience",
-         std::to_string(hero.CurrentXP) + " (level " + std::to_string(hero.StartLevelRequiredXP) + " to " +
-             std::to_string(hero.NextLevelRequiredXP) + ")");
-    Line(out, "unspent stat / spell",
-         std::to_string(hero.AvailableStatsPoints) + " / " + std::to_string(hero.AvailableSpellPoints));
+    PrintField(out, "experience",
+               std::to_string(hero.CurrentXP) + " (level " + std::to_string(hero.StartLevelRequiredXP) + " to " +
+                   std::to_string(hero.NextLevelRequiredXP) + ")");
+    PrintField(out, "unspent stat / spell",
+               std::to_string(hero.AvailableStatsPoints) + " / " + std::to_string(hero.AvailableSpellPoints));
     auto stats = hero.GetCurrentStats();
-    Line(out, "Str / Dex / Int / Con",
-         std::to_string(stats.Str) + " / " + std::to_string(stats.Dex) + " / " + std::to_string(stats.Int) + " / " +
-             std::to_string(stats.Con));
-    Line(out, "inventory size", hero.GetCurrentInventorySize());
+    PrintField(out, "Str / Dex / Int / Con",
+               std::to_string(stats.Str) + " / " + std::to_string(stats.Dex) + " / " + std::to_string(stats.Int) +
+                   " / " + std::to_string(stats.Con));
+    PrintField(out, "inventory size", hero.GetCurrentInventorySize());
     PrintCombat(out, hero);
     return 0;
 }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandOutput.h"
 #include "core/EnumTraits.h"
 #include "core/ZTConsts.h"
 #include "data/characters/LocationStatsHelper.h"
@@ -20,10 +19,6 @@
 namespace kvl {
 
 namespace {
-
-void Line(std::ostream& out, const char* label, const std::string& value) {
-    out << "  " << std::left << std::setw(24) << label << value << "\n";
-}
 
 std::string Count(int qtyMin, int qtyMax) { return std::to_string(qtyMin) + " to " + std::to_string(qtyMax); }
 
@@ -62,12 +57,10 @@ void PrintLocation(std::ostream& out, const std::string& id) {
     auto found = locations.find(id);
     if (found == locations.end()) return;
     const GameLocationInfo& location = *found->second;
-    Line(out, "name", location.Name);
-    Line(out, "era", EnumName(location.Environment));
-    Line(out, "scene", location.SceneName);
-    std::ostringstream factor;
-    factor << location.DifficultyFactor;
-    Line(out, "difficulty factor", factor.str());
+    PrintField(out, "name", location.Name);
+    PrintField(out, "era", EnumName(location.Environment));
+    PrintField(out, "scene", location.SceneName);
+    PrintField(out, "difficulty factor", NumberText(location.DifficultyFactor));
 }
 
 bool IsLocationId(const std::string& id) {
@@ -104,35 +97,35 @@ int LocationsCommand::PrintPopulation(std::ostream& out) const {
         }
         // A real location without a record: its scene fills no region and sends no guards.
         PrintLocation(out, locationId_);
-        Line(out, "population", "none");
+        PrintField(out, "population", "none");
         return 0;
     }
 
     PrintLocation(out, locationId_);
-    Line(out, "location ids", Join(info->LocationIds));
-    Line(out, "quest", info->QuestId.empty() ? "any" : info->QuestId);
+    PrintField(out, "location ids", Join(info->LocationIds));
+    PrintField(out, "quest", info->QuestId.empty() ? "any" : info->QuestId);
     for (const auto& region : info->Regions) {
         out << "region " << region->RegionType << "\n";
-        Line(out, "count", Count(region->QtyMin, region->QtyMax));
+        PrintField(out, "count", Count(region->QtyMin, region->QtyMax));
         const bool refills = region->QtySpawnMore > 0 && region->QtyTotal > 0;
-        Line(out, "refill at / total",
-             std::to_string(region->QtySpawnMore) + " / " + std::to_string(region->QtyTotal) +
-                 (refills ? "" : " (no refill)"));
-        Line(out, "leader", Character(region->LeaderType, region->LeaderVariant));
-        Line(out, "boss", Character(region->BossType, region->BossVariant));
-        Line(out, "types", Pool(region->CharTypes));
+        PrintField(out, "refill at / total",
+                   std::to_string(region->QtySpawnMore) + " / " + std::to_string(region->QtyTotal) +
+                       (refills ? "" : " (no refill)"));
+        PrintField(out, "leader", Character(region->LeaderType, region->LeaderVariant));
+        PrintField(out, "boss", Character(region->BossType, region->BossVariant));
+        PrintField(out, "types", Pool(region->CharTypes));
     }
     for (const auto& group : info->GuardsChars) {
         out << "guards from alert level " << group->AlertLevel << "\n";
-        Line(out, "count", Count(group->QtyMin, group->QtyMax));
-        Line(out, "types", Pool(group->CharTypes));
+        PrintField(out, "count", Count(group->QtyMin, group->QtyMax));
+        PrintField(out, "types", Pool(group->CharTypes));
     }
     for (const auto& group : info->GuardsVehicles) {
         out << "guard vehicles from alert level " << group->AlertLevel << "\n";
-        Line(out, "count", Count(group->QtyMin, group->QtyMax));
-        Line(out, "types", Pool(group->VehicleTypes));
+        PrintField(out, "count", Count(group->QtyMin, group->QtyMax));
+        PrintField(out, "types", Pool(group->VehicleTypes));
     }
-    if (info->GuardsChars.empty() && info->GuardsVehicles.empty()) Line(out, "guards", "none");
+    if (info->GuardsChars.empty() && info->GuardsVehicles.empty()) PrintField(out, "guards", "none");
     return 0;
 }
 

@@ -433,6 +433,12 @@ int ZTHelper::GetStandardPrice(int basePrice, float perLevel, int level, int rou
     return Mathf::RoundToInt(price);
 }
 
+void ZTHelper::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 std::string ZTHelper::FormatString(std::string_view format, std::initializer_list<FormatArg> values) {
     return FormatString(format, std::span<const FormatArg>(values.begin(), values.size()));
 }

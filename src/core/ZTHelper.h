@@ -74,6 +74,8 @@ public:
     static std::string FormatString(std::string_view format, std::initializer_list<FormatArg> values);
     /// FormatString over a sequence of values.
     static std::string FormatString(std::string_view format, std::span<const FormatArg> values);
+    /// Replaces every occurrence of from, left to right and never inside a replacement; nothing for an empty from.
+    static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
     /// The opaque colour of components on a 0 to 255 scale.
     static Color GetColor(float r, float g, float b);
     /// The date's own local day in the device culture's short date pattern (four-digit year).

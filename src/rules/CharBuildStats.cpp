@@ -11,14 +11,13 @@ constexpr float AllyDamageFactor = 0.75f;
 constexpr float AllyDefenseFactor = 2.0f;
 constexpr float AllyHpFactor = 3.3f;
 
-int CurrentDifficulty(bool& hasSlot) {
-    hasSlot = ZTContext::Slot != nullptr;
-    return hasSlot ? ZTContext::Slot->GameDifficulty : ZTConsts::GameDifficulties::NORMAL;
+// Without a game, the normal difficulty.
+int CurrentDifficulty() {
+    return ZTContext::Slot ? ZTContext::Slot->GetDifficultyLevel() : ZTConsts::GameDifficulties::NORMAL;
 }
 
 float DamageDifficultyFactor() {
-    bool hasSlot = false;
-    switch (CurrentDifficulty(hasSlot)) {
+    switch (CurrentDifficulty()) {
         case ZTConsts::GameDifficulties::HARDCORE:
             return 1.2f;
         case ZTConsts::GameDifficulties::NIGHTMARE:
@@ -31,8 +30,7 @@ float DamageDifficultyFactor() {
 }
 
 float HpDifficultyFactor() {
-    bool hasSlot = false;
-    switch (CurrentDifficulty(hasSlot)) {
+    switch (CurrentDifficulty()) {
         case ZTConsts::GameDifficulties::HARDCORE:
             return 1.1f;
         case ZTConsts::GameDifficulties::NIGHTMARE:

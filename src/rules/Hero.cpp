@@ -23,14 +23,6 @@ constexpr int StatsPointsPerLevel = 5;
 constexpr int SpellPointsPerLevel = 1;
 constexpr int BaseInventorySize = 15;
 constexpr int MaxDodgePct = 90;
-constexpr float RunSpeed = 6.2f;
-
-float ActiveEffectsSum(const std::vector<std::shared_ptr<GameCardSpellEffect>>& effects, EffectTypes type) {
-    float sum = 0;
-    for (const auto& effect : effects)
-        if (effect && effect->EffectType == type) sum += effect->Value;
-    return sum;
-}
 
 }  // namespace
 
@@ -69,7 +61,7 @@ StdStats Hero::GetCurrentStats() const {
     StdStats stats;
     CharStats base = Stats ? *Stats : CharStats{};
     int str = 0, dex = 0, intel = 0, con = 0;
-    for (const auto& card : GetEquipments()) {
+    for (const auto& card : GetEquipments()) {  // one pass for the four bonuses
         str += card->GetIncreaseStatsStrAmount();
         dex += card->GetIncreaseStatsDexAmount();
         intel += card->GetIncreaseStatsIntAmount();
@@ -236,9 +228,8 @@ void Hero::ReInitSpells() {
 // ---- inventory ----
 
 int Hero::GetCurrentInventorySize(ZTConsts::ItemCardTypes) const {
-    int size = BaseInventorySize;
-    for (const auto& card : GetEquipments()) size += card->Effects.IncreaseInventorySize;
-    return size;
+    return BaseInventorySize +
+           SumOverEquipment([](const GameCardEquipment& card) { return card.Effects.IncreaseInventorySize; });
 }
 
 static int CarriedConsumables() { return ZTContext::Slot ? ZTContext::Slot->GetInGameInventoryQuantity() : 0; }
@@ -254,16 +245,12 @@ int Hero::GetInventorySpace(ZTConsts::ItemCardTypes itemType) const {
 // ---- stat formulas ----
 
 int Hero::GetMaxHealthPoints() const {
-    int life = 0;
-    for (const auto& card : GetEquipments()) life += card->GetIncreaseLifeAmount();
-    int h = GetCurrentStats().Con * 100 + life;
+    int h = GetCurrentStats().Con * 100 + SumOverEquipment(&GameCardEquipment::GetIncreaseLifeAmount);
     return h / 5 * 5 + 5;
 }
 
 int Hero::GetMaxMagicPoints() const {
-    int mana = 0;
-    for (const auto& card : GetEquipments()) mana += card->GetIncreaseMagicAmount();
-    return GetCurrentStats().Int * 25 + mana;
+    return GetCurrentStats().Int * 25 + SumOverEquipment(&GameCardEquipment::GetIncreaseMagicAmount);
 }
 
 float Hero::GetBaseWeaponDamageFactor() const {
@@ -276,45 +263,39 @@ float Hero::GetBaseWeaponDamageFactor() const {
 }
 
 int Hero::GetBaseArmor(ZTConsts::WeaponDamageTypes damageType) const {
-    int armor = 0;
-    int magicArmor = 0;
-    for (const auto& card : GetEquipments()) {
-        armor += card->GetArmor();
-        magicArmor += card->GetMagicArmor();
-    }
+    int armor = SumOverEquipment(&GameCardEquipment::GetArmor);
     auto stats = GetCurrentStats();
-    if (damageType == ZTConsts::WeaponDamageTypes::Magic) return armor + 2 * stats.Int + magicArmor;
+    if (damageType == ZTConsts::WeaponDamageTypes::Magic)
+        return armor + 2 * stats.Int + SumOverEquipment(&GameCardEquipment::GetMagicArmor);
     return armor + stats.Str;
 }
 
 float Hero::GetDodgePct() const {
-    int dodge = 0;
-    for (const auto& card : GetEquipments()) dodge += card->GetIncreaseDodgePct();
-    return static_cast<float>(std::clamp(dodge, 0, MaxDodgePct));
+    return static_cast<float>(std::clamp(SumOverEquipment(&GameCardEquipment::GetIncreaseDodgePct), 0, MaxDodgePct));
 }
 
 float Hero::GetBaseCriticalPct() const { return static_cast<float>(GetCurrentStats().Dex) * 0.08f; }
 
-float Hero::GetRegenHpPerSecond() const {
-    int pct = 0;
-    for (const auto& card : GetEquipments()) pct += card->GetIncreaseLifeRegenPct();
-    float r = static_cast<float>(GetCurrentStats().Con) * 0.7f + 3;
-    r += r / 100 * static_cast<float>(pct);
-    float e = ActiveEffectsSum(SpellEffects, EffectTypes::IncreaseLifeRegenFactor);
+// A regeneration rate: the attribute's base rate, raised by the equipment's percentage and then by the
+// active regeneration effects; never below 0.
+float Hero::RegenPerSecond(float base, int equipmentPct, GameCardSpellTypes::EffectTypes effect) const {
+    float r = base;
+    r += r / 100 * static_cast<float>(equipmentPct);
+    float e = SumActiveEffects(effect);
     if (e > 0) r += r * e;
     return std::max(0.0f, r);
+}
+
+float Hero::GetRegenHpPerSecond() const {
+    return RegenPerSecond(static_cast<float>(GetCurrentStats().Con) * 0.7f + 3,
+                          SumOverEquipment(&GameCardEquipment::GetIncreaseLifeRegenPct),
+                          EffectTypes::IncreaseLifeRegenFactor);
 }
 
 float Hero::GetRegenMpPerSecond() const {
-    int pct = 0;
-    for (const auto& card : GetEquipments()) pct += card->GetIncreaseManaRegenPct();
-    float r = static_cast<float>(GetCurrentStats().Int) * 0.15f + 1.5f;
-    r += r / 100 * static_cast<float>(pct);
-    float e = ActiveEffectsSum(SpellEffects, EffectTypes::IncreaseManaRegenFactor);
-    if (e > 0) r += r * e;
-    return std::max(0.0f, r);
+    return RegenPerSecond(static_cast<float>(GetCurrentStats().Int) * 0.15f + 1.5f,
+                          SumOverEquipment(&GameCardEquipment::GetIncreaseManaRegenPct),
+                          EffectTypes::IncreaseManaRegenFactor);
 }
-
-float Hero::GetRunSpeed() const { return RunSpeed * GetMoveSpeedFactor(false); }
 
 }  // namespace kvl

@@ -75,7 +75,6 @@ public:
     float GetRegenMpPerSecond() const override;
     float GetDodgePct() const override;
     float GetBaseCriticalPct() const override;
-    float GetRunSpeed() const override;
     int GetMaxHealthPoints() const override;
     int GetMaxMagicPoints() const override;
     float GetBaseWeaponDamageFactor() const override;
@@ -90,6 +89,7 @@ public:
 private:
     ZTConsts::CharTypes charTypeName_ = ZTConsts::CharTypes::Hero;  // written for readers of the file only
     int FirstFreeButton() const;
+    float RegenPerSecond(float base, int equipmentPct, GameCardSpellTypes::EffectTypes effect) const;
 };
 
 }  // namespace kvl

@@ -233,7 +233,7 @@ void LevelCharacter::UpdateSpellCooldowns(float deltaTime) {
 }
 
 float LevelCharacter::GetSpellCooldownFactor() const {
-    int pct = SumOverEquipment([](const GameCardEquipment& card) { return card.GetReduceSpellCooldownPct(); });
+    int pct = SumOverEquipment(&GameCardEquipment::GetReduceSpellCooldownPct);
     return std::max(MinSpellCooldownFactor, 1.0f - static_cast<float>(pct) / 100.0f);
 }
 
@@ -251,14 +251,6 @@ float LevelCharacter::SumActiveEffects(EffectTypes type) const {
 }
 
 // ---- equipment ----
-
-template <typename Accessor>
-int LevelCharacter::SumOverEquipment(Accessor accessor) const {
-    int sum = 0;
-    if (!EquipmentSlots) return sum;
-    for (const auto& card : EquipmentSlots->GetAsList()) sum += accessor(*card);
-    return sum;
-}
 
 std::shared_ptr<GameCardEquipment> LevelCharacter::Weapon() const {
     auto held =
@@ -359,32 +351,28 @@ float LevelCharacter::GetCurrentDamageTakenIncrease() const {
 }
 
 int LevelCharacter::GetCriticalPct() const {
-    int affixes = SumOverEquipment([](const GameCardEquipment& card) { return card.GetIncreaseCritPct(); });
+    int affixes = SumOverEquipment(&GameCardEquipment::GetIncreaseCritPct);
     int pct = Mathf::RoundToIntHalfAwayFromZero(GetBaseCriticalPct() + static_cast<float>(affixes));
     return std::clamp(pct, 0, MaxCriticalPct);
 }
 
-int LevelCharacter::GetBlockPct() const {
-    return SumOverEquipment([](const GameCardEquipment& card) { return card.GetBlockPct(); });
-}
+int LevelCharacter::GetBlockPct() const { return SumOverEquipment(&GameCardEquipment::GetBlockPct); }
 
 float LevelCharacter::GetLifeLeechFactor() const {
-    return static_cast<float>(SumOverEquipment([](const GameCardEquipment& card) { return card.GetLifeLeechPct(); })) /
-           100.0f;
+    return static_cast<float>(SumOverEquipment(&GameCardEquipment::GetLifeLeechPct)) / 100.0f;
 }
 
 float LevelCharacter::GetManaLeechFactor() const {
-    return static_cast<float>(SumOverEquipment([](const GameCardEquipment& card) { return card.GetManaLeechPct(); })) /
-           100.0f;
+    return static_cast<float>(SumOverEquipment(&GameCardEquipment::GetManaLeechPct)) / 100.0f;
 }
 
 float LevelCharacter::GetCurrentGoldFactor() const {
-    int pct = SumOverEquipment([](const GameCardEquipment& card) { return card.GetIncreaseGoldPct(); });
+    int pct = SumOverEquipment(&GameCardEquipment::GetIncreaseGoldPct);
     return 1.0f + static_cast<float>(pct) / 100.0f;
 }
 
 float LevelCharacter::GetCurrentLuckFactor() const {
-    int pct = SumOverEquipment([](const GameCardEquipment& card) { return card.GetIncreaseLuckPct(); });
+    int pct = SumOverEquipment(&GameCardEquipment::GetIncreaseLuckPct);
     return static_cast<float>(pct) / 100.0f;
 }
 
@@ -401,13 +389,13 @@ int LevelCharacter::GetAttackStunPct(float& length) const {
 }
 
 float LevelCharacter::GetMoveSpeedFactor(bool forAnimation) const {
-    int pct = SumOverEquipment([](const GameCardEquipment& card) { return card.GetMoveSpeedPct(); });
+    int pct = SumOverEquipment(&GameCardEquipment::GetMoveSpeedPct);
     const auto* speed = FirstActiveEffect(EffectTypes::SpeedFactor);
     return GetMoveSpeedModifier(forAnimation) + static_cast<float>(pct) / 100.0f + (speed ? speed->Value : 0.0f);
 }
 
 float LevelCharacter::GetAttackSpeedFactor() const {
-    int pct = SumOverEquipment([](const GameCardEquipment& card) { return card.GetAttackSpeedPct(); });
+    int pct = SumOverEquipment(&GameCardEquipment::GetAttackSpeedPct);
     const auto* speed = FirstActiveEffect(EffectTypes::SpeedFactor);
     return GetAttackSpeedModifier() + static_cast<float>(pct) / 100.0f + (speed ? speed->Value : 0.0f);
 }

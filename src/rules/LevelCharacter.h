@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,17 @@ public:
                      KVL2_KEY(Spells, "sps"))
 
 protected:
+    /// The sum of a card figure (an accessor such as &GameCardEquipment::GetArmor) over the equipped cards.
+    template <typename Accessor>
+    int SumOverEquipment(Accessor accessor) const {
+        int sum = 0;
+        if (!EquipmentSlots) return sum;
+        for (const auto& card : EquipmentSlots->GetAsList()) sum += std::invoke(accessor, *card);
+        return sum;
+    }
+    /// The sum of the values of the active effects of the type.
+    float SumActiveEffects(GameCardSpellTypes::EffectTypes type) const;
+
     float hpRegenBuffer_ = 0;
     float mpRegenBuffer_ = 0;
     float hpRegenPerSecond_ = 0;
@@ -197,10 +209,7 @@ protected:
     float regenHpTimeBuffer_ = 0;  // seconds since the last loss of health
 
 private:
-    template <typename Accessor>
-    int SumOverEquipment(Accessor accessor) const;
     const GameCardSpellEffect* FirstActiveEffect(GameCardSpellTypes::EffectTypes type) const;
-    float SumActiveEffects(GameCardSpellTypes::EffectTypes type) const;
 };
 
 /// Same object or equal CharId; false when exactly one side is null.

@@ -143,12 +143,6 @@ constexpr std::string_view kColorEnd = "</color></b>";
 
 // ---- helpers ----
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 std::shared_ptr<QuestStatus> ActiveQuest() { return ZTContext::ActiveQuest(); }
 
 std::shared_ptr<QuestInfo> ActiveQuestInfo() {
@@ -309,13 +303,13 @@ void QuestsHelper::PrepareDialogueLines(const std::vector<std::shared_ptr<QuestD
             if (name != charsNames.end()) line->CharName = name->second;
         }
         if (line->LineText.empty()) continue;
-        ReplaceAll(line->LineText, "CHS0", shownHeroName);
-        ReplaceAll(line->LineText, "[heroname]", shownHeroName);
+        ZTHelper::ReplaceAll(line->LineText, "CHS0", shownHeroName);
+        ZTHelper::ReplaceAll(line->LineText, "[heroname]", shownHeroName);
         if (line->LineText.find('[') == std::string::npos) continue;
         for (const auto& [id, location] : locations) {
             if (!location) continue;
-            ReplaceAll(line->LineText, "[" + id + "]",
-                       std::string(kLocationNameColor) + location->Name + std::string(kColorEnd));
+            ZTHelper::ReplaceAll(line->LineText, "[" + id + "]",
+                                 std::string(kLocationNameColor) + location->Name + std::string(kColorEnd));
         }
     }
 }

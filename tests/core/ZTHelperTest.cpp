@@ -229,6 +229,26 @@ TEST_F(ZTHelperTest, FormatStringReturnsFormatWhenItFails) {
     EXPECT_EQ(ZTHelper::FormatString("{1:D3}", std::span<const ZTHelper::FormatArg>(values)), "{1:D3}");
 }
 
+// Guards the text replacement: every occurrence, never inside what was just put in, nothing for an empty
+// pattern.
+TEST_F(ZTHelperTest, ReplaceAllReplacesEveryOccurrenceOnce) {
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Human-*", "-", "Female", "HumanFemale*"}, {"a-b-c", "-", "", "abc"}, {"aXa", "a", "aa", "aaXaa"},
+        {"no match", "z", "y", "no match"},         {"text", "", "x", "text"}, {"**", "*", "7", "77"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        ZTHelper::ReplaceAll(text, c.from, c.to);
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
 // Guards the colour scale: each component divided by 255 (not 256), alpha opaque.
 TEST_F(ZTHelperTest, GetColorScalesTo255) {
     Color c = ZTHelper::GetColor(255, 0, 51);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ZTGameContext.h"
+#include "core/ZTHelper.h"
 #include "data/characters/EnemyBuildRow.h"
 #include "rules/Enemy.h"
 
@@ -17,18 +18,13 @@ constexpr float DefaultScaleMin = 0.95f;
 constexpr float DefaultScaleMax = 1.05f;
 constexpr const char* FemaleMarker = "(F)";
 
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 // The model name without the female marker, as the character carries it.
 std::string ModelName(std::string name) {
-    ReplaceAll(name, FemaleMarker, "");
+    ZTHelper::ReplaceAll(name, FemaleMarker, "");
     return name;
 }
 
@@ -85,7 +81,7 @@ void DrawModel(Enemy& chr, CharBuildStats& build) {
     chr.IsFemale = drawn.find(FemaleMarker) != std::string::npos;
     chr.CurrentModel = ModelName(drawn);
     if (chr.SfxFolder.empty() && !build.SfxFolder.empty() && build.SfxFolder.find('-') != std::string::npos)
-        ReplaceAll(build.SfxFolder, "-", chr.IsFemale ? "Female" : "Male");
+        ZTHelper::ReplaceAll(build.SfxFolder, "-", chr.IsFemale ? "Female" : "Male");
 }
 
 void DrawSoundFolder(Enemy& chr, const CharBuildStats& build) {
@@ -95,7 +91,7 @@ void DrawSoundFolder(Enemy& chr, const CharBuildStats& build) {
         int n = pattern == "HumanFemale*" ? 5 : 10;
         int k = ZTGameContext::Rnd.Next(1, n + 1);
         std::string folder = pattern;
-        ReplaceAll(folder, "*", std::to_string(k));
+        ZTHelper::ReplaceAll(folder, "*", std::to_string(k));
         chr.SfxFolder = folder;
     } else {
         chr.SfxFolder = pattern;
