@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --preset release
 cmake --build build/release --target kvl2 --parallel "$(nproc)"
 
 if [ $# -eq 0 ]; then

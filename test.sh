@@ -8,6 +8,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 scripts/deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVL2_SANITIZE=ON
+cmake --preset test
 cmake --build build/test --parallel "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"

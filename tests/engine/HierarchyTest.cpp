@@ -44,6 +44,35 @@ TEST_F(HierarchyTest, FindFollowsPathsOfChildNames) {
     EXPECT_EQ(GameObject::Find("B"), nullptr);  // inactive objects are not found by name
 }
 
+// Guards the start of a scene-wide path: without a leading "/" it may start below a root, with it only at
+// a root; either way only active objects are found.
+TEST_F(HierarchyTest, ScenePathsStartAnywhereUnlessRooted) {
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"A/A1", &a1},    {"/Root/A/A1", &a1}, {"/A/A1", nullptr},  {"/A1", nullptr},
+        {"/Root", &root}, {"Off/B", nullptr},  {"A/Nope", nullptr}, {"", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameObject::Find(c.path), c.expected) << c.path;
+}
+
+// Guards comparisons of a reference with pointers of every constness, null and other references, both ways
+// round: each must pick one overload (the build has warnings as errors in mind) and follow the target's life.
+TEST_F(HierarchyTest, ReferencesCompareWithPointersBothWays) {
+    Ref<GameObject> ref = a;
+    GameObject* plain = &a;
+    const GameObject* constant = &a;
+    Ref<GameObject> same = a;
+    Ref<const GameObject> toConst = constant;
+    EXPECT_TRUE(ref == plain && plain == ref && ref == constant && constant == ref);
+    EXPECT_TRUE(ref == same && !(ref != same) && toConst == constant && constant == toConst);
+    EXPECT_TRUE(ref != nullptr && nullptr != ref && ref != &b && &b != ref);
+    DestroyImmediate(&a);
+    EXPECT_TRUE(ref == nullptr && nullptr == ref && same == ref);
+}
+
 // Guards hierarchy order and the inactive filter of the component lookups.
 TEST_F(HierarchyTest, ComponentLookupsWalkDepthFirstAndSkipInactiveUnlessAsked) {
     EXPECT_EQ(Names(root.GetComponentsInChildren<Tagged>()), (std::vector<std::string>{"Root", "A", "A1"}));

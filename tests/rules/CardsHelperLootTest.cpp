@@ -18,7 +18,6 @@ using Rarities = ZTConsts::EquipRarities;
 // A level-20 hero, so that the affix catalogue fills the slots it is given.
 class CardsHelperLootTest : public ::testing::Test {
 protected:
-    static constexpr std::uint64_t Seed = 9001;
     CardsHelperLootTest() {
         ZTContext::Reset();
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();

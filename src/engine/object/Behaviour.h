@@ -7,6 +7,10 @@
 
 namespace kvl {
 
+class Collider;
+class Collision;
+class ControllerColliderHit;
+
 // A component with an enabled switch, per-frame hooks and timed routines: the base of scripted
 // scene components.
 class Behaviour : public Component {
@@ -31,6 +35,26 @@ public:
     virtual void LateUpdate() {}
     /// Runs when the application is paused (true) or resumed (false).
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    /// Runs when another collider enters this object's trigger (or this trigger enters another's).
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    /// Runs each physics step while another collider stays inside a trigger.
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    /// Runs when another collider leaves a trigger, is disabled or is destroyed.
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    /// Runs when a collision with this object's colliders begins.
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    /// Runs each physics step while a collision lasts.
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    /// Runs when a collision ends.
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    /// Runs when this object's character motor hits a collider while moving.
+    virtual void OnControllerColliderHit(const ControllerColliderHit& hit) { (void)hit; }
+    /// Runs after the animator's step, to apply root motion instead of the animator.
+    virtual void OnAnimatorMove() {}
+    /// Runs in the animator's inverse-kinematics pass of one layer.
+    virtual void OnAnimatorIK(int layerIndex) { (void)layerIndex; }
+    /// Runs once per frame after every late update when the GUI pass is on.
+    virtual void OnGUI() {}
     /// Position in the order of the per-frame hooks: lower runs first, equal values in enabling order.
     virtual int ExecutionOrder() const { return 0; }
 

@@ -153,21 +153,20 @@ GameObject* FindByPathFrom(GameObject& root, std::string_view path) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
+    // Only a leading "/" asks for a root; a path without it may start at any active object.
     bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
     if (rooted) nameOrPath.remove_prefix(1);
     std::size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
     for (Scene* scene : Scene::SearchableScenes()) {
         for (auto& root : scene->roots()) {
-            if (slash != std::string_view::npos) {
-                if (root->name() != nameOrPath.substr(0, slash)) continue;
-                GameObject* found = FindByPathFrom(*root, nameOrPath.substr(slash + 1));
-                if (found && found->activeInHierarchy()) return found;
-                continue;
-            }
             GameObject* found = nullptr;
             root->VisitHierarchy(
                 [&](GameObject& o) {
-                    if (!found && o.name() == nameOrPath && (!rooted || !o.parent())) found = &o;
+                    if (found || o.name() != first || (rooted && o.parent())) return;
+                    GameObject* candidate = rest.empty() ? &o : FindByPathFrom(o, rest);
+                    if (candidate && candidate->activeInHierarchy()) found = candidate;
                 },
                 false);
             if (found) return found;

@@ -96,7 +96,8 @@ public:
     /// Delivers a message to this object and every ancestor.
     void SendMessageUpwards(std::string_view message, const std::any& argument = {}) const;
 
-    /// Finds an active object in the loaded scenes by name, or by a "/" path from a root object.
+    /// Finds an active object in the loaded scenes by name or by a "/" path starting at any object
+    /// (at a root object when the path begins with "/").
     static GameObject* Find(std::string_view nameOrPath);
     /// First active object with the tag, or null.
     static GameObject* FindWithTag(std::string_view tag);

@@ -46,9 +46,12 @@ public:
         liveness_ = target ? static_cast<const Object*>(target)->liveness() : nullptr;
     }
 
+    // One overload per kind of operand, each an exact match, so that neither the implicit conversion to
+    // T* nor C++20's reversed comparisons can make a comparison ambiguous.
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, T* b) requires(!std::is_const_v<T>) { return a.get() == b; }
 
 private:
     void NoteCopy();

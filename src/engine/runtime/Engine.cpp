@@ -26,6 +26,8 @@ Engine::Engine(EngineSettings settings) : settings_(settings), frameLength_(1.0f
     current = this;
     Time::state_ = Time::State{};
     Random::InitState(settings.seed);
+    standardModules_ = EngineModuleRegistry::CreateAll();
+    for (auto& m : standardModules_) AddModule(*m);
     dontDestroyScene_ = std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++);
     dontDestroyScene_->GoLive();
     SceneManager::OnEngineStarted();
@@ -36,6 +38,9 @@ Engine::~Engine() {
     while (!scenes_.empty()) RemoveScene(*scenes_.back());
     dontDestroyScene_->DestroyAllObjects();
     ProcessDestroys();
+    // Components leave their modules as they are destroyed, so the modules go after every object.
+    modules_.clear();
+    standardModules_.clear();
     SceneManager::OnEngineStopped();
     Resources::UnloadAll();
     routines_.Clear();
@@ -128,6 +133,7 @@ void Engine::RunFrame() {
     t.deltaTime = unscaled * t.timeScale;
     t.unscaledTime += unscaled;
     t.time += t.deltaTime;
+    ForEachModule([&](EngineModule& m) { m.BeginFrame(unscaled); });
 
     RunStarts();
 
@@ -137,19 +143,21 @@ void Engine::RunFrame() {
         t.inFixedStep = true;
         t.fixedTime += t.fixedDeltaTime;
         ForEachListed([](Behaviour& b) { b.FixedUpdate(); });
-        for (EngineModule* m : std::vector<EngineModule*>(modules_)) m->FixedStep(t.fixedDeltaTime);
+        ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
         ++fixedStepCount_;
         routines_.Resume(RoutinePhase::FixedUpdate);
         t.inFixedStep = false;
         RunStarts();
     }
 
+    ForEachModule([](EngineModule& m) { m.BeforeUpdate(); });
     ForEachListed([](Behaviour& b) { b.Update(); });
     routines_.Resume(RoutinePhase::Update);
-    for (EngineModule* m : std::vector<EngineModule*>(modules_)) m->AfterUpdate(t.deltaTime);
+    ForEachModule([&](EngineModule& m) { m.AfterUpdate(t.deltaTime); });
     ForEachListed([](Behaviour& b) { b.LateUpdate(); });
+    ForEachModule([&](EngineModule& m) { m.AfterLateUpdate(t.deltaTime); });
     routines_.Resume(RoutinePhase::EndOfFrame);
-    for (EngineModule* m : std::vector<EngineModule*>(modules_)) m->EndOfFrame();
+    ForEachModule([](EngineModule& m) { m.EndOfFrame(); });
     ProcessDestroys();
     SceneManager::ProcessEndOfFrame();
 }
@@ -183,8 +191,22 @@ void Engine::SetApplicationPaused(bool paused) {
     }
 }
 
+template <typename F>
+void Engine::ForEachModule(F&& step) {
+    // A step may add or remove modules; this frame's phase runs over the list as it stood.
+    for (EngineModule* m : std::vector<EngineModule*>(modules_))
+        if (std::find(modules_.begin(), modules_.end(), m) != modules_.end()) Guard(nullptr, [&] { step(*m); });
+}
+
 void Engine::AddModule(EngineModule& module) {
-    if (std::find(modules_.begin(), modules_.end(), &module) == modules_.end()) modules_.push_back(&module);
+    if (std::find(modules_.begin(), modules_.end(), &module) != modules_.end()) return;
+    auto at = std::upper_bound(modules_.begin(), modules_.end(), module.Priority(),
+                               [](int priority, const EngineModule* m) { return priority < m->Priority(); });
+    modules_.insert(at, &module);
+}
+
+void Engine::NotifySceneWoken(Scene& scene) {
+    ForEachModule([&](EngineModule& m) { m.SceneWoken(scene); });
 }
 
 void Engine::RemoveModule(EngineModule& module) { std::erase(modules_, &module); }

@@ -9,6 +9,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/EngineModule.h"
 #include "engine/runtime/RoutineRunner.h"
 
 namespace kvl {
@@ -24,25 +25,16 @@ struct EngineSettings {
     std::uint64_t seed = 0;   // seed of the engine's random source
 };
 
-// An engine service that steps with the frame (physics, animation, tweens, audio). Modules are called
-// at fixed points of the frame, in the order they were added.
-class EngineModule {
-public:
-    virtual ~EngineModule() = default;
-    /// After the FixedUpdate hooks of one fixed step: the physics step and its callbacks.
-    virtual void FixedStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
-    /// After Update and the routines: tweens, animation.
-    virtual void AfterUpdate(float deltaTime) { (void)deltaTime; }
-    /// At the end of the frame, before destruction and scene changes take effect.
-    virtual void EndOfFrame() {}
-};
-
 // The headless frame loop and the owner of all engine state: scenes, the per-frame lists, routines and
 // deferred destruction. Exactly one engine exists at a time; tests make one per test.
 //
-// One frame: Start of new behaviours, fixed steps (FixedUpdate, module fixed step, routines waiting for
-// the fixed step), Start again, Update, routines, module after-update, LateUpdate, routines waiting for
-// the end of the frame, module end of frame, deferred destruction, scene loads and unloads.
+// One frame: time, modules' begin-frame, Start of new behaviours, fixed steps (FixedUpdate, module fixed
+// step, routines waiting for the fixed step, Start again), modules' before-update, Update, routines,
+// modules' after-update, LateUpdate, modules' after-late-update, routines waiting for the end of the
+// frame, modules' end of frame, deferred destruction, scene loads and unloads.
+//
+// Every standard module (EngineModuleRegistry) is built with the engine, so tests and the game step the
+// same world.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
@@ -74,10 +66,19 @@ public:
     /// Whether the application is paused.
     bool applicationPaused() const { return paused_; }
 
-    /// Adds a module to the frame (not owned).
+    /// Adds a module to the frame (not owned), after the modules of the same priority.
     void AddModule(EngineModule& module);
     /// Removes a module.
     void RemoveModule(EngineModule& module);
+    /// The first module of the given class, standard or added; null when there is none.
+    template <typename T>
+    T* GetModule() const {
+        for (EngineModule* m : modules_)
+            if (auto* found = dynamic_cast<T*>(m)) return found;
+        return nullptr;
+    }
+    /// Tells the modules that a loaded scene has woken (used by scenes).
+    void NotifySceneWoken(Scene& scene);
 
     /// The routine runner.
     RoutineRunner& routines() { return routines_; }
@@ -131,6 +132,8 @@ private:
         double dueTime;
     };
 
+    template <typename F>
+    void ForEachModule(F&& step);
     void MergePending();
     void RunStarts();
     template <typename F>
@@ -151,6 +154,7 @@ private:
     std::vector<Entry> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<EngineModule*> modules_;
+    std::vector<std::unique_ptr<EngineModule>> standardModules_;
     RoutineRunner routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroyScene_;

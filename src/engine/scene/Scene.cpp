@@ -34,6 +34,7 @@ void Scene::GoLive() {
     // Awake and OnEnable may create, move or destroy objects: walk a snapshot and skip what went away.
     for (auto& root : Snapshot(roots_))
         if (GameObject* object = root.get(); object && object->scene() == this) object->RefreshLifecycle();
+    if (Engine::HasCurrent()) Engine::Current().NotifySceneWoken(*this);
 }
 
 void Scene::DestroyAllObjects() {
