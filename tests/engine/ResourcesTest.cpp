@@ -24,7 +24,6 @@ TEST_F(ResourcesTest, RefusedAndUnknownKeysGiveNullAndALoggedError) {
     // "../Scenes/FixtureYard" names a real file next to the resources folder.
     const char* keys[] = {"../Scenes/FixtureYard",
                           "Props/../Props/Crate",
-                          "Props\\Crate",
                           "/Props/Crate",
                           "Props//Crate",
                           "Props/Crate/",

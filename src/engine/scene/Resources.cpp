@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -9,7 +10,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/AssetIndex.h"
+#include "engine/scene/AssetKinds.h"
 #include "engine/scene/ObjectDescription.h"
 
 namespace kvl {
@@ -18,10 +21,26 @@ namespace {
 
 constexpr std::string_view kSection = "Resources";
 
+// One member of a catalogue, kept as written until it is first loaded.
+struct CatalogueEntry {
+    std::string file;
+    std::string kind;
+    nlohmann::json node;
+    std::string duplicateFile;  // another catalogue defining the same path, which makes the path unusable
+};
+
+struct AssetBuilderEntry {
+    std::type_index type;
+    Resources::AssetBuilder builder;
+};
+
 struct ResourceState {
     // Registrations come from static initialisers in any order, so the maps are built on first use.
     std::map<std::string, Resources::Builder, std::less<>> builders;
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> built;
+    std::map<std::string, AssetBuilderEntry, std::less<>> assetBuilders;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets;
+    std::optional<std::map<std::string, CatalogueEntry, std::less<>>> catalogues;
 };
 
 ResourceState& state() {
@@ -48,9 +67,18 @@ std::unique_ptr<GameObject> BuildFromBuilder(std::string_view path, const Resour
     return root;
 }
 
+std::string KindOfDescription(const nlohmann::json& node) {
+    auto kind = node.find("kind");
+    return kind != node.end() && kind->is_string() ? kind->get<std::string>() : std::string("Template");
+}
+
 std::unique_ptr<GameObject> BuildFromFile(std::string_view path, const std::filesystem::path& file) {
     std::optional<nlohmann::json> node = ObjectDescription::ReadFile(file);
     if (!node) return nullptr;
+    if (std::string kind = KindOfDescription(*node); kind != "Template") {
+        Debug::LogError("The resource '" + std::string(path) + "' is a " + kind + ", not a template");
+        return nullptr;
+    }
     // The template's root takes its name from the path, whatever the node calls it.
     std::unique_ptr<GameObject> root = GameObject::CreateDetached(LastSegment(path));
     try {
@@ -62,13 +90,183 @@ std::unique_ptr<GameObject> BuildFromFile(std::string_view path, const std::file
     return root;
 }
 
-}  // namespace
-
-GameObject* Resources::Load(std::string_view path) {
-    if (!AssetIndex::IsValidKey(path)) {
+// The path as a key of the index: "\" read as "/"; empty (and one logged error) when refused.
+std::optional<std::string> NormalisedPath(std::string_view path) {
+    std::string key(path);
+    std::replace(key.begin(), key.end(), '\\', '/');
+    if (!AssetIndex::IsValidKey(key)) {
         Debug::LogError("'" + std::string(path) + "' is not a resource path");
+        return std::nullopt;
+    }
+    return key;
+}
+
+// Every catalogue of the assets folder ("_" files), read once: the paths its tables define.
+const std::map<std::string, CatalogueEntry, std::less<>>& Catalogues() {
+    ResourceState& s = state();
+    if (s.catalogues) return *s.catalogues;
+    s.catalogues.emplace();
+    for (const std::string& key : AssetIndex::Keys(kSection)) {
+        std::size_t slash = key.rfind('/');
+        std::string folder = slash == std::string::npos ? "" : key.substr(0, slash + 1);
+        if (key.compare(folder.size(), 1, "_") != 0) continue;
+        std::optional<nlohmann::json> node = ObjectDescription::ReadFile(*AssetIndex::Find(kSection, key));
+        if (!node) continue;
+        std::string tableKind = KindOfDescription(*node);
+        auto table = AssetKinds::TableOf(tableKind);
+        auto members = table ? node->find(table->first) : node->end();
+        if (!table || members == node->end() || !members->is_object()) {
+            Debug::LogError("The catalogue '" + key + "' is not a known kind of table ('" + tableKind + "')");
+            continue;
+        }
+        for (auto& [member, value] : members->items()) {
+            std::string path = folder + member;
+            std::replace(path.begin(), path.end(), '\\', '/');
+            if (!AssetIndex::IsValidKey(path)) {
+                Debug::LogError("The catalogue '" + key + "' names '" + member + "', which is not a resource path");
+                continue;
+            }
+            auto [at, added] = s.catalogues->try_emplace(path, CatalogueEntry{key, table->second, value, ""});
+            if (!added && at->second.duplicateFile.empty()) at->second.duplicateFile = key;
+        }
+    }
+    return *s.catalogues;
+}
+
+std::shared_ptr<Asset> Parse(const std::string& kind, const nlohmann::json& node, const std::string& path) {
+    const AssetKinds::Parser* parser = AssetKinds::ParserOf(kind);
+    if (!parser) {
+        Debug::LogError("The asset '" + path + "' is of an unknown kind ('" + kind + "')");
         return nullptr;
     }
+    try {
+        std::shared_ptr<Asset> asset = (*parser)(node);
+        if (asset) asset->path = path;
+        return asset;
+    } catch (const std::exception& e) {
+        Debug::LogError("The description of the asset '" + path + "' is malformed: " + e.what());
+    }
+    return nullptr;
+}
+
+bool IsOfType(const Asset& asset, std::type_index type) { return std::type_index(typeid(asset)) == type; }
+
+// Where a typed path is defined: a builder, a description file or a catalogue member, in that order.
+struct Source {
+    std::string kind;  // the kind found there
+    const AssetBuilderEntry* builder = nullptr;
+    std::optional<std::filesystem::path> file;
+    const CatalogueEntry* entry = nullptr;
+    std::string duplicate;  // a second definition: "a' and 'b"
+};
+
+std::optional<Source> FindSource(const std::string& path) {
+    ResourceState& s = state();
+    Source source;
+    if (auto b = s.assetBuilders.find(path); b != s.assetBuilders.end()) {
+        source.builder = &b->second;
+        source.kind = AssetKinds::KindOf(b->second.type).value_or("");
+        return source;
+    }
+    const auto& catalogues = Catalogues();
+    auto entry = catalogues.find(path);
+    source.file = AssetIndex::Find(kSection, path);
+    if (entry != catalogues.end()) {
+        source.entry = &entry->second;
+        source.kind = entry->second.kind;
+        if (!entry->second.duplicateFile.empty())
+            source.duplicate = entry->second.file + "' and '" + entry->second.duplicateFile;
+        else if (source.file)
+            source.duplicate = entry->second.file + "' and '" + path;
+        return source;
+    }
+    if (!source.file) return std::nullopt;
+    return source;
+}
+
+}  // namespace
+
+std::shared_ptr<const Asset> Resources::LoadAsset(std::string_view rawPath, std::type_index type) {
+    std::optional<std::string> wanted = AssetKinds::KindOf(type);
+    if (!wanted) {
+        Debug::LogError("Can't load '" + std::string(rawPath) + "': the requested class is no kind of asset");
+        return nullptr;
+    }
+    std::optional<std::string> path = NormalisedPath(rawPath);
+    if (!path) return nullptr;
+    ResourceState& s = state();
+    if (auto cached = s.assets.find(*path); cached != s.assets.end()) {
+        if (IsOfType(*cached->second, type)) return cached->second;
+        Debug::LogError("The asset '" + *path + "' is not a " + *wanted);
+        return nullptr;
+    }
+    std::optional<Source> source = FindSource(*path);
+    if (!source) return nullptr;
+    if (!source->duplicate.empty()) {
+        Debug::LogError("The asset '" + *path + "' is defined twice, in '" + source->duplicate + "'");
+        return nullptr;
+    }
+    std::optional<nlohmann::json> description;
+    if (source->file && !source->entry) {
+        description = ObjectDescription::ReadFile(*source->file);
+        if (!description) return nullptr;
+        source->kind = KindOfDescription(*description);
+    }
+    if (source->kind != *wanted) {
+        Debug::LogError("The resource '" + *path + "' is a " + source->kind + ", not a " + *wanted);
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset;
+    if (source->builder) {
+        AssetBuilder build = source->builder->builder;
+        Engine::Guard(nullptr, [&] { asset = build(); });
+        if (asset) asset->path = *path;
+    } else {
+        asset = Parse(*wanted, source->entry ? source->entry->node : *description, *path);
+    }
+    if (!asset) return nullptr;
+    if (!IsOfType(*asset, type)) {
+        Debug::LogError("The asset '" + *path + "' was built as another class than its kind's");
+        return nullptr;
+    }
+    s.assets[*path] = asset;
+    return asset;
+}
+
+bool Resources::AssetExists(std::string_view rawPath, std::type_index type) {
+    std::optional<std::string> wanted = AssetKinds::KindOf(type);
+    std::string path(rawPath);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (!wanted || !AssetIndex::IsValidKey(path)) return false;
+    if (auto cached = state().assets.find(path); cached != state().assets.end())
+        return IsOfType(*cached->second, type);
+    std::optional<Source> source = FindSource(path);
+    if (!source || !source->duplicate.empty()) return false;
+    if (source->file && !source->entry) {
+        std::optional<nlohmann::json> description = ObjectDescription::ReadFile(*source->file);
+        return description && KindOfDescription(*description) == *wanted;
+    }
+    return source->kind == *wanted;
+}
+
+void Resources::RegisterAsset(std::string path, std::type_index type, AssetBuilder builder) {
+    if (!AssetIndex::IsValidKey(path) || !builder || !AssetKinds::KindOf(type)) {
+        Debug::LogError("Can't register an asset at '" + path + "'");
+        return;
+    }
+    ResourceState& s = state();
+    s.assets.erase(path);
+    s.assetBuilders.insert_or_assign(std::move(path), AssetBuilderEntry{type, std::move(builder)});
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(state().assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+GameObject* Resources::Load(std::string_view rawPath) {
+    std::optional<std::string> normalised = NormalisedPath(rawPath);
+    if (!normalised) return nullptr;
+    std::string_view path = *normalised;
     ResourceState& s = state();
     if (auto cached = s.built.find(path); cached != s.built.end()) return cached->second.get();
 
@@ -89,7 +287,9 @@ GameObject* Resources::Load(std::string_view path) {
     return result;
 }
 
-bool Resources::Exists(std::string_view path) {
+bool Resources::Exists(std::string_view rawPath) {
+    std::string path(rawPath);
+    std::replace(path.begin(), path.end(), '\\', '/');
     if (!AssetIndex::IsValidKey(path)) return false;
     return state().builders.contains(path) || AssetIndex::Find(kSection, path).has_value();
 }
@@ -126,6 +326,8 @@ void Resources::UnloadAll() {
     auto built = std::move(state().built);
     state().built.clear();
     built.clear();
+    state().assets.clear();
+    state().catalogues.reset();
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) {
@@ -135,6 +337,11 @@ void Resources::SetAssetsRoot(std::filesystem::path root) {
 
 TemplateRegistration::TemplateRegistration(std::string path, Resources::Builder builder) {
     Resources::RegisterTemplate(std::move(path), std::move(builder));
+}
+
+AssetRegistration::AssetRegistration(std::string path, std::type_index type, Resources::AssetBuilder builder) {
+    // Kinds register from static initialisers too, maybe later than this one: check the kind on load.
+    state().assetBuilders.insert_or_assign(std::move(path), AssetBuilderEntry{type, std::move(builder)});
 }
 
 }  // namespace kvl
