@@ -198,6 +198,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& source, CloneContext& co
     auto copy = std::make_unique<GameObject>(source.name());
     context.Add(const_cast<GameObject*>(&source), copy.get());
     copy->set_tag(source.tag());
+    copy->set_isStatic(source.isStatic());
     copy->set_layer(source.layer());
     copy->SetActive(source.activeSelf());
     const auto& components = source.components();

@@ -46,6 +46,10 @@ public:
     const std::string& tag() const { return tag_; }
     /// Sets the tag.
     void set_tag(std::string tag) { tag_ = std::move(tag); }
+    /// Whether the object is part of the level's fixed geometry (navigation bakes from such objects).
+    bool isStatic() const { return isStatic_; }
+    /// Marks the object as fixed geometry or not.
+    void set_isStatic(bool value) { isStatic_ = value; }
     /// Whether the object carries the tag.
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// The physics layer, 0 to 31.
@@ -151,6 +155,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    bool isStatic_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

@@ -71,6 +71,7 @@ void ObjectDescription::Apply(const nlohmann::json& node, GameObject& object, bo
     if (useName && node.contains("name")) object.set_name(node.at("name").get<std::string>());
     if (node.contains("tag")) object.set_tag(node.at("tag").get<std::string>());
     if (node.contains("layer")) object.set_layer(node.at("layer").get<int>());
+    if (node.contains("static")) object.set_isStatic(node.at("static").get<bool>());
     Transform& transform = object.transform();
     if (node.contains("position")) transform.set_localPosition(ReadVector3(node, "position"));
     if (node.contains("rotation")) transform.set_localRotation(Quaternion::Euler(ReadVector3(node, "rotation")));
