@@ -55,6 +55,33 @@ void BM_BakeTwoHundredMetresPerAgentType(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeTwoHundredMetresPerAgentType)->Unit(benchmark::kMillisecond);
 
+// A 50 x 50 m test scene with a few walls, baked for all three agent types.
+void BM_BakeTestSceneAllAgentTypes(benchmark::State& state) {
+    std::vector<NavMeshBuildSource> sources{Box({0, -0.5f, 0}, {50, 1, 50})};
+    for (int i = 0; i < 8; ++i) sources.push_back(Box({-20.0f + i * 5, 1, 0}, {0.4f, 2, 12}));
+    for (auto _ : state) {
+        NavMeshData::ClearBuildCache();
+        for (int i = 0; i < NavMesh::GetSettingsCount(); ++i)
+            benchmark::DoNotOptimize(NavMeshData::Build(NavMesh::GetSettingsByIndex(i), sources, {}));
+    }
+}
+BENCHMARK(BM_BakeTestSceneAllAgentTypes)->Unit(benchmark::kMillisecond);
+
+// One carving obstacle added, then the mesh brought up to date.
+void BM_CarvingChangeUntilUpToDate(benchmark::State& state) {
+    BakedWorld world;
+    NavMeshData* mesh = NavigationSystem::Current()->MeshFor(0);
+    for (auto _ : state) {
+        std::uint32_t cut = mesh->AddCylinderObstacle({5, 0, 5}, 1.5f, 2);
+        mesh->UpdateObstacles();
+        state.PauseTiming();
+        mesh->RemoveObstacle(cut);
+        mesh->UpdateObstacles();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CarvingChangeUntilUpToDate)->Unit(benchmark::kMicrosecond);
+
 void BM_SampleWithinFiveMetres(benchmark::State& state) {
     BakedWorld world;
     NavMeshHit hit;

@@ -3,8 +3,13 @@
 #include <limits>
 
 #include "NavigationTestSupport.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/ObjectDescription.h"
+
+#include <nlohmann/json.hpp>
 
 namespace kvl::testing {
 namespace {
@@ -277,6 +282,30 @@ TEST_F(NavigationTest, FiftyAgentsCrossingARoomReplayExactly) {
     auto first = run();
     auto second = run();
     EXPECT_EQ(first, second);
+}
+
+// Guards scene descriptions: the static flag and the navigation components read their fields by name.
+TEST_F(NavigationTest, DescriptionsDeclareStaticObjectsAgentsAndObstacles) {
+    auto object = ObjectDescription::Build(nlohmann::json::parse(R"({
+        "name": "Guard", "static": true,
+        "components": [{"type": "NavMeshAgent", "speed": 5, "stoppingDistance": 1.5, "areaMask": 9},
+                       {"type": "NavMeshObstacle", "shape": "Capsule", "radius": 0.7, "carving": true},
+                       {"type": "NavMeshModifier", "overrideArea": true, "area": 3},
+                       {"type": "NavMeshModifierVolume", "size": [2, 3, 4], "area": 2}]})"),
+                                           "Fallback");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->isStatic());
+    auto* agent = object->GetComponent<NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->speed, 5);
+    EXPECT_EQ(agent->stoppingDistance, 1.5f);
+    EXPECT_EQ(agent->areaMask, 9);
+    auto* obstacle = object->GetComponent<NavMeshObstacle>();
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_EQ(obstacle->shape, NavMeshObstacleShape::Capsule);
+    EXPECT_TRUE(obstacle->carving);
+    EXPECT_EQ(object->GetComponent<NavMeshModifier>()->area, 3);
+    EXPECT_EQ(object->GetComponent<NavMeshModifierVolume>()->size, Vector3(2, 3, 4));
 }
 
 }  // namespace
