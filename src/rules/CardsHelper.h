@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ZTConsts.h"
 #include "core/ZTHelper.h"
@@ -13,9 +14,11 @@
 
 namespace kvl {
 
-class GameCardSpell;
-
+class EquipmentAffix;
 class GameCardEquipment;
+class GameCardSpell;
+class Hero;
+class LevelCharacter;
 
 // What the card screens show of cards: names of categories and rarities by text key, rarity colours and
 // the rich-text lines of an equipment card (attribute, damage per second, affixes). Keeps no state.
@@ -76,7 +79,30 @@ public:
     /// The same spell one level higher (same button), built without a card beyond it; null at the top level.
     static std::shared_ptr<GameCardSpell> GetSpellNextLevel(const GameCardSpell& spell);
 
+    // ---- fixed lists and predicates ----
+    /// The twelve equipment categories in screen order.
+    static std::vector<ZTConsts::EquipCategories> GetEquipCategories();
+    /// The eight potion types that drops and merchants hand out.
+    static std::vector<ZTConsts::ItemCardTypes> GetDroppableConsumableCardsTypes();
+    /// The four spell categories of the hero's spell tree.
+    static std::vector<ZTConsts::SpellCategories> GetHeroSpellCategories();
+    /// Types 1 to 8.
+    static bool IsPotion(ZTConsts::ItemCardTypes itemType);
+    /// False for quest items, kelvar stones and gold; true for every other type.
+    static bool IsItemAddedToInventory(ZTConsts::ItemCardTypes itemType);
+    /// Every card can be worn by the hero.
+    static bool IsEquipmentEquippable(const GameCardEquipment& equip, const Hero& hero);
+    /// The card's own affixes, which can be taken out of it.
+    static std::vector<std::shared_ptr<EquipmentAffix>> GetExtractableAffixes(const GameCardEquipment& equip);
+
     // ---- loot ----
+    /// A potion type drawn by the weights of the level (the enemy and the kind do not change it).
+    static ZTConsts::ItemCardTypes GetRandomConsumable(int difficultyLevel, const LevelCharacter* enemy, bool isType2);
+    /// A new equipment card of the drop class (exactly one flag set) for a category drawn by drop weight, with
+    /// its affixes; null when no variant fits the hero. Catalogue errors propagate.
+    static std::shared_ptr<GameCardEquipment> GetRandomDropEquipment(const std::string& locationId,
+                                                                     const LevelCharacter* enemy, bool isClass1,
+                                                                     bool isClass2, bool isClass3, bool isClass4);
     /// Draws the card's affix slots and affixes from its rarity, drop class and category, and has the affix
     /// catalogue fill them.
     static void PrepareEquipmentAffixesByRarity(const std::shared_ptr<GameCardEquipment>& equip, bool isDropClass2,
