@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "camera/KVCameraController.h"
+#include "characters/HeroController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hud/DamageHudCanvas.h"
+#include "world/PoolManager.h"
 
 namespace kvl {
 
 class CharBaseController;
-class DamageHudCanvas;
-class HeroController;
-class KVCameraController;
-class PoolManager;
 
 // The in-game scene of one location. Here: what hit resolution asks of it (its hero, camera, pool and
 // damage HUD, returned melee damage, stuns, and the reports of deaths).
