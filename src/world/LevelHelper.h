@@ -14,6 +14,7 @@
 namespace kvl {
 
 class CharAnimatedController;
+class Enemy;
 class EquipmentAffix;
 class GameCardEquipment;
 class GameLocationInfo;
@@ -90,6 +91,16 @@ public:
                                                           std::string_view charId);
     /// Puts a portrait camera in front of the character, looking at its upper body.
     static void PlaceCameraOnChar(GameObject& camera, GameObject& character);
+
+    // ---- prices and experience (LevelHelperPrices.cpp) ----
+    /// Gold of a respec of the current hero: (level - 1) x 1000 for stats or for spells, twice that for both
+    /// together; 0 without a hero, at level 1 or with no flag set.
+    static int GetRespectCosts(bool isStats, bool isSpells, bool isStatsAndSpells);
+    /// Price of enchanting an equipment card with the affix: gold 1000 below level 2, else (level - 1) x 5000;
+    /// no kelvars.
+    static void GetEnchantSocketsCosts(const EquipmentAffix& affix, int& goldCost, int& kelvarsCost);
+    /// Experience the hero gains for the kill: the enemy's experience factor x 100, halves away from zero.
+    static int GetEnemyXPPerKill(const std::shared_ptr<Hero>& hero, const Enemy& enemy);
 };
 
 template <typename T>
