@@ -1,4 +1,5 @@
 #include "camera/KVCameraController.h"
+#include "core/RecentRecords.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace kvl {
 
 void KVCameraController::Shake(int shakeStrength, bool isCriticalHit, bool isEnemyDead, bool isVehicleDestroyed) {
     if (shakeStrength == 0) return;
-    shakes_.push_back({shakeStrength, isCriticalHit, isEnemyDead, isVehicleDestroyed});
+    KeepRecent(shakes_, ShakeRequest{shakeStrength, isCriticalHit, isEnemyDead, isVehicleDestroyed});
 }
 
 Vector3 KVCameraController::WorldToViewportPoint(Vector3 position) const {

@@ -1,4 +1,5 @@
 #include "characters/CharAnimatedController.h"
+#include "core/RecentRecords.h"
 
 namespace kvl {
 
@@ -6,6 +7,8 @@ void CharAnimatedController::AnimatorSetInteger(std::string_view name, int value
     animatorIntegers_.insert_or_assign(std::string(name), value);
 }
 
-void CharAnimatedController::AnimatorSetTrigger(std::string_view name) { animatorTriggers_.emplace_back(name); }
+void CharAnimatedController::AnimatorSetTrigger(std::string_view name) {
+    KeepRecent(animatorTriggers_, std::string(name));
+}
 
 }  // namespace kvl

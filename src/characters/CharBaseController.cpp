@@ -1,4 +1,5 @@
 #include "characters/CharBaseController.h"
+#include "core/RecentRecords.h"
 
 #include "game/GameScene.h"
 #include "rules/LevelCharacter.h"
@@ -29,13 +30,13 @@ bool CharBaseController::RemoveHealthPoints(int amount, CharBaseController* atta
 void CharBaseController::CreateHealEffect(int amount, bool playParticles, bool isSpell) {
     auto type = isSpell ? GameUIHelper::HudEffectTextTypes::HealSpell : GameUIHelper::HudEffectTextTypes::Heal;
     GameUIHelper::CreateTextEffect(type, this, static_cast<float>(amount), "");
-    if (playParticles) shownParticles_.emplace_back("EffectHeal");
+    if (playParticles) KeepRecent(shownParticles_, "EffectHeal");
 }
 
 void CharBaseController::CreateManaEffect(int amount, bool playParticles) {
     GameUIHelper::CreateTextEffect(GameUIHelper::HudEffectTextTypes::RestoreMagic, this, static_cast<float>(amount),
                                    "");
-    if (playParticles) shownParticles_.emplace_back("EffectMana");
+    if (playParticles) KeepRecent(shownParticles_, "EffectMana");
 }
 
 }  // namespace kvl

@@ -1,4 +1,5 @@
 #include "characters/EnemyController.h"
+#include "core/RecentRecords.h"
 
 namespace kvl {
 
@@ -27,7 +28,7 @@ void EnemyController::CancelCurrentAttack() {
 }
 
 void EnemyController::AddForcePositional(float x, float y, float z, float time) {
-    positionalForces_.push_back({Vector3(x, y, z), time});
+    KeepRecent(positionalForces_, PositionalForce{Vector3(x, y, z), time});
 }
 
 }  // namespace kvl

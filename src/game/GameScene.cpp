@@ -1,4 +1,5 @@
 #include "game/GameScene.h"
+#include "core/RecentRecords.h"
 
 #include <exception>
 #include <memory>
@@ -48,7 +49,7 @@ void GameScene::StunTarget(CharBaseController*, CharBaseController* target, floa
 
 void GameScene::NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
                                      bool isVehicle) {
-    deaths_.push_back({character, attacker, isSpell, isVehicle});
+    KeepRecent(deaths_, CharacterDeath{character, attacker, isSpell, isVehicle});
 }
 
 }  // namespace kvl

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/RecentRecords.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 
@@ -14,7 +15,7 @@ public:
     /// The hero was hit.
     void RaiseDamageEvent() { ++damageEvents_; }
     /// Points an indicator at an attacker outside the view.
-    void ShowIndicator(Vector3 attackerPosition) { indicators_.push_back(attackerPosition); }
+    void ShowIndicator(Vector3 attackerPosition) { KeepRecent(indicators_, attackerPosition); }
 
     /// How many damage events were raised.
     int DamageEvents() const { return damageEvents_; }

@@ -1,11 +1,12 @@
 #include "scenes/CharSounds.h"
+#include "core/RecentRecords.h"
 
 namespace kvl {
 
-void CharSounds::PlayHurtSfx() { played_.emplace_back("hurt"); }
+void CharSounds::PlayHurtSfx() { KeepRecent(played_, "hurt"); }
 
 void CharSounds::PlayImpactSfx(bool isRanged, bool isDeath) {
-    played_.push_back(std::string("impact ") + (isRanged ? "ranged " : "melee ") + (isDeath ? "death" : "hit"));
+    KeepRecent(played_, std::string("impact ") + (isRanged ? "ranged " : "melee ") + (isDeath ? "death" : "hit"));
 }
 
 }  // namespace kvl

@@ -1,4 +1,5 @@
 #include "scenes/GameUIHelper.h"
+#include "core/RecentRecords.h"
 
 #include "characters/HeroController.h"
 
@@ -10,7 +11,7 @@ void GameUIHelper::CreateTextEffect(HudEffectTextTypes type, const CharBaseContr
         if (type == HudEffectTextTypes::Damage) type = HudEffectTextTypes::HeroDamage;
         if (type == HudEffectTextTypes::CriticalDamage) type = HudEffectTextTypes::HeroCriticalDamage;
     }
-    ShownTexts.push_back({type, controller, value, text});
+    KeepRecent(ShownTexts, TextEffect{type, controller, value, text});
 }
 
 }  // namespace kvl

@@ -25,8 +25,9 @@ GameObject* PoolManager::GetBloodSplat(std::string_view folder, std::string_view
 
 GameObject* PoolManager::GetPooledItem(std::string_view folder, std::string_view effectName, int kind) {
     std::string name = std::string(folder) + std::string(effectName);
+    // Until copies are released after their effect has played, one copy per effect serves every request.
     for (const auto& child : gameObject().children()) {
-        if (child->name() == name && !child->activeSelf()) {
+        if (child->name() == name) {
             child->SetActive(true);
             return child.get();
         }

@@ -9,9 +9,9 @@ namespace kvl {
 
 class GameObject;
 
-// The scene's pool of effect objects: a released copy is deactivated and taken again before a new one is
-// made. Copies are children of the pool's object named by folder and effect name; until the effect
-// templates land a copy is a bare object with the component the rules initialise.
+// The scene's pool of effect objects. Copies are children of the pool's object named by folder and effect
+// name; until the effect templates and the timed release land, a copy is a bare object with the component the
+// rules initialise, and one copy per effect is taken again for every request.
 class PoolManager : public Behaviour {
 public:
     /// A hit particle of the folder, activated for use.

@@ -9,11 +9,13 @@
 #include "core/UnlockedEnemy.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
+#include "data/cards/GameCardEquipmentHelper.h"
 #include "rules/Ally.h"
 #include "rules/CardsHelper.h"
 #include "rules/EquipmentSlotCategory.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
+#include "rules/GameCardSpell.h"
 
 namespace kvl {
 namespace {
@@ -240,6 +242,52 @@ TEST_F(MerchantTest, HeroEquipmentRows) {
     auto list = CardsHelper::GetEquippableEquipments(ZTConsts::EquipCategories::Head);
     ASSERT_FALSE(list.empty());
     if (auto current = hero->GetCurrentEquipment(ZTConsts::EquipCategories::Head)) EXPECT_EQ(list.front(), current);
+}
+
+}  // namespace
+}  // namespace kvl
+
+namespace kvl {
+namespace {
+
+// Guards a catalogue fault during a renewal: the shop keeps its old stock instead of losing it, and a first
+// visit gets an empty shop that is not kept, so the next visit tries again.
+TEST_F(MerchantTest, CatalogueFaultKeepsTheOldStock) {
+    auto first = CardsHelper::GetMerchant("LOC1", "M1", 0, "Q1");
+    GameCardEquipmentHelper::GameState.PrepareEquipmentAffixesByRarity = [](const auto&) {
+        throw std::runtime_error("VariantsLevels cannot be NULL for equipment: test");
+    };
+    HeroLevel(14);
+    auto kept = CardsHelper::GetMerchant("LOC1", "M1", 0, "Q1");
+    auto fresh = CardsHelper::GetMerchant("LOC2", "M2", 0, "Q1");
+    GameCardEquipmentHelper::GameState = {};
+
+    EXPECT_EQ(kept, first);
+    EXPECT_FALSE(kept->Equipments.empty());
+    EXPECT_TRUE(fresh->Equipments.empty());
+    ASSERT_EQ(ZTContext::Slot->Merchants.size(), 1u);
+    EXPECT_NE(CardsHelper::GetMerchant("LOC2", "M2", 0, "Q1")->Equipments.size(), 0u);
+}
+
+// Guards the spell tree: the category's spells at level 1, those the hero knows at the hero's level, with
+// its cooldown and button, marked equipped.
+TEST_F(MerchantTest, SpellTreeMergesKnownSpells) {
+    auto tree = CardsHelper::GetHeroSpellTree(ZTConsts::SpellCategories::combat);
+    ASSERT_GE(tree.size(), 2u);
+    auto known = std::make_shared<GameCardSpell>(tree[1]->SpellType, 3);
+    known->ButtonBinding = 2;
+    known->CurrentCooldown = 1.5f;
+    ZTContext::Slot->Hero->Spells = {known};
+
+    auto merged = CardsHelper::GetHeroSpellTree(ZTConsts::SpellCategories::combat);
+    ASSERT_EQ(merged.size(), tree.size());
+    EXPECT_EQ(merged[0]->SpellLevel, 1);
+    EXPECT_FALSE(merged[0]->IsEquipped);
+    EXPECT_EQ(merged[1]->SpellLevel, 3);
+    EXPECT_EQ(merged[1]->ButtonBinding, 2);
+    EXPECT_FLOAT_EQ(merged[1]->CurrentCooldown, 1.5f);
+    EXPECT_TRUE(merged[1]->IsEquipped);
+    EXPECT_NE(merged[1], known);
 }
 
 }  // namespace

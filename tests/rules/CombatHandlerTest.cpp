@@ -3,6 +3,7 @@
 
 #include "CombatTestSupport.h"
 #include "rules/CombatHandler.h"
+#include "core/RecentRecords.h"
 #include "scenes/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
 #include "world/ProjectilePhysicsController.h"
@@ -496,6 +497,16 @@ TEST_F(CombatHandlerTest, HitEffectsAndIndicator) {
     EXPECT_EQ(hud->DamageEvents(), 1);
     ASSERT_EQ(hud->Indicators().size(), 1u);
     EXPECT_EQ(hud->Indicators()[0], Vector3(0, 0, -10));
+}
+
+// Guards the stand-ins of the feedback against piling up over a long game: the texts shown and the pooled
+// effect copies stay bounded however many hits land.
+TEST_F(CombatHandlerTest, FeedbackRecordsStayBounded) {
+    auto& hero = SpawnHero({0, 0, 0}, 1000000);
+    for (int i = 0; i < 300; ++i) CombatHandler::CharacterAttackedByTrap(&hero, nullptr);
+    EXPECT_LE(GameUIHelper::ShownTexts.size(), RecentRecordsKept);
+    EXPECT_LE(hero.sounds->Played().size(), RecentRecordsKept);
+    EXPECT_LE(pool->gameObject().children().size(), 10u);
 }
 
 }  // namespace
