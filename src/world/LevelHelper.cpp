@@ -11,11 +11,17 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "core/LogHelper.h"
 #include "game/GameScene.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/QuestsHelper.h"
+#include "world/WeaponController.h"
+#include "world/WeaponTrail.h"
 
 namespace kvl {
 
@@ -146,6 +152,34 @@ bool LevelHelper::IsAreaProjectile(std::string_view projectileType) {
 
 std::string LevelHelper::GetEquipmentMountPoint(const GameCardEquipment& equip) {
     return equip.EquipmentCategory == ZTConsts::EquipCategories::Shield ? "LShield" : "RHand";
+}
+
+void LevelHelper::CreateTrail(bool isHero, GameObject& parent, WeaponController& weapon,
+                              const std::shared_ptr<GameCardEquipment>& equip) {
+    for (WeaponTrail* old : parent.GetComponentsInChildren<WeaponTrail>(true)) Destroy(&old->gameObject());
+    std::string suffix = "_enemy";
+    if (isHero) {
+        suffix = !equip                       ? "_default"
+                 : equip->HasFireDamage()      ? "_fire"
+                 : equip->HasPoisonDamage()    ? "_poison"
+                 : equip->HasIceDamage()       ? "_ice"
+                 : equip->HasLightningDamage() ? "_lightning"
+                                               : "_default";
+    }
+    for (const char* trailName : {"slash_medium", "slash_heavy"}) {
+        const std::string name = std::string(trailName) + suffix;
+        const std::string path = "Trails/" + name;
+        GameObject* prefab = Resources::Exists(path) ? Resources::Load(path) : nullptr;
+        if (!prefab) {
+            LogHelper::LogDebugError("TRAIL NOT FOUND: " + name);
+            continue;
+        }
+        GameObject& copy = Instantiate(*prefab, &parent.transform());
+        WeaponTrail* trail = copy.GetComponentInChildren<WeaponTrail>(true);
+        if (!trail) continue;
+        trail->Init(&parent, equip);
+        (std::string_view(trailName) == "slash_medium" ? weapon.TrailMedium : weapon.TrailHeavy) = trail;
+    }
 }
 
 std::shared_ptr<GameLocationInfo> LevelHelper::GetCurrentGameScene() {

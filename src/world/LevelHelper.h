@@ -21,6 +21,7 @@ class GameLocationInfo;
 class GameObject;
 class Hero;
 class MercenaryQuestInfo;
+class WeaponController;
 
 // Level rules used all over the game: levels of enemies, quest allies and rewards relative to the hero,
 // the extraction price of gems, the era of each merchant, the weighted choice of spawn types, the tests on
@@ -83,6 +84,10 @@ public:
     // ---- mounting, speakers and cameras ----
     /// "LShield" for a shield, else "RHand".
     static std::string GetEquipmentMountPoint(const GameCardEquipment& equip);
+    /// Replaces the swing trails under the parent with the medium and heavy trails of the weapon's element
+    /// (the enemies' own look for any other character); a missing trail template is logged and left empty.
+    static void CreateTrail(bool isHero, GameObject& parent, WeaponController& weapon,
+                            const std::shared_ptr<GameCardEquipment>& equip);
     /// The location record of the current slot's location, or null.
     static std::shared_ptr<GameLocationInfo> GetCurrentGameScene();
     /// "CHS0" gives the game scene's hero; otherwise the first listed character speaking under that code; or

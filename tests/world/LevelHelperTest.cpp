@@ -13,7 +13,10 @@
 #include "game/GameScene.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
+#include "engine/scene/Resources.h"
 #include "world/LevelHelper.h"
+#include "world/WeaponController.h"
+#include "world/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {
@@ -193,6 +196,50 @@ TEST_F(LevelHelperTest, MountPoints) {
     EXPECT_EQ(LevelHelper::GetEquipmentMountPoint(sword), "RHand");
     sword.EquipmentCategory = ZTConsts::EquipCategories::Shield;
     EXPECT_EQ(LevelHelper::GetEquipmentMountPoint(sword), "LShield");
+}
+
+}  // namespace
+}  // namespace kvl::testing
+
+namespace kvl::testing {
+namespace {
+
+class TrailTest : public EngineTest {
+protected:
+    TrailTest() {
+        for (const char* path : {"Trails/slash_medium_enemy", "Trails/slash_heavy_enemy", "Trails/slash_medium_fire"})
+            Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<WeaponTrail>(); });
+    }
+    ~TrailTest() override { Resources::UnloadAll(); }
+};
+
+// Guards the swing trails: old trails go, an enemy's weapon gets the "_enemy" pair whatever its element, the
+// hero's the pair of its element, and a missing template leaves that trail empty.
+TEST_F(TrailTest, TrailsByCharacterAndElement) {
+    GameObject& model = GameObject::Create("Model");
+    auto& weapon = model.AddChild("Sword").AddComponent<WeaponController>();
+    Ref<WeaponTrail> old = model.AddChild("OldTrail").AddComponent<WeaponTrail>();
+    auto sword = std::make_shared<GameCardEquipment>(ZTConsts::EquipCardTypes::FantasySword1H, 1, 1,
+                                                     ZTConsts::EquipRarities::A_EnemyDrop);
+    auto fire = std::make_shared<EquipmentAffix>();
+    fire->Type = ZTConsts::EquipmentAffixesTypes::firedmgV_pct;
+    fire->Value = 3;
+    sword->Suffixes = {fire};
+
+    LevelHelper::CreateTrail(false, model, weapon, sword);
+    engine.RunFrames(1);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(weapon.TrailMedium);
+    ASSERT_TRUE(weapon.TrailHeavy);
+    EXPECT_EQ(weapon.TrailMedium->name(), "slash_medium_enemy(Clone)");
+    EXPECT_FALSE(weapon.TrailMedium->gameObject().activeSelf());
+
+    LevelHelper::CreateTrail(true, model, weapon, sword);
+    engine.RunFrames(1);
+    ASSERT_TRUE(weapon.TrailMedium);
+    EXPECT_EQ(weapon.TrailMedium->name(), "slash_medium_fire(Clone)");
+    EXPECT_FALSE(weapon.TrailHeavy);
+    EXPECT_EQ(model.GetComponentsInChildren<WeaponTrail>(true).size(), 1u);
 }
 
 }  // namespace
