@@ -6,6 +6,7 @@
 #include "characters/CharAnimatedController.h"
 #include "characters/CharBaseController.h"
 #include "characters/HeroController.h"
+#include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/math/Mathf.h"
@@ -14,8 +15,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "core/LogHelper.h"
 #include "game/GameScene.h"
+#include "hud/HudWayfinderElement.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameLocationInfo.h"
@@ -159,7 +160,7 @@ void LevelHelper::CreateTrail(bool isHero, GameObject& parent, WeaponController&
     for (WeaponTrail* old : parent.GetComponentsInChildren<WeaponTrail>(true)) Destroy(&old->gameObject());
     std::string suffix = "_enemy";
     if (isHero) {
-        suffix = !equip                       ? "_default"
+        suffix = !equip                        ? "_default"
                  : equip->HasFireDamage()      ? "_fire"
                  : equip->HasPoisonDamage()    ? "_poison"
                  : equip->HasIceDamage()       ? "_ice"
@@ -179,6 +180,54 @@ void LevelHelper::CreateTrail(bool isHero, GameObject& parent, WeaponController&
         if (!trail) continue;
         trail->Init(&parent, equip);
         (std::string_view(trailName) == "slash_medium" ? weapon.TrailMedium : weapon.TrailHeavy) = trail;
+    }
+}
+
+HudWayfinderElement* LevelHelper::CreateHudMarker(GameObject& target, ZTConsts::HudMarkerTypes markerType,
+                                                  const std::string& indicatorTemplateName, GameObject* linkedObject,
+                                                  GameObject* inverseLinkedObject, const std::string& indicatorIcon,
+                                                  bool showOffscreenIndicator, float indicatorIconScale,
+                                                  const std::string& minimapIcon,
+                                                  const std::string& minimapDirectionalIcon, float minimapIconScale) {
+    GameObject* prefab = Resources::Load("GameScene/Minimap/" + indicatorTemplateName);
+    if (!prefab) return nullptr;
+    GameObject& marker = Instantiate(*prefab, &target.transform());
+    marker.transform().set_localPosition(indicatorIcon == "Dock" ? Vector3::zero : Vector3(0, 1, 0));
+    marker.transform().set_localRotation(Quaternion::identity);
+    auto* element = marker.GetComponentInChildren<HudWayfinderElement>(true);
+    if (!element) return nullptr;
+    element->linkedObject = linkedObject;
+    element->inverseLinkedObject = inverseLinkedObject;
+    element->MarkerType = markerType;
+    element->showIndicator = !indicatorIcon.empty();
+    element->showOffscreenIndicator = !indicatorIcon.empty() && showOffscreenIndicator;
+    element->indicatorIcon = indicatorIcon;
+    element->useIndicatorDistanceText = false;
+    element->showOffscreenIndicatorDistance = false;
+    element->ignoreIndicatorRadius = false;
+    element->ignoreIndicatorHideDistance = false;
+    element->ignoreIndicatorScaling = false;
+    element->ignoreIndicatorFading = false;
+    element->indicatorIconScale = indicatorIconScale;
+    element->minimapIcon = minimapIcon;
+    element->minimapDirectionalIcon = minimapDirectionalIcon;
+    element->minimapIconScale = minimapIconScale;
+    element->Initialize();
+    element->ignoreMinimapRadius = !minimapDirectionalIcon.empty();
+    return element;
+}
+
+void LevelHelper::DestroyHudMarker(GameObject& target, bool firstLevelOnly) {
+    try {
+        if (!firstLevelOnly) {
+            if (auto* element = target.GetComponentInChildren<HudWayfinderElement>(true))
+                Destroy(&element->gameObject());
+            return;
+        }
+        for (const auto& child : target.children())
+            for (auto* element : child->GetComponents<HudWayfinderElement>()) Destroy(&element->gameObject());
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Err: ") + e.what());
     }
 }
 

@@ -20,6 +20,7 @@ class GameCardEquipment;
 class GameLocationInfo;
 class GameObject;
 class Hero;
+class HudWayfinderElement;
 class MercenaryQuestInfo;
 class WeaponController;
 
@@ -88,6 +89,18 @@ public:
     /// (the enemies' own look for any other character); a missing trail template is logged and left empty.
     static void CreateTrail(bool isHero, GameObject& parent, WeaponController& weapon,
                             const std::shared_ptr<GameCardEquipment>& equip);
+    /// A navigation marker from the element template "GameScene/Minimap/" + template name under the target
+    /// (at height 1, 0 for the icon "Dock"), its indicator shown only with an icon; null without the template.
+    static HudWayfinderElement* CreateHudMarker(GameObject& target, ZTConsts::HudMarkerTypes markerType,
+                                                const std::string& indicatorTemplateName, GameObject* linkedObject,
+                                                GameObject* inverseLinkedObject, const std::string& indicatorIcon,
+                                                bool showOffscreenIndicator = true, float indicatorIconScale = 0,
+                                                const std::string& minimapIcon = "",
+                                                const std::string& minimapDirectionalIcon = "",
+                                                float minimapIconScale = 0);
+    /// Destroys the first navigation marker in the target or below it, or with firstLevelOnly every marker on
+    /// a direct child of the target; failures are logged.
+    static void DestroyHudMarker(GameObject& target, bool firstLevelOnly = false);
     /// The location record of the current slot's location, or null.
     static std::shared_ptr<GameLocationInfo> GetCurrentGameScene();
     /// "CHS0" gives the game scene's hero; otherwise the first listed character speaking under that code; or

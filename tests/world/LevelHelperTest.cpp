@@ -10,10 +10,11 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/scene/Resources.h"
 #include "game/GameScene.h"
+#include "hud/HudWayfinderElement.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
-#include "engine/scene/Resources.h"
 #include "world/LevelHelper.h"
 #include "world/WeaponController.h"
 #include "world/WeaponTrail.h"
@@ -240,6 +241,59 @@ TEST_F(TrailTest, TrailsByCharacterAndElement) {
     EXPECT_EQ(weapon.TrailMedium->name(), "slash_medium_fire(Clone)");
     EXPECT_FALSE(weapon.TrailHeavy);
     EXPECT_EQ(model.GetComponentsInChildren<WeaponTrail>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace kvl::testing
+
+namespace kvl::testing {
+namespace {
+
+class HudMarkerTest : public EngineTest {
+protected:
+    HudMarkerTest() {
+        Resources::RegisterTemplate("GameScene/Minimap/TestMarker",
+                                    [](GameObject& root) { root.AddComponent<HudWayfinderElement>(); });
+    }
+    ~HudMarkerTest() override { Resources::UnloadAll(); }
+};
+
+// Guards the marker settings: no indicator on or off screen without an icon, the dock marker at the object's
+// foot, the minimap radius ignored with a directional icon; and the two ways of taking markers away.
+TEST_F(HudMarkerTest, CreateAndDestroyMarkers) {
+    using M = ZTConsts::HudMarkerTypes;
+    GameObject& chest = GameObject::Create("Chest");
+    auto* plain = LevelHelper::CreateHudMarker(chest, M::chest, "TestMarker", nullptr, nullptr, "");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->showIndicator);
+    EXPECT_FALSE(plain->showOffscreenIndicator);
+    EXPECT_TRUE(plain->IsInitialized());
+    EXPECT_EQ(plain->transform().localPosition(), Vector3(0, 1, 0));
+    EXPECT_FALSE(plain->ignoreMinimapRadius);
+
+    GameObject& dock = GameObject::Create("Dock");
+    auto* docked = LevelHelper::CreateHudMarker(dock, M::dock, "TestMarker", &dock, nullptr, "Dock", false, 1.5f,
+                                                "dock_icon", "dock_arrow", 2);
+    ASSERT_NE(docked, nullptr);
+    EXPECT_TRUE(docked->showIndicator);
+    EXPECT_FALSE(docked->showOffscreenIndicator);
+    EXPECT_EQ(docked->transform().localPosition(), Vector3::zero);
+    EXPECT_EQ(docked->linkedObject.get(), &dock);
+    EXPECT_TRUE(docked->ignoreMinimapRadius);
+    EXPECT_FLOAT_EQ(docked->minimapIconScale, 2);
+
+    Ref<HudWayfinderElement> first = plain;
+    Ref<HudWayfinderElement> second =
+        LevelHelper::CreateHudMarker(chest, M::chest, "TestMarker", nullptr, nullptr, "x");
+    LevelHelper::DestroyHudMarker(chest);
+    engine.RunFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    LevelHelper::DestroyHudMarker(chest, true);
+    engine.RunFrames(1);
+    EXPECT_FALSE(second);
+
+    EXPECT_EQ(LevelHelper::CreateHudMarker(chest, M::chest, "Missing", nullptr, nullptr, ""), nullptr);
 }
 
 }  // namespace
