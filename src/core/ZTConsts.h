@@ -565,8 +565,7 @@ public:
     static constexpr int DEBUG_MODE_ALLY_HP = 10000;
     static constexpr int DEBUG_MODE_HERO_HP = 35750000;
 
-    // Placeholder: the real name is a build setting and is never logged.
-    static constexpr std::string_view TEST_HERO_NAME = "ZTTESTHERO";
+    // The test hero's name is the setting $KVL2_TEST_HERO_NAME (ZTContext::GetTestHeroName): no name is built in.
 
     // ---- Game parameters
 
