@@ -159,6 +159,10 @@ int ZTContext::GetReviveGemsCost() {
     return Slot && Slot->GameDifficulty == ZTConsts::GameDifficulties::HARDCORE ? 2 : 1;
 }
 
+void ZTContext::AddPlayerGems(int gems, bool saveImmediate) {
+    if (PurchasedItems) PurchasedItems->AddPlayerGems(gems, saveImmediate);
+}
+
 int ZTContext::PlayerGems() { return PurchasedItems ? PurchasedItems->IAPGems : 0; }
 
 namespace {

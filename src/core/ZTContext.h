@@ -125,6 +125,10 @@ public:
     /// The address of the game's page in the platform's app store.
     static std::string GetAppStoreUrl();
 
+    // ---- economy ----
+    /// Adds (or, when negative, spends) gems in the purchase record, never below 0; nothing without one.
+    static void AddPlayerGems(int gems, bool saveImmediate);
+
     // ---- statistics hooks: the game reports here; nothing is recorded ----
     static void LogEnemyKilled(const std::shared_ptr<Enemy>&) {}
     static void LogDealtDamage(const CharBaseController*, float) {}
