@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/ObjectHelper.h"
+#include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -73,9 +74,9 @@ void GameSlots::DeleteSlotById(std::string_view slotId) {
         SavedSlotsInfos.erase(it);
     }
     Save();
-    if (!removed || !SaveSlotInfo::IsGuidText(removed->SlotId)) return;
+    if (!removed) return;
     try {
-        StorageEngine::DeleteFile(kFolder, SaveSlotInfo::SlotFileName(removed->SlotId));
+        SaveSlotStatus::Delete(*removed);
     } catch (const std::exception&) {
         // The index no longer lists the slot; a file left behind does no harm.
     }

@@ -94,6 +94,7 @@ void ZTContext::Reset() {
     Slots.reset();
     Slot.reset();
     PurchasedItems.reset();
+    CloudStore.reset();
     IsInitialized = false;
     CurrentCulture.clear();
     ScenesStack.clear();
@@ -157,10 +158,6 @@ bool ZTContext::IsTutorial() {
 
 int ZTContext::GetReviveGemsCost() {
     return Slot && Slot->GameDifficulty == ZTConsts::GameDifficulties::HARDCORE ? 2 : 1;
-}
-
-void ZTContext::AddPlayerGems(int gems, bool saveImmediate) {
-    if (PurchasedItems) PurchasedItems->AddPlayerGems(gems, saveImmediate);
 }
 
 int ZTContext::PlayerGems() { return PurchasedItems ? PurchasedItems->IAPGems : 0; }

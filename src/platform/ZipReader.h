@@ -15,10 +15,10 @@ public:
     /// What the archive's directory says of one entry.
     struct Entry {
         std::uint64_t index = 0;
-        std::string name;       // as stored, "/" between parts
+        std::string name;        // as stored, "/" between parts
         std::uint64_t size = 0;  // uncompressed size
         bool isDirectory = false;
-        bool isLink = false;       // a symbolic link (Unix attributes)
+        bool isLink = false;  // a symbolic link (Unix attributes)
         bool isEncrypted = false;
     };
 

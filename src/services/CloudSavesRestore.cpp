@@ -154,12 +154,12 @@ Routine CloudSavesRestore::RestoreSavedGames(std::shared_ptr<CloudFileStore> sto
     try {
         if (!store) throw std::runtime_error("no cloud file store");
         auto listing = store->ListAllAsync();
-        co_await WaitUntil([listing] { return listing->IsDone(); });
+        co_await WaitUntil{[listing] { return listing->IsDone(); }};
         if (listing->Error()) throw std::runtime_error("cannot list the cloud files: " + listing->Error()->Message);
         std::optional<CloudFileItem> saved = ChooseSavedGame(listing->Files);
         if (saved) {
             auto loading = store->LoadBytesAsync(saved->Key);
-            co_await WaitUntil([loading] { return loading->IsDone(); });
+            co_await WaitUntil{[loading] { return loading->IsDone(); }};
             if (loading->Error())
                 throw std::runtime_error("cannot fetch the cloud backup: " + loading->Error()->Message);
             RestoreFromBytes(loading->Bytes);
