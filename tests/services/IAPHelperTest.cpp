@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 
 #include "ServicesTestSupport.h"
 #include "core/EncryptionHelper.h"
 #include "core/StorageEngine.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
+#include "platform/ServiceDispatcher.h"
 #include "services/IAPHelper.h"
 #include "support/TextAssetsFolder.h"
 
@@ -96,6 +100,157 @@ TEST_F(IAPCatalogueTest, PurchaseRecordKnownCiphertext) {
               "967df4235ebaadef7b64ba1bb1702503fd402e8bc4ffd52bffa8260822f671115dee121c77a3317ea62e75f0a4d866"
               "ec99d31918f106b7427d797cb8f1bdd6bf53496f811f795e579d63061d40eea9d790ad877a9ac817aad0bfab1bb15f"
               "0cd1");
+}
+
+}  // namespace
+}  // namespace kvl
+
+namespace kvl {
+namespace {
+
+using IAPCreditTest = testing::ServicesTest;
+
+// Guards the crediting: one pack adds its gold and kelvars to the slot and its gems to the record, and the one
+// slot save writes both, leaving the record no longer marked.
+TEST_F(IAPCreditTest, APackIsCreditedAndSavedWithTheSlot) {
+    NewGame();
+    const int gold = ZTContext::Slot->PlayerGold, kelvars = ZTContext::Slot->PlayerKelvars;
+    const int gems = ZTContext::PlayerGems();
+    IAPHelper::ApplyConsumableProduct("kvl2_consumables_std1");
+    EXPECT_EQ(ZTContext::Slot->PlayerGold, gold + 50'000);
+    EXPECT_EQ(ZTContext::Slot->PlayerKelvars, kelvars + 150);
+    EXPECT_EQ(ZTContext::PlayerGems(), gems + 3);
+    EXPECT_FALSE(ZTContext::PurchasedItems->IsMarkedForSaving);
+    EXPECT_EQ(GamePurchasedItems::Load()->IAPGems, gems + 3);
+    ZTContext::LoadSavedSlot(ZTContext::Slots->SavedSlotsInfos.front());
+    EXPECT_EQ(ZTContext::Slot->PlayerGold, gold + 50'000);
+    EXPECT_EQ(ZTContext::Slot->PlayerKelvars, kelvars + 150);
+}
+
+// Guards the unknown product and the missing slot: the first changes and saves nothing, the second throws so
+// that the purchase stays pending.
+TEST_F(IAPCreditTest, AnUnknownProductCreditsNothingAndNoSlotThrows) {
+    EXPECT_THROW(IAPHelper::ApplyConsumableProduct("kvl2_consumables_std1"), std::runtime_error);
+    NewGame();
+    auto slotFiles = [this] {
+        std::map<std::string, std::vector<std::uint8_t>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            files[entry.path().filename().string()] =
+                StorageEngine::ReadFileBytes("kvl2svs", entry.path().filename().string());
+        return files;
+    };
+    auto before = slotFiles();
+    const int gold = ZTContext::Slot->PlayerGold;
+    Clock::Advance(60);
+    IAPHelper::ApplyConsumableProduct("kvl2_consumables_std9");
+    EXPECT_EQ(ZTContext::Slot->PlayerGold, gold);
+    EXPECT_EQ(slotFiles(), before);
+}
+
+// Records what the store engine hands to the open store dialog, crediting paid packs as the dialog does.
+class RecordingHandler : public IIAPHandler {
+public:
+    void IAPGenericError(const std::exception&) override { ++errors; }
+    void OnInitialized() override { ++initialized; }
+    void OnInitializeFailed(InitializationFailureReason reason) override { failures.push_back(reason); }
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchase) override {
+        try {
+            IAPHelper::ApplyConsumableProduct(purchase.purchasedProduct->definition.id);
+        } catch (const std::exception&) {
+            return PurchaseProcessingResult::Pending;
+        }
+        paid.push_back(purchase.purchasedProduct->definition.id);
+        return PurchaseProcessingResult::Complete;
+    }
+    void OnPurchaseFailed(const std::shared_ptr<Product>&, PurchaseFailureReason reason) override {
+        failedPurchases.push_back(std::string(ToString(reason)));
+    }
+    void OnPurchaseFailed(const std::shared_ptr<Product>&, const PurchaseFailureDescription& description) override {
+        failedPurchases.push_back(std::string(ToString(description.reason)) + " - " + description.message);
+    }
+
+    int errors = 0, initialized = 0;
+    std::vector<InitializationFailureReason> failures;
+    std::vector<std::string> paid;
+    std::vector<std::string> failedPurchases;
+};
+
+// Guards the store's real flow: start, listing, a paid pack credited once, a second start answered at once.
+TEST_F(IAPCreditTest, TheStoreStartsListsAndCreditsAPurchase) {
+    NewGame();
+    RecordingHandler handler;
+    IAPEngine& store = IAPEngine::Instance();
+    store.IAPHandler = &handler;
+    store.InitIAP();
+    EXPECT_FALSE(store.IsInitialized());
+    engine.RunFor(1.0f);
+    ASSERT_TRUE(store.IsInitialized());
+    EXPECT_EQ(handler.initialized, 1);
+    ASSERT_EQ(store.StoreController->products().size(), 6u);
+    EXPECT_EQ(store.StoreController->products()[1]->definition.id, "kvl2_consumables_std2");
+
+    const int gold = ZTContext::Slot->PlayerGold;
+    store.StoreController->InitiatePurchase("kvl2_consumables_std3");
+    engine.RunFor(1.0f);
+    EXPECT_EQ(handler.paid, std::vector<std::string>{"kvl2_consumables_std3"});
+    EXPECT_EQ(ZTContext::Slot->PlayerGold, gold + 250'000);
+    EXPECT_EQ(PurchaseService::PendingTransactions(), 0u);
+
+    RecordingHandler next;
+    store.IAPHandler = &next;
+    store.InitIAP();
+    EXPECT_EQ(next.initialized, 1);
+    EXPECT_EQ(ServiceDispatcher::PendingCount(), 0u);
+}
+
+// Guards paid purchases that find no store dialog or no slot: they stay pending and come again once a dialog
+// with a slot is open, crediting once.
+TEST_F(IAPCreditTest, APurchaseWithoutAHandlerStaysPendingAndComesAgain) {
+    IAPEngine& store = IAPEngine::Instance();
+    RecordingHandler handler;
+    store.IAPHandler = &handler;
+    store.InitIAP();
+    engine.RunFor(1.0f);
+    store.StoreController->InitiatePurchase("kvl2_consumables_std1");
+    store.IAPHandler = nullptr;
+    engine.RunFor(1.0f);
+    EXPECT_TRUE(Logged("WARNING! ProcessPurchase - IAPHandler NOT SET"));
+    EXPECT_EQ(PurchaseService::PendingTransactions(), 1u);
+
+    store.IAPHandler = &handler;
+    PurchaseService::RedeliverPending();  // no slot yet: still pending
+    EXPECT_EQ(PurchaseService::PendingTransactions(), 1u);
+    NewGame();
+    const int gems = ZTContext::PlayerGems();
+    PurchaseService::RedeliverPending();
+    EXPECT_EQ(PurchaseService::PendingTransactions(), 0u);
+    EXPECT_EQ(ZTContext::PlayerGems(), gems + 3);
+    EXPECT_EQ(handler.paid.size(), 1u);
+}
+
+// Guards the failures: an unavailable store reports why, and a declined payment reaches the dialog.
+TEST_F(IAPCreditTest, StoreAndPurchaseFailuresReachTheHandler) {
+    PurchaseService::Settings unavailable;
+    unavailable.available = false;
+    PurchaseService::Configure(unavailable);
+    RecordingHandler handler;
+    IAPEngine::Instance().IAPHandler = &handler;
+    IAPEngine::Instance().InitIAP();
+    engine.RunFor(1.0f);
+    EXPECT_EQ(handler.failures,
+              std::vector<InitializationFailureReason>{InitializationFailureReason::PurchasingUnavailable});
+    EXPECT_FALSE(IAPEngine::Instance().IsInitialized());
+
+    PurchaseService::Settings declining;
+    declining.purchases = PurchaseService::PurchaseOutcome::Fail;
+    PurchaseService::Configure(declining);
+    IAPEngine::Instance().InitIAP();
+    engine.RunFor(1.0f);
+    ASSERT_TRUE(IAPEngine::Instance().IsInitialized());
+    IAPEngine::Instance().StoreController->InitiatePurchase("kvl2_consumables_std2");
+    engine.RunFor(1.0f);
+    EXPECT_EQ(handler.failedPurchases, std::vector<std::string>{"PaymentDeclined - The payment was declined"});
+    EXPECT_TRUE(handler.paid.empty());
 }
 
 }  // namespace

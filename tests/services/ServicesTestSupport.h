@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameStateFixture.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -15,13 +16,12 @@
 #include "platform/PurchaseService.h"
 #include "services/AdsEngine.h"
 #include "services/IAPEngine.h"
-#include "support/DataFolderTest.h"
 
 namespace kvl::testing {
 
-// A fresh headless engine, data folder and context per test, the service stand-ins as a new process finds
-// them, analytics ready, and every log line kept.
-class ServicesTest : public DataFolderTest {
+// A fresh headless engine, data folder and loaded context per test, the service stand-ins as a new process
+// finds them, analytics ready, and every log line kept.
+class ServicesTest : public GameStateTest {
 protected:
     ServicesTest() : engine(EngineSettings{30.0f, 1234}) {
         ResetServices();
@@ -35,7 +35,6 @@ protected:
     }
 
     static void ResetServices() {
-        ZTContext::Reset();
         AdsEngine::ResetInstance();
         AdsMediationService::Reset();
         PlayerServices::Reset();
