@@ -77,10 +77,19 @@ public:
     virtual bool IsSignedIn() const = 0;
     /// Starts saving the bytes as the player's file under the key, replacing it; the result comes later.
     virtual std::shared_ptr<CloudSaveOperation> SaveAsync(const std::string& key, std::vector<std::uint8_t> bytes) = 0;
-    /// Starts listing the player's files; the list comes later.
-    virtual std::shared_ptr<CloudListOperation> ListAllAsync() = 0;
-    /// Starts fetching the bytes of the player's file under the key; they come later.
-    virtual std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key) = 0;
+    /// Starts listing the player's files; the list comes later. A store that only uploads fails it.
+    virtual std::shared_ptr<CloudListOperation> ListAllAsync() {
+        auto operation = std::make_shared<CloudListOperation>();
+        operation->Complete(CloudStoreError{CloudStoreFailure::Other, "this store cannot list files", {}});
+        return operation;
+    }
+    /// Starts fetching the bytes of the player's file under the key; they come later. A store that only
+    /// uploads fails it.
+    virtual std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key) {
+        auto operation = std::make_shared<CloudLoadOperation>();
+        operation->Complete(CloudStoreError{CloudStoreFailure::Other, "this store cannot fetch " + key, {}});
+        return operation;
+    }
 };
 
 }  // namespace kvl
