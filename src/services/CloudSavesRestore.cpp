@@ -49,15 +49,25 @@ void RemoveQuietly(const fs::path& path) {
 
 // Unpacks every entry into a fresh staging folder that starts as a copy of the save folder (so files the
 // archive does not hold stay), then swaps it in. Until the swap the save folder is not touched.
+fs::path StagingFolder() { return DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".restoring"); }
+
+fs::path PreviousFolder() { return DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".previous"); }
+
+// A restore stopped between the two renames of the swap leaves the old save folder aside and none in its
+// place: it is put back before anything else.
+void RecoverInterruptedSwap() {
+    if (!fs::exists(SaveFolder()) && fs::is_directory(PreviousFolder())) fs::rename(PreviousFolder(), SaveFolder());
+    RemoveQuietly(StagingFolder());
+    RemoveQuietly(PreviousFolder());
+}
+
 void RestoreFromArchive(const fs::path& archivePath) {
     ZipReader reader(archivePath.string());
     CloudSavesRestore::CheckEntries(reader.entries());
 
     const fs::path saves = SaveFolder();
-    const fs::path staging = DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".restoring");
-    const fs::path previous = DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".previous");
-    RemoveQuietly(staging);
-    RemoveQuietly(previous);
+    const fs::path staging = StagingFolder();
+    const fs::path previous = PreviousFolder();
     try {
         if (fs::exists(saves))
             fs::copy(saves, staging, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -134,6 +144,7 @@ void CloudSavesRestore::RemoveTemporaryArchives() {
 }
 
 void CloudSavesRestore::RestoreFromBytes(const std::vector<std::uint8_t>& archiveBytes) {
+    RecoverInterruptedSwap();
     RemoveTemporaryArchives();
     fs::create_directories(DataFolder());
     const fs::path archive = DataFolder() / ("KVL" + std::to_string(Clock::Now().ticks) + ".zip");

@@ -154,6 +154,14 @@ TEST_F(CloudSavesRestoreTest, HostileArchivesLeaveTheSaveFolderUntouched) {
     }
 }
 
+// Guards against a restore stopped mid-swap: the save folder set aside is put back, never deleted.
+TEST_F(CloudSavesRestoreTest, AnInterruptedSwapIsUndoneFirst) {
+    const auto before = Snapshot();
+    fs::rename(SaveFolder(), folder_ / "kvl2svs.previous");
+    EXPECT_THROW(CloudSavesRestore::RestoreFromBytes(Craft({{Crafted::File, "sub/x", "{}"}})), std::exception);
+    EXPECT_EQ(Snapshot(), before);
+}
+
 // Guards the routine's failure path: a refused backup is logged and reported, and the game state stays.
 TEST_F(CloudSavesRestoreTest, ARefusedBackupIsLoggedAndReported) {
     StorageEngine::WriteFile(LocalCloudFileStore::FolderName, "KelvarQuestLegends2",
