@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/object/Event.h"
+#include "platform/AdTypes.h"
+#include "platform/InterstitialAd.h"
 
 namespace kvl {
 
@@ -11,61 +13,6 @@ namespace kvl {
 // reached, offers a rewarded video and interstitial ads that "play" for a set time of unscaled simulated
 // time, and then reports them finished, skipped or failed as its settings choose. Every event comes on a
 // later frame through the ServiceDispatcher.
-
-/// Which ad answered: its unit and the network that served it.
-struct AdInfo {
-    std::string adUnit;
-    std::string adNetwork;
-};
-
-/// Why an ad failed.
-struct AdError {
-    int code = 0;
-    std::string description;
-};
-
-/// The placement a rewarded video paid for.
-struct AdPlacement {
-    std::string placementName;
-    std::string rewardName;
-    int rewardAmount = 0;
-};
-
-/// The started service's configuration.
-struct AdsConfiguration {
-    bool isTestMode = false;
-};
-
-// One interstitial ad of a unit: load it, ask whether it is ready, show it.
-class InterstitialAd {
-public:
-    explicit InterstitialAd(std::string adUnitId);
-
-    /// Starts loading; Loaded or LoadFailed follows.
-    void LoadAd();
-    /// Whether a loaded ad waits to be shown.
-    bool IsAdReady() const { return ready_; }
-    /// Shows the loaded ad: Displayed and, after the play time, Closed (or DisplayFailed).
-    void ShowAd(const std::string& placementName = "");
-    /// Whether a load is under way.
-    bool IsLoading() const { return loading_; }
-
-    Event<const AdInfo&> OnAdLoaded;
-    Event<const AdError&> OnAdLoadFailed;
-    Event<const AdInfo&> OnAdDisplayed;
-    Event<const AdError&, const AdInfo&> OnAdDisplayFailed;
-    Event<const AdInfo&> OnAdClicked;
-    Event<const AdInfo&> OnAdClosed;
-    Event<const AdInfo&> OnAdInfoChanged;
-
-private:
-    std::string adUnitId_;
-    bool ready_ = false;
-    bool loading_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-// The service itself.
 class AdsMediationService {
 public:
     /// How a shown ad ends.

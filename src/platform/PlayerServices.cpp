@@ -140,31 +140,14 @@ Event<const RequestFailedException&>& PlayerServices::SignInFailed() { return S(
 Event<>& PlayerServices::SignedOut() { return S().signedOutEvent; }
 Event<>& PlayerServices::Expired() { return S().expiredEvent; }
 
-void GamesService::Activate() {}
-
-void GamesService::Authenticate(std::function<void(SignInStatus)> callback) {
-    ServiceDispatcher::Post(
-        [callback = std::move(callback)] {
-            SignInStatus status = PlayerServices::settings().gamesSignIn;
-            S().gamesAuthenticated = status == SignInStatus::Success;
-            if (callback) callback(status);
-        },
-        PlayerServices::settings().answerSeconds);
+std::string PlayerServices::IssueAuthorisationCode() {
+    if (!S().gamesAuthenticated) return {};
+    S().issuedCode = Guid::NewGuidText();
+    return S().issuedCode;
 }
 
-void GamesService::RequestServerSideAccess(bool, std::function<void(const std::string&)> callback) {
-    ServiceDispatcher::Post(
-        [callback = std::move(callback)] {
-            std::string code;
-            if (S().gamesAuthenticated) {
-                code = Guid::NewGuidText();
-                S().issuedCode = code;
-            }
-            if (callback) callback(code);
-        },
-        PlayerServices::settings().answerSeconds);
-}
+void PlayerServices::SetGamesServiceSignedIn(bool signedIn) { S().gamesAuthenticated = signedIn; }
 
-bool GamesService::IsAuthenticated() { return S().gamesAuthenticated; }
+bool PlayerServices::IsGamesServiceSignedIn() { return S().gamesAuthenticated; }
 
 }  // namespace kvl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/Event.h"
+#include "platform/GamesService.h"
 
 namespace kvl {
 
@@ -29,9 +30,6 @@ struct InitializationOptions {
     std::string environmentName;  // empty: the default environment
 };
 
-/// How the games service's sign-in ended.
-enum class SignInStatus { Success, Canceled, InternalError };
-
 /// A games-service account linked to the player.
 struct LinkedIdentity {
     std::string typeId;  // "android-games" or "apple-games"
@@ -42,19 +40,6 @@ struct LinkedIdentity {
 struct PlayerInfo {
     std::string Username;
     std::vector<LinkedIdentity> Identities;
-};
-
-// The games service of the device.
-class GamesService {
-public:
-    /// Makes the games service the platform's social service.
-    static void Activate();
-    /// Signs the player in to the games service; the status comes later.
-    static void Authenticate(std::function<void(SignInStatus)> callback);
-    /// Asks for a one-time authorisation code for the player services (empty after a failure).
-    static void RequestServerSideAccess(bool forceRefreshToken, std::function<void(const std::string&)> callback);
-    /// Whether Authenticate has succeeded.
-    static bool IsAuthenticated();
 };
 
 // The player services: start-up and authentication.
@@ -100,6 +85,14 @@ public:
     static void SignOut();
     /// The session could not be refreshed: the player is signed out and Expired is raised.
     static void ExpireSession();
+
+    /// Issues a one-time authorisation code to a player signed in to the games service (the games service
+    /// asks for it); empty when the games service has not signed the player in.
+    static std::string IssueAuthorisationCode();
+    /// Records the games service's sign-in.
+    static void SetGamesServiceSignedIn(bool signedIn);
+    /// Whether the games service has signed the player in.
+    static bool IsGamesServiceSignedIn();
 
     static Event<>& SignedIn();
     static Event<const RequestFailedException&>& SignInFailed();
