@@ -38,6 +38,15 @@ std::vector<AnalyticsService::Parameter> ToServiceParameters(const AnalyticsPara
     return out;
 }
 
+// An ad event with its two parameters; analytics failures end here.
+void LogAdEvent(std::string_view name, const std::string& placementId, bool isRewarded) {
+    try {
+        AnalyticsHelper::LogEvent(name, {{std::string(Params::AdsIsRewarded), isRewarded},
+                                         {std::string(Params::AdsPlacementID), placementId}});
+    } catch (const std::exception&) {
+    }
+}
+
 // Halves to even, as the service's integer conversion of the figure rounds.
 int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(static_cast<double>(value))); }
 
@@ -134,27 +143,15 @@ void AnalyticsHelper::LogFacebookLikeReward() {
 }
 
 void AnalyticsHelper::LogVideoRewardOffered(const std::string& placementId, bool isRewarded) {
-    try {
-        LogEvent(Events::AdOffer, {{std::string(Params::AdsIsRewarded), isRewarded},
-                                   {std::string(Params::AdsPlacementID), placementId}});
-    } catch (const std::exception&) {
-    }
+    LogAdEvent(Events::AdOffer, placementId, isRewarded);
 }
 
 void AnalyticsHelper::LogVideoRewardStarted(const std::string& placementId, bool isRewarded) {
-    try {
-        LogEvent(Events::AdStart, {{std::string(Params::AdsIsRewarded), isRewarded},
-                                   {std::string(Params::AdsPlacementID), placementId}});
-    } catch (const std::exception&) {
-    }
+    LogAdEvent(Events::AdStart, placementId, isRewarded);
 }
 
 void AnalyticsHelper::LogVideoRewardSkipped(const std::string& placementId, bool isRewarded) {
-    try {
-        LogEvent(Events::AdSkip, {{std::string(Params::AdsIsRewarded), isRewarded},
-                                  {std::string(Params::AdsPlacementID), placementId}});
-    } catch (const std::exception&) {
-    }
+    LogAdEvent(Events::AdSkip, placementId, isRewarded);
 }
 
 void AnalyticsHelper::LogVideoRewardCompleted(const std::string& placementId, const std::string& category,
