@@ -123,5 +123,36 @@ TEST_F(CloudUploadTest, ZipErrorsAndAMissingArchiveDoNotEndTheGame) {
     EXPECT_FALSE(store->pending) << "nothing reached the store";
 }
 
+// Guards the local store's refusals: a signed-out player and a key that is not a plain name are validation
+// failures with their detail, a failed write is another failure; nothing is written for a refusal.
+TEST(LocalCloudFileStoreTest, RefusalsAndFailures) {
+    int writes = 0;
+    bool failWrite = false;
+    LocalCloudFileStore store([&](std::string_view, const std::vector<std::uint8_t>&) {
+        ++writes;
+        if (failWrite) throw std::runtime_error("disk full");
+    });
+    auto signedOut = store.SaveAsync("KelvarQuestLegends2", {1, 2});
+    ASSERT_TRUE(signedOut->IsDone());
+    ASSERT_TRUE(signedOut->Error());
+    EXPECT_EQ(signedOut->Error()->Kind, CloudStoreFailure::Validation);
+    store.SetSignedIn(true);
+    for (const char* key : {"", "..", "../outside", "a/b"}) {
+        auto refused = store.SaveAsync(key, {1});
+        ASSERT_TRUE(refused->Error()) << key;
+        EXPECT_EQ(refused->Error()->Kind, CloudStoreFailure::Validation);
+        ASSERT_EQ(refused->Error()->Details.size(), 1u);
+        EXPECT_EQ(refused->Error()->Details[0].Field, "key");
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(store.SaveAsync("KelvarQuestLegends2", {1})->Error());
+    failWrite = true;
+    auto failed = store.SaveAsync("KelvarQuestLegends2", {1});
+    ASSERT_TRUE(failed->Error());
+    EXPECT_EQ(failed->Error()->Kind, CloudStoreFailure::Other);
+    EXPECT_EQ(failed->Error()->Message, "disk full");
+    EXPECT_EQ(writes, 2);
+}
+
 }  // namespace
 }  // namespace kvl::testing

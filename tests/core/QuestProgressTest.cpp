@@ -144,6 +144,27 @@ TEST_F(QuestProgressTest, ScriptedPlayThroughOfTheFirstQuests) {
               ZTHelper::ToInt(goblin->BuildStats->GetXpFactor() * 100.0f));
 }
 
+// Guards the end of the story: the last primary quest's final task leaves no active quest and no task.
+TEST_F(QuestProgressTest, TheLastQuestEndsTheStory) {
+    NewGame();
+    std::string last;
+    for (auto id : ZTConsts::Quests::All) {
+        auto info = QuestsHelper::GetQuestInfo(std::string(id));
+        if (info->QuestType == ZTConsts::QuestTypes::Primary && info->NextQuestId.empty()) last = info->Id;
+    }
+    ASSERT_FALSE(last.empty());
+    ZTContext::BeginPrimaryQuest(last);
+    auto result = FinishQuest(last);
+    EXPECT_TRUE(result.IsPrimaryQuestCompleted);
+    EXPECT_EQ(result.CompletedQuestId, last);
+    EXPECT_EQ(slot().ActiveQuest, nullptr);
+    EXPECT_EQ(slot().ActiveTask, nullptr);
+    EXPECT_EQ(SavedSlot()->SaveType, SaveTypes::PrimaryQuestCompleted);
+    EXPECT_EQ(store->asked, 0) << "no next quest, no upload";
+    EXPECT_FALSE(ZTContext::IsTaskCompleted());
+    EXPECT_TRUE(ZTContext::IsLocationEnabled("FAN_CITY01"));
+}
+
 // Guards the class kit's fallback: no stored answer gives the ranger's kit.
 TEST_F(QuestProgressTest, NoAnswerGivesTheRangerKit) {
     NewGame();
