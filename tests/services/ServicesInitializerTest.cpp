@@ -2,6 +2,7 @@
 
 #include "ServicesTestSupport.h"
 #include "engine/object/GameObject.h"
+#include "platform/LocalCloudFileStore.h"
 #include "services/ServicesInitializer.h"
 
 namespace kvl {
@@ -41,6 +42,21 @@ TEST_F(ServicesInitializerTest, StartsTheServicesAndLogsSignInEventsWithoutCrede
     PlayerServices::SignOut();
     EXPECT_TRUE(Logged("Player signed out."));
     for (const auto& line : logLines) EXPECT_EQ(line.find(code), std::string::npos) << line;
+}
+
+// Guards the cloud store's sign-in: a player signed in to the player services is signed in to the store.
+TEST_F(ServicesInitializerTest, TheCloudStoreSignsInWithThePlayerServices) {
+    LocalCloudFileStore store([](std::string_view, const std::vector<std::uint8_t>&) {});
+    GameObject::Create("Services").AddComponent<ServicesInitializer>();
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(store.IsSignedIn());
+    SignIn(engine);
+    EXPECT_TRUE(store.IsSignedIn());
+    EXPECT_FALSE(store.ListAllAsync()->Error().has_value());
+    PlayerServices::ExpireSession();
+    EXPECT_TRUE(Logged("Player session could not be refreshed and expired."));
+    EXPECT_FALSE(store.IsSignedIn());
+    EXPECT_TRUE(store.ListAllAsync()->Error().has_value());
 }
 
 // Guards the failing start: it is logged and nothing is subscribed.
