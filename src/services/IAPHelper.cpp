@@ -117,14 +117,16 @@ void IAPHelper::ApplyConsumableProduct(std::string_view productId) {
     int gold = GetGoldByProduct(productId);
     int kelvars = GetKelvarsByProduct(productId);
     int gems = GetGemsByProduct(productId);
-    // Crediting needs a slot; the store answers the purchase Pending and delivers it again later.
-    if (!slot) throw std::runtime_error("no current slot to credit " + std::string(productId) + " to");
+    // Gold and kelvars need a slot; without one the store answers the purchase Pending and delivers it
+    // again later.
+    if (!slot && (gold != 0 || kelvars != 0))
+        throw std::runtime_error("no current slot to credit " + std::string(productId) + " to");
     if (gold != 0) slot->AddPlayerGold(gold);
     if (kelvars != 0) slot->AddPlayerKelvars(kelvars);
     if (gems != 0) ZTContext::AddPlayerGems(gems, false);
     if (gold == 0 && kelvars == 0 && gems == 0) return;
     // One save writes the slot and, marked by the gems, the purchase record, then starts the cloud backup.
-    ZTContext::SaveCurrentSlot(slot->SaveType, true, 0);
+    if (slot) ZTContext::SaveCurrentSlot(slot->SaveType, true, 0);
 }
 
 std::string IAPHelper::GetProductTitle(std::string_view productId) {

@@ -131,6 +131,8 @@ TEST_F(IAPCreditTest, APackIsCreditedAndSavedWithTheSlot) {
 // that the purchase stays pending.
 TEST_F(IAPCreditTest, AnUnknownProductCreditsNothingAndNoSlotThrows) {
     EXPECT_THROW(IAPHelper::ApplyConsumableProduct("kvl2_consumables_std1"), std::runtime_error);
+    EXPECT_NO_THROW(IAPHelper::ApplyConsumableProduct("kvl2_consumables_std9"));
+    EXPECT_EQ(ZTContext::PlayerGems(), 0);
     NewGame();
     auto slotFiles = [this] {
         std::map<std::string, std::vector<std::uint8_t>> files;
