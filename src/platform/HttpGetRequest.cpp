@@ -9,20 +9,23 @@ namespace kvl {
 
 std::unique_ptr<HttpGetRequest> HttpGetRequest::Get(std::string url, Options options) {
     std::unique_ptr<HttpGetRequest> request(new HttpGetRequest());
-    HttpGetRequest* self = request.get();
     request->worker_ =
-        std::thread([self, url = std::move(url), options]() mutable { self->Run(std::move(url), options); });
+        std::thread([state = request->state_, url = std::move(url), options] { Run(state, url, options); });
     return request;
 }
 
 HttpGetRequest::~HttpGetRequest() {
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    if (isDone())
+        worker_.join();
+    else
+        worker_.detach();  // it holds the shared state and ends within its time limit
 }
 
-void HttpGetRequest::Finish(Result result, std::string error) {
-    result_ = result;
-    error_ = std::move(error);
-    done_.store(true, std::memory_order_release);
+void HttpGetRequest::State::Finish(Result outcome, std::string text) {
+    result = outcome;
+    error = std::move(text);
+    done.store(true, std::memory_order_release);
 }
 
 bool HttpGetRequest::SplitUrl(std::string_view url, std::string& schemeHostPort, std::string& pathAndQuery) {
@@ -56,16 +59,17 @@ std::string HttpGetRequest::EscapeQueryValue(std::string_view value) {
     return out;
 }
 
-void HttpGetRequest::Run(std::string url, Options options) {
+void HttpGetRequest::Run(const std::shared_ptr<State>& state, const std::string& url, Options options) {
+    State& s = *state;
     std::string base, path;
     if (!SplitUrl(url, base, path)) {
-        Finish(Result::ConnectionError, "Cannot connect to destination host: no valid server address");
+        s.Finish(Result::ConnectionError, "Cannot connect to destination host: no valid server address");
         return;
     }
     try {
         httplib::Client client(base);
         if (!client.is_valid()) {
-            Finish(Result::ConnectionError, "Cannot connect to destination host: unsupported address");
+            s.Finish(Result::ConnectionError, "Cannot connect to destination host: unsupported address");
             return;
         }
         auto limit = std::chrono::duration<double>(options.timeoutSeconds);
@@ -80,8 +84,8 @@ void HttpGetRequest::Run(std::string url, Options options) {
 
         auto deadline = std::chrono::steady_clock::now() + whole;
         bool timedOut = false;
-        auto onReply = [this](const httplib::Response& response) {
-            status_ = response.status;
+        auto onReply = [&s](const httplib::Response& response) {
+            s.status = response.status;
             return true;
         };
         auto onBody = [&](const char* data, std::size_t length) {
@@ -89,41 +93,41 @@ void HttpGetRequest::Run(std::string url, Options options) {
                 timedOut = true;
                 return false;
             }
-            std::size_t room = options.maxBodyBytes + 1 - body_.size();
+            std::size_t room = options.maxBodyBytes + 1 - s.body.size();
             if (length >= room) {
                 // One byte beyond the limit is kept so that a size check on the text still sees the excess.
-                body_.append(data, room);
-                truncated_ = true;
+                s.body.append(data, room);
+                s.truncated = true;
                 return false;
             }
-            body_.append(data, length);
+            s.body.append(data, length);
             return true;
         };
         httplib::Result response = client.Get(path, onReply, onBody);
-        if (truncated_) {
-            Finish(status_ >= 400 ? Result::ProtocolError : Result::Success,
-                   status_ >= 400 ? "HTTP/1.1 " + std::to_string(status_) : std::string());
+        if (s.truncated) {
+            s.Finish(s.status >= 400 ? Result::ProtocolError : Result::Success,
+                     s.status >= 400 ? "HTTP/1.1 " + std::to_string(s.status) : std::string());
             return;
         }
         if (timedOut) {
-            Finish(Result::ConnectionError, "Request timeout");
+            s.Finish(Result::ConnectionError, "Request timeout");
             return;
         }
         if (!response) {
             httplib::Error error = response.error();
             bool timeout = error == httplib::Error::Read || error == httplib::Error::ConnectionTimeout;
-            Finish(Result::ConnectionError,
-                   timeout ? std::string("Request timeout")
-                           : "Cannot connect to destination host (" + httplib::to_string(error) + ")");
+            s.Finish(Result::ConnectionError,
+                     timeout ? std::string("Request timeout")
+                             : "Cannot connect to destination host (" + httplib::to_string(error) + ")");
             return;
         }
-        if (status_ >= 400) {
-            Finish(Result::ProtocolError, "HTTP/1.1 " + std::to_string(status_));
+        if (s.status >= 400) {
+            s.Finish(Result::ProtocolError, "HTTP/1.1 " + std::to_string(s.status));
             return;
         }
-        Finish(Result::Success, {});
+        s.Finish(Result::Success, {});
     } catch (const std::exception& e) {
-        Finish(Result::DataProcessingError, e.what());
+        s.Finish(Result::DataProcessingError, e.what());
     }
 }
 

@@ -28,23 +28,24 @@ public:
     static std::unique_ptr<HttpGetRequest> Get(std::string url, Options options);
     /// Starts a GET with the default limits.
     static std::unique_ptr<HttpGetRequest> Get(std::string url) { return Get(std::move(url), Options{}); }
-    /// Waits for the transfer to end (at most the time limit) and frees it.
+    /// Frees the request; a transfer still under way ends on its own, within its time limit, and its outcome
+    /// is dropped, so that disposing of a request never stalls the main thread.
     ~HttpGetRequest();
     HttpGetRequest(const HttpGetRequest&) = delete;
     HttpGetRequest& operator=(const HttpGetRequest&) = delete;
 
     /// Whether the transfer has ended, one way or another.
-    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    bool isDone() const { return state_->done.load(std::memory_order_acquire); }
     /// How it ended; InProgress until isDone().
-    Result result() const { return isDone() ? result_ : Result::InProgress; }
+    Result result() const { return isDone() ? state_->result : Result::InProgress; }
     /// Text of the failure (empty on success); read after isDone().
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return state_->error; }
     /// The body as text; after a stopped oversized download, its first maxBodyBytes + 1 bytes.
-    const std::string& text() const { return body_; }
+    const std::string& text() const { return state_->body; }
     /// Whether reading stopped because the body grew beyond the limit.
-    bool bodyTruncated() const { return truncated_; }
+    bool bodyTruncated() const { return state_->truncated; }
     /// The HTTP status code, 0 when no reply came.
-    int responseCode() const { return status_; }
+    int responseCode() const { return state_->status; }
 
     /// Splits an address into "scheme://host[:port]" and "/path?query"; false when it is not http(s).
     static bool SplitUrl(std::string_view url, std::string& schemeHostPort, std::string& pathAndQuery);
@@ -52,16 +53,21 @@ public:
     static std::string EscapeQueryValue(std::string_view value);
 
 private:
-    HttpGetRequest() = default;
-    void Run(std::string url, Options options);
-    void Finish(Result result, std::string error);
+    // What the transfer writes; shared with the transfer thread, which may outlive the request.
+    struct State {
+        std::atomic<bool> done{false};
+        Result result = Result::InProgress;
+        std::string error;
+        std::string body;
+        bool truncated = false;
+        int status = 0;
+        void Finish(Result outcome, std::string text);
+    };
 
-    std::atomic<bool> done_{false};
-    Result result_ = Result::InProgress;
-    std::string error_;
-    std::string body_;
-    bool truncated_ = false;
-    int status_ = 0;
+    HttpGetRequest() = default;
+    static void Run(const std::shared_ptr<State>& state, const std::string& url, Options options);
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     std::thread worker_;
 };
 

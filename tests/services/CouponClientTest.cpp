@@ -225,6 +225,11 @@ TEST_F(CouponClientTest, TransportFailuresEndTheRequest) {
     EXPECT_EQ(hung->result(), HttpGetRequest::Result::ConnectionError);
     EXPECT_EQ(hung->error(), "Request timeout");
 
+    // Disposing of a request still waiting does not wait with it.
+    auto disposedAt = std::chrono::steady_clock::now();
+    HttpGetRequest::Get(VouClient::GetValidateCoupons("never"), {5.0f, 1000}).reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - disposedAt, std::chrono::seconds(3));
+
     auto missing = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("missing"), VouClient::RequestOptions()));
     EXPECT_EQ(missing->result(), HttpGetRequest::Result::ProtocolError);
     EXPECT_EQ(missing->responseCode(), 404);
