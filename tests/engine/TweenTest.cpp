@@ -20,6 +20,16 @@ private:
     float alpha_ = 0;
 };
 
+// Stand-ins for a canvas group and a graphic that expose their properties as public fields.
+class FieldGroup : public Behaviour {
+public:
+    float alpha = 1;
+};
+class FieldGraphic : public Behaviour {
+public:
+    Color color = Color(1, 1, 1, 1);
+};
+
 KVL2_SCENE("TweenTest.Level", -1, [](Scene&) { GameObject::Create("LevelObject"); });
 
 namespace {
@@ -173,6 +183,25 @@ TEST_F(TweenTest, EasesMatchTheirFormulas) {
         EXPECT_NEAR(EaseFunction::Evaluate(ease, 0.999f), 1.0f, 0.05f) << EaseFunction::Name(ease);
     }
     EXPECT_EQ(Tween::defaultEase, Ease::OutQuad);
+}
+
+// Guards the property creators on classes that expose public fields instead of accessors: fades and
+// colours reach the field and end exactly.
+TEST_F(TweenTest, CreatorsReachPublicFields) {
+    GameObject& panel = GameObject::Create("Panel");
+    auto& group = panel.AddComponent<FieldGroup>();
+    auto& graphic = panel.AddComponent<FieldGraphic>();
+    Tween::Fade(group, 0.0f, 0.2f).SetUpdate(true);
+    Tween::Fade(graphic, 0.25f, 0.2f);
+    engine.RunFrames(3);
+    EXPECT_GT(group.alpha, 0.0f);
+    EXPECT_LT(group.alpha, 1.0f);
+    engine.RunFrames(3);
+    EXPECT_EQ(group.alpha, 0.0f);
+    EXPECT_EQ(graphic.color, Color(1, 1, 1, 0.25f));
+    Tween::Color(graphic, Color(0, 0, 0, 1), 0.1f);
+    engine.RunFrames(3);
+    EXPECT_EQ(graphic.color, Color(0, 0, 0, 1));
 }
 
 // Guards sequences: a scale up for 0.1 s and back for 0.1 s ends on the start scale, with the callback

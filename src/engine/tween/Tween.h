@@ -22,7 +22,8 @@ class Transform;
 // value is read at its first step after the delay and its end value is exact when it completes.
 //
 // Creators for classes outside the core (graphics, canvas groups, rect transforms, audio sources,
-// materials) are templates over the accessors they use, so this module depends on none of them. A
+// materials) are templates over the property they tween (accessors or a public field), so this module
+// depends on none of them. A
 // target that is not a scene object is not watched: the caller keeps it alive while the tween runs.
 class Tween {
 public:
@@ -32,10 +33,10 @@ public:
     /// A tween of up to four numbers read by get and written by set, the base of every creator.
     static TweenHandle To(Object* target, TweenGetter get, TweenSetter set, Vector4 end, float duration);
 
-    /// Fades a canvas group (alpha()/set_alpha()) or a graphic (color()/set_color()) to an alpha.
+    /// Fades a canvas group (its alpha) or a graphic (its colour's alpha) to an alpha.
     template <typename T>
     static TweenHandle Fade(T& target, float endAlpha, float duration);
-    /// Tweens a graphic's colour (color()/set_color()).
+    /// Tweens a graphic's colour.
     template <typename T>
     static TweenHandle Color(T& target, kvl::Color end, float duration);
     /// Tweens a colour property of a material (GetColor(name)/SetColor(name, colour)).
@@ -62,7 +63,7 @@ public:
     static TweenHandle LocalMoveX(Transform& target, float end, float duration);
     /// Tweens the local position's y.
     static TweenHandle LocalMoveY(Transform& target, float end, float duration);
-    /// Tweens a rect transform's anchored position (anchoredPosition()/set_anchoredPosition()).
+    /// Tweens a rect transform's anchored position.
     template <typename T>
     static TweenHandle AnchoredMove(T& target, Vector2 end, float duration);
     /// Turns the world rotation to Euler angles along the shortest way.
@@ -74,7 +75,7 @@ public:
     /// Shakes the local rotation by up to strength degrees on every axis.
     static TweenHandle ShakeRotation(Transform& target, float duration, float strength = 90, int vibrato = 10,
                                      float randomness = 90);
-    /// Tweens an audio source's volume (volume()/set_volume()).
+    /// Tweens an audio source's volume.
     template <typename T>
     static TweenHandle Volume(T& source, float end, float duration);
     /// Tweens a number from one value to another, handing each value to setter.
@@ -100,34 +101,100 @@ private:
             return nullptr;
         }
     }
-    template <typename>
-    static constexpr bool kUnsupported = false;
 };
+
+// Reads and writes the tweened property whether the class offers accessors (alpha()/set_alpha()) or a
+// public field (alpha).
+namespace tween_access {
+
+template <typename T>
+inline constexpr bool kHasAlpha = requires(T* p) {
+    p->set_alpha(0.0f);
+}
+|| requires(T* p) { p->alpha = 0.0f; };
+template <typename T>
+float Alpha(T* p) {
+    if constexpr (requires { p->set_alpha(0.0f); }) {
+        return p->alpha();
+    } else {
+        return p->alpha;
+    }
+}
+template <typename T>
+void SetAlpha(T* p, float v) {
+    if constexpr (requires { p->set_alpha(0.0f); }) {
+        p->set_alpha(v);
+    } else {
+        p->alpha = v;
+    }
+}
+template <typename T>
+kvl::Color ColorOf(T* p) {
+    if constexpr (requires { p->set_color(kvl::Color{}); }) {
+        return p->color();
+    } else {
+        return p->color;
+    }
+}
+template <typename T>
+void SetColor(T* p, const kvl::Color& c) {
+    if constexpr (requires { p->set_color(kvl::Color{}); }) {
+        p->set_color(c);
+    } else {
+        p->color = c;
+    }
+}
+template <typename T>
+float Volume(T* p) {
+    if constexpr (requires { p->set_volume(0.0f); }) {
+        return p->volume();
+    } else {
+        return p->volume;
+    }
+}
+template <typename T>
+void SetVolume(T* p, float v) {
+    if constexpr (requires { p->set_volume(0.0f); }) {
+        p->set_volume(v);
+    } else {
+        p->volume = v;
+    }
+}
+template <typename T>
+Vector2 Anchored(T* p) {
+    if constexpr (requires { p->set_anchoredPosition(Vector2{}); }) {
+        return p->anchoredPosition();
+    } else {
+        return p->anchoredPosition;
+    }
+}
+template <typename T>
+void SetAnchored(T* p, Vector2 v) {
+    if constexpr (requires { p->set_anchoredPosition(Vector2{}); }) {
+        p->set_anchoredPosition(v);
+    } else {
+        p->anchoredPosition = v;
+    }
+}
+
+}  // namespace tween_access
 
 template <typename T>
 TweenHandle Tween::Fade(T& target, float endAlpha, float duration) {
     T* p = &target;
-    if constexpr (requires {
-                      p->alpha();
-                      p->set_alpha(0.0f);
-                  }) {
+    if constexpr (tween_access::kHasAlpha<T>) {
         return To(
-            Watched(p), [p] { return Vector4(p->alpha(), 0, 0, 0); }, [p](const Vector4& v) { p->set_alpha(v.x); },
-            Vector4(endAlpha, 0, 0, 0), duration);
-    } else if constexpr (requires {
-                             p->color();
-                             p->set_color(kvl::Color{});
-                         }) {
+            Watched(p), [p] { return Vector4(tween_access::Alpha(p), 0, 0, 0); },
+            [p](const Vector4& v) { tween_access::SetAlpha(p, v.x); }, Vector4(endAlpha, 0, 0, 0), duration);
+    } else {
         return To(
-            Watched(p), [p] { return Vector4(p->color().a, 0, 0, 0); },
+            Watched(p), [p] { return Vector4(tween_access::ColorOf(p).a, 0, 0, 0); },
             [p](const Vector4& v) {
-                kvl::Color c = p->color();
+                kvl::Color c = tween_access::ColorOf(p);
                 c.a = v.x;
-                p->set_color(c);
+                tween_access::SetColor(p, c);
             },
             Vector4(endAlpha, 0, 0, 0), duration);
-    } else {
-        static_assert(kUnsupported<T>, "Fade needs alpha()/set_alpha() or color()/set_color()");
     }
 }
 
@@ -137,11 +204,11 @@ TweenHandle Tween::Color(T& target, kvl::Color end, float duration) {
     return To(
         Watched(p),
         [p] {
-            kvl::Color c = p->color();
+            kvl::Color c = tween_access::ColorOf(p);
             return Vector4(c.r, c.g, c.b, c.a);
         },
-        [p](const Vector4& v) { p->set_color(kvl::Color(v.x, v.y, v.z, v.w)); }, Vector4(end.r, end.g, end.b, end.a),
-        duration);
+        [p](const Vector4& v) { tween_access::SetColor(p, kvl::Color(v.x, v.y, v.z, v.w)); },
+        Vector4(end.r, end.g, end.b, end.a), duration);
 }
 
 template <typename T>
@@ -163,18 +230,19 @@ TweenHandle Tween::AnchoredMove(T& target, Vector2 end, float duration) {
     return To(
         Watched(p),
         [p] {
-            Vector2 a = p->anchoredPosition();
+            Vector2 a = tween_access::Anchored(p);
             return Vector4(a.x, a.y, 0, 0);
         },
-        [p](const Vector4& v) { p->set_anchoredPosition(Vector2(v.x, v.y)); }, Vector4(end.x, end.y, 0, 0), duration);
+        [p](const Vector4& v) { tween_access::SetAnchored(p, Vector2(v.x, v.y)); }, Vector4(end.x, end.y, 0, 0),
+        duration);
 }
 
 template <typename T>
 TweenHandle Tween::Volume(T& source, float end, float duration) {
     T* p = &source;
     return To(
-        Watched(p), [p] { return Vector4(p->volume(), 0, 0, 0); }, [p](const Vector4& v) { p->set_volume(v.x); },
-        Vector4(end, 0, 0, 0), duration);
+        Watched(p), [p] { return Vector4(tween_access::Volume(p), 0, 0, 0); },
+        [p](const Vector4& v) { tween_access::SetVolume(p, v.x); }, Vector4(end, 0, 0, 0), duration);
 }
 
 }  // namespace kvl
