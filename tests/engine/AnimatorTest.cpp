@@ -386,6 +386,48 @@ TEST_F(AnimatorTest, DescribedAssetsLoadAndBonesResolve) {
     EXPECT_EQ(errors, 0);
 }
 
+// Guards the order and timing rules of the machine: any-state transitions come first (and not back into
+// the same state when told so), a looping state's exit time below 1 comes round in every loop, and a
+// cross-fade blends both states over its share of the current state's length.
+TEST_F(AnimatorTest, AnyStateExitTimeLoopsAndCrossFade) {
+    Animator& a = Make(Controller(R"({
+        "parameters": [{"name": "Die", "type": "Trigger"}, {"name": "Go", "type": "Bool"}],
+        "clips": {"Walk": {"length": 1, "loop": true}, "Dead": 2, "Wave": 0.5},
+        "layers": [{"name": "Base Layer", "defaultState": "Walk",
+                    "states": [{"name": "Walk", "clip": "Walk"}, {"name": "Dead", "clip": "Dead"}, {"name": "Wave", "clip": "Wave"}],
+                    "anyState": [{"to": "Dead", "conditions": [["Die", "If"]], "canTransitionToSelf": false}],
+                    "transitions": [{"from": "Walk", "to": "Wave", "conditions": [["Go", "If"]], "hasExitTime": true, "exitTime": 0.5},
+                                    {"from": "Wave", "to": "Walk", "hasExitTime": true, "exitTime": 1}]}]
+    })"));
+    engine.RunFrames(18);  // 0.6 s: past the exit time of this loop
+    a.SetBool("Go", true);
+    engine.RunFrames(12);  // 1.0 s: the next crossing is still ahead
+    EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).IsName("Walk"), true);
+    engine.RunFrames(4);  // 1.13 s
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    engine.RunFrames(12);  // 1.53 s: crossed 1.5
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Wave"));
+
+    a.SetBool("Go", false);
+    a.CrossFade("Walk", 0.5f);  // half of Wave's 0.5 s
+    engine.RunFrame();
+    EXPECT_TRUE(a.IsInTransition(0));
+    EXPECT_TRUE(a.GetNextAnimatorStateInfo(0).IsName("Walk"));
+    ASSERT_EQ(a.GetNextAnimatorClipInfo(0).size(), 1u);
+    EXPECT_NEAR(a.GetNextAnimatorClipInfo(0)[0].weight, (1 / 30.0f) / 0.25f, 1e-4f);
+    engine.RunFrames(7);
+    EXPECT_FALSE(a.IsInTransition(0));
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+
+    a.SetTrigger("Die");
+    engine.RunFrame();
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Dead"));
+    a.SetTrigger("Die");
+    engine.RunFrames(3);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Dead"));
+    EXPECT_GT(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);  // not restarted
+}
+
 // Guards the legacy clip player: it plays a named clip for its length, then stops.
 TEST_F(AnimatorTest, LegacyAnimationPlaysForClipLength) {
     auto& anim = GameObject::Create("Lever").AddComponent<Animation>();
