@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace kvl {
 
@@ -68,6 +71,36 @@ void BM_AnimatorSetTriggerByName(benchmark::State& state) {
     for (auto _ : state) a.SetTrigger("Next");
 }
 BENCHMARK(BM_AnimatorSetTriggerByName)->Unit(benchmark::kNanosecond);
+
+// Reading a catalogue of 2,000 clips (lengths and a few with events) and loading one of them, from a
+// cold cache: what the first clip lookup of a run costs.
+void BM_AnimationClipTableOfTwoThousand(benchmark::State& state) {
+    Engine engine(EngineSettings{30.0f, 1});
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "kvl2_bench_clip_table";
+    std::filesystem::create_directories(root / "Resources" / "Bench");
+    {
+        std::ofstream out(root / "Resources" / "Bench" / "_clips.json");
+        out << R"({"kind": "AnimationClipTable", "clips": {)";
+        for (int i = 0; i < 2000; ++i) {
+            if (i) out << ",";
+            out << "\"Hero/Clip" << i << "\": ";
+            if (i % 10 == 0) {
+                out << R"({"length": 1.25, "loop": true, "events": [{"time": 0.5, "function": "Footstep"}]})";
+            } else {
+                out << 0.5 + i * 0.001;
+            }
+        }
+        out << "}}";
+    }
+    for (auto _ : state) {
+        Resources::UnloadAll();
+        Resources::SetAssetsRoot(root);
+        benchmark::DoNotOptimize(Resources::Load<AnimationClip>("Bench/Hero/Clip1999"));
+    }
+    Resources::SetAssetsRoot({});
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_AnimationClipTableOfTwoThousand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

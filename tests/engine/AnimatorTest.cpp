@@ -12,6 +12,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/Avatar.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl::testing {
@@ -329,6 +331,20 @@ TEST_F(AnimatorTest, RootMotionMovesThroughTransformHandlerOrSink) {
     Animator::SetRootMotionSink(nullptr);
     EXPECT_EQ(physical.transform().position(), Vector3::zero);
     EXPECT_NEAR(sunk.z, 3.0f, 0.1f);
+
+    // Through the character motor: the roll stops at a wall instead of passing through it.
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().set_position(Vector3(0, 1, 2.5f));
+    wall.AddComponent<BoxCollider>().set_size(Vector3(4, 2, 0.2f));
+    Animator& motor = Make();
+    motor.transform().set_position(Vector3(0, 0.01f, 0));
+    motor.gameObject().AddComponent<CharacterController>();
+    motor.set_applyRootMotion(true);
+    motor.SetBool("Moving", true);
+    motor.Play("Run");
+    engine.RunFrames(30);
+    EXPECT_GT(motor.transform().position().z, 1.5f);
+    EXPECT_LT(motor.transform().position().z, 2.4f);
 }
 
 // Guards unscaled animators: at time scale 0 a scaled animator holds still while one in unscaled mode

@@ -12,6 +12,8 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
@@ -424,12 +426,27 @@ bool Animator::DeliverAnimatorMove() {
 }
 
 void Animator::ApplyBuiltinRootMotion() {
-    if (deltaPosition_ != Vector3::zero) {
-        RootMotionSink& sink = Sink();
-        if (!(sink && sink(gameObject(), deltaPosition_, lastDeltaTime_)))
-            transform().set_position(transform().position() + deltaPosition_);
-    }
+    if (deltaPosition_ != Vector3::zero) MoveRoot(deltaPosition_);
     if (rootYaw_ != 0) transform().set_rotation(deltaRotation_ * transform().rotation());
+}
+
+void Animator::MoveRoot(const Vector3& delta) {
+    // The character motor slides along what it meets and a dynamic body keeps colliding; only an object
+    // without either moves its transform directly.
+    RootMotionSink& sink = Sink();
+    if (sink && sink(gameObject(), delta, lastDeltaTime_)) return;
+    if (auto* motor = GetComponent<CharacterController>(); motor && motor->isActiveAndEnabled()) {
+        motor->Move(delta);
+        return;
+    }
+    if (auto* body = GetComponent<Rigidbody>(); body && !body->isKinematic() && lastDeltaTime_ > 0) {
+        Vector3 v = delta / lastDeltaTime_;
+        // Motion without height leaves the body's fall to gravity.
+        if (delta.y == 0) v.y = body->velocity().y;
+        body->set_velocity(v);
+        return;
+    }
+    transform().set_position(transform().position() + delta);
 }
 
 bool Animator::StepLayer(int layer, float dt) {

@@ -36,8 +36,9 @@ enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullComple
 // starts over from the default states and parameter values.
 class Animator : public Behaviour {
 public:
-    /// Receives root motion for objects moved by physics (a character motor or a dynamic body); returns
-    /// whether it moved the object, else the animator moves the transform.
+    /// Receives root motion before the animator applies it (a test probe or another mover); returns whether
+    /// it moved the object. Otherwise root motion goes through the object's CharacterController::Move,
+    /// else a dynamic Rigidbody's velocity, else the transform.
     using RootMotionSink = std::function<bool(GameObject& object, const Vector3& deltaPosition, float deltaTime)>;
 
     Animator() = default;
@@ -275,6 +276,7 @@ private:
     IKGoal& Goal(AvatarIKGoal goal) { return ik_[static_cast<std::size_t>(goal) & 3]; }
     const IKGoal& Goal(AvatarIKGoal goal) const { return ik_[static_cast<std::size_t>(goal) & 3]; }
     bool DeliverAnimatorMove();
+    void MoveRoot(const Vector3& delta);
 
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::shared_ptr<const Avatar> avatar_;
