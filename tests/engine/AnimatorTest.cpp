@@ -444,6 +444,43 @@ TEST_F(AnimatorTest, AnyStateExitTimeLoopsAndCrossFade) {
     EXPECT_GT(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);  // not restarted
 }
 
+// Guards re-entrant handlers: an event handler may swap the clip that fires it, set another controller or
+// destroy the animated object at once, and the step stops cleanly.
+TEST_F(AnimatorTest, EventHandlersMayReplaceClipsControllersOrTheObject) {
+    struct Case {
+        const char* what;
+        int action;
+    };
+    for (Case c : {Case{"swap the clip", 0}, Case{"set a controller", 1}, Case{"destroy the object", 2}}) {
+        auto base = Machine();
+        auto mage = std::make_shared<AnimatorOverrideController>(base);
+        auto own = std::make_shared<AnimationClip>("Attack_Own", 1.0f);
+        own->AddEvent({0.5f, "Hit", {}});
+        (*mage)["Attack"] = own;
+        own.reset();  // the override holds the only reference
+        GameObject& go = GameObject::Create("Hero");
+        struct Handler : Behaviour {
+            std::function<void()> act;
+            bool HandleMessage(std::string_view message, const std::any&) override {
+                if (message == "Hit" && act) act();
+                return true;
+            }
+        };
+        auto& handler = go.AddComponent<Handler>();
+        Animator& a = go.AddComponent<Animator>();
+        a.set_runtimeAnimatorController(mage);
+        handler.act = [&, action = c.action] {
+            if (action == 0) (*mage)["Attack"] = nullptr;
+            if (action == 1) a.set_runtimeAnimatorController(Machine());
+            if (action == 2) DestroyImmediate(&go);
+        };
+        a.Play("Attack");
+        EXPECT_NO_THROW(engine.RunFrames(40)) << c.what;
+        if (c.action != 2) Destroy(go);
+        engine.RunFrame();
+    }
+}
+
 // Guards the legacy clip player: it plays a named clip for its length, then stops.
 TEST_F(AnimatorTest, LegacyAnimationPlaysForClipLength) {
     auto& anim = GameObject::Create("Lever").AddComponent<Animation>();

@@ -381,6 +381,8 @@ void Animator::Update(float deltaTime) {
     // Event handlers may destroy the object or start the machine over; the step stops there.
     std::shared_ptr<ObjectLiveness> alive = liveness();
     const std::uint64_t serial = serial_;
+    // Kept for the step: a handler that sets another controller must not free the machine being stepped.
+    const std::shared_ptr<const RuntimeAnimatorController> running = controller_;
     rootLocalMotion_ = Vector3::zero;
     rootYaw_ = 0;
     for (int l = 0; l < layerCount(); ++l) {
@@ -510,6 +512,8 @@ bool Animator::Advance(int layer, Slot& slot, float dt, float rootWeight) {
     if (s.speedParameter >= 0) stateSpeed *= values_[static_cast<std::size_t>(s.speedParameter)].f;
     const double seconds = double{dt} * stateSpeed;
     const double length = clip ? clip->length : 1.0;
+    const bool fresh = slot.fresh;
+    slot.fresh = false;
     slot.previous = slot.time;
     if (length > 0) {
         slot.time += seconds / length;
@@ -520,17 +524,17 @@ bool Animator::Advance(int layer, Slot& slot, float dt, float rootWeight) {
         rootLocalMotion_ += clip->rootMotion.velocity * static_cast<float>(seconds * rootWeight);
         rootYaw_ += clip->rootMotion.yawRate * static_cast<float>(seconds * rootWeight);
     }
-    bool ok = true;
-    if (clip && !clip->events.empty() && (seconds > 0 || slot.fresh)) ok = FireEvents(*clip, slot, length);
-    slot.fresh = false;
-    return ok;
+    if (!clip || clip->events.empty() || !(seconds > 0 || fresh)) return true;
+    // Held while its events run: a handler may swap the override that owns it.
+    std::shared_ptr<const AnimationClip> held = controller_->ResolveShared(s.clip);
+    const Slot span = slot;  // the slot may change (or go) under the handlers
+    return FireEvents(*held, span, length, fresh);
 }
 
-bool Animator::FireEvents(const AnimationClip& clip, const Slot& slot, double length) {
+bool Animator::FireEvents(const AnimationClip& clip, const Slot& slot, double length, bool inclusive) {
     std::shared_ptr<ObjectLiveness> alive = liveness();
     const std::uint64_t serial = serial_;
     const double from = slot.previous, to = slot.time;
-    const bool inclusive = slot.fresh;
     auto passed = [&](double at) {
         return (inclusive ? at >= from - kTimeEpsilon : at > from + kTimeEpsilon) && at <= to + kTimeEpsilon;
     };

@@ -265,7 +265,7 @@ private:
     bool StepLayer(int layer, float deltaTime);
     void ApplyRequest(int layer);
     bool Advance(int layer, Slot& slot, float deltaTime, float rootWeight);
-    bool FireEvents(const AnimationClip& clip, const Slot& slot, double length);
+    bool FireEvents(const AnimationClip& clip, const Slot& slot, double length, bool inclusive);
     bool Evaluate(int layer);
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
     bool ExitTimePassed(const AnimatorController::Transition& transition, const Slot& slot, bool looping) const;

@@ -108,7 +108,6 @@ public:
     /// Adds a layer.
     int AddLayer(Layer layer);
 
-protected:
     std::shared_ptr<const AnimationClip> ResolveShared(int clipIndex) const override;
 
 private:

@@ -120,11 +120,7 @@ std::shared_ptr<const AnimationClip> AnimatorOverrideController::ResolveShared(i
     if (clipIndex >= 0 && clipIndex < static_cast<int>(overrides_.size()) &&
         overrides_[static_cast<std::size_t>(clipIndex)])
         return overrides_[static_cast<std::size_t>(clipIndex)];
-    if (!base_) return nullptr;
-    // The base's own resolution (it may itself be an override); read through its public list.
-    auto clips = base_->animationClips();
-    return clipIndex >= 0 && clipIndex < static_cast<int>(clips.size()) ? clips[static_cast<std::size_t>(clipIndex)]
-                                                                        : nullptr;
+    return base_ ? base_->ResolveShared(clipIndex) : nullptr;
 }
 
 }  // namespace kvl

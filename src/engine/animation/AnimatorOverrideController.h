@@ -56,7 +56,6 @@ public:
     const AnimatorController* machine() const override;
     const AnimationClip* ResolveClip(int clipIndex) const override;
 
-protected:
     std::shared_ptr<const AnimationClip> ResolveShared(int clipIndex) const override;
 
 private:

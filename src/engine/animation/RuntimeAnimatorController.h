@@ -17,12 +17,10 @@ public:
     virtual const AnimatorController* machine() const = 0;
     /// The clip that plays for one of the machine's clips, overrides applied; null when none.
     virtual const AnimationClip* ResolveClip(int clipIndex) const = 0;
+    /// The shared clip behind ResolveClip (kept alive by the caller while it is used).
+    virtual std::shared_ptr<const AnimationClip> ResolveShared(int clipIndex) const = 0;
     /// The machine's clips with overrides applied, in the machine's order.
     std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
-
-protected:
-    /// The shared clip behind ResolveClip.
-    virtual std::shared_ptr<const AnimationClip> ResolveShared(int clipIndex) const = 0;
 };
 
 }  // namespace kvl
