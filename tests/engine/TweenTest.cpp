@@ -128,6 +128,12 @@ TEST_F(TweenTest, KillsByTargetAndDestroyedTargets) {
     EXPECT_FALSE(h.IsActive());
     h.Kill(true);
     EXPECT_EQ(calls, 0);
+
+    // Destroyed at once by its own OnStart: the tween is dropped before it writes to the target.
+    auto& doomedToo = GameObject::Create("DoomedToo");
+    GameObject* victim = &doomedToo;
+    Tween::Scale(doomedToo.transform(), 2.0f, 1.0f).OnStart([victim] { DestroyImmediate(victim); });
+    EXPECT_NO_THROW(engine.RunFrames(2));
 }
 
 // Guards per-scene kills: unloading a scene kills the tweens of its objects and the untargeted ones made

@@ -238,6 +238,11 @@ void TweenManager::ApplyValue(TweenRecord& r) {
             break;
         }
     }
+    // A callback of this step may have destroyed the target: safe mode drops the tween instead.
+    if (TargetGone(r)) {
+        Drop(r);
+        return;
+    }
     if (r.set) Engine::Guard(r.hasTarget ? r.target : nullptr, [&] { r.set(value); });
 }
 
