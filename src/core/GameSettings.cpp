@@ -4,6 +4,7 @@
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -15,15 +16,8 @@ constexpr std::string_view kFolder = ZTConsts::SETTINGS_FOLDER;
 }
 
 std::shared_ptr<GameSettings> GameSettings::Load() {
-    try {
-        if (!StorageEngine::FileExists(kFolder, FileName)) return std::make_shared<GameSettings>();
-        auto loaded = ObjectHelper<GameSettings>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName), true);
-        return loaded ? loaded : std::make_shared<GameSettings>();
-    } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("Settings Load Error: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, FileName);
-        return std::make_shared<GameSettings>();
-    }
+    auto loaded = RecordFile::Load<GameSettings>(kFolder, FileName, true, "Settings Load Error: ");
+    return loaded ? loaded : std::make_shared<GameSettings>();
 }
 
 void GameSettings::Save() {

@@ -4,6 +4,7 @@
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
@@ -19,18 +20,9 @@ constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 }
 
 std::shared_ptr<GameStats> GameStats::Load() {
-    std::shared_ptr<GameStats> record;
-    try {
-        if (StorageEngine::FileExists(kFolder, FileName))
-            record = ObjectHelper<GameStats>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName), true);
-    } catch (const std::exception& e) {
-        // The statistics share the settings' message, as they always have.
-        LogHelper::LogDebug(std::string("Settings Load Error: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, FileName);
-        record.reset();
-    }
-    if (!record) record = std::make_shared<GameStats>();
-    return record;
+    // The statistics share the settings' message, as they always have.
+    auto record = RecordFile::Load<GameStats>(kFolder, FileName, true, "Settings Load Error: ");
+    return record ? record : std::make_shared<GameStats>();
 }
 
 void GameStats::Save() {

@@ -87,7 +87,7 @@ public:
     }
     static std::shared_ptr<T> Deserialize(std::string_view contents, const JsonDeserializerSettings& settings) {
         if (contents.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return nullptr;
-        json::Json parsed = json::Json::parse(contents);
+        json::Json parsed = json::ParseText(contents);
         if (parsed.is_null()) return nullptr;
         std::shared_ptr<T> result;
         json::ReadContext context{settings.mode, settings.includeIgnored};

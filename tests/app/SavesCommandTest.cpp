@@ -38,7 +38,10 @@ TEST_F(SavesCommandTest, ShowsEachSaveFileDecoded) {
     std::string shown = Show();
     EXPECT_NE(shown.find("ztalmusics:\n{\n  \"te\": [],\n  \"ky\": 4"), std::string::npos) << shown;
     EXPECT_NE(shown.find("usrsettx: missing"), std::string::npos);
-    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(not valid JSON"), std::string::npos);
+    EXPECT_NE(
+        shown.find(
+            "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: Error loading the slot: not valid JSON"),
+        std::string::npos);
 }
 
 }  // namespace
