@@ -8,6 +8,7 @@
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
+#include "engine/runtime/Debug.h"
 
 namespace kvl {
 
@@ -24,7 +25,8 @@ void GameSettings::Save() {
     try {
         StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameSettings>::JSonSerialize(*this));
     } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("Settings Save Error: ") + e.what());
+        // A lost save is never silent, in any build.
+        Debug::LogError(std::string("Settings Save Error: ") + e.what());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Debug.h"
 #include "rules/QuestStatus.h"
 
 namespace kvl {
@@ -29,7 +30,8 @@ void GameStats::Save() {
     try {
         StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameStats>::JSonSerialize(*this));
     } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("GameStats Save Error: ") + e.what());
+        // A lost save is never silent, in any build.
+        Debug::LogError(std::string("GameStats Save Error: ") + e.what());
     }
 }
 

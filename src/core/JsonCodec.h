@@ -41,6 +41,8 @@ struct WriteContext {
 
 /// Records nest a few levels deep; anything past this is damage or an attack, refused while parsing.
 inline constexpr int kMaxNesting = 64;
+/// The longest record text read from a stream (the same bound as a save file's size).
+inline constexpr std::size_t kMaxTextSize = 4u << 20;
 /// What one read may build, in list items (1 each) and records (kRecordWeight each: a record such as a hero
 /// builds far more than one item): far above any real save (a long game's slot holds a few thousand
 /// records), far below what exhausts memory or takes minutes.

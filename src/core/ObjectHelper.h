@@ -42,9 +42,15 @@ public:
     static std::shared_ptr<T> JSonDeserialize(std::string_view contents, bool setDefaults = false) {
         return Deserialize(contents, GetDeserializerSettings(setDefaults));
     }
-    /// Reads a record from a stream, assigning every present member (nulls and zero values included).
+    /// Reads a record from a stream, assigning every present member (nulls and zero values included); a
+    /// stream longer than json::kMaxTextSize is refused without being read whole.
     static std::shared_ptr<T> JSonDeserialize(std::istream& stream) {
-        std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        std::string contents;
+        char chunk[65536];
+        while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) {
+            contents.append(chunk, static_cast<std::size_t>(stream.gcount()));
+            if (contents.size() > json::kMaxTextSize) throw std::invalid_argument("the text is larger than any record");
+        }
         return Deserialize(contents, JsonDeserializerSettings{json::ReadMode::AssignAll});
     }
     /// Deep copy through the JSON text, read in the plain mode; null for null.
