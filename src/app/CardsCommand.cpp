@@ -46,10 +46,10 @@ CardsCommand::CardsCommand(CLI::App& parent) {
     auto addCard = [&](const char* name, const char* what) {
         CLI::App* sub = cards_->add_subcommand(name, what);
         sub->add_option("TYPE", type_, "Equipment type, as named in the catalogue (e.g. FantasySword1H)")->required();
-        sub->add_option("--level", level_, "Item level")->capture_default_str()->check(WholeNumber(1, 1000, "--level"));
+        sub->add_option("--level", level_, "Item level")->capture_default_str()->check(WholeNumber(1, 1000));
         sub->add_option("--variant", variant_, "Variant, from 1 to the type's number of variants")
             ->capture_default_str()
-            ->check(WholeNumber(1, 99, "--variant"));
+            ->check(WholeNumber(1, 99));
         sub->add_option("--rarity", rarity_, "Rarity, as named in the catalogue")->capture_default_str();
         return sub;
     };
@@ -58,11 +58,11 @@ CardsCommand::CardsCommand(CLI::App& parent) {
     affixes_ = cards_->add_subcommand("affixes", "The affix table at an item level");
     affixes_->add_option("--level", level_, "Hero and item level of the sample roll")
         ->capture_default_str()
-        ->check(WholeNumber(1, 1000, "--level"));
+        ->check(WholeNumber(1, 1000));
     affixes_->add_option("--seed", seed_, "Seed of the sample roll")->capture_default_str()->check(SeedNumber());
     spell_ = cards_->add_subcommand("spell", "A spell card with its texts, costs and effects");
     spell_->add_option("TYPE", type_, "Spell type, as named in the catalogue (e.g. HeroCombatSwordSlash)")->required();
-    spell_->add_option("--level", level_, "Spell level")->capture_default_str()->check(WholeNumber(1, 1000, "--level"));
+    spell_->add_option("--level", level_, "Spell level")->capture_default_str()->check(WholeNumber(1, 1000));
 }
 
 bool CardsCommand::chosen() const {

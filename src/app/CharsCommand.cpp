@@ -68,16 +68,14 @@ CharsCommand::CharsCommand(CLI::App& parent) {
     enemy_ = chars->add_subcommand("enemy", "An enemy or ally build at a level and difficulty");
     enemy_->add_option("TYPE", type_, "Character type, as named in the catalogue (e.g. FantasyGoblin)")->required();
     enemy_->add_option("--variant", variant_, "Variant (warrior, ranger, wizard, chief, ...)")->capture_default_str();
-    enemy_->add_option("--level", level_, "Character level")
-        ->capture_default_str()
-        ->check(WholeNumber(1, 1000, "--level"));
+    enemy_->add_option("--level", level_, "Character level")->capture_default_str()->check(WholeNumber(1, 1000));
     enemy_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")->capture_default_str();
     enemy_->add_flag("--ally", ally_, "Build it as the hero's ally");
     enemy_->add_option("--seed", seed_, "Seed of the draws (look, spells kept, weapons)")
         ->capture_default_str()
         ->check(SeedNumber());
     hero_ = chars->add_subcommand("hero", "A new hero raised to a level");
-    hero_->add_option("--level", level_, "Hero level")->capture_default_str()->check(WholeNumber(1, 50, "--level"));
+    hero_->add_option("--level", level_, "Hero level")->capture_default_str()->check(WholeNumber(1, 50));
 }
 
 bool CharsCommand::chosen() const { return enemy_->parsed() || hero_->parsed(); }

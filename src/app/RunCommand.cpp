@@ -61,8 +61,8 @@ CLI::Validator SecondsValidator() {
             double value = 0;
             if (!CLI::detail::lexical_cast(text, value) ||
                 !(value >= 0.0 && value <= static_cast<double>(kMaxSeconds))) {
-                return "--seconds must be a number from 0 to " + std::to_string(kMaxSeconds) + " (a week), not '" +
-                       Echo(text) + "'";
+                return "must be a number from 0 to " + std::to_string(kMaxSeconds) + " (a week), not '" + Echo(text) +
+                       "'";
             }
             return {};
         },
@@ -81,7 +81,7 @@ RunCommand::RunCommand(CLI::App& parent) {
         ->capture_default_str()
         ->check(SeedNumber());
     framesOption_ = command_->add_option("--frames", frames_, "Number of frames to simulate")
-                        ->check(WholeNumber<std::int64_t>(0, kMaxFrames, "--frames"));
+                        ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
     CLI::Option* seconds = command_->add_option("--seconds", seconds_, "Simulated seconds to run")
                                ->check(SecondsValidator())
                                ->capture_default_str();

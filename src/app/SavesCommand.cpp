@@ -112,8 +112,14 @@ std::string Contents(const std::string& name) {
 
 // What a file in the save folder that the game does not read is.
 std::string Other(const std::string& name) {
-    if (name.find(".unreadable") != std::string::npos) return "a damaged save file kept aside";
     if (name.find(".tmp") != std::string::npos) return "an unfinished write, left by a stop during a save";
+    std::size_t kept = name.rfind(".unreadable");
+    if (kept != std::string::npos) {
+        std::string_view counter = std::string_view(name).substr(kept + 11);
+        bool numbered = counter.size() > 1 && counter[0] == '.' &&
+                        counter.find_first_not_of("0123456789", 1) == std::string_view::npos;
+        if (counter.empty() || numbered) return "a damaged save file kept aside";
+    }
     return "not a save file of the game";
 }
 

@@ -164,9 +164,13 @@ void StorageEngine::MoveAsideIfDamaged(const std::string& path) {
             }
             continue;
         }
-        bool kept = S_ISDIR(info.st_mode)
-                        ? ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0
-                        : ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
+        auto renameAside = [&] {
+            return ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0;
+        };
+        bool kept =
+            S_ISDIR(info.st_mode) ? renameAside() : ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
+        // A file system without hard links: the file is renamed aside instead (missing until the new one lands).
+        if (!kept && (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK)) kept = renameAside();
         if (!kept) {
             if (errno == EEXIST) continue;
             ThrowErrno("cannot keep aside the damaged file", path);

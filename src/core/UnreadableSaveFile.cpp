@@ -13,7 +13,8 @@ void KeepUnreadableSaveFile(std::string_view folderName, std::string_view fileNa
         if (!StorageEngine::FileExists(folderName, fileName)) return;
         StorageEngine::MarkDamaged(folderName, fileName);
         Debug::LogError("The save file " + StorageEngine::BuildPath(folderName, fileName) +
-                        " is left as it is; it is moved aside before the game next saves over it");
+                        " is left as it is; the game keeps it aside, as <file>.unreadable.<n>, when it next saves "
+                        "over it");
     } catch (const std::exception& e) {
         Debug::LogError("Error keeping the unreadable file " + std::string(fileName) + ": " + e.what());
     }

@@ -51,8 +51,8 @@ TEST(CommandLineTest, OutOfRangeValuesAreRefusedWithAReadableMessage) {
         const char* refusal;  // null: accepted
         int code = 0;         // the exit code of an accepted catalogue command
     };
-    const char* seedRange = "the seed must be a whole number from 0 to 18446744073709551615";
-    const char* framesRange = "--frames must be a whole number from 0 to 18144000";
+    const char* seedRange = "--seed: must be a whole number from 0 to 18446744073709551615";
+    const char* framesRange = "--frames: must be a whole number from 0 to 18144000";
     for (const Case& c : std::vector<Case>{
              {{"run", "--seed", "-1"}, seedRange},
              {{"run", "--seed", "18446744073709551616"}, seedRange},
@@ -62,18 +62,18 @@ TEST(CommandLineTest, OutOfRangeValuesAreRefusedWithAReadableMessage) {
              {{"run", "--frames", "-1"}, framesRange},
              {{"run", "--frames", "18144001"}, framesRange},
              {{"run", "--frames", "18144000"}, nullptr},
-             {{"run", "--seconds", "604801"}, "--seconds must be a number from 0 to 604800"},
-             {{"run", "--seconds", "nan"}, "--seconds must be a number"},
+             {{"run", "--seconds", "604801"}, "--seconds: must be a number from 0 to 604800"},
+             {{"run", "--seconds", "nan"}, "--seconds: must be a number"},
              {{"run", "--seconds", "604800"}, nullptr},
-             {{"run", "--data", ""}, "the data folder must be named"},
-             {{"saves", "show", "--data", ""}, "the data folder must be named"},
+             {{"run", "--data", ""}, "--data: the data folder must be named"},
+             {{"saves", "show", "--data", ""}, "--data: the data folder must be named"},
              {{"cards", "affixes", "--seed", "-1"}, seedRange},
-             {{"cards", "affixes", "--level", "1001"}, "--level must be a whole number from 1 to 1000"},
-             {{"cards", "weapon", "FantasySword1H", "--level", "1.5"}, "--level must be a whole number"},
-             {{"cards", "weapon", "FantasySword1H", "--variant", "0"}, "--variant must be a whole number from 1"},
+             {{"cards", "affixes", "--level", "1001"}, "--level: must be a whole number from 1 to 1000"},
+             {{"cards", "weapon", "FantasySword1H", "--level", "1.5"}, "--level: must be a whole number"},
+             {{"cards", "weapon", "FantasySword1H", "--variant", "0"}, "--variant: must be a whole number from 1"},
              {{"cards", "weapon", "FantasySword1H", "--variant", "99"}, nullptr, 2},
              {{"cards", "weapon", "FantasySword1H", "--variant", "1"}, nullptr, 0},
-             {{"chars", "hero", "--level", "51"}, "--level must be a whole number from 1 to 50"},
+             {{"chars", "hero", "--level", "51"}, "--level: must be a whole number from 1 to 50"},
              {{"chars", "enemy", "FantasyGoblin", "--seed", "-5"}, seedRange},
              {{"chars", "enemy", "FantasyGoblin", "--difficulty", "brutal"}, nullptr, 2},
          }) {
