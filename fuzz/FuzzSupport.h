@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,10 @@ inline const std::filesystem::path& DataFolder() {
         Application::SetPersistentDataPath(path.string());
         // Every damaged input logs its fallback; the lines would drown the fuzzer's own.
         spdlog::set_level(spdlog::level::off);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Application::persistentDataPath(), ignored);
+        });
         return path;
     }();
     return folder;

@@ -274,8 +274,12 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if (j.is_number_integer()) {
             using U = std::underlying_type_t<E>;
             if (!FitsInteger<U>(j)) TypeError(j, "an enumeration number in range");
-            v = static_cast<E>(j.is_number_unsigned() ? static_cast<U>(j.get<std::uint64_t>())
-                                                      : static_cast<U>(j.get<std::int64_t>()));
+            E read = static_cast<E>(j.is_number_unsigned() ? static_cast<U>(j.get<std::uint64_t>())
+                                                           : static_cast<U>(j.get<std::int64_t>()));
+            // A number outside the table would be written back as its digits, which no reader takes: the
+            // record would read now and be lost at the next load.
+            if (!EnumIsDefined(read)) TypeError(j, "the number of a member of the enumeration");
+            v = read;
             return;
         }
         TypeError(j, "an enumeration name");

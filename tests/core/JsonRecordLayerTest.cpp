@@ -53,6 +53,8 @@ TEST(JsonRecordLayerTest, NumbersOutOfRangeAreErrorsOfTheirMember) {
              Case{R"({"f":3.4e38})", ""},
              Case{R"({"d":1e400})", "not valid JSON"},
              Case{R"({"e":9999999999999})", "member \"e\": expected an enumeration number in range"},
+             Case{R"({"e":57})", "member \"e\": expected the number of a member"},
+             Case{R"({"e":1})", ""},
              Case{R"({"e":"NoSuchMember"})", "member \"e\": the text \"NoSuchMember\" is not a member"},
          }) {
         std::string error = ErrorOf(c.text);
