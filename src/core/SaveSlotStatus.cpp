@@ -8,6 +8,7 @@
 #include "core/ObjectHelper.h"
 #include "core/SaveSlotInfo.h"
 #include "core/StorageEngine.h"
+#include "core/UnreadableSaveFile.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
@@ -45,7 +46,13 @@ int FlooredSum(int balance, int value) {
 std::shared_ptr<SaveSlotStatus> SaveSlotStatus::Load(const SaveSlotInfo& entry) {
     std::string file = SlotFile(entry);
     if (!StorageEngine::FileExists(kFolder, file)) return nullptr;
-    return ObjectHelper<SaveSlotStatus>::JSonDeserialize(StorageEngine::ReadFile(kFolder, file));
+    try {
+        return ObjectHelper<SaveSlotStatus>::JSonDeserialize(StorageEngine::ReadFile(kFolder, file));
+    } catch (const std::exception&) {
+        // Whatever writes this slot next keeps the damaged version aside first; the caller reports the failure.
+        KeepUnreadableSaveFile(kFolder, file);
+        throw;
+    }
 }
 
 bool SaveSlotStatus::Save(const SaveSlotInfo& entry) const {
