@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -111,18 +114,24 @@ TEST_F(SaveSlotOperationsTest, FailedSlotWriteLeavesNoIndexEntry) {
     slot->LoadTime = Clock::Now();
     slot->Hero = ZTContext::CreateNewPlayerHero(false);
     ZTContext::Slot = slot;
-    std::filesystem::path blocker = SaveFolder() / (SaveSlotInfo::SlotFileName(slot->SlotId) + ".tmp");
-    std::filesystem::create_directories(blocker);  // the atomic write cannot create its temporary file
+    // A file-size limit far below a slot file's size makes the slot write fail (as a full disk would).
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 256;
+    setrlimit(RLIMIT_FSIZE, &small);
 
     Clock::Advance(40);
     ZTContext::SaveCurrentSlot(SaveTypes::GameShop, false);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
     EXPECT_TRUE(Logged("--> Error saving slot: "));
     EXPECT_TRUE(ZTContext::Slots->SavedSlotsInfos.empty());
     EXPECT_FALSE(StorageEngine::FileExists("kvl2svs", "zvsfis"));
     EXPECT_TRUE(slot->IsNewSlot);
     EXPECT_FALSE(ZTContext::RequestShowProgressSaved) << "a failed save is not announced as saved";
 
-    std::filesystem::remove(blocker);
     ZTContext::SaveCurrentSlot(SaveTypes::GameShop, false);
     ASSERT_EQ(ZTContext::Slots->SavedSlotsInfos.size(), 1u);
     EXPECT_EQ(Entry()->TotalPlayTimeTicks, 40 * DateTime::TicksPerSecond) << "the time of the failed save counts";
