@@ -43,8 +43,8 @@ void Image::ApplyDescription(const nlohmann::json& properties) {
         sprite = Resources::Load<Sprite>(path);
         if (!sprite) Debug::LogWarning("The image '" + name() + "' names the missing sprite '" + path + "'", this);
     }
-    if (properties.contains("type")) {
-        std::string t = properties.at("type").get<std::string>();
+    if (properties.contains("imageType")) {
+        std::string t = properties.at("imageType").get<std::string>();
         if (t == "Simple")
             type = Type::Simple;
         else if (t == "Sliced")

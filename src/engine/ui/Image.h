@@ -40,8 +40,8 @@ public:
     /// The sprite's height for layouts.
     float preferredHeight() const;
 
-    /// Takes the base's keys and "sprite" (a path), "type", "fillMethod", "fillOrigin", "fillAmount",
-    /// "preserveAspect".
+    /// Takes the base's keys and "sprite" (a path), "imageType" ("type" names the class), "fillMethod", "fillOrigin",
+    /// "fillAmount", "preserveAspect".
     void ApplyDescription(const nlohmann::json& properties) override;
 
 private:

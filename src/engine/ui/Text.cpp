@@ -76,7 +76,8 @@ float Text::WidthAt(int size) const {
 float Text::HeightAt(int size) const {
     int longest = 0, lines = 0;
     Measure(GetParsedText(), longest, lines);
-    return 1.2f * static_cast<float>(size) * static_cast<float>(lines);
+    // Six fifths rather than 1.2f, so that a line of size 25 is exactly 30 high.
+    return static_cast<float>(size * lines) * 6.0f / 5.0f;
 }
 
 int Text::fontSizeUsed() const {
