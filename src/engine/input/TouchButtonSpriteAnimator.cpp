@@ -29,7 +29,7 @@ void TouchButtonSpriteAnimator::LateUpdate() {
 
 void TouchButtonSpriteAnimator::Apply(const State& state) {
     if (target) {
-        target->color = state.color;
+        target->set_color(state.color);
         target->transform().set_localScale(state.scale);
     }
 }

@@ -16,7 +16,7 @@ void TouchZone::SetShown(bool shown) {
     if (!attached()) return;
     CanvasGroup* group = GetComponent<CanvasGroup>();
     if (!group) group = &gameObject().AddComponent<CanvasGroup>();
-    group->alpha = shown ? 1.0f : 0.0f;
+    group->set_alpha(shown ? 1.0f : 0.0f);
     group->interactable = shown;
     group->blocksRaycasts = shown;
     if (!shown)

@@ -10,7 +10,7 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(CanvasGroup);
 
 void CanvasGroup::ApplyDescription(const nlohmann::json& properties) {
-    alpha = properties.value("alpha", alpha);
+    set_alpha(properties.value("alpha", alpha_));
     interactable = properties.value("interactable", interactable);
     blocksRaycasts = properties.value("blocksRaycasts", blocksRaycasts);
     ignoreParentGroups = properties.value("ignoreParentGroups", ignoreParentGroups);
@@ -51,7 +51,7 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.0f;
     ForEachGroup(object, [&](const CanvasGroup& g) {
-        alpha *= g.alpha;
+        alpha *= g.alpha();
         return true;
     });
     return alpha;

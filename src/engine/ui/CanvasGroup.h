@@ -11,7 +11,9 @@ class GameObject;
 class CanvasGroup : public Behaviour {
 public:
     /// Opacity of the subtree, 0..1.
-    float alpha = 1.0f;
+    float alpha() const { return alpha_; }
+    /// Sets the opacity, clamped to 0..1.
+    void set_alpha(float value) { alpha_ = value < 0 ? 0.0f : value > 1 ? 1.0f : value; }
     /// Whether the widgets below take input.
     bool interactable = true;
     /// Whether the widgets below are hit by taps (false lets taps through to what lies beneath).
@@ -28,6 +30,9 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
     /// The product of the alphas of the groups enclosing the object.
     static float EffectiveAlpha(const GameObject& object);
+
+private:
+    float alpha_ = 1.0f;
 };
 
 }  // namespace kvl

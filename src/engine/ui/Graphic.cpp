@@ -29,7 +29,7 @@ void Graphic::ApplyDescription(const nlohmann::json& properties) {
         const auto& c = properties.at("color");
         if (!c.is_array() || (c.size() != 3 && c.size() != 4))
             throw std::invalid_argument("'color' must be [r, g, b] or [r, g, b, a]");
-        color =
+        color_ =
             Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
     }
     raycastTarget = properties.value("raycastTarget", raycastTarget);

@@ -12,7 +12,9 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
     /// The tint.
-    Color color = Color::white;
+    Color color() const { return color_; }
+    /// Sets the tint.
+    void set_color(Color value) { color_ = value; }
     /// Whether taps can hit this graphic.
     bool raycastTarget = true;
 
@@ -28,6 +30,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Color color_ = Color::white;
 };
 
 }  // namespace kvl
