@@ -20,8 +20,11 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::ContainsScreenPoint(Vector2 point) const {
-    Rect r = rectTransform().worldRect();
-    return point.x >= r.xMin() && point.x <= r.xMax() && point.y >= r.yMin() && point.y <= r.yMax();
+    // One walk up the chain to local units is cheaper than four corners to the world.
+    const RectTransform& rect = rectTransform();
+    Vector2 local = rect.WorldToLocal(Vector3(point.x, point.y, 0));
+    Rect r = rect.rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
 void Graphic::ApplyDescription(const nlohmann::json& properties) {

@@ -56,7 +56,8 @@ void SyncPositions(RectTransform& rect) {
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) {
-    if (!Engine::HasCurrent() || !rect.attached()) return;
+    // Templates lie in no scene and never lay out; only live trees are queued.
+    if (!Engine::HasCurrent() || !rect.attached() || !rect.gameObject().scene()) return;
     auto* r = dynamic_cast<RectTransform*>(&rect);
     if (!r) return;
     UILayoutModule& module = UILayoutModule::Current();

@@ -86,7 +86,11 @@ Graphic* UIEventsModule::Raycast(Vector2 point) {
     struct Entry {
         Canvas* canvas;
         int order;
-        std::vector<int> path;
+        mutable std::vector<int> path;  // worked out only when two canvases share an order
+        const std::vector<int>& Path() const {
+            if (path.empty()) path = HierarchyPath(canvas->gameObject());
+            return path;
+        }
     };
     std::vector<Entry> canvases;
     std::erase_if(raycasters_, [](const Ref<GraphicRaycaster>& r) { return !r; });
@@ -94,11 +98,11 @@ Graphic* UIEventsModule::Raycast(Vector2 point) {
         if (!r->isActiveAndEnabled()) continue;
         auto* canvas = r->GetComponent<Canvas>();
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        canvases.push_back({canvas, canvas->effectiveSortingOrder(), HierarchyPath(canvas->gameObject())});
+        canvases.push_back({canvas, canvas->effectiveSortingOrder(), {}});
     }
     std::sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
         if (a.order != b.order) return a.order > b.order;
-        return a.path > b.path;
+        return a.Path() > b.Path();
     });
     std::vector<Graphic*> graphics;
     for (const Entry& e : canvases) {
