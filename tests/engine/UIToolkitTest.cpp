@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PagedScrollView.h"
@@ -195,6 +196,23 @@ TEST_F(UIToolkitTest, TogglesSlidersAndDropdownsCallBackOnlyOnChange) {
     EXPECT_EQ(dropdown.value(), 2);
     EXPECT_EQ(chosen, std::vector<int>{2});
     EXPECT_EQ(caption.text(), "c");
+}
+
+// Guards the text field: setting the text reports a change once, cut to the limit by characters (never
+// inside one), and ending the edit reports the text.
+TEST_F(UIToolkitTest, AnInputFieldReportsChangesAndTheEndOfEditing) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    auto& field = canvas.gameObject().AddComponent<InputField>();
+    field.characterLimit = 4;
+    std::vector<std::string> changes, ends;
+    field.onValueChanged.AddListener([&](std::string t) { changes.push_back(t); });
+    field.onEndEdit.AddListener([&](std::string t) { ends.push_back(t); });
+    field.set_text("H\xC3\xA9ros!");
+    field.set_text("H\xC3\xA9ro");
+    field.SetTextWithoutNotify("Zed");
+    field.DeactivateInputField();
+    EXPECT_EQ(changes, std::vector<std::string>{"H\xC3\xA9ro"});
+    EXPECT_EQ(ends, std::vector<std::string>{"Zed"});
 }
 
 // Guards the layout pass: a vertical group of three 50-high children with spacing and padding and a fitter

@@ -18,9 +18,6 @@ KeyCode MouseKey(int button) {
                          : KeyCode::None;
 }
 
-CursorLockMode cursorLock = CursorLockMode::None;
-bool cursorVisible = true;
-
 }  // namespace
 
 bool Input::GetKey(KeyCode key) { return InputModule::Current().Held(KeyName(key)); }
@@ -36,10 +33,5 @@ void Input::ReleaseKey(KeyCode key) { InputModule::Current().Release(KeyName(key
 void Input::TapKey(KeyCode key) { InputModule::Current().Tap(KeyName(key)); }
 void Input::SetAxis(std::string_view name, float value) { InputModule::Current().SetAxis(AxisName(name), value); }
 void Input::SetMousePosition(Vector3 position) { InputModule::Current().SetPointer(position); }
-
-CursorLockMode Cursor::lockState() { return cursorLock; }
-void Cursor::set_lockState(CursorLockMode mode) { cursorLock = mode; }
-bool Cursor::visible() { return cursorVisible; }
-void Cursor::set_visible(bool value) { cursorVisible = value; }
 
 }  // namespace kvl

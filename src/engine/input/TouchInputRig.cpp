@@ -10,7 +10,6 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(TouchInputRig);
-KVL2_REGISTER_COMPONENT(GamepadManager);
 
 bool TouchInputRig::AllowsInput(const GameObject& control) {
     for (const GameObject* o = &control; o; o = o->parent())

@@ -22,7 +22,4 @@ public:
     void OnDisable() override;
 };
 
-// Whether a gamepad drives the controls; headless only the switch.
-class GamepadManager : public Behaviour {};
-
 }  // namespace kvl

@@ -4,19 +4,20 @@
 
 namespace kvl {
 
-class Component;
+class Camera;
 class RectTransform;
 
-// Screen points and rectangles. Without a camera (an overlay canvas) a world unit is a screen pixel; the
-// camera parameter stands for the canvas's camera and is not used by overlay canvases.
+// Screen points and rectangles. Without a camera (an overlay canvas) a world unit is a screen pixel; with one
+// (a canvas in front of a camera or in the world) the point is carried along the camera's ray onto the
+// rectangle's plane.
 class RectTransformUtility {
 public:
     /// The screen point in the rectangle's local units; false when it can't be mapped.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const Component* camera, Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                   Vector2& localPoint);
     /// Whether the screen point lies inside the rectangle.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                             const Component* camera = nullptr);
+                                             const Camera* camera = nullptr);
 };
 
 }  // namespace kvl
