@@ -143,6 +143,12 @@ TEST_F(TouchControlsTest, AReboundButtonReportsOnlyTheNewName) {
     }
     EXPECT_TRUE(sawQuickHP);
     EXPECT_FALSE(sawCast3);
+    // Its screen rectangle is re-read only when asked, after the button moved.
+    Rect before = button->screenRect();
+    dynamic_cast<RectTransform&>(button->transform()).set_anchoredPosition({700, 100});
+    EXPECT_EQ(button->screenRect(), before);
+    button->RefreshGeometry();
+    EXPECT_EQ(button->screenRect().center(), Vector2(700, 100));
 }
 
 // Guards the stick and the rig: a drag deflects the axis, and disabling the rig brings it back to 0.

@@ -127,6 +127,16 @@ TEST_F(UIToolkitTest, ListenersChangedDuringAClickApplyFromTheNextClick) {
     button.onClick.RemoveListener(b);
     UITest::Click("Button");
     EXPECT_EQ(log, std::vector<std::string>({"A", "C"}));
+    // A listener that removes itself runs to its end this time and never again.
+    std::uint64_t self = 0;
+    self = button.onClick.AddListener([&] {
+        button.onClick.RemoveListener(self);
+        log.push_back("Once");
+    });
+    log.clear();
+    UITest::Click(button);
+    UITest::Click(button);
+    EXPECT_EQ(log, std::vector<std::string>({"A", "C", "C", "Once", "A", "C", "C", "C"}));
 }
 
 // Guards the click rules: not interactable, in a locked group or inactive, a button ignores clicks, while

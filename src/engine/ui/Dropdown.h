@@ -50,6 +50,8 @@ public:
     /// Takes the base's keys, "options" (texts), "value", "captionText" (a child path), "onValueChanged".
     void ApplyDescription(const nlohmann::json& properties) override;
     void Awake() override;
+    /// Looks the described paths up again: a live object gets its children after its components.
+    void Start() override { Awake(); }
 
 private:
     void Set(int value, bool notify);

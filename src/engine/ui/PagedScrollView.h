@@ -38,6 +38,8 @@ public:
     /// Takes "content" (a child path).
     void ApplyDescription(const nlohmann::json& properties) override;
     void Awake() override;
+    /// Looks the described paths up again: a live object gets its children after its components.
+    void Start() override { Awake(); }
 
 private:
     float pageWidth() const;

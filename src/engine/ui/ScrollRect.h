@@ -53,6 +53,8 @@ public:
     /// Takes "content", "viewport" (child paths), "horizontal", "vertical", "inertia", "decelerationRate".
     void ApplyDescription(const nlohmann::json& properties) override;
     void Awake() override;
+    /// Looks the described paths up again: a live object gets its children after its components.
+    void Start() override { Awake(); }
 
 private:
     RectTransform& view() const;
