@@ -22,8 +22,12 @@ using ResourcesTest = AssetsTest;
 // Guards against a key being used as a filesystem path (escaping the folder) or an unknown key giving an object.
 TEST_F(ResourcesTest, RefusedAndUnknownKeysGiveNullAndALoggedError) {
     // "../Scenes/FixtureYard" names a real file next to the resources folder.
-    const char* keys[] = {"../Scenes/FixtureYard", "Props/../Props/Crate", "/Props/Crate",
-                          "Props//Crate",          "Props/Crate/",         "",
+    const char* keys[] = {"../Scenes/FixtureYard",
+                          "Props/../Props/Crate",
+                          "/Props/Crate",
+                          "Props//Crate",
+                          "Props/Crate/",
+                          "",
                           "Props/NoSuchCrate"};
     for (const char* key : keys) {
         errors = 0;
