@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -48,8 +49,10 @@ void RectTransform::set_offsetMax(Vector2 value) {
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
+    // Rect maths climb the parents several times per call; comparing the exact type is far cheaper than a
+    // dynamic cast, and nothing derives from RectTransform.
     Transform* p = parent();
-    return p ? dynamic_cast<RectTransform*>(p) : nullptr;
+    return p && typeid(*p) == typeid(RectTransform) ? static_cast<RectTransform*>(p) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {

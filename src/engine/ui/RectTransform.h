@@ -11,7 +11,7 @@ namespace kvl {
 // The transform of a UI element: a rectangle placed by anchors in its parent's rectangle. Positions and
 // sizes are in the parent's units; on an overlay canvas one unit of the root is one pixel divided by the
 // canvas's scale factor, and world space is screen pixels. Every change marks the layout dirty.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     /// An axis of a rectangle.
     enum class Axis { Horizontal = 0, Vertical = 1 };
