@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "camera/InputEngine.h"
+#include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
+#include "engine/input/TouchInputRig.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UITest.h"
 #include "rules/GameCardSpell.h"
 
 namespace kvl {
@@ -97,6 +102,26 @@ TEST_F(InputEngineTest, TheLowerCastButtonWinsAFrame) {
     EXPECT_EQ(input.CastOption, 1);
     Frame();
     EXPECT_FALSE(input.InputCast);
+}
+
+// Guards the path from the HUD to the hero: pressing the on-screen roll button by name makes InputRoll true
+// in exactly one poll, and nothing while the touch controls are switched off.
+TEST_F(InputEngineTest, TheHudRollButtonPressedByNameReachesTheHero) {
+    GameObject& hud = GameObject::Create("HUD");
+    hud.AddComponent<Canvas>();
+    auto& rig = hud.AddComponent<TouchInputRig>();
+    hud.AddChild("Roll").AddComponent<TouchButton>().inputName = "Roll";
+    int rolls = 0;
+    ASSERT_TRUE(UITest::Click("HUD/Roll"));
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        rolls += input.InputRoll ? 1 : 0;
+    }
+    EXPECT_EQ(rolls, 1);
+    rig.set_enabled(false);
+    UITest::Click("HUD/Roll");
+    Frame();
+    EXPECT_FALSE(input.InputRoll);
 }
 
 }  // namespace

@@ -12,23 +12,23 @@ namespace kvl {
 
 void RectTransform::set_anchorMin(Vector2 value) {
     anchorMin_ = value;
-    MarkDirty();
+    Changed();
 }
 void RectTransform::set_anchorMax(Vector2 value) {
     anchorMax_ = value;
-    MarkDirty();
+    Changed();
 }
 void RectTransform::set_pivot(Vector2 value) {
     pivot_ = value;
-    MarkDirty();
+    Changed();
 }
 void RectTransform::set_anchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
-    MarkDirty();
+    Changed();
 }
 void RectTransform::set_sizeDelta(Vector2 value) {
     sizeDelta_ = value;
-    MarkDirty();
+    Changed();
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
@@ -38,14 +38,14 @@ void RectTransform::set_offsetMin(Vector2 value) {
     Vector2 offset = value - offsetMin();
     sizeDelta_ = sizeDelta_ - offset;
     anchoredPosition_ = anchoredPosition_ + offset * (Vector2(1, 1) - pivot_);
-    MarkDirty();
+    Changed();
 }
 
 void RectTransform::set_offsetMax(Vector2 value) {
     Vector2 offset = value - offsetMax();
     sizeDelta_ = sizeDelta_ + offset;
     anchoredPosition_ = anchoredPosition_ + offset * pivot_;
-    MarkDirty();
+    Changed();
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
@@ -138,7 +138,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Vector2 parentSize = parentRect().size();
     sizeDelta_[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
-    MarkDirty();
+    Changed();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -149,7 +149,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
     anchoredPosition_[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-    MarkDirty();
+    Changed();
 }
 
 namespace {
@@ -170,6 +170,12 @@ void RectTransform::ApplyDescription(const nlohmann::json& properties) {
     sizeDelta_ = ReadVector2(properties, "sizeDelta", sizeDelta_);
     if (properties.contains("offsetMin")) set_offsetMin(ReadVector2(properties, "offsetMin", {}));
     if (properties.contains("offsetMax")) set_offsetMax(ReadVector2(properties, "offsetMax", {}));
+    Changed();
+}
+
+void RectTransform::Changed() {
+    // The local position follows at once, so that a world position read right after a change is right.
+    SyncLocalPosition();
     MarkDirty();
 }
 

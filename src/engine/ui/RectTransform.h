@@ -79,6 +79,7 @@ public:
 
 private:
     Vector2 LocalOrigin() const;
+    void Changed();
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
