@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace kvl {
 
@@ -101,7 +102,14 @@ void NavigationSystem::RebuildIfChanged() {
 void NavigationSystem::SceneWoken(Scene&) { RebuildIfChanged(); }
 
 void NavigationSystem::EndOfFrame() {
-    if (!rebuildCheck_) return;
+    // A scene that went away takes its sources with it: the meshes follow once its unload has happened.
+    std::vector<int> loaded;
+    for (const auto& scene : Engine::Current().scenes()) loaded.push_back(scene->handle());
+    bool unloaded = std::any_of(sceneHandles_.begin(), sceneHandles_.end(), [&](int handle) {
+        return std::find(loaded.begin(), loaded.end(), handle) == loaded.end();
+    });
+    sceneHandles_ = std::move(loaded);
+    if (!rebuildCheck_ && !(unloaded && built_)) return;
     rebuildCheck_ = false;
     RebuildIfChanged();
 }

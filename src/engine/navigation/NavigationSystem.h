@@ -58,6 +58,7 @@ private:
     std::vector<std::unique_ptr<NavMeshData>> meshes_;  // by settings index
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<int> sceneHandles_;  // the loaded scenes at the end of the last frame
     std::size_t sourcesHash_ = 0;
     bool built_ = false;
     bool rebuildCheck_ = false;
