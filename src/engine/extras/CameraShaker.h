@@ -18,6 +18,9 @@ class Transform;
 // random source, so a seeded run shakes the same way each time.
 class CameraShaker : public Behaviour {
 public:
+    CameraShaker() = default;
+    /// A copy aimed at the same target, not shaking.
+    CameraShaker(const CameraShaker& other) : Behaviour(other), target(other.target) {}
     ~CameraShaker() override;
 
     /// The transform that is shaken; this object's own when null.

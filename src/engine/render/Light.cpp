@@ -11,7 +11,8 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(Light);
 
 void Light::ApplyDescription(const nlohmann::json& p) {
-    if (auto it = p.find("type"); it != p.end() && it->is_string()) {
+    // "type" names the component class in a description, so the shape of the light goes by "lightType".
+    if (auto it = p.find("lightType"); it != p.end() && it->is_string()) {
         const std::string t = it->get<std::string>();
         if (t == "Spot")
             type = LightType::Spot;

@@ -30,7 +30,8 @@ public:
     /// How dark its shadows are, 0 to 1.
     float shadowStrength = 1.0f;
 
-    /// Reads type, color, intensity, range, spotAngle, shadows, shadowStrength, enabled.
+    /// Reads lightType ("Spot", "Directional", "Point", "Area"), color, intensity, range, spotAngle, shadows,
+    /// shadowStrength, enabled.
     void ApplyDescription(const nlohmann::json& properties) override;
 };
 
