@@ -22,8 +22,8 @@ function(kvl2_link_whole target)
         get_target_property(type ${lib} TYPE)
         if(type STREQUAL "STATIC_LIBRARY")
             # Linked once whole ahead of the normal link; members already pulled in are not pulled twice.
-            # One SHELL: option per library, since CMake drops repeated options and would leave only the
-            # first library whole.
+            # One SHELL: group per library: CMake de-duplicates single options, which would leave every
+            # library after the first outside the --whole-archive pair.
             target_link_options(${target} PRIVATE
                                 "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
             add_dependencies(${target} ${lib})
