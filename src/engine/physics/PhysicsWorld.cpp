@@ -1329,7 +1329,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     float length;
     std::vector<Found> found;
     RayCollector(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
-        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length((b - a).length()) {}
+        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length((b - a).length()) {
+        // The exact convex cast: the default one is off by millimetres, which a stiff wheel spring feels.
+        m_flags = 1u << 3;  // btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != kQueryObject;
     }
