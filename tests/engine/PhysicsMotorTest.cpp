@@ -2,6 +2,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/extras/Buoyancy.h"
+#include "engine/extras/KinematicCharacterMotor.h"
 #include "engine/extras/ShipPhysics.h"
 #include "engine/extras/WaterLevel.h"
 #include "engine/physics/ControllerColliderHit.h"
@@ -97,6 +98,32 @@ TEST_F(MotorTest, StopsAtAWallAndSlidesAlongIt) {
     Vector3 before = cc.transform().position();
     EXPECT_EQ(cc.Move({0, 0, 1}), CollisionFlags::None);
     EXPECT_EQ(cc.transform().position(), before);
+}
+
+// Guards the rider's motor: forward input reaches top speed along the camera's yaw, and a jump shows for
+// exactly one frame.
+TEST_F(MotorTest, TheMotorRunsAlongTheCameraYawAndJumpsOnce) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    CharacterController& cc = Walker({0, 0, 0});
+    cc.set_center({0, 1, 0});
+    cc.transform().set_position({0, 0.1f, 0});
+    auto& motor = cc.gameObject().AddComponent<KinematicCharacterMotor>();
+    Quaternion camera = Quaternion::Euler(20, 90, 0);  // looking down a little, toward +x
+    bool jump = false;
+    Drive([&] { motor.SetInputs(1, 0, camera, jump, false, false); });
+    engine.RunFor(2);
+    EXPECT_TRUE(motor.isGrounded());
+    EXPECT_NEAR(motor.velocity().magnitude(), motor.maxStableMoveSpeed, motor.maxStableMoveSpeed * 0.05f);
+    EXPECT_NEAR(motor.velocity().x, motor.maxStableMoveSpeed, motor.maxStableMoveSpeed * 0.05f);
+    EXPECT_NEAR(Vector3::Angle(cc.transform().forward(), Vector3::right), 0, 2);
+    jump = true;
+    engine.RunFrames(1);
+    EXPECT_TRUE(motor.jumpedThisFrame());
+    jump = false;
+    engine.RunFrames(1);
+    EXPECT_FALSE(motor.jumpedThisFrame());
+    EXPECT_FALSE(motor.isGrounded());
+    EXPECT_TRUE(engine.RunUntil([&] { return motor.isGrounded(); }, 200));
 }
 
 // Guards the wheels: a car settles on its springs with the game's weight per wheel, and with stiffness 0 no
