@@ -38,4 +38,8 @@ bool Component::HandleMessage(std::string_view, const std::any&) { return false;
 
 bool Component::isActiveAndEnabled() const { return enableCalled_; }
 
+void Component::RefreshEnabledState() {
+    if (gameObject_) gameObject_->RefreshComponent(*this);
+}
+
 }  // namespace kvl

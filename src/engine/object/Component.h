@@ -81,6 +81,9 @@ public:
     bool attached() const { return gameObject_ != nullptr; }
 
 protected:
+    /// Brings the component's OnEnable/OnDisable in line after its own enabled switch changed (for
+    /// components with a switch of their own, such as colliders).
+    void RefreshEnabledState();
     // Engine-side notifications for components that hold engine state (colliders, agents, ...).
     friend class GameObject;
     friend class Engine;

@@ -31,6 +31,7 @@ void Transform::set_position(Vector3 value) {
         localPosition_ = p->InverseTransformPoint(value);
     else
         localPosition_ = value;
+    NotePoseChange();
 }
 
 Quaternion Transform::rotation() const {
@@ -43,6 +44,13 @@ void Transform::set_rotation(Quaternion value) {
         localRotation_ = (Quaternion::Inverse(p->rotation()) * value).normalized();
     else
         localRotation_ = value.normalized();
+    NotePoseChange();
+}
+
+std::uint64_t Transform::poseVersion() const {
+    std::uint64_t sum = 0;
+    for (const Transform* t = this; t; t = t->parent()) sum += t->localPoseVersion_;
+    return sum;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -128,6 +136,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                               safeDiv(worldScale.z, parentScale.z));
     }
+    // A new parent is a new chain: the world pose changed even where the local values did not.
+    NotePoseChange();
 }
 
 Transform& Transform::root() const {

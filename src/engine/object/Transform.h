@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Matrix4x4.h"
@@ -22,19 +23,28 @@ public:
     /// Position relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     /// Sets the position relative to the parent.
-    void set_localPosition(Vector3 value) { localPosition_ = value; }
+    void set_localPosition(Vector3 value) {
+        localPosition_ = value;
+        NotePoseChange();
+    }
     /// Rotation relative to the parent.
     Quaternion localRotation() const { return localRotation_; }
     /// Sets the rotation relative to the parent.
-    void set_localRotation(Quaternion value) { localRotation_ = value.normalized(); }
+    void set_localRotation(Quaternion value) {
+        localRotation_ = value.normalized();
+        NotePoseChange();
+    }
     /// Scale relative to the parent.
     Vector3 localScale() const { return localScale_; }
     /// Sets the scale relative to the parent.
-    void set_localScale(Vector3 value) { localScale_ = value; }
+    void set_localScale(Vector3 value) {
+        localScale_ = value;
+        NotePoseChange();
+    }
     /// Local rotation as Euler angles in degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     /// Sets the local rotation from Euler angles in degrees.
-    void set_localEulerAngles(Vector3 value) { localRotation_ = Quaternion::Euler(value); }
+    void set_localEulerAngles(Vector3 value) { set_localRotation(Quaternion::Euler(value)); }
 
     /// World position.
     Vector3 position() const;
@@ -119,7 +129,21 @@ public:
     /// Makes every child a root object of the scene, keeping world poses.
     void DetachChildren();
 
+    /// Counts the changes of this transform's own local pose and of its parent (re-parenting).
+    std::uint64_t localPoseVersion() const { return localPoseVersion_; }
+    /// A number that grows whenever the world pose may have changed: the sum of the local counters along
+    /// the chain of parents, so a move of any ancestor shows too.
+    std::uint64_t poseVersion() const;
+    /// Counts every pose change of every transform; unchanged means no world pose changed anywhere.
+    static std::uint64_t globalPoseVersion() { return globalPoseVersion_; }
+
 private:
+    void NotePoseChange() {
+        ++localPoseVersion_;
+        ++globalPoseVersion_;
+    }
+    static inline std::uint64_t globalPoseVersion_ = 0;
+    std::uint64_t localPoseVersion_ = 0;
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;

@@ -1,0 +1,55 @@
+#include "engine/extras/Buoyancy.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/extras/WaterLevel.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/PhysicsJson.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(Buoyancy);
+
+void Buoyancy::PhysicsStep(float) {
+    Rigidbody* rb = GetComponentInParent<Rigidbody>();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!rb || rb->isKinematic() || !world) return;
+    float level = WaterLevel::CurrentLevel();
+    float g = std::fabs(world->gravity().y);
+    std::vector<Vector3> list = points.empty() ? std::vector<Vector3>{Vector3::zero} : points;
+    float share = rb->mass() / static_cast<float>(list.size());
+    for (const Vector3& p : list) {
+        Vector3 world = transform().TransformPoint(p);
+        float depth = level - world.y;
+        if (depth <= 0) continue;
+        float lift = waterDensity * g * volumePerPoint * depth - damping * share * rb->GetPointVelocity(world).y;
+        rb->AddForceAtPosition(Vector3(0, lift, 0), world);
+    }
+}
+
+void Buoyancy::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBuoyancy(*this);
+}
+
+void Buoyancy::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBuoyancy(*this);
+}
+
+void Buoyancy::ApplyDescription(const nlohmann::json& p) {
+    using physics_json::Read;
+    Read(p, "volumePerPoint", volumePerPoint);
+    Read(p, "waterDensity", waterDensity);
+    Read(p, "damping", damping);
+    if (p.contains("points")) {
+        points.clear();
+        for (const auto& v : p.at("points"))
+            points.emplace_back(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+    }
+}
+
+}  // namespace kvl

@@ -1,0 +1,211 @@
+#include "engine/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Mathf.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsJson.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(WheelCollider);
+
+float WheelFrictionCurve::Evaluate(float slip) const {
+    slip = std::fabs(slip);
+    if (extremumSlip <= 0) return extremumValue;
+    if (slip <= extremumSlip) return slip / extremumSlip * extremumValue;
+    if (slip >= asymptoteSlip || asymptoteSlip <= extremumSlip) return asymptoteValue;
+    float t = (slip - extremumSlip) / (asymptoteSlip - extremumSlip);
+    return extremumValue + (asymptoteValue - extremumValue) * t;
+}
+
+Rigidbody* WheelCollider::attachedRigidbody() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (Rigidbody* rb = o->GetComponent<Rigidbody>()) return rb;
+    return nullptr;
+}
+
+// The body's mass split over its enabled wheels so that the split balances at the centre of mass in the
+// horizontal plane: the smallest such split (m = Aᵀ(AAᵀ)⁻¹b with rows 1, x, z).
+float WheelCollider::sprungMass() const {
+    Rigidbody* rb = attachedRigidbody();
+    if (!rb) return 0;
+    std::vector<WheelCollider*> wheels;
+    for (WheelCollider* w : rb->gameObject().GetComponentsInChildren<WheelCollider>())
+        if (w->isActiveAndEnabled() && w->attachedRigidbody() == rb) wheels.push_back(w);
+    if (wheels.empty()) return 0;
+    Quaternion inverse = Quaternion::Inverse(rb->transform().rotation());
+    Vector3 origin = rb->transform().position();
+    Vector3 com = rb->centerOfMass();
+    std::vector<double> x, z;
+    std::size_t self = 0;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        Vector3 p = inverse * (wheels[i]->transform().TransformPoint(wheels[i]->center) - origin) - com;
+        x.push_back(p.x);
+        z.push_back(p.z);
+        if (wheels[i] == this) self = i;
+    }
+    double n = static_cast<double>(wheels.size()), sx = 0, sz = 0, sxx = 0, szz = 0, sxz = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i], sz += z[i], sxx += x[i] * x[i], szz += z[i] * z[i], sxz += x[i] * z[i];
+    }
+    double M = rb->mass();
+    // AAᵀ y = b with b = (M, 0, 0) in centre-of-mass coordinates; then m_i = y0 + y1·x_i + y2·z_i.
+    double a[3][3] = {{n, sx, sz}, {sx, sxx, sxz}, {sz, sxz, szz}};
+    double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                 a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    double y0 = M / n, y1 = 0, y2 = 0;
+    if (std::fabs(det) > 1e-9) {
+        // Cramer's rule for the first column of the inverse times M.
+        y0 = M * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) / det;
+        y1 = -M * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) / det;
+        y2 = M * (a[1][0] * a[2][1] - a[1][1] * a[2][0]) / det;
+    } else if (double d2 = n * sxx - sx * sx; std::fabs(d2) > 1e-9) {
+        y0 = M * sxx / d2, y1 = -M * sx / d2;  // wheels in a line along x
+    } else if (double d3 = n * szz - sz * sz; std::fabs(d3) > 1e-9) {
+        y0 = M * szz / d3, y2 = -M * sz / d3;  // wheels in a line along z
+    }
+    return static_cast<float>(y0 + y1 * x[self] + y2 * z[self]);
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    if (!grounded_) return false;
+    hit = hit_;
+    return true;
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    const Transform& t = transform();
+    position = t.TransformPoint(center) - t.up() * (suspensionDistance - compression_);
+    rotation = t.rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up) *
+               Quaternion::AngleAxis(spin_ * Mathf::Rad2Deg, Vector3::right);
+}
+
+void WheelCollider::ConfigureVehicleSubsteps(float, int, int) {}
+
+void WheelCollider::PhysicsStep(float dt) {
+    Rigidbody* rb = attachedRigidbody();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!rb || !world || dt <= 0) return;
+    const Transform& t = transform();
+    Vector3 origin = t.TransformPoint(center);
+    Vector3 up = t.up();
+    QueryFilter filter;
+    filter.layerMask = Physics::DefaultRaycastLayers;
+    filter.triggers = QueryTriggerInteraction::Ignore;
+    filter.ignoreBody = rb;
+    std::vector<RaycastHit> hits;
+    world->RaycastHits(origin, -up, suspensionDistance + radius, filter, true, hits);
+    if (motorTorque != 0) rb->WakeUp();  // a driven vehicle never sleeps
+    float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
+    if (hits.empty()) {
+        grounded_ = false;
+        compression_ = 0;
+        hadCompression_ = false;
+        hit_ = WheelHit{};
+        angularVelocity_ += motorTorque / inertia * dt;
+        rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
+        spin_ += angularVelocity_ * dt;
+        return;
+    }
+    const RaycastHit& h = hits.front();
+    float c = std::clamp(suspensionDistance + radius - h.distance, 0.0f, suspensionDistance);
+    // The compression rate is the wheel centre's speed toward the ground, read from the body at this instant
+    // (a difference of two steps' compressions lags half a step and lets a stiff spring ring on).
+    float rate = c > 0 ? -Vector3::Dot(rb->GetPointVelocity(origin), up) : 0.0f;
+    lastCompression_ = c;
+    hadCompression_ = true;
+    compression_ = c;
+    float force = std::max(0.0f, suspensionSpring.spring * c + suspensionSpring.damper * rate);
+    rb->AddForceAtPosition(up * force, h.point + up * forceAppPointDistance);
+
+    Vector3 forward = Quaternion::AngleAxis(steerAngle, up) * t.forward();
+    forward = Vector3::ProjectOnPlane(forward, h.normal).normalized();
+    Vector3 sideways = Vector3::Cross(h.normal, forward).normalized();
+    Vector3 pointVelocity = rb->GetPointVelocity(h.point);
+    float vf = Vector3::Dot(pointVelocity, forward);
+    float vs = Vector3::Dot(pointVelocity, sideways);
+    if (forwardFriction.stiffness > 0) {
+        // The engine's own tyre: drive and brake up to the grip of the curve's peak; the wheel rolls.
+        float drive = (motorTorque - (vf > 0 ? 1.0f : vf < 0 ? -1.0f : 0.0f) * brakeTorque) / std::max(radius, 1e-3f);
+        float grip = force * forwardFriction.extremumValue * forwardFriction.stiffness;
+        drive = std::clamp(drive, -grip, grip);
+        if (drive != 0) rb->AddForceAtPosition(forward * drive, h.point);
+        angularVelocity_ = vf / std::max(radius, 1e-3f);
+    } else {
+        // No tyre force: the wheel spins with its torques, the game's model reads the slip.
+        angularVelocity_ += motorTorque / inertia * dt;
+        float brake = brakeTorque / inertia * dt;
+        angularVelocity_ = std::fabs(angularVelocity_) <= brake ? 0.0f
+                                                                : angularVelocity_ - std::copysign(brake, angularVelocity_);
+    }
+    if (sidewaysFriction.stiffness > 0 && vs != 0) {
+        float lateral = sidewaysFriction.Evaluate(vs) * sidewaysFriction.stiffness * force;
+        // Never more than stops the slide within the step.
+        lateral = std::min(lateral, std::max(0.0f, sprungMass()) * std::fabs(vs) / dt);
+        rb->AddForceAtPosition(sideways * (vs > 0 ? -lateral : lateral), h.point);
+    }
+    grounded_ = true;
+    rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
+    spin_ += angularVelocity_ * dt;
+    hit_.collider = h.collider;
+    hit_.point = h.point;
+    hit_.normal = h.normal;
+    hit_.forwardDir = forward;
+    hit_.sidewaysDir = sideways;
+    hit_.force = force;
+    hit_.forwardSlip = angularVelocity_ * radius - vf;
+    hit_.sidewaysSlip = vs;
+}
+
+void WheelCollider::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddWheel(*this);
+}
+
+void WheelCollider::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveWheel(*this);
+}
+
+namespace {
+
+void ReadCurve(const nlohmann::json& p, const char* key, WheelFrictionCurve& curve) {
+    if (!p.contains(key)) return;
+    const auto& c = p.at(key);
+    using physics_json::Read;
+    Read(c, "extremumSlip", curve.extremumSlip);
+    Read(c, "extremumValue", curve.extremumValue);
+    Read(c, "asymptoteSlip", curve.asymptoteSlip);
+    Read(c, "asymptoteValue", curve.asymptoteValue);
+    Read(c, "stiffness", curve.stiffness);
+}
+
+}  // namespace
+
+void WheelCollider::ApplyDescription(const nlohmann::json& p) {
+    using physics_json::Read;
+    Read(p, "center", center);
+    Read(p, "radius", radius);
+    Read(p, "suspensionDistance", suspensionDistance);
+    Read(p, "forceAppPointDistance", forceAppPointDistance);
+    Read(p, "mass", mass);
+    Read(p, "motorTorque", motorTorque);
+    Read(p, "brakeTorque", brakeTorque);
+    Read(p, "steerAngle", steerAngle);
+    if (p.contains("suspensionSpring")) {
+        const auto& s = p.at("suspensionSpring");
+        Read(s, "spring", suspensionSpring.spring);
+        Read(s, "damper", suspensionSpring.damper);
+        Read(s, "targetPosition", suspensionSpring.targetPosition);
+    }
+    ReadCurve(p, "forwardFriction", forwardFriction);
+    ReadCurve(p, "sidewaysFriction", sidewaysFriction);
+}
+
+}  // namespace kvl
