@@ -1,9 +1,11 @@
 #include "SceneTestSupport.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/StaticBatchingUtility.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -96,6 +98,51 @@ TEST_F(RenderStateTest, VisibilityAndBoundsFollowTheObject) {
     object.SetActive(false);
     EXPECT_FALSE(renderer.isVisible());
     EXPECT_EQ(renderer.material(), nullptr);  // no material to copy
+}
+
+// Guards the mesh copy on first read: editing the filter's mesh (a dent) leaves the shared mesh as it was,
+// and the renderer's bounds follow the mesh.
+TEST_F(RenderStateTest, AFiltersMeshIsItsOwnCopyAndSetsTheRenderersBounds) {
+    std::shared_ptr<const Mesh> cube = Mesh::CreatePrimitive("Cube");
+    ASSERT_NE(cube, nullptr);
+    GameObject& object = GameObject::Create("Car");
+    MeshFilter& filter = object.AddComponent<MeshFilter>();
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    filter.set_sharedMesh(cube);
+    Mesh* own = filter.mesh();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(filter.mesh(), own);
+    Vector3 corner = cube->vertices[0];
+    own->vertices[0] = corner * 3.0f;
+    EXPECT_EQ(cube->vertices[0], corner);
+    EXPECT_EQ(filter.sharedMesh().get(), own);
+    EXPECT_GT(renderer.bounds().size().x, cube->bounds().size().x);
+}
+
+// Guards static batching: the meshes of the given objects are merged under the root, in the root's space,
+// and their renderers are marked as batched (a second batch does not take them again).
+TEST_F(RenderStateTest, StaticBatchingMergesTheObjectsMeshesUnderTheRoot) {
+    std::shared_ptr<const Mesh> cube = Mesh::CreatePrimitive("Cube");
+    GameObject& root = GameObject::Create("Area");
+    root.transform().set_position({100, 0, 0});
+    std::vector<GameObject*> props;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& prop = root.AddChild("Prop");
+        prop.transform().set_localPosition({static_cast<float>(i) * 2, 0, 0});
+        prop.AddComponent<MeshFilter>().set_sharedMesh(cube);
+        prop.AddComponent<MeshRenderer>();
+        props.push_back(&prop);
+    }
+    StaticBatchingUtility::Combine(props, &root);
+    ASSERT_EQ(StaticBatchingUtility::batches().size(), 1u);
+    const StaticBatch& batch = StaticBatchingUtility::batches()[0];
+    EXPECT_EQ(batch.root.get(), &root);
+    EXPECT_EQ(batch.combined->vertices.size(), 3 * cube->vertices.size());
+    EXPECT_EQ(batch.combined->triangles.size(), 3 * cube->triangles.size());
+    EXPECT_NEAR(batch.combined->bounds().center.x, 2.0f, 1e-4f);  // in the root's space
+    for (GameObject* prop : props) EXPECT_TRUE(prop->GetComponent<MeshRenderer>()->isPartOfStaticBatch);
+    StaticBatchingUtility::Combine(&root);
+    EXPECT_TRUE(StaticBatchingUtility::batches()[1].combined->vertices.empty());
 }
 
 }  // namespace

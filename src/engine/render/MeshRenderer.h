@@ -4,7 +4,10 @@
 
 namespace kvl {
 
-// Draws the mesh of its object's mesh filter (state only).
-class MeshRenderer : public Renderer {};
+// Draws the mesh of its object's mesh filter (state only); its bounds are the mesh's.
+class MeshRenderer : public Renderer {
+protected:
+    Bounds LocalDrawBounds() const override;
+};
 
 }  // namespace kvl

@@ -21,6 +21,7 @@ Renderer::Renderer(const Renderer& other)
       reflectionProbeUsage(other.reflectionProbeUsage),
       motionVectorGenerationMode(other.motionVectorGenerationMode),
       sortingOrder(other.sortingOrder),
+      isPartOfStaticBatch(other.isPartOfStaticBatch),
       localBounds(other.localBounds),
       enabled_(other.enabled_),
       shared_(other.shared_) {}
@@ -31,7 +32,8 @@ bool Renderer::isVisible() const { return enabled_ && gameObject().activeInHiera
 
 Bounds Renderer::bounds() const {
     Matrix4x4 m = transform().localToWorldMatrix();
-    Vector3 lo = localBounds.min(), hi = localBounds.max();
+    Bounds local = LocalDrawBounds();
+    Vector3 lo = local.min(), hi = local.max();
     Bounds world(m.MultiplyPoint3x4(lo), Vector3(0, 0, 0));
     for (int i = 1; i < 8; ++i) {
         Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);

@@ -50,6 +50,8 @@ public:
     MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
     /// Order among renderers of the same sorting layer.
     int sortingOrder = 0;
+    /// Whether its mesh was merged into a static batch.
+    bool isPartOfStaticBatch = false;
 
     /// The box around what it draws, in its own space (a unit cube until a mesh or effect sets it).
     Bounds localBounds{Vector3(0, 0, 0), Vector3(1, 1, 1)};
@@ -73,6 +75,10 @@ public:
 
     /// Reads enabled, shadowCastingMode, receiveShadows, materials (paths), sortingOrder.
     void ApplyDescription(const nlohmann::json& properties) override;
+
+protected:
+    /// The box around what it draws in its own space (a mesh renderer measures its mesh).
+    virtual Bounds LocalDrawBounds() const { return localBounds; }
 
 private:
     Material* Instance(std::size_t slot);

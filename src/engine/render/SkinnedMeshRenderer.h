@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -7,6 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Mesh.h"
 
 namespace kvl {
 
@@ -24,12 +26,19 @@ public:
     Ref<Transform> rootBone;
     /// The bones that bend the mesh, in the mesh's order.
     std::vector<Ref<Transform>> bones;
-    /// Number of BakeMesh calls (a snapshot of the bent mesh; nothing is bent headless).
+    /// The mesh it bends, or null.
+    std::shared_ptr<const Mesh> sharedMesh;
+    /// Number of BakeMesh calls.
     int bakeCount = 0;
 
-    /// Takes a snapshot of the bent mesh (counted headless).
-    void BakeMesh() { ++bakeCount; }
-    /// Reads the renderer's fields, updateWhenOffscreen, quality ("Auto", "Bone1", "Bone2", "Bone4") and
+    /// Writes a snapshot of the bent mesh into another (headless nothing bends: the mesh as it is).
+    void BakeMesh(Mesh& into);
+
+protected:
+    Bounds LocalDrawBounds() const override { return sharedMesh ? sharedMesh->bounds() : localBounds; }
+
+public:
+    /// Reads the renderer's fields, mesh (a path), updateWhenOffscreen, quality ("Auto", "Bone1", "Bone2", "Bone4") and
     /// rootBone (a path below the object).
     void ApplyDescription(const nlohmann::json& properties) override;
 };
