@@ -43,7 +43,7 @@ Camera::~Camera() = default;
 
 Camera* Camera::main() {
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-        if (camera->CompareTag("MainCamera")) return camera->isActiveAndEnabled() ? camera : nullptr;
+        if (camera->CompareTag("MainCamera") && camera->isActiveAndEnabled()) return camera;
     return nullptr;
 }
 
