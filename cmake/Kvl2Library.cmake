@@ -22,8 +22,10 @@ function(kvl2_link_whole target)
         get_target_property(type ${lib} TYPE)
         if(type STREQUAL "STATIC_LIBRARY")
             # Linked once whole ahead of the normal link; members already pulled in are not pulled twice.
-            target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                                "LINKER:--no-whole-archive")
+            # One SHELL: group per library: CMake de-duplicates single options, which would leave every
+            # library after the first outside the --whole-archive pair.
+            target_link_options(${target} PRIVATE
+                                "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
             add_dependencies(${target} ${lib})
         endif()
     endforeach()

@@ -44,8 +44,9 @@ TEST_F(AudioTest, AClipFallsSilentAtItsNaturalEndAtEveryTimeScale) {
     }
 }
 
-// Guards looping, pausing and the pitch: a loop wraps and sounds on, a pause holds the position, pitch 2
-// halves the time to the end, and a zero-length clip ends in its first audio step.
+// Guards looping, pausing, the pitch and delays: a loop wraps and sounds on, a pause holds the position,
+// pitch 2 halves the time to the end, a delay holds the start, and a zero-length clip ends in its first
+// audio step.
 TEST_F(AudioTest, LoopsWrapPausesHoldAndPitchSpeedsUp) {
     AudioSource& looping = MakeSource(2.0f, true);
     looping.Play();
@@ -73,6 +74,14 @@ TEST_F(AudioTest, LoopsWrapPausesHoldAndPitchSpeedsUp) {
     EXPECT_TRUE(fast.isPlaying());
     engine.RunFor(0.1f);
     EXPECT_FALSE(fast.isPlaying());
+
+    AudioSource& delayed = MakeSource(1.0f);
+    delayed.PlayDelayed(0.5f);
+    engine.RunFor(1.4f);
+    EXPECT_TRUE(delayed.isPlaying());
+    EXPECT_NEAR(delayed.time(), 0.9f, 0.05f);
+    engine.RunFor(0.15f);
+    EXPECT_FALSE(delayed.isPlaying());
 
     AudioSource& empty = MakeSource(0.0f);
     empty.Play();

@@ -58,13 +58,17 @@ TEST_F(CameraTest, ScreenPointsMapBackToTheWorldFromAMovedCamera) {
     EXPECT_NEAR(Vector3::Distance(ray.direction * toPoint.magnitude(), toPoint), 0, 1e-3f);
 }
 
-// Guards the choice of main camera: the tagged one wins, and a disabled tagged camera leaves none.
+// Guards the choice of main camera: the first enabled tagged one wins, and a disabled tagged camera leaves
+// none; all cameras go by depth.
 TEST_F(CameraTest, MainPrefersTheTaggedCameraAndIsNullWhenItIsDisabled) {
     Camera& other = MakeCamera("Other");
     Camera& tagged = MakeCamera("Main", "MainCamera");
     EXPECT_EQ(Camera::main(), &tagged);
     tagged.set_enabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+    Camera& second = MakeCamera("Second", "MainCamera");
+    EXPECT_EQ(Camera::main(), &second);  // the first enabled one of the tagged cameras
+    DestroyImmediate(&second.gameObject());
     other.depth = -1;
     tagged.set_enabled(true);
     ASSERT_EQ(Camera::allCameras().size(), 2u);

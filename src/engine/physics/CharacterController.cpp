@@ -27,6 +27,22 @@ constexpr float kContactOffset = 0.001f;
 constexpr int kSlideIterations = 4;
 }  // namespace
 
+// Whether ground met below can be stood on. A capsule resting on an edge meets a tilted normal there; the
+// surface itself, probed just past the edge, decides.
+bool CharacterController::Walkable(PhysicsWorld& world, const RaycastHit& hit, Vector3 centre) const {
+    if (Vector3::Angle(hit.normal, Vector3::up) <= slopeLimit_ + 0.01f) return true;
+    Vector3 out(hit.point.x - centre.x, 0, hit.point.z - centre.z);
+    if (out.sqrMagnitude() < 1e-10f) return false;
+    QueryFilter filter;
+    filter.triggers = QueryTriggerInteraction::Ignore;
+    filter.ignoreCollider = this;
+    filter.collidesWith = this;
+    std::vector<RaycastHit> probe;
+    world.RaycastHits(hit.point + out.normalized() * 0.02f + Vector3::up * 0.05f, Vector3::down, 0.1f, filter, true,
+                      probe);
+    return !probe.empty() && Vector3::Angle(probe.front().normal, Vector3::up) <= slopeLimit_ + 0.01f;
+}
+
 void CharacterController::set_center(Vector3 value) {
     center_ = value;
     ShapeChanged();
@@ -147,15 +163,18 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     float down = stepUp + std::max(0.0f, -vertical);
     float snap = wasGrounded && vertical <= 0 ? stepOffset_ : 0;
     bool steepLanding = false;
+    bool tooHigh = false;
+    float footStart = startCentre.y + push.y - half - sweepRadius;
     if (down + snap > 0) {
         if (sweep(pos, -up * (down + snap), hit)) {
-            float angle = Vector3::Angle(hit.normal, up);
-            bool walkable = angle <= slopeLimit_ + 0.01f;
+            bool walkable = Walkable(*world, hit, pos);
             float d = std::max(0.0f, hit.distance - kContactOffset);
             if (walkable || hit.distance <= down + kContactOffset) {
                 pos -= up * std::min(d, down + snap);
                 if (hit.normal.y > 0.01f) flags |= CollisionFlags::Below;
                 steepLanding = !walkable;
+                // Ground met higher above the starting foot than one step is a wall's top, not a step.
+                tooHigh = hit.point.y - footStart > stepOffset_ + 1e-3f;
                 note(hit, moveDir, moveLength);
             } else {
                 pos -= up * down;
@@ -165,7 +184,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         }
     }
     // Ground steeper than the slope limit is a wall: a move that ends higher on it does not happen.
-    if (steepLanding && pos.y > startCentre.y + 1e-4f && horizontal.sqrMagnitude() > 0) {
+    if (((steepLanding && pos.y > startCentre.y + 1e-4f) || tooHigh) && horizontal.sqrMagnitude() > 0) {
         pos = startCentre + push;
         flags = CollisionFlags::Sides | (wasGrounded ? CollisionFlags::Below : CollisionFlags::None);
     }

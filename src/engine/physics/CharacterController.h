@@ -4,6 +4,8 @@
 
 namespace kvl {
 
+class PhysicsWorld;
+
 // A kinematic capsule moved by Move: it collides and slides against solid colliders of the layers it
 // collides with, climbs steps up to stepOffset, treats slopes steeper than slopeLimit as walls, and is swept
 // against triggers. It neither pushes bodies nor is pushed.
@@ -53,6 +55,8 @@ public:
     void ApplyDescription(const nlohmann::json& properties) override;
 
 private:
+    bool Walkable(PhysicsWorld& world, const RaycastHit& hit, Vector3 centre) const;
+
     Vector3 center_ = Vector3::zero;
     float radius_ = 0.5f;
     float height_ = 2;

@@ -496,6 +496,7 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
     btTransform inverse = frame.inverse();
     std::uint64_t bodyVersion = t.poseVersion();
     std::vector<btScalar> masses;
+    std::vector<btVector3> centres;  // each shape's middle in the body's frame (a hull's may lie off its origin)
     float volume = 0;
     for (ColliderRec* rec : b.children) {
         Transform& ct = rec->collider->transform();
@@ -507,6 +508,7 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
         btVector3 e = hi - lo;
         float v = std::max(1e-6f, e.x() * e.y() * e.z());
         masses.push_back(v);
+        centres.push_back(rec->childLocal((lo + hi) * 0.5f));
         volume += v;
         b.compound->addChildShape(rec->childLocal, rec->shape.get());
     }
@@ -517,7 +519,7 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
     } else if (!b.children.empty()) {
         btVector3 com(0, 0, 0);
         for (std::size_t i = 0; i < b.children.size(); ++i)
-            com += b.children[i]->childLocal.getOrigin() * (masses[i] / volume);
+            com += centres[i] * (masses[i] / volume);
         principal.setOrigin(com);
     }
     b.principal = principal;
@@ -1329,7 +1331,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     float length;
     std::vector<Found> found;
     RayCollector(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
-        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length((b - a).length()) {}
+        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length((b - a).length()) {
+        // The exact convex cast: the default one is off by millimetres, which a stiff wheel spring feels.
+        m_flags = 1u << 3;  // btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != kQueryObject;
     }

@@ -34,9 +34,11 @@ float TerrainCollider::SampleHeight(Vector3 worldPosition) const {
     int c = std::min(static_cast<int>(fx), columns_ - 2), r = std::min(static_cast<int>(fz), rows_ - 2);
     float tx = fx - static_cast<float>(c), tz = fz - static_cast<float>(r);
     auto h = [&](int rr, int cc) { return heights_[static_cast<std::size_t>(rr * columns_ + cc)]; };
-    float top = h(r, c) * (1 - tx) + h(r, c + 1) * tx;
-    float bottom = h(r + 1, c) * (1 - tx) + h(r + 1, c + 1) * tx;
-    return transform().TransformPoint(Vector3(local.x, (top * (1 - tz) + bottom * tz) * size_.y, local.z)).y;
+    // The same two triangles per cell as the collision shape, split from (c+1, r) to (c, r+1).
+    float value = tx + tz <= 1 ? h(r, c) + tx * (h(r, c + 1) - h(r, c)) + tz * (h(r + 1, c) - h(r, c))
+                               : h(r + 1, c + 1) + (1 - tx) * (h(r + 1, c) - h(r + 1, c + 1)) +
+                                     (1 - tz) * (h(r, c + 1) - h(r + 1, c + 1));
+    return transform().TransformPoint(Vector3(local.x, value * size_.y, local.z)).y;
 }
 
 ColliderShape TerrainCollider::shape() const {

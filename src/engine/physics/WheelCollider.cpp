@@ -117,7 +117,9 @@ void WheelCollider::PhysicsStep(float dt) {
     }
     const RaycastHit& h = hits.front();
     float c = std::clamp(suspensionDistance + radius - h.distance, 0.0f, suspensionDistance);
-    float rate = hadCompression_ ? (c - lastCompression_) / dt : 0.0f;
+    // The compression rate is the wheel centre's speed toward the ground, read from the body at this instant
+    // (a difference of two steps' compressions lags half a step and lets a stiff spring ring on).
+    float rate = c > 0 ? -Vector3::Dot(rb->GetPointVelocity(origin), up) : 0.0f;
     lastCompression_ = c;
     hadCompression_ = true;
     compression_ = c;

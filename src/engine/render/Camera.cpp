@@ -43,7 +43,7 @@ Camera::~Camera() = default;
 
 Camera* Camera::main() {
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-        if (camera->CompareTag("MainCamera")) return camera->isActiveAndEnabled() ? camera : nullptr;
+        if (camera->CompareTag("MainCamera") && camera->isActiveAndEnabled()) return camera;
     return nullptr;
 }
 
@@ -93,21 +93,33 @@ Vector3 Camera::FromView(const Vector3& view) const {
     return t.rotation() * view + t.position();
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+float Camera::HalfHeightAt(float depth) const {
+    if (orthographic) return orthographicSize;
+    if (fieldOfView != tanFov_) {
+        tanFov_ = fieldOfView;
+        tanHalfFov_ = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    return depth * tanHalfFov_;
+}
+
+Vector3 Camera::Project(const Vector3& position, const Rect& pixels) const {
     Vector3 v = ToView(position);
-    float halfHeight = orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-    float halfWidth = halfHeight * aspect();
+    float aspectRatio = aspectSet_ ? aspect_ : (pixels.height > 0 ? pixels.width / pixels.height : 1.0f);
+    float halfHeight = HalfHeightAt(v.z);
+    float halfWidth = halfHeight * aspectRatio;
     return Vector3((v.x / halfWidth + 1.0f) / 2.0f, (v.y / halfHeight + 1.0f) / 2.0f, v.z);
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const { return Project(position, pixelRect()); }
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
-    Vector3 viewport = WorldToViewportPoint(position);
     Rect pixels = pixelRect();
+    Vector3 viewport = Project(position, pixels);
     return Vector3(viewport.x * pixels.width + pixels.x, viewport.y * pixels.height + pixels.y, viewport.z);
 }
 
 Vector3 Camera::ViewportToView(float vx, float vy, float depth) const {
-    float halfHeight = orthographic ? orthographicSize : depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfHeight = HalfHeightAt(depth);
     float halfWidth = halfHeight * aspect();
     return Vector3((vx * 2.0f - 1.0f) * halfWidth, (vy * 2.0f - 1.0f) * halfHeight, depth);
 }

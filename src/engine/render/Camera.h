@@ -102,10 +102,14 @@ private:
     Vector3 ToView(const Vector3& world) const;
     Vector3 FromView(const Vector3& view) const;
     Vector3 ViewportToView(float vx, float vy, float depth) const;
+    Vector3 Project(const Vector3& world, const Rect& pixels) const;
+    float HalfHeightAt(float depth) const;
 
     float aspect_ = 1.0f;
     bool aspectSet_ = false;
     int renderCount_ = 0;
+    mutable float tanFov_ = -1.0f;  // the field of view tanHalfFov_ was computed for
+    mutable float tanHalfFov_ = 0.0f;
     std::uint64_t creation_ = 0;
     Ref<RenderTexture> targetTexture_;
 };

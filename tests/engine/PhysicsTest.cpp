@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <cmath>
+
+#include "PhysicsTestSupport.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/Instantiate.h"
+
+namespace kvl::testing {
+namespace {
+
+// Guards resting contact: a dropped sphere must come to rest on the ground, neither sinking nor bouncing on.
+TEST_F(PhysicsTest, ADroppedSphereRestsOnTheGround) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& ball = Ball("Ball", {0, 10, 0}, 0.5f);
+    Rigidbody& rb = Body(ball);
+    engine.RunFor(3);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.01f);
+    EXPECT_LT(rb.velocity().magnitude(), 0.05f);
+}
+
+// Guards the four force modes: each changes the velocity by its own rule within the next step.
+TEST_F(PhysicsTest, ForceModesChangeVelocityByTheirOwnRule) {
+    struct Case {
+        ForceMode mode;
+        float expected;
+    };
+    for (Case c : {Case{ForceMode::Force, 1}, Case{ForceMode::Acceleration, 2}, Case{ForceMode::Impulse, 50},
+                   Case{ForceMode::VelocityChange, 100}}) {
+        GameObject& o = Box("Block", {0, 0, 0}, {1, 1, 1});
+        Rigidbody& rb = Body(o, 2, false);
+        bool pushed = false;
+        Driver& d = Drive([&] {
+            if (!pushed) rb.AddForce({0, 0, 100}, c.mode);
+            pushed = true;
+        });
+        engine.RunFrames(1);  // the push is queued in this frame's Update
+        Steps(1);
+        EXPECT_NEAR(rb.velocity().z, c.expected, 1e-5f) << static_cast<int>(c.mode);
+        DestroyImmediate(&o);
+        DestroyImmediate(&d.gameObject());
+    }
+}
+
+// Guards the started-inside rules: a sphere cast reports what it starts in at distance 0 against the cast,
+// and a ray starting inside a collider does not report it.
+TEST_F(PhysicsTest, CastsStartingInsideAColliderFollowTheirRules) {
+    GameObject& box = Box("Box", {0, 0, 0}, {1, 1, 1});
+    RaycastHit hits[4];
+    int n = Physics::SphereCastNonAlloc({0, 0, 0}, 0.2f, {1, 0, 0}, hits);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, box.GetComponent<Collider>());
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].point, Vector3::zero);
+    EXPECT_EQ(hits[0].normal, Vector3(-1, 0, 0));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    // From outside, the same box is hit on its face.
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
+    // A zero direction or a distance of zero gives nothing.
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, Vector3::zero, hit));
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 0));
+    EXPECT_EQ(Physics::SphereCastAll({-5, 0, 0}, 0.2f, Vector3::zero).size(), 0u);
+}
+
+// Guards the sorted buffers: a full buffer keeps the nearest hits in order of distance.
+TEST_F(PhysicsTest, AFullCastBufferKeepsTheNearestHits) {
+    for (int i = 9; i >= 0; --i) Box("Box" + std::to_string(i), {2.0f + 2 * i, 0, 0}, {1, 1, 1});
+    RaycastHit hits[6];
+    int n = Physics::SphereCastNonAlloc({0, 0, 0}, 0.2f, {1, 0, 0}, hits, 100);
+    ASSERT_EQ(n, 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(hits[i].collider->gameObject().name(), "Box" + std::to_string(i));
+    n = Physics::RaycastNonAlloc(Ray({0, 0, 0}, {1, 0, 0}), hits);  // an infinite ray, clamped to the world
+    ASSERT_EQ(n, 6);
+    for (int i = 1; i < 6; ++i) EXPECT_LT(hits[i - 1].distance, hits[i].distance);
+    EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, 0}, {1, 0, 0})).size(), 10u);
+}
+
+// Guards the overlap order: ascending physics id (the order of first entering), never by distance.
+TEST_F(PhysicsTest, OverlapsComeInTheOrderOfFirstEnabling) {
+    Box("A", {3, 0, 0}, {1, 1, 1});
+    GameObject& b = Box("B", {2, 0, 0}, {1, 1, 1});
+    Box("C", {0.5f, 0, 0}, {1, 1, 1});
+    auto names = [] {
+        std::string s;
+        for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 5)) s += c->gameObject().name();
+        return s;
+    };
+    EXPECT_EQ(names(), "ABC");
+    Destroy(&b);
+    engine.RunFrames(1);
+    Box("D", {1, 0, 0}, {1, 1, 1});
+    EXPECT_EQ(names(), "ACD");
+    EXPECT_TRUE(Physics::CheckBox({3, 0, 0}, {0.1f, 0.1f, 0.1f}));
+    EXPECT_FALSE(Physics::CheckSphere({0, 10, 0}, 1));
+    EXPECT_EQ(Physics::OverlapCapsule({3, -2, 0}, {3, 2, 0}, 0.2f).size(), 1u);
+}
+
+// Guards the query filters: layers are read live, the default mask skips "Ignore Raycast", and triggers follow
+// the query's setting.
+TEST_F(PhysicsTest, QueriesReadLayersLiveAndFilterTriggers) {
+    GameObject& wall = Box("Wall", {5, 0, 0}, {1, 4, 4});
+    GameObject& zone = Box("Zone", {2, 0, 0}, {1, 4, 4}, true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Zone");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, Physics::Infinity, Physics::DefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
+    zone.set_layer(2);  // "Ignore Raycast"
+    wall.set_layer(2);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    wall.set_layer(0);
+    wall.transform().set_position({7, 0, 0});  // moved since the last step: seen at once
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {8, 0, 0}));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {6, 0, 0}));
+}
+
+struct TriggerCase {
+    const char* name;
+    const char* expected;  // the trigger side's hooks in order; S* means one stay or more
+};
+
+// Guards the trigger table: fast movers are swept, teleports never are, and a collider that leaves while
+// inside gives its exit exactly once.
+TEST_F(PhysicsTest, TriggersFollowTheTable) {
+    for (TriggerCase c : {TriggerCase{"fast move", "TE TX"}, TriggerCase{"teleport", ""},
+                          TriggerCase{"disable", "TE S* TX"}, TriggerCase{"destroy", "TE S* TX"},
+                          TriggerCase{"deactivate", "TE S* TX TE S*"}, TriggerCase{"ignored layers", ""},
+                          TriggerCase{"static over static", ""}}) {
+        SCOPED_TRACE(c.name);
+        std::string name = c.name;
+        GameObject& trigger = Box("Trigger", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+        auto journal = Listen(trigger);
+        GameObject& mover = GameObject::Create("Mover");
+        Ref<GameObject> moverRef(mover);
+        mover.set_layer(9);
+        std::int64_t enterStep = -1;
+        std::int64_t exitStep = -1;
+        if (name == "fast move") {
+            engine.set_frameRate(30);
+            Time::set_timeScale(12);
+            mover.transform().set_position({0.5f, 0, 0});  // 2.7 m a frame jumps clean over the trigger
+            auto& cc = mover.AddComponent<CharacterController>();
+            cc.set_radius(0.2f);
+            cc.set_height(0.4f);
+            Drive([&] { cc.Move({2.7f, 0, 0}); });
+            engine.RunFrames(4);
+        } else if (name == "static over static") {
+            mover.AddComponent<BoxCollider>();
+            mover.transform().set_position({5, 0, 0});
+            Steps(5);
+        } else {
+            mover.AddComponent<BoxCollider>().set_size({0.2f, 0.2f, 0.2f});
+            Rigidbody& rb = Body(mover, 1, false, true);
+            if (name == "teleport") {
+                Drive([&] { mover.transform().Translate({2.7f, 0, 0}, Space::World); });
+                Steps(5);
+            } else {
+                if (name == "ignored layers") Physics::IgnoreLayerCollision(0, 9);
+                // Walk in swept by MovePosition and stop at the trigger's centre.
+                Drive([&] {
+                    Vector3 p = rb.position();
+                    if (p.x < 5) rb.MovePosition(Vector3::MoveTowards(p, {5, 0, 0}, 0.5f));
+                });
+                Steps(20);
+                if (name == "disable") {
+                    mover.GetComponent<BoxCollider>()->set_enabled(false);
+                    Steps(3);
+                } else if (name == "destroy") {
+                    Destroy(&mover);
+                    engine.RunFrames(1);
+                    exitStep = CurrentFixedStep();
+                } else if (name == "deactivate") {
+                    mover.SetActive(false);
+                    Steps(2);
+                    mover.SetActive(true);
+                    Steps(2);
+                }
+                Physics::IgnoreLayerCollision(0, 9, false);
+            }
+        }
+        // Compress the journal: runs of stays become "S*".
+        std::string seen;
+        for (const std::string& entry : *journal) {
+            std::string hook = entry.substr(0, 2);
+            if (hook == "TE") enterStep = std::stoll(entry.substr(entry.find('@') + 1));
+            if (hook == "TX" && name == "fast move")
+                EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), enterStep + 1);
+            if (hook == "TX" && name == "destroy")
+                EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), exitStep);
+            if (hook == "TS") hook = "S*";
+            if (hook == "S*" && seen.size() >= 2 && seen.substr(seen.size() - 2) == "S*") continue;
+            seen += (seen.empty() ? "" : " ") + hook;
+        }
+        EXPECT_EQ(seen, c.expected) << ::testing::PrintToString(*journal);
+        Time::set_timeScale(1);
+        engine.set_frameRate(50);
+        DestroyImmediate(&trigger);
+        if (moverRef) DestroyImmediate(moverRef.get());
+        for (Driver* d : GameObject::FindObjectsOfType<Driver>(true)) DestroyImmediate(&d->gameObject());
+    }
+}
+
+// Guards who hears: disabled behaviours and the body's object hear a child collider's callbacks, and the
+// collision reports the pre-impact relative speed with normals out of the wall.
+TEST_F(PhysicsTest, CollisionsReachEveryListenerWithRelativeVelocity) {
+    GameObject& wall = Box("Wall", {3, 0, 0}, {1, 4, 4});
+    auto wallJournal = Listen(wall);
+    GameObject& body = GameObject::Create("Body");
+    GameObject& shell = body.AddChild("Shell");
+    shell.AddComponent<BoxCollider>();
+    auto bodyJournal = Listen(body);
+    auto shellJournal = Listen(shell);
+    shell.GetComponent<CallbackLog>()->set_enabled(false);
+    Rigidbody& rb = Body(body, 1, false);
+    rb.set_velocity({5, 0, 0});
+    Steps(40);
+    auto count = [](const std::vector<std::string>& j, const std::string& prefix) {
+        return std::count_if(j.begin(), j.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count(*wallJournal, "CE:Shell"), 1);
+    EXPECT_EQ(count(*bodyJournal, "CE:Wall"), 1);
+    EXPECT_EQ(count(*shellJournal, "CE:Wall"), 1);
+    const Collision& hit = body.GetComponent<CallbackLog>()->lastEnter;
+    EXPECT_NEAR(hit.relativeVelocity.magnitude(), 5, 0.1f);
+    ASSERT_GT(hit.contactCount(), 0);
+    EXPECT_NEAR(hit.GetContact(0).normal.x, -1, 0.05f);  // from the wall toward the body
+    EXPECT_EQ(wall.GetComponent<CallbackLog>()->lastEnter.rigidbody, &rb);
+}
+
+// Guards ignored pairs: colliders kept apart one by one pass through each other without callbacks.
+TEST_F(PhysicsTest, IgnoredPairsNeitherCollideNorCallBack) {
+    GameObject& wall = Box("Wall", {3, 0, 0}, {1, 4, 4});
+    auto journal = Listen(wall);
+    GameObject& ball = Ball("Ball", {0, 0, 0}, 0.3f);
+    Rigidbody& rb = Body(ball, 1, false);
+    Physics::IgnoreCollision(*wall.GetComponent<Collider>(), *ball.GetComponent<Collider>());
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*wall.GetComponent<Collider>(), *ball.GetComponent<Collider>()));
+    rb.set_velocity({5, 0, 0});
+    Steps(60);
+    EXPECT_GT(ball.transform().position().x, 5);
+    EXPECT_TRUE(journal->empty());
+}
+
+// Guards determinism: the same scene run twice in one process gives the same poses and callback log.
+TEST(PhysicsDeterminismTest, FiftyBodiesDroppedTwiceGiveTheSameDigest) {
+    auto run = [] {
+        Engine engine(EngineSettings{30.0f, 99});
+        GameObject& ground = GameObject::Create("Ground");
+        ground.transform().set_position({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().set_size({30, 1, 30});
+        auto journal = std::make_shared<std::vector<std::string>>();
+        ground.AddComponent<CallbackLog>(journal);
+        for (int i = 0; i < 50; ++i) {
+            GameObject& o = GameObject::Create("Body" + std::to_string(i));
+            o.transform().set_position({kvl::Random::Range(-3.0f, 3.0f), 2.0f + i * 0.6f, kvl::Random::Range(-3.0f, 3.0f)});
+            o.transform().set_rotation(Quaternion::Euler(kvl::Random::Range(0.0f, 90.0f), kvl::Random::Range(0.0f, 90.0f), 0));
+            if (i % 2)
+                o.AddComponent<BoxCollider>().set_size({0.5f, 0.5f, 0.5f});
+            else
+                o.AddComponent<SphereCollider>().set_radius(0.3f);
+            o.AddComponent<Rigidbody>();
+        }
+        engine.RunFor(4);
+        PhysicsWorld& world = *engine.GetModule<PhysicsWorld>();
+        EXPECT_GT(world.callbackCount(), 50u);
+        return std::pair{world.Digest(), *journal};
+    };
+    auto first = run();
+    auto second = run();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+}
+
+// Guards the enumeration the navigation build reads: static solid colliders by layer, in world space.
+TEST_F(PhysicsTest, StaticGeometryListsStaticSolidsByLayer) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject& other = Box("Other", {0, 3, 0}, {1, 1, 1});
+    other.set_layer(5);
+    Box("Zone", {0, 1, 0}, {1, 1, 1}, true);
+    Body(Box("Crate", {3, 1, 0}, {1, 1, 1}));
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    EXPECT_EQ(world().CollectStaticGeometry(1 << 0, vertices, triangles), 1);
+    EXPECT_EQ(triangles.size(), 36u);
+    float top = -1e9f;
+    for (Vector3 v : vertices) top = std::max(top, v.y);
+    EXPECT_NEAR(top, 0, 1e-5f);
+    EXPECT_EQ(world().StaticColliders(-1).size(), 2u);
+}
+
+}  // namespace
+}  // namespace kvl::testing
