@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Light.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -257,6 +258,11 @@ void LevelHelper::PlaceCameraOnChar(GameObject& camera, GameObject& character) {
         camera.transform().set_position(target.TransformPoint(Vector3(1, 2, 3.5f)));
         camera.transform().LookAt(target.position() + Vector3(0, 0.75f, 0));
     }
+}
+
+void LevelHelper::CheckDisplayLights(Light* light) {
+    if (!light || !ZTContext::Settings) return;
+    if (ZTContext::Settings->QualityGeneral == ZTConsts::QualityGeneralSettings::Low) light->intensity = 1.8f;
 }
 
 }  // namespace kvl

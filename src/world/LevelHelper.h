@@ -13,6 +13,8 @@
 
 namespace kvl {
 
+class Light;
+
 class CharAnimatedController;
 class Enemy;
 class EquipmentAffix;
@@ -109,6 +111,8 @@ public:
                                                           std::string_view charId);
     /// Puts a portrait camera in front of the character, looking at its upper body.
     static void PlaceCameraOnChar(GameObject& camera, GameObject& character);
+    /// Brightens a preview stage's light (intensity 1.8) when the general quality is Low; nothing for null.
+    static void CheckDisplayLights(Light* light);
 
     // ---- prices and experience (LevelHelperPrices.cpp) ----
     /// Gold of a respec of the current hero: (level - 1) x 1000 for stats or for spells, twice that for both

@@ -10,6 +10,8 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/render/Light.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "hud/HudWayfinderElement.h"
@@ -197,6 +199,20 @@ TEST_F(LevelHelperTest, MountPoints) {
     EXPECT_EQ(LevelHelper::GetEquipmentMountPoint(sword), "RHand");
     sword.EquipmentCategory = ZTConsts::EquipCategories::Shield;
     EXPECT_EQ(LevelHelper::GetEquipmentMountPoint(sword), "LShield");
+}
+
+// Guards the preview light: brightened only at the Low general quality, and a missing light is no fault.
+TEST_F(LevelHelperTest, DisplayLightsAreBrightenedAtLowQuality) {
+    Engine engine;
+    Light& light = GameObject::Create("Light").AddComponent<Light>();
+    ZTContext::Settings = std::make_shared<GameSettings>();
+    for (int quality : {ZTConsts::QualityGeneralSettings::High, ZTConsts::QualityGeneralSettings::Low}) {
+        light.intensity = 1;
+        ZTContext::Settings->QualityGeneral = quality;
+        LevelHelper::CheckDisplayLights(&light);
+        EXPECT_EQ(light.intensity, quality == ZTConsts::QualityGeneralSettings::Low ? 1.8f : 1.0f) << quality;
+    }
+    LevelHelper::CheckDisplayLights(nullptr);
 }
 
 }  // namespace
