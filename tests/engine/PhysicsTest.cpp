@@ -128,10 +128,10 @@ struct TriggerCase {
 // Guards the trigger table: fast movers are swept, teleports never are, and a collider that leaves while
 // inside gives its exit exactly once.
 TEST_F(PhysicsTest, TriggersFollowTheTable) {
-    for (TriggerCase c : {TriggerCase{"fast move", "TE TX"}, TriggerCase{"teleport", ""},
-                          TriggerCase{"disable", "TE S* TX"}, TriggerCase{"destroy", "TE S* TX"},
-                          TriggerCase{"deactivate", "TE S* TX TE S*"}, TriggerCase{"ignored layers", ""},
-                          TriggerCase{"static over static", ""}}) {
+    for (TriggerCase c :
+         {TriggerCase{"fast move", "TE TX"}, TriggerCase{"teleport", ""}, TriggerCase{"disable", "TE S* TX"},
+          TriggerCase{"destroy", "TE S* TX"}, TriggerCase{"deactivate", "TE S* TX TE S*"},
+          TriggerCase{"ignored layers", ""}, TriggerCase{"static over static", ""}}) {
         SCOPED_TRACE(c.name);
         std::string name = c.name;
         GameObject& trigger = Box("Trigger", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
@@ -191,8 +191,7 @@ TEST_F(PhysicsTest, TriggersFollowTheTable) {
             if (hook == "TE") enterStep = std::stoll(entry.substr(entry.find('@') + 1));
             if (hook == "TX" && name == "fast move")
                 EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), enterStep + 1);
-            if (hook == "TX" && name == "destroy")
-                EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), exitStep);
+            if (hook == "TX" && name == "destroy") EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), exitStep);
             if (hook == "TS") hook = "S*";
             if (hook == "S*" && seen.size() >= 2 && seen.substr(seen.size() - 2) == "S*") continue;
             seen += (seen.empty() ? "" : " ") + hook;
@@ -258,8 +257,10 @@ TEST(PhysicsDeterminismTest, FiftyBodiesDroppedTwiceGiveTheSameDigest) {
         ground.AddComponent<CallbackLog>(journal);
         for (int i = 0; i < 50; ++i) {
             GameObject& o = GameObject::Create("Body" + std::to_string(i));
-            o.transform().set_position({kvl::Random::Range(-3.0f, 3.0f), 2.0f + i * 0.6f, kvl::Random::Range(-3.0f, 3.0f)});
-            o.transform().set_rotation(Quaternion::Euler(kvl::Random::Range(0.0f, 90.0f), kvl::Random::Range(0.0f, 90.0f), 0));
+            o.transform().set_position(
+                {kvl::Random::Range(-3.0f, 3.0f), 2.0f + i * 0.6f, kvl::Random::Range(-3.0f, 3.0f)});
+            o.transform().set_rotation(
+                Quaternion::Euler(kvl::Random::Range(0.0f, 90.0f), kvl::Random::Range(0.0f, 90.0f), 0));
             if (i % 2)
                 o.AddComponent<BoxCollider>().set_size({0.5f, 0.5f, 0.5f});
             else
