@@ -205,6 +205,48 @@ TEST_F(PhysicsTest, TriggersFollowTheTable) {
     }
 }
 
+// Destroys every collider it hears of entering, at once, from inside the physics dispatch.
+class Destroyer : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back(other.gameObject().name());
+        DestroyImmediate(&other.gameObject());
+    }
+    std::vector<std::string> heard;
+};
+
+// Guards the dispatch against its own callbacks: a collider destroyed by an earlier callback is skipped for
+// the rest of the step, and a layer pair turned off while inside ends the pair at the next step.
+TEST_F(PhysicsTest, CallbacksSurviveDestructionAndLayerChangesMidPair) {
+    GameObject& trap = Box("Trap", {0, 0, 0}, {2, 2, 2}, true);
+    auto& destroyer = trap.AddComponent<Destroyer>();
+    std::vector<std::shared_ptr<std::vector<std::string>>> journals;
+    for (const char* name : {"First", "Second"}) {
+        GameObject& o = Box(name, {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+        Body(o, 1, false, true);
+        journals.push_back(Listen(o));
+    }
+    Steps(2);
+    // Both entered in one step; the first callback destroyed the first mover, whose own enter was skipped.
+    EXPECT_EQ(destroyer.heard, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    for (auto& journal : journals) EXPECT_TRUE(journal->empty());  // the movers' own sides were skipped
+    DestroyImmediate(&destroyer);
+
+    GameObject& zone = Box("Zone", {10, 0, 0}, {2, 2, 2}, true);
+    auto zoneJournal = Listen(zone);
+    GameObject& walker = Box("Walker", {10, 0, 0}, {0.2f, 0.2f, 0.2f});
+    Body(walker, 1, false, true);
+    Steps(2);
+    walker.set_layer(9);
+    Physics::IgnoreLayerCollision(0, 9);
+    Steps(2);
+    Physics::IgnoreLayerCollision(0, 9, false);
+    ASSERT_GE(zoneJournal->size(), 2u);
+    EXPECT_EQ(zoneJournal->front().substr(0, 2), "TE");
+    EXPECT_EQ(zoneJournal->back().substr(0, 2), "TX");
+}
+
 // Guards who hears: disabled behaviours and the body's object hear a child collider's callbacks, and the
 // collision reports the pre-impact relative speed with normals out of the wall.
 TEST_F(PhysicsTest, CollisionsReachEveryListenerWithRelativeVelocity) {
