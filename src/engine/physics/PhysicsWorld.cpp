@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -1089,21 +1090,37 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
             broadphase.aabbTest(lo, hi, candidates);
             for (const btCollisionObject* obj : candidates.found) {
                 if (obj == t.object.get() || obj->getUserIndex() == kQueryObject) continue;
-                // Test the object only when one of its colliders could pair with the trigger.
-                bool any = false;
+                // Only the colliders of the object that could pair with the trigger and that someone hears.
                 bool triggerListens = Listens(t);
-                if (BodyRec* b = BodyOf(obj)) {
-                    for (ColliderRec* c : b->children)
-                        any = any || (CanPairTrigger(t, *c) && (triggerListens || Listens(*c)));
+                std::vector<ColliderRec*> wanted;
+                if (BodyOf(obj)) {
+                    for (ColliderRec* c : BodyOf(obj)->children)
+                        if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
                 } else if (ColliderRec* c = Resolve(obj, -1)) {
                     if (c->isTrigger && c->id < t.id) continue;  // the lower trigger tested this pair
-                    any = CanPairTrigger(t, *c) && (triggerListens || Listens(*c));
+                    if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
                 }
-                if (!any) continue;
-                TouchCollector touch(t.object.get());
-                world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(obj), touch);
-                for (ColliderRec* c : touch.touched) {
-                    if (!CanPairTrigger(t, *c) || (!Listens(t) && !Listens(*c))) continue;
+                if (wanted.empty()) continue;
+                std::vector<ColliderRec*> touched;
+                bool convex =
+                    t.convex && std::all_of(wanted.begin(), wanted.end(), [](ColliderRec* c) { return c->convex; });
+                if (convex) {
+                    // Two convex shapes overlap unless GJK finds them apart: no penetration depth is needed.
+                    btTransform tp = t.object->getWorldTransform();
+                    for (ColliderRec* c : wanted) {
+                        btGjkEpaSolver2::sResults r;
+                        bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
+                                                               static_cast<const btConvexShape*>(c->shape.get()),
+                                                               c->WorldPose(), btVector3(1, 0, 0), r);
+                        if (!apart || r.distance <= kOverlapTolerance) touched.push_back(c);
+                    }
+                } else {
+                    TouchCollector touch(t.object.get());
+                    world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(obj), touch);
+                    for (ColliderRec* c : touch.touched)
+                        if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) touched.push_back(c);
+                }
+                for (ColliderRec* c : touched) {
                     PairState& p = out[KeyOf(t.id, c->id)];
                     p.a = t.id < c->id ? t.collider : c->collider;
                     p.b = t.id < c->id ? c->collider : t.collider;
