@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/object/Behaviour.h"
@@ -150,6 +151,7 @@ void BM_Ray2000Boxes_Plain(benchmark::State& state) {
         float z = static_cast<float>(n++ % 100);
         btVector3 from(-1, 2, z), to(99, 2, z);
         btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // the exact cast, as ours
         w.world.rayTest(from, to, cb);
         benchmark::DoNotOptimize(cb.hasHit());
     }

@@ -575,7 +575,6 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
                                                                                   &dispatcher);
         }
     }
-    btTransform from = rec.object->getWorldTransform();
     btTransform pose = Pose(t.TransformPoint(rec.desc.center), t.rotation());
     rec.object->setWorldTransform(pose);
     rec.object->setInterpolationWorldTransform(pose);
@@ -590,7 +589,6 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
         }
         c.sweepPending_ = false;
     }
-    (void)from;
     rec.version = v;
 }
 
@@ -1492,7 +1490,7 @@ void SortHits(std::vector<Found>& found) {
 }
 
 // How far a ray may go before it leaves every collider's box (an infinite distance stops there).
-float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, Vector3 dir, float maxDistance) {
+float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     if (lo.x() > hi.x()) return std::min(maxDistance, 1.0f);
@@ -1501,7 +1499,6 @@ float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, Vector3 di
         btVector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
         reach = std::max(reach, static_cast<float>((corner - ToBt(origin)).length()));
     }
-    (void)dir;
     return std::min(maxDistance, reach + 1.0f);
 }
 
@@ -1513,7 +1510,7 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
     if (!(maxDistance > 0) || direction.sqrMagnitude() < 1e-12f || !std::isfinite(origin.x)) return;
     SyncTransforms();
     Vector3 dir = direction.normalized();
-    float distance = ClampToWorld(impl_->broadphase, origin, dir, maxDistance);
+    float distance = ClampToWorld(impl_->broadphase, origin, maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     RayCollector collector(*impl_, filter, nearestOnly, from, to);
     impl_->world.rayTest(from, to, collector);
@@ -1528,7 +1525,7 @@ void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 d
     if (direction.sqrMagnitude() < 1e-12f || !(radius > 0) || !(maxDistance >= 0)) return;
     SyncTransforms();
     Vector3 dir = direction.normalized();
-    float distance = ClampToWorld(impl_->broadphase, (p0 + p1) * 0.5f, dir, maxDistance);
+    float distance = ClampToWorld(impl_->broadphase, (p0 + p1) * 0.5f, maxDistance);
     Vector3 axis = p1 - p0;
     float segment = axis.magnitude();
     std::unique_ptr<btConvexShape> shape;
