@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything with the address and undefined-behaviour sanitizers and runs
-# every test.
+# every test; then builds the save-file loaders' fuzz targets and runs each for a few seconds.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -11,3 +11,7 @@ scripts/deps.sh
 cmake --preset test
 cmake --build build/test --parallel "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+cmake --preset fuzz
+cmake --build build/fuzz --parallel "$(nproc)" --target kvl2_fuzz
+ctest --test-dir build/fuzz --output-on-failure -j"$(nproc)"

@@ -1,5 +1,6 @@
 #include "app/CardsCommand.h"
 
+#include <algorithm>
 #include <exception>
 #include <iomanip>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/CommandOutput.h"
+#include "app/NumberOptions.h"
 #include "core/EnumTraits.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
@@ -44,8 +46,10 @@ CardsCommand::CardsCommand(CLI::App& parent) {
     auto addCard = [&](const char* name, const char* what) {
         CLI::App* sub = cards_->add_subcommand(name, what);
         sub->add_option("TYPE", type_, "Equipment type, as named in the catalogue (e.g. FantasySword1H)")->required();
-        sub->add_option("--level", level_, "Item level")->capture_default_str()->check(CLI::Range(1, 1000));
-        sub->add_option("--variant", variant_, "Variant, from 1")->capture_default_str()->check(CLI::Range(1, 99));
+        sub->add_option("--level", level_, "Item level")->capture_default_str()->check(WholeNumber(1, 1000));
+        sub->add_option("--variant", variant_, "Variant, from 1 to the type's number of variants")
+            ->capture_default_str()
+            ->check(WholeNumber(1, 99));
         sub->add_option("--rarity", rarity_, "Rarity, as named in the catalogue")->capture_default_str();
         return sub;
     };
@@ -54,11 +58,11 @@ CardsCommand::CardsCommand(CLI::App& parent) {
     affixes_ = cards_->add_subcommand("affixes", "The affix table at an item level");
     affixes_->add_option("--level", level_, "Hero and item level of the sample roll")
         ->capture_default_str()
-        ->check(CLI::Range(1, 1000));
-    affixes_->add_option("--seed", seed_, "Seed of the sample roll")->capture_default_str();
+        ->check(WholeNumber(1, 1000));
+    affixes_->add_option("--seed", seed_, "Seed of the sample roll")->capture_default_str()->check(SeedNumber());
     spell_ = cards_->add_subcommand("spell", "A spell card with its texts, costs and effects");
     spell_->add_option("TYPE", type_, "Spell type, as named in the catalogue (e.g. HeroCombatSwordSlash)")->required();
-    spell_->add_option("--level", level_, "Spell level")->capture_default_str()->check(CLI::Range(1, 1000));
+    spell_->add_option("--level", level_, "Spell level")->capture_default_str()->check(WholeNumber(1, 1000));
 }
 
 bool CardsCommand::chosen() const {
@@ -79,18 +83,26 @@ int CardsCommand::Execute(std::ostream& out) const {
 int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
     auto type = EnumParse<Types>(type_);
     if (!type) {
-        std::cerr << "kvl2 cards: '" << type_ << "' is not an equipment type" << std::endl;
+        std::cerr << "kvl2 cards: '" << Echo(type_) << "' is not an equipment type" << std::endl;
         return 2;
     }
     auto rarity = EnumParse<ZTConsts::EquipRarities>(rarity_);
     if (!rarity) {
-        std::cerr << "kvl2 cards: '" << rarity_ << "' is not a rarity" << std::endl;
+        std::cerr << "kvl2 cards: '" << Echo(rarity_) << "' is not a rarity" << std::endl;
         return 2;
     }
     GameCardEquipment card(*type, variant_, level_, *rarity);
     if (IsArmourCategory(card.EquipmentCategory) != armour) {
         std::cerr << "kvl2 cards: " << type_ << " is " << (armour ? "not armour" : "armour") << "; use `kvl2 cards "
                   << (armour ? "weapon" : "armour") << "`" << std::endl;
+        return 2;
+    }
+    // The catalogue knows how many variants each type has; a variant past them is no card of the game.
+    // (a type with no variants listed has its one look, variant 1).
+    int variants = std::max(1, card.TotalVariants);
+    if (variant_ > variants) {
+        std::cerr << "kvl2 cards: " << type_ << " has " << variants << " variant" << (variants == 1 ? "" : "s")
+                  << "; --variant must be from 1 to " << variants << std::endl;
         return 2;
     }
     out << type_ << " variant " << variant_ << " level " << level_ << " (" << rarity_ << ")\n";
@@ -171,7 +183,7 @@ int CardsCommand::PrintAffixes(std::ostream& out) const {
 int CardsCommand::PrintSpell(std::ostream& out) const {
     auto type = EnumParse<ZTConsts::SpellCardTypes>(type_);
     if (!type) {
-        std::cerr << "kvl2 cards: '" << type_ << "' is not a spell type" << std::endl;
+        std::cerr << "kvl2 cards: '" << Echo(type_) << "' is not a spell type" << std::endl;
         return 2;
     }
     GameCardSpell spell(*type, level_, true);

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/CommandOutput.h"
+#include "app/NumberOptions.h"
 #include "core/EnumTraits.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
@@ -67,12 +68,14 @@ CharsCommand::CharsCommand(CLI::App& parent) {
     enemy_ = chars->add_subcommand("enemy", "An enemy or ally build at a level and difficulty");
     enemy_->add_option("TYPE", type_, "Character type, as named in the catalogue (e.g. FantasyGoblin)")->required();
     enemy_->add_option("--variant", variant_, "Variant (warrior, ranger, wizard, chief, ...)")->capture_default_str();
-    enemy_->add_option("--level", level_, "Character level")->capture_default_str()->check(CLI::Range(1, 1000));
+    enemy_->add_option("--level", level_, "Character level")->capture_default_str()->check(WholeNumber(1, 1000));
     enemy_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")->capture_default_str();
     enemy_->add_flag("--ally", ally_, "Build it as the hero's ally");
-    enemy_->add_option("--seed", seed_, "Seed of the draws (look, spells kept, weapons)")->capture_default_str();
+    enemy_->add_option("--seed", seed_, "Seed of the draws (look, spells kept, weapons)")
+        ->capture_default_str()
+        ->check(SeedNumber());
     hero_ = chars->add_subcommand("hero", "A new hero raised to a level");
-    hero_->add_option("--level", level_, "Hero level")->capture_default_str()->check(CLI::Range(1, 50));
+    hero_->add_option("--level", level_, "Hero level")->capture_default_str()->check(WholeNumber(1, 50));
 }
 
 bool CharsCommand::chosen() const { return enemy_->parsed() || hero_->parsed(); }
@@ -89,17 +92,17 @@ int CharsCommand::Execute(std::ostream& out) const {
 int CharsCommand::PrintEnemy(std::ostream& out) const {
     auto type = EnumParse<ZTConsts::CharacterTypes>(type_);
     if (!type) {
-        std::cerr << "kvl2 chars: '" << type_ << "' is not a character type" << std::endl;
+        std::cerr << "kvl2 chars: '" << Echo(type_) << "' is not a character type" << std::endl;
         return 2;
     }
     auto variant = EnumParse<ZTConsts::CharacterVariants>(variant_);
     if (!variant) {
-        std::cerr << "kvl2 chars: '" << variant_ << "' is not a variant" << std::endl;
+        std::cerr << "kvl2 chars: '" << Echo(variant_) << "' is not a variant" << std::endl;
         return 2;
     }
     auto difficulty = ParseDifficulty(difficulty_);
     if (!difficulty) {
-        std::cerr << "kvl2 chars: '" << difficulty_ << "' is not a difficulty" << std::endl;
+        std::cerr << "kvl2 chars: '" << Echo(difficulty_) << "' is not a difficulty" << std::endl;
         return 2;
     }
     // The difficulty is the current game's: a throw-away slot stands for it while the build runs.

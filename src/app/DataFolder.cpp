@@ -25,3 +25,16 @@ std::filesystem::path DataFolder::Prepare(const std::string& option) {
 }
 
 }  // namespace kvl
+
+namespace kvl {
+
+CLI::Validator DataFolder::NotEmpty() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return text.empty() ? "the data folder must be named (an empty name would mean the default one)"
+                                : std::string();
+        },
+        "DIR");
+}
+
+}  // namespace kvl

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 namespace kvl {
 
 // Where the game keeps what outlives a run (save files, settings). Every subcommand that touches
@@ -14,6 +16,8 @@ public:
     static std::filesystem::path Resolve(const std::string& option);
     /// Resolves the folder and creates it when missing; throws when it cannot be created.
     static std::filesystem::path Prepare(const std::string& option);
+    /// Refuses an empty --data: a person who typed the option meant a folder, not the default one.
+    static CLI::Validator NotEmpty();
 };
 
 }  // namespace kvl

@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/NumberOptions.h"
+
 #include "app/CommandOutput.h"
 #include "core/EnumTraits.h"
 #include "core/ZTConsts.h"
@@ -92,7 +94,7 @@ int LocationsCommand::PrintPopulation(std::ostream& out) const {
     auto info = LocationStatsHelper::GetLocationCharsInfo(locationId_, "");
     if (!info) {
         if (!IsLocationId(locationId_)) {
-            std::cerr << "kvl2 locations: '" << locationId_ << "' is not a location id" << std::endl;
+            std::cerr << "kvl2 locations: '" << Echo(locationId_) << "' is not a location id" << std::endl;
             return 2;
         }
         // A real location without a record: its scene fills no region and sends no guards.

@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/NumberOptions.h"
+
 #include "core/EnumTraits.h"
 #include "core/ZTConsts.h"
 #include "rules/QuestsHelper.h"
@@ -74,7 +76,7 @@ int QuestsCommand::PrintList(std::ostream& out) const {
 int QuestsCommand::PrintQuest(std::ostream& out) const {
     const auto& all = ZTConsts::Quests::All;
     if (std::find(all.begin(), all.end(), questId_) == all.end()) {
-        std::cerr << "kvl2 quests: '" << questId_ << "' is not a quest of the catalogue" << std::endl;
+        std::cerr << "kvl2 quests: '" << Echo(questId_) << "' is not a quest of the catalogue" << std::endl;
         return 2;
     }
     auto quest = QuestsHelper::GetQuestInfo(questId_);

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "app/NumberOptions.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/object/GameObject.h"
@@ -28,8 +29,9 @@ namespace {
 // A whole number of frames per second, so that every simulated second ends exactly on a frame.
 constexpr std::int64_t kFramesPerSecond = 30;
 constexpr float kFrameRate = static_cast<float>(kFramesPerSecond);
-// Ten years of simulated time: far beyond any useful run, and its frame count still fits comfortably.
-constexpr double kMaxSeconds = 3.2e8;
+// A week of simulated time: far beyond any useful run, yet a run asked for it still ends. Both options share it.
+constexpr std::int64_t kMaxSeconds = 7 * 24 * 3600;
+constexpr std::int64_t kMaxFrames = kMaxSeconds * kFramesPerSecond;
 
 int CountObjects() {
     int count = 0;
@@ -40,9 +42,14 @@ int CountObjects() {
 }
 
 std::string Summary(const Engine& engine, std::int64_t frames) {
+    // Three decimals show a time that ends between tenths (2 frames are 0.067 s, not 0.1 s); whole tenths keep one.
+    std::ostringstream seconds;
+    seconds << std::fixed << std::setprecision(3)
+            << static_cast<double>(frames) / static_cast<double>(kFramesPerSecond);
+    std::string time = seconds.str();
+    while (time.ends_with('0') && time[time.size() - 2] != '.') time.pop_back();
     std::ostringstream line;
-    line << std::fixed << std::setprecision(1)
-         << "t=" << static_cast<double>(frames) / static_cast<double>(kFramesPerSecond) << "s"
+    line << "t=" << time << "s"
          << " frames=" << frames << " scene=" << engine.activeScene().name() << " objects=" << CountObjects();
     return line.str();
 }
@@ -52,8 +59,10 @@ CLI::Validator SecondsValidator() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             double value = 0;
-            if (!CLI::detail::lexical_cast(text, value) || !(value >= 0.0 && value <= kMaxSeconds)) {
-                return "seconds must be a number from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds));
+            if (!CLI::detail::lexical_cast(text, value) ||
+                !(value >= 0.0 && value <= static_cast<double>(kMaxSeconds))) {
+                return "must be a number from 0 to " + std::to_string(kMaxSeconds) + " (a week), not '" + Echo(text) +
+                       "'";
             }
             return {};
         },
@@ -64,11 +73,15 @@ CLI::Validator SecondsValidator() {
 
 RunCommand::RunCommand(CLI::App& parent) {
     command_ = parent.add_subcommand("run", "Run the game headless on simulated time");
-    command_->add_option("--data", data_,
-                         "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)");
-    command_->add_option("--seed", seed_, "Seed of the engine's random source")->capture_default_str();
-    framesOption_ =
-        command_->add_option("--frames", frames_, "Number of frames to simulate")->check(CLI::NonNegativeNumber);
+    command_
+        ->add_option("--data", data_,
+                     "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)")
+        ->check(DataFolder::NotEmpty());
+    command_->add_option("--seed", seed_, "Seed of the engine's random source")
+        ->capture_default_str()
+        ->check(SeedNumber());
+    framesOption_ = command_->add_option("--frames", frames_, "Number of frames to simulate")
+                        ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
     CLI::Option* seconds = command_->add_option("--seconds", seconds_, "Simulated seconds to run")
                                ->check(SecondsValidator())
                                ->capture_default_str();

@@ -97,13 +97,17 @@ void BaseResourceManager::ParseResource(const std::string& name, Entries& entrie
         Debug::LogError("Resource file not found: " + name);
         return;
     }
+    ParseText(*text, entries);
+}
+
+void BaseResourceManager::ParseText(std::string_view text, Entries& entries) {
     // Lines before the first entry have no key and are dropped, like the lines of an entry with an empty key.
     std::string pendingKey;
     std::string pendingText;
     auto addPending = [&] {
         if (!pendingKey.empty()) entries.Add(pendingKey, WithoutCarriageReturns(pendingText));
     };
-    std::string_view rest = *text;
+    std::string_view rest = text;
     while (true) {
         std::size_t lineFeed = rest.find('\n');
         std::string_view line = rest.substr(0, lineFeed);

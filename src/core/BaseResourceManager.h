@@ -53,6 +53,9 @@ public:
     /// Entries of the translated file; absent when the language is English or not set.
     std::optional<Entries> LocalizedEntries;
 
+    /// Adds the entries of a resource file's text: "key=text" lines, the lines after one continuing its text.
+    static void ParseText(std::string_view text, Entries& entries);
+
 private:
     static void ParseResource(const std::string& name, Entries& entries);
 };

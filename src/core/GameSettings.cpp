@@ -4,9 +4,11 @@
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
+#include "engine/runtime/Debug.h"
 
 namespace kvl {
 
@@ -15,22 +17,16 @@ constexpr std::string_view kFolder = ZTConsts::SETTINGS_FOLDER;
 }
 
 std::shared_ptr<GameSettings> GameSettings::Load() {
-    try {
-        if (!StorageEngine::FileExists(kFolder, FileName)) return std::make_shared<GameSettings>();
-        auto loaded = ObjectHelper<GameSettings>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName), true);
-        return loaded ? loaded : std::make_shared<GameSettings>();
-    } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("Settings Load Error: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, FileName);
-        return std::make_shared<GameSettings>();
-    }
+    auto loaded = RecordFile::Load<GameSettings>(kFolder, FileName, true, "Settings Load Error: ");
+    return loaded ? loaded : std::make_shared<GameSettings>();
 }
 
 void GameSettings::Save() {
     try {
         StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameSettings>::JSonSerialize(*this));
     } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("Settings Save Error: ") + e.what());
+        // A lost save is never silent, in any build.
+        Debug::LogError(std::string("Settings Save Error: ") + e.what());
     }
 }
 

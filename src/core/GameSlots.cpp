@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "core/ObjectHelper.h"
+#include "core/SaveSlotStatus.h"
+#include "core/RecordFile.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -16,17 +18,9 @@ constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 }
 
 std::shared_ptr<GameSlots> GameSlots::Load() {
-    auto index = std::make_shared<GameSlots>();
-    try {
-        if (!StorageEngine::FileExists(kFolder, FileName)) return index;
-        auto loaded = ObjectHelper<GameSlots>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName));
-        if (!loaded) throw std::runtime_error("the slot index is empty");
-        index = loaded;
-        index->CleanAndSort();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Error loading slots: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, FileName);
-    }
+    auto index = RecordFile::Load<GameSlots>(kFolder, FileName, false, "Error loading slots: ");
+    if (!index) return std::make_shared<GameSlots>();
+    index->CleanAndSort();
     return index;
 }
 
@@ -41,8 +35,8 @@ void GameSlots::CleanAndSort() {
         }
         // The id names the slot file: anything but GUID text could name a file outside the slot's own.
         if (!SaveSlotInfo::IsGuidText(entry->SlotId)) {
-            Debug::LogError("Error loading slots: dropped an entry whose slot id is not a GUID: '" + entry->SlotId +
-                            "'");
+            Debug::LogError("Error loading slots: dropped an entry whose slot id is not a GUID: '" +
+                            json::ShortText(entry->SlotId) + "'");
             SavedSlotsInfos.erase(SavedSlotsInfos.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -73,9 +67,9 @@ void GameSlots::DeleteSlotById(std::string_view slotId) {
         SavedSlotsInfos.erase(it);
     }
     Save();
-    if (!removed || !SaveSlotInfo::IsGuidText(removed->SlotId)) return;
+    if (!removed) return;
     try {
-        StorageEngine::DeleteFile(kFolder, SaveSlotInfo::SlotFileName(removed->SlotId));
+        SaveSlotStatus::Delete(*removed);
     } catch (const std::exception&) {
         // The index no longer lists the slot; a file left behind does no harm.
     }

@@ -4,12 +4,14 @@
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Debug.h"
 #include "rules/QuestStatus.h"
 
 namespace kvl {
@@ -19,25 +21,17 @@ constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 }
 
 std::shared_ptr<GameStats> GameStats::Load() {
-    std::shared_ptr<GameStats> record;
-    try {
-        if (StorageEngine::FileExists(kFolder, FileName))
-            record = ObjectHelper<GameStats>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName), true);
-    } catch (const std::exception& e) {
-        // The statistics share the settings' message, as they always have.
-        LogHelper::LogDebug(std::string("Settings Load Error: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, FileName);
-        record.reset();
-    }
-    if (!record) record = std::make_shared<GameStats>();
-    return record;
+    // The statistics share the settings' message, as they always have.
+    auto record = RecordFile::Load<GameStats>(kFolder, FileName, true, "Settings Load Error: ");
+    return record ? record : std::make_shared<GameStats>();
 }
 
 void GameStats::Save() {
     try {
         StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameStats>::JSonSerialize(*this));
     } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("GameStats Save Error: ") + e.what());
+        // A lost save is never silent, in any build.
+        Debug::LogError(std::string("GameStats Save Error: ") + e.what());
     }
 }
 

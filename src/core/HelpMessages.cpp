@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -15,14 +16,7 @@ constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 }
 
 std::shared_ptr<HelpMessages> HelpMessages::Load() {
-    std::shared_ptr<HelpMessages> record;
-    try {
-        if (StorageEngine::FileExists(kFolder, FileName))
-            record = ObjectHelper<HelpMessages>::JSonDeserialize(StorageEngine::ReadFile(kFolder, FileName));
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Error: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, FileName);
-    }
+    auto record = RecordFile::Load<HelpMessages>(kFolder, FileName, false, "Error: ");
     if (!record) record = std::make_shared<HelpMessages>();
     record->Init();
     return record;

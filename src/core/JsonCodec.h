@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_set>
@@ -38,9 +39,20 @@ struct WriteContext {
     std::unordered_set<const void*> writing;  // objects being written, to skip reference loops
 };
 
+/// Records nest a few levels deep; anything past this is damage or an attack, refused while parsing.
+inline constexpr int kMaxNesting = 64;
+/// The longest record text read from a stream (the same bound as a save file's size).
+inline constexpr std::size_t kMaxTextSize = 4u << 20;
+/// What one read may build, in list items (1 each) and records (kRecordWeight each: a record such as a hero
+/// builds far more than one item): far above any real save (a long game's slot holds a few thousand
+/// records), far below what exhausts memory or takes minutes.
+inline constexpr std::size_t kMaxReadValues = 200000;
+inline constexpr std::size_t kRecordWeight = 16;
+
 struct ReadContext {
     ReadMode mode = ReadMode::Plain;
     bool includeIgnored = false;
+    std::size_t valuesLeft = kMaxReadValues;  // counted down by every record and list item read
 };
 
 /// A value the writer leaves out (a reference loop).
@@ -59,8 +71,99 @@ void ReadValue(const Json& json, T& value, ReadContext& context) {
     Codec<T>::Read(json, value, context);
 }
 
+/// At most `limit` bytes of a text for a message, control characters escaped, "..." when cut.
+inline std::string ShortText(std::string_view text, std::size_t limit = 40) {
+    std::string out;
+    std::size_t shown = text.size() < limit ? text.size() : limit;
+    for (std::size_t i = 0; i < shown; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (shown < text.size()) out += "...";
+    return out;
+}
+
+/// What a value is, for an error message: its type and a short prefix, never the whole value (which
+/// may be huge, or nested deep enough to exhaust the stack of a recursive dump).
+inline std::string Describe(const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return json.get<bool>() ? "the boolean true" : "the boolean false";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float:
+            return "the number " + json.dump();
+        case Json::value_t::string:
+            return "the text \"" + ShortText(json.get_ref<const std::string&>()) + "\"";
+        case Json::value_t::array:
+            return "a list of " + std::to_string(json.size()) + " items";
+        case Json::value_t::object:
+            return "an object of " + std::to_string(json.size()) + " members";
+        default:
+            return "a value of no JSON type";
+    }
+}
+
 [[noreturn]] inline void TypeError(const Json& json, const char* expected) {
-    throw std::invalid_argument(std::string("expected ") + expected + ", found " + json.dump());
+    throw std::invalid_argument(std::string("expected ") + expected + ", found " + Describe(json));
+}
+
+/// Takes a value's weight from the read's budget; a text that would build more is refused as damaged.
+inline void CountValue(ReadContext& context, std::size_t weight = 1) {
+    if (context.valuesLeft < weight) throw std::invalid_argument("more records and list items than any save holds");
+    context.valuesLeft -= weight;
+}
+
+/// Refuses text nested deeper than kMaxNesting before the parser builds anything from it.
+inline void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                throw std::invalid_argument("nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+/// Parses record text: nesting bounded first, and a parse error reported with a short message only (the
+/// parser's own text quotes the last token read, which may be the whole file).
+inline Json ParseText(std::string_view text) {
+    CheckNesting(text);
+    try {
+        return Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::invalid_argument("not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type, say: the parser's text quotes the whole number.
+        throw std::invalid_argument("not valid JSON: " + ShortText(e.what(), 80));
+    }
+}
+
+/// A member's error names the member, so that a log line says where in the record the damage is.
+[[noreturn]] inline void MemberError(std::string_view key, const std::exception& inner) {
+    throw std::invalid_argument("member \"" + ShortText(key) + "\": " + inner.what());
 }
 
 // ---- scalars ----
@@ -74,33 +177,39 @@ struct Codec<bool> {
     }
 };
 
+/// Whether a whole number fits T; the bounds are exact powers of two, so no rounding of a double can
+/// let 2^63 pass as the largest 64-bit integer.
+template <typename T>
+bool FitsInteger(double d) {
+    double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);  // one past the largest value
+    double lowest = std::is_signed_v<T> ? -limit : 0.0;
+    return std::trunc(d) == d && d >= lowest && d < limit;
+}
+
+template <typename T>
+bool FitsInteger(const Json& j) {
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (j.is_number_integer()) {
+        auto s = j.get<std::int64_t>();
+        if (s < 0) return std::is_signed_v<T> && s >= static_cast<std::int64_t>(std::numeric_limits<T>::min());
+        return static_cast<std::uint64_t>(s) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    }
+    return j.is_number_float() && FitsInteger<T>(j.get<double>());
+}
+
 template <typename T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Json Write(T v, WriteContext&) { return v; }
     static void Read(const Json& j, T& v, ReadContext&) {
-        if (j.is_number_integer()) {
-            if (j.is_number_unsigned()) {
-                auto u = j.get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) TypeError(j, "a smaller integer");
-                v = static_cast<T>(u);
-                return;
-            }
-            auto s = j.get<std::int64_t>();
-            if (s < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (s > 0 && static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-                TypeError(j, "an integer in range");
-            v = static_cast<T>(s);
-            return;
-        }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
-                TypeError(j, "an integer");
-            v = static_cast<T>(d);
-            return;
-        }
-        TypeError(j, "an integer");
+        if (!j.is_number()) TypeError(j, "an integer");
+        if (!FitsInteger<T>(j)) TypeError(j, "an integer in range");
+        if (j.is_number_unsigned())
+            v = static_cast<T>(j.get<std::uint64_t>());
+        else if (j.is_number_integer())
+            v = static_cast<T>(j.get<std::int64_t>());
+        else
+            v = static_cast<T>(j.get<double>());
     }
 };
 
@@ -115,7 +224,10 @@ struct Codec<float> {
     }
     static void Read(const Json& j, float& v, ReadContext&) {
         if (!j.is_number()) TypeError(j, "a number");
-        v = static_cast<float>(j.get<double>());
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+            TypeError(j, "a number in range");
+        v = static_cast<float>(d);
     }
 };
 
@@ -123,7 +235,7 @@ template <>
 struct Codec<double> {
     static Json Write(double v, WriteContext&) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
     static void Read(const Json& j, double& v, ReadContext&) {
-        if (!j.is_number()) TypeError(j, "a number");
+        if (!j.is_number() || !std::isfinite(j.get<double>())) TypeError(j, "a number");
         v = j.get<double>();
     }
 };
@@ -152,11 +264,22 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static Json Write(E v, WriteContext&) { return EnumName(v); }
     static void Read(const Json& j, E& v, ReadContext&) {
         if (j.is_string()) {
-            v = EnumFromName<E>(j.get_ref<const std::string&>());
+            auto parsed = EnumParse<E>(j.get_ref<const std::string&>());
+            if (!parsed)
+                throw std::invalid_argument(Describe(j) + " is not a member of " +
+                                            std::string(EnumTraits<E>::typeName));
+            v = *parsed;
             return;
         }
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<std::int64_t>());
+            using U = std::underlying_type_t<E>;
+            if (!FitsInteger<U>(j)) TypeError(j, "an enumeration number in range");
+            E read = static_cast<E>(j.is_number_unsigned() ? static_cast<U>(j.get<std::uint64_t>())
+                                                           : static_cast<U>(j.get<std::int64_t>()));
+            // A number outside the table would be written back as its digits, which no reader takes: the
+            // record would read now and be lost at the next load.
+            if (!EnumIsDefined(read)) TypeError(j, "the number of a member of the enumeration");
+            v = read;
             return;
         }
         TypeError(j, "an enumeration name");
@@ -178,10 +301,17 @@ struct Codec<std::vector<T>> {
     // A list the record already holds is filled in place: the items of the text are appended.
     static void Read(const Json& j, std::vector<T>& list, ReadContext& context) {
         if (!j.is_array()) TypeError(j, "a list");
+        std::size_t index = 0;
         for (const auto& item : j) {
+            CountValue(context);
             T value{};
-            if (!item.is_null()) ReadValue(item, value, context);
+            try {
+                if (!item.is_null()) ReadValue(item, value, context);
+            } catch (const std::invalid_argument& e) {
+                throw std::invalid_argument("item " + std::to_string(index) + ": " + e.what());
+            }
             list.push_back(std::move(value));
+            ++index;
         }
     }
 };
@@ -199,8 +329,13 @@ struct Codec<std::map<std::string, T>> {
     static void Read(const Json& j, std::map<std::string, T>& map, ReadContext& context) {
         if (!j.is_object()) TypeError(j, "an object");
         for (auto it = j.begin(); it != j.end(); ++it) {
+            CountValue(context);
             T value{};
-            if (!it.value().is_null()) ReadValue(it.value(), value, context);
+            try {
+                if (!it.value().is_null()) ReadValue(it.value(), value, context);
+            } catch (const std::invalid_argument& e) {
+                MemberError(it.key(), e);
+            }
             map[it.key()] = std::move(value);
         }
     }
@@ -248,6 +383,7 @@ inline bool IsZeroScalar(const Json& j) {
 template <typename T>
 void ReadMembers(const Json& j, T& record, ReadContext& context) {
     if (!j.is_object()) TypeError(j, "an object");
+    CountValue(context, kRecordWeight);
     std::apply(
         [&](const auto&... member) {
             auto one = [&](const auto& m) {
@@ -263,7 +399,11 @@ void ReadMembers(const Json& j, T& record, ReadContext& context) {
                     return;
                 }
                 if (context.mode == ReadMode::Plain && IsZeroScalar(*it)) return;
-                ReadValue(*it, record.*(m.pointer), context);
+                try {
+                    ReadValue(*it, record.*(m.pointer), context);
+                } catch (const std::invalid_argument& e) {
+                    MemberError(m.key, e);
+                }
             };
             (one(member), ...);
         },
@@ -306,7 +446,13 @@ struct Codec<std::shared_ptr<T>> {
         if (!j.is_object()) TypeError(j, "an object");
         auto typeName = j.find("$type");
         if (typeName != j.end()) {
-            if (!typeName->is_string()) TypeError(*typeName, "a class name");
+            if (!typeName->is_string()) {
+                try {
+                    TypeError(*typeName, "a class name");
+                } catch (const std::invalid_argument& e) {
+                    MemberError("$type", e);
+                }
+            }
             const RecordType<T>& type = RecordTypes::ForName<T>(typeName->get_ref<const std::string&>());
             if (!p || std::type_index(typeid(*p)) != type.type) p = type.create();
             type.read(j, *p, context);

@@ -42,9 +42,15 @@ public:
     static std::shared_ptr<T> JSonDeserialize(std::string_view contents, bool setDefaults = false) {
         return Deserialize(contents, GetDeserializerSettings(setDefaults));
     }
-    /// Reads a record from a stream, assigning every present member (nulls and zero values included).
+    /// Reads a record from a stream, assigning every present member (nulls and zero values included); a
+    /// stream longer than json::kMaxTextSize is refused without being read whole.
     static std::shared_ptr<T> JSonDeserialize(std::istream& stream) {
-        std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        std::string contents;
+        char chunk[65536];
+        while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0) {
+            contents.append(chunk, static_cast<std::size_t>(stream.gcount()));
+            if (contents.size() > json::kMaxTextSize) throw std::invalid_argument("the text is larger than any record");
+        }
         return Deserialize(contents, JsonDeserializerSettings{json::ReadMode::AssignAll});
     }
     /// Deep copy through the JSON text, read in the plain mode; null for null.
@@ -87,7 +93,7 @@ public:
     }
     static std::shared_ptr<T> Deserialize(std::string_view contents, const JsonDeserializerSettings& settings) {
         if (contents.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return nullptr;
-        json::Json parsed = json::Json::parse(contents);
+        json::Json parsed = json::ParseText(contents);
         if (parsed.is_null()) return nullptr;
         std::shared_ptr<T> result;
         json::ReadContext context{settings.mode, settings.includeIgnored};

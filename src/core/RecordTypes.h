@@ -54,11 +54,19 @@ public:
         auto& r = registry<Base>();
         auto it = r.byName.find(name);
         if (it == r.byName.end())
-            throw std::invalid_argument("\"$type\" '" + std::string(name) + "' names no record class allowed here");
+            throw std::invalid_argument("\"$type\" '" + Printable(name) + "' names no record class allowed here");
         return it->second;
     }
 
 private:
+    // A short, printable prefix of a name read from a file, for the message.
+    static std::string Printable(std::string_view name) {
+        std::string out;
+        for (char c : name.substr(0, 40)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+        if (name.size() > 40) out += "...";
+        return out;
+    }
+
     template <typename Base>
     struct Registry {
         std::map<std::string, RecordType<Base>, std::less<>> byName;

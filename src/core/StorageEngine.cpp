@@ -1,7 +1,13 @@
 #include "core/StorageEngine.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +18,7 @@
 
 #include "core/LogHelper.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
 
 namespace kvl {
 
@@ -36,6 +43,27 @@ std::string FilePath(std::string_view folderName, std::string_view fileName) {
     throw std::system_error(errno, std::generic_category(), action + " " + path);
 }
 
+// Closes a descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+// Rescued copies of one file; past this the save folder is being flooded and the write is refused.
+constexpr int kMaxAsideCopies = 1000;
+
+// Files read as damaged in this run, by path, until they are moved aside.
+std::set<std::string>& DamagedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
 }  // namespace
 
 std::string StorageEngine::BuildPath(std::string_view folderName, std::string_view fileName) {
@@ -47,22 +75,56 @@ std::string StorageEngine::BuildPath(std::string_view folderName, std::string_vi
 }
 
 bool StorageEngine::FileExists(std::string_view folderName, std::string_view fileName) {
-    std::error_code error;
-    return fs::is_regular_file(FilePath(folderName, fileName), error);
+    struct stat info {};
+    return ::lstat(FilePath(folderName, fileName).c_str(), &info) == 0;
 }
 
-std::string StorageEngine::ReadFile(std::string_view folderName, std::string_view fileName) {
-    std::vector<std::uint8_t> bytes = ReadFileBytes(folderName, fileName);
+std::string StorageEngine::ReadFile(std::string_view folderName, std::string_view fileName, std::size_t maxSize) {
+    std::vector<std::uint8_t> bytes = ReadFileBytes(folderName, fileName, maxSize);
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::vector<std::uint8_t> StorageEngine::ReadFileBytes(std::string_view folderName, std::string_view fileName) {
+// The size is checked on the open file before anything is read, and the read itself stops one byte past the
+// bound, so a file that grows meanwhile cannot make it read more either.
+std::vector<std::uint8_t> StorageEngine::ReadFileBytes(std::string_view folderName, std::string_view fileName,
+                                                       std::size_t maxSize) {
     std::string path = FilePath(folderName, fileName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) ThrowErrno("cannot open", path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowErrno("cannot read", path);
+    // O_NOFOLLOW: a link is refused (ELOOP), never read through; O_NONBLOCK: a planted pipe cannot hang us.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) throw std::runtime_error(path + " is a link, not a save file");
+        ThrowErrno("cannot open", path);
+    }
+    FileDescriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) ThrowErrno("cannot read", path);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error(path + " is not a plain file");
+    if (static_cast<std::uint64_t>(info.st_size) > maxSize)
+        throw std::runtime_error(path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                                 std::to_string(maxSize) + " a save file may hold");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("cannot read", path);
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+        if (filled > maxSize) throw std::runtime_error(path + " grew past the size a save file may hold");
+        if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxSize + 1));
+    }
+    bytes.resize(filled);
     return bytes;
+}
+
+void StorageEngine::MarkDamaged(std::string_view folderName, std::string_view fileName) {
+    DamagedFiles().insert(FilePath(folderName, fileName));
+}
+
+bool StorageEngine::IsMarkedDamaged(std::string_view folderName, std::string_view fileName) {
+    return DamagedFiles().count(FilePath(folderName, fileName)) > 0;
 }
 
 void StorageEngine::WriteFile(std::string_view folderName, std::string_view fileName, std::string_view contents) {
@@ -78,39 +140,90 @@ void StorageEngine::WriteFile(std::string_view folderName, std::string_view file
     WriteAtomically(path, contents.data(), contents.size());
 }
 
+// A damaged file is kept, not copied: a second name (a hard link) keeps exactly the version the game could not
+// read, once, and only when the game is about to replace it; the rename of the new content then leaves that
+// version under the second name alone. Until then the file keeps its name, so a stop at any point leaves it
+// old or new, never missing. A folder cannot be linked and is renamed aside instead. A link or folder at the
+// name is kept aside too, so that the rename below never lands on something that is not a save file.
+void StorageEngine::MoveAsideIfDamaged(const std::string& path) {
+    struct stat info {};
+    bool present = ::lstat(path.c_str(), &info) == 0;
+    bool marked = DamagedFiles().count(path) > 0;
+    if (!present || (!marked && S_ISREG(info.st_mode))) {
+        DamagedFiles().erase(path);
+        return;
+    }
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        std::string aside = path + ".unreadable." + std::to_string(n);
+        struct stat existing {};
+        if (::lstat(aside.c_str(), &existing) == 0) {
+            // Kept already (a stop came between keeping it and replacing it): one copy per damaged version.
+            if (existing.st_dev == info.st_dev && existing.st_ino == info.st_ino && !S_ISDIR(info.st_mode)) {
+                DamagedFiles().erase(path);
+                return;
+            }
+            continue;
+        }
+        auto renameAside = [&] {
+            return ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0;
+        };
+        bool kept =
+            S_ISDIR(info.st_mode) ? renameAside() : ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
+        // A file system without hard links: the file is renamed aside instead (missing until the new one lands).
+        if (!kept && (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK)) kept = renameAside();
+        if (!kept) {
+            if (errno == EEXIST) continue;
+            ThrowErrno("cannot keep aside the damaged file", path);
+        }
+        Debug::LogError("The damaged save file " + path + " is kept as " + aside);
+        DamagedFiles().erase(path);
+        return;
+    }
+    throw std::runtime_error("cannot keep aside the damaged file " + path + ": too many copies kept already");
+}
+
 // The new content goes to a temporary file beside the target, reaches the disk, and only then takes the
-// target's name; until the rename the previous file is untouched.
+// target's name; until the rename the previous file is untouched. The temporary is created exclusively
+// under a fresh name, so a file or link planted beside the save is never opened or written through.
 void StorageEngine::WriteAtomically(const std::string& path, const void* data, std::size_t size) {
-    std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    static std::atomic<unsigned> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) ThrowErrno("cannot create", temporary);
+    }
     if (fd < 0) ThrowErrno("cannot create", temporary);
+    auto fail = [&](const char* action, const std::string& what) {
+        int saved = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = saved;
+        ThrowErrno(action, what);
+    };
     const char* cursor = static_cast<const char*>(data);
     std::size_t left = size;
     while (left > 0) {
         ssize_t written = ::write(fd, cursor, left);
         if (written < 0) {
             if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            errno = saved;
-            ThrowErrno("cannot write", temporary);
+            fail("cannot write", temporary);
         }
         cursor += written;
         left -= static_cast<std::size_t>(written);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int saved = errno;
+    if (::fsync(fd) != 0) fail("cannot flush", temporary);
+    int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0) fail("cannot flush", temporary);
+    try {
+        MoveAsideIfDamaged(path);
+    } catch (...) {
         ::unlink(temporary.c_str());
-        errno = saved;
-        ThrowErrno("cannot flush", temporary);
+        throw;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        ThrowErrno("cannot replace", path);
-    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace", path);
     // Make the rename itself durable.
     std::string folder = fs::path(path).parent_path().string();
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -138,6 +251,9 @@ void StorageEngine::DeleteFile(std::string_view folderName, std::string_view fil
 
 std::unique_ptr<std::fstream> StorageEngine::OpenStream(std::string_view folderName, std::string_view fileName) {
     std::string path = FilePath(folderName, fileName);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw std::runtime_error(path + " is not a plain file");
     auto stream = std::make_unique<std::fstream>(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!*stream) ThrowErrno("cannot open", path);
     return stream;

@@ -11,17 +11,30 @@ namespace kvl {
 
 // Whole files under the persistent data folder: persistent-data/folder/file. Every write replaces the
 // file atomically, so a crash or a full disk mid-save leaves the previous file whole. Names that would
-// leave the folder (separators, "..", absolute paths) are refused.
+// leave the folder (separators, "..", absolute paths) are refused. A save file that is a link, a folder
+// or anything but a plain file is damaged: it is never followed, neither for reading nor for writing.
 class StorageEngine {
 public:
+    /// The largest save file read: real saves are well under a megabyte; a larger file is damaged.
+    static constexpr std::size_t MaxFileSize = 4u << 20;
+
     /// The joined path; with an empty file name, the folder itself.
     static std::string BuildPath(std::string_view folderName, std::string_view fileName);
-    /// Whether the file exists.
+    /// Whether anything is at the file's name (a link or a folder there too, which reading refuses).
     static bool FileExists(std::string_view folderName, std::string_view fileName);
-    /// The whole text of the file; throws when it cannot be read.
-    static std::string ReadFile(std::string_view folderName, std::string_view fileName);
-    /// The whole content of the file; throws when it cannot be read.
-    static std::vector<std::uint8_t> ReadFileBytes(std::string_view folderName, std::string_view fileName);
+    /// The whole text of the file; throws when it cannot be read, is not a plain file or is larger than
+    /// maxSize (checked before reading).
+    static std::string ReadFile(std::string_view folderName, std::string_view fileName,
+                                std::size_t maxSize = MaxFileSize);
+    /// The whole content of the file; throws as ReadFile.
+    static std::vector<std::uint8_t> ReadFileBytes(std::string_view folderName, std::string_view fileName,
+                                                   std::size_t maxSize = MaxFileSize);
+    /// Notes a file the game could not read: the next write of it first moves it aside, under
+    /// "<file>.unreadable.<n>" with the first free n, so that what a player had stays on disk. Nothing is
+    /// written now (reading a save never writes).
+    static void MarkDamaged(std::string_view folderName, std::string_view fileName);
+    /// Whether the file is noted as damaged and not yet moved aside.
+    static bool IsMarkedDamaged(std::string_view folderName, std::string_view fileName);
     /// Creates the folder when missing, then replaces the file with the UTF-8 text.
     static void WriteFile(std::string_view folderName, std::string_view fileName, std::string_view contents);
     /// Creates the folder when missing, then replaces the file with the bytes.
@@ -38,6 +51,7 @@ public:
 
 private:
     static void WriteAtomically(const std::string& path, const void* data, std::size_t size);
+    static void MoveAsideIfDamaged(const std::string& path);
 };
 
 }  // namespace kvl

@@ -516,6 +516,8 @@ public:
     static constexpr std::string_view SETTINGS_FOLDER = "kvl2svs";
     static constexpr std::string_view PURCHASES_FOLDER = "kvl2svs";
     static constexpr std::string_view CLOUD_SAVES_ZIP = "kvl2cloudsvs.zip";
+    /// The key of the save folder's backup in the player's cloud file store.
+    static constexpr std::string_view CLOUD_SAVES_KEY = "KelvarQuestLegends2";
 
     static constexpr int TARGET_FPS_UNLIMITED = 30;
     static constexpr bool LOG_ANALYTICS = true;
@@ -565,8 +567,7 @@ public:
     static constexpr int DEBUG_MODE_ALLY_HP = 10000;
     static constexpr int DEBUG_MODE_HERO_HP = 35750000;
 
-    // Placeholder: the real name is a build setting and is never logged.
-    static constexpr std::string_view TEST_HERO_NAME = "ZTTESTHERO";
+    // The test hero's name is the setting $KVL2_TEST_HERO_NAME (ZTContext::GetTestHeroName): no name is built in.
 
     // ---- Game parameters
 

@@ -94,6 +94,7 @@ void ZTContext::Reset() {
     Slots.reset();
     Slot.reset();
     PurchasedItems.reset();
+    CloudStore.reset();
     IsInitialized = false;
     CurrentCulture.clear();
     ScenesStack.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/GameStats.h"
 #include "core/HelpMessages.h"
 #include "core/StackList.h"
+#include "core/TaskCompletedResult.h"
 #include "core/ZTConsts.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "services/GamePurchasedItems.h"
@@ -26,6 +28,15 @@ class Ally;
 class GameCardEquipment;
 class Vehicle;
 class CharBaseController;
+class CloudFileStore;
+class DisassembleResult;
+class EquipmentAffix;
+class GameCardItem;
+class GameTeleport;
+class QuestDialogueAnswer;
+class QuestInfo;
+class QuestTaskInfo;
+class SaveSlotInfo;
 
 // The one process-wide home of the game state: the records loaded from the save folder, the current save
 // slot, the scene history and the values that must survive a scene load. Never instantiated; everything
@@ -124,6 +135,127 @@ public:
     static bool IsSSAOEnabled();
     /// The address of the game's page in the platform's app store.
     static std::string GetAppStoreUrl();
+
+    // ---- save slots (ZTContextSlots.cpp) ----
+    /// The player's cloud file store; the local stand-in, signed out, until something else is set.
+    static inline std::shared_ptr<CloudFileStore> CloudStore;
+
+    /// Makes and saves a new current slot for the hero, at the first quest.
+    static void CreateNewGameSlot(const std::shared_ptr<kvl::Hero>& hero, const std::string& heroName, int difficulty);
+    /// Makes the entry's slot the current slot. A missing or unreadable file throws and keeps the current slot.
+    static void LoadSavedSlot(const std::shared_ptr<SaveSlotInfo>& entry);
+    /// Writes the current slot and its index entry, then the purchase record when its gems changed; nothing
+    /// without a slot. A current slot that is not new and has no index entry throws, writing nothing.
+    /// totalPlaytimeTicksToUse, when not 0, replaces the slot's total play time.
+    static void SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnCloud,
+                                std::int64_t totalPlaytimeTicksToUse = 0);
+    /// Removes the slot from the index and deletes its file; the current slot in memory is not touched.
+    static void DeleteGameSlot(const std::string& slotId);
+    /// Reads the slot index again.
+    static void ReloadSlots();
+    /// One of the 34 offered hero names.
+    static std::string GetRandomHeroName();
+    /// Starts uploading the save folder as one zip archive to the player's cloud file store; returns at
+    /// once and finishes on a later frame. Nothing happens for a signed-out player.
+    static void SaveSlotsOnTheCloud();
+    /// The test hero's name: the setting $KVL2_TEST_HERO_NAME, empty (no test hero) when unset.
+    static std::string GetTestHeroName();
+
+    // ---- quest progress (ZTContextQuests.cpp) ----
+    /// Makes the quest active at its first task; does not save.
+    static void BeginPrimaryQuest(const std::string& questId);
+    /// Records the active task with the answer taken (or null); a final task grants the quest's rewards and
+    /// moves on. Saves.
+    static ZTConsts::TaskCompletedResult ActiveTaskCompleted(const QuestDialogueAnswer* answer);
+    /// Puts the primary quest aside and starts the other quest at the task, which is completed at once.
+    static void BeginSideQuest(const std::shared_ptr<QuestInfo>& quest, const std::shared_ptr<QuestTaskInfo>& task);
+    /// Goes back from a non-primary quest to the primary quest put aside; does not save.
+    static void SideQuestCompleted(bool isAbandoned);
+    /// Leaves the non-primary quest without reward and saves.
+    static void AbandonSideQuest(bool restoreHero);
+    /// Puts the active quest back to its first playable task and saves.
+    static void RestartPrimaryQuest();
+    /// Takes the death penalty of the difficulty; whether one applied.
+    static bool ApplyMalusOnDeath();
+    /// The penalty, then allies and hero restored; does not save.
+    static void ResetOnGameOver();
+    /// Reloads the last save, restores, takes the penalty and saves; nothing for a slot never saved.
+    static void ReloadLastSaveOnGameOver();
+    /// Unlocks the enemy and its equipment and grants the kill experience; whether the hero levelled up.
+    static bool EnemyKilled(const std::shared_ptr<Enemy>& enemy);
+    /// Stores the answer code of the quest, replacing an earlier one.
+    static void AddQuestAnswer(const std::string& questId, const std::string& answerCode);
+    /// One more unit for the active task; a non-zero item id is remembered as counted.
+    static void IncreaseTaskQuantity(int itemId);
+    /// Whether the active task's counter has reached its quantity.
+    static bool IsTaskCompleted();
+    /// Whether the slot has completed the quest.
+    static bool IsQuestCompleted(const std::string& questId);
+    /// Whether the quest is the active one.
+    static bool IsActiveQuest(const std::string& questId);
+    /// Whether a non-primary quest is played beside a suspended primary quest.
+    static bool IsPlayingSideQuest();
+    static bool IsPlayingFightQuest();
+    static bool IsPlayingAlternateWorldQuest();
+    static bool IsPlayingMercenaryQuest() { return false; }
+    static bool IsPlayingAct5Quest() { return false; }
+    /// The primary quest put aside, else the active quest.
+    static std::shared_ptr<QuestStatus> GetCurrentPrimaryQuest();
+    /// False when the current primary quest has completed the location.
+    static bool IsLocationEnabled(const std::string& locationId);
+    static bool IsNonRepetableLocation(const std::string&) { return false; }
+    /// Marks the location completed in the current primary quest.
+    static void SetLocationCompleted(const std::string& locationId);
+    /// Records an opened object in the active quest, once.
+    static void SetObjectOpened(const std::string& locationId, int objectId, bool isOpenable);
+    /// Stores the checkpoint and saves.
+    static void SaveGameCheckpoint(const std::string& locationId, int checkpointId);
+    /// Moves the slot to the teleport's location and saves.
+    static void UseTeleport(const GameTeleport& teleport);
+    /// Full restore of the hero's runtime state.
+    static void ResetHeroStatus();
+    /// Full restore of every ally's runtime state (halfHp has no effect).
+    static void ResetAllyStatus(bool halfHp = false);
+    /// Every ally marked as not present in the new scene.
+    static void ResetAlliesForNewScene();
+
+    // ---- economy, party and hero (ZTContextEconomy.cpp); none of these saves ----
+    /// Adds (or, when negative, spends) gems in the purchase record, never below 0; nothing without one.
+    static void AddPlayerGems(int gems, bool saveImmediate);
+    /// Adds the card to the owned equipment and pays its price.
+    static void BuyEquipment(const std::shared_ptr<GameCardEquipment>& equipment);
+    /// Adds a picked-up card to the owned equipment.
+    static void PickedEquipment(const std::shared_ptr<GameCardEquipment>& equipment);
+    /// Buys a consumable (SaveSlotStatus::BuyConsumableItem).
+    static void BuyItem(const std::shared_ptr<GameCardItem>& item);
+    /// Adds the vehicle to the owned vehicles and pays its price.
+    static void BuyVehicle(const std::shared_ptr<Vehicle>& vehicle);
+    /// Hires the ally into the party slot and pays its price.
+    static void BuyAlly(const std::shared_ptr<Ally>& ally, int slotIndex);
+    /// Puts the ally into the party slot; the ally that held the slot leaves.
+    static void AddNewAlly(const std::shared_ptr<Ally>& ally, int slotIndex);
+    /// Removes the ally from the party.
+    static void UnequipAlly(const std::shared_ptr<Ally>& ally);
+    /// Moves the stored affix onto the card and pays; false, changing nothing, when the affix is not stored.
+    static bool EnchantAffix(const std::shared_ptr<GameCardEquipment>& equipment,
+                             const std::shared_ptr<EquipmentAffix>& affix);
+    /// Destroys the card, salvaging some of its affixes and refunding part of its value.
+    static DisassembleResult DisassembleEquipment(const std::shared_ptr<GameCardEquipment>& equipment);
+    /// Pays the respec price and gives back the stat points and/or the spell points.
+    static void RespecHero(bool isStats, bool isSpells, bool isStatsAndSpells);
+    /// A new hero with the default equipment and a random face.
+    static std::shared_ptr<kvl::Hero> CreateNewPlayerHero(bool female);
+    /// Equips the five default pieces.
+    static void InitHeroDefaultEquipment(const std::shared_ptr<kvl::Hero>& hero);
+    /// Replaces the hero's kit with the class kit chosen in the second quest.
+    static void InitHeroClass();
+    /// False for a shield while the hero holds a two-handed weapon.
+    static bool IsEquippable(const std::shared_ptr<GameCardEquipment>& equipment,
+                             const std::shared_ptr<kvl::Hero>& hero);
+    /// Whether the other card is better for the hero than the owned one.
+    static bool IsBetterEquipment(const std::shared_ptr<kvl::Hero>& hero,
+                                  const std::shared_ptr<GameCardEquipment>& owned,
+                                  const std::shared_ptr<GameCardEquipment>& other);
 
     // ---- statistics hooks: the game reports here; nothing is recorded ----
     static void LogEnemyKilled(const std::shared_ptr<Enemy>&) {}

@@ -1,21 +1,25 @@
 // The layer numbers, layer masks and navigation ids of ZTContext, computed once from the project settings.
 #include "core/ZTContext.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/runtime/ProjectSettings.h"
 
 namespace kvl {
 
 namespace {
 
+// Every agent-type setting of the navigation system is visited in order; the last one of the name wins.
 int AgentTypeId(std::string_view name) {
     int id = 0;
-    for (const NavMeshAgentType& type : ProjectSettings::NavMeshAgentTypes())
-        if (type.name == name) id = type.agentTypeID;
+    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i) {
+        int candidate = NavMesh::GetSettingsByIndex(i).agentTypeID;
+        if (NavMesh::GetSettingsNameFromID(candidate) == name) id = candidate;
+    }
     return id;
 }
 
 int AreaMask(std::string_view name) {
-    int area = ProjectSettings::NavMeshAreaFromName(name);
+    int area = NavMesh::GetAreaFromName(std::string(name));
     return area < 0 ? 0 : 1 << area;
 }
 

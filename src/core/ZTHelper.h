@@ -12,6 +12,7 @@
 #include "core/LogHelper.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshTypes.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/DateTime.h"
@@ -90,6 +91,19 @@ public:
     static bool IsVisibleOnScreen(Vector3 screenPoint);
     /// A new copy of a scene object template in the active scene.
     static GameObject& Instantiate(const GameObject& templateObject);
+
+    // ---- the navigation mesh ----
+    /// A mesh point (for the agent type and areas) near a random point of the disc; after 15 misses, false
+    /// and the last raw point.
+    static bool RandomPointInCircle(Vector3 center, float radius, int agentTypeId, int areaMask, Vector3& result);
+    /// A mesh point near a random point of the circle's edge; after 15 misses, false and the raw edge point.
+    static bool RandomPointOnCircleBounds(Vector3 center, float radius, Vector3& result);
+    /// Whether the mesh of the agent type has any point in the areas; hit is the nearest at any distance.
+    static bool SamplePosition(Vector3 position, int agentTypeId, int areaMask, NavMeshHit& hit);
+    /// Computes a path over the passable areas into path (its corners cleared first); whether one was found.
+    static bool GetPath(NavMeshPath& path, Vector3 from, Vector3 to, int passableMask);
+    /// The sum of the straight distances between the path's corners; 0 for an invalid path.
+    static float GetPathLength(const NavMeshPath& path);
 
     /// Whether the component is null or destroyed or its scene object is; a failing access logs a
     /// debug error and counts as null.

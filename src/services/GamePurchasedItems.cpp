@@ -8,6 +8,7 @@
 #include "core/EncryptionHelper.h"
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -22,18 +23,17 @@ constexpr std::string_view kFolder = ZTConsts::PURCHASES_FOLDER;
 }  // namespace
 
 std::shared_ptr<GamePurchasedItems> GamePurchasedItems::Load() {
-    auto fresh = std::make_shared<GamePurchasedItems>();
-    try {
-        if (!StorageEngine::FileExists(kFolder, PREF_NAME)) return fresh;
-        std::vector<std::uint8_t> cipher = StorageEngine::ReadFileBytes(kFolder, PREF_NAME);
-        std::string text = EncryptionHelper::DecryptFromBytes_AesToString(cipher);
-        auto loaded = ObjectHelper<GamePurchasedItems>::JSonDeserialize(text);
-        return loaded ? loaded : fresh;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Error loading: ") + e.what());
-        KeepUnreadableSaveFile(kFolder, PREF_NAME);
-        return fresh;
+    auto loaded = RecordFile::Load<GamePurchasedItems>(
+        kFolder, PREF_NAME, false, "Error loading: ", [](std::string_view folder, std::string_view file) {
+            return EncryptionHelper::DecryptFromBytes_AesToString(StorageEngine::ReadFileBytes(folder, file));
+        });
+    if (!loaded) return std::make_shared<GamePurchasedItems>();
+    // A balance below zero is damage a player cannot have made; it reads as no gems, and says so.
+    if (loaded->IAPGems < 0) {
+        Debug::LogError("Error loading: the gem balance " + std::to_string(loaded->IAPGems) + " reads as 0");
+        loaded->IAPGems = 0;
     }
+    return loaded;
 }
 
 bool GamePurchasedItems::Save() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,7 @@ namespace {
 
 class SavesCommandTest : public testing::DataFolderTest {
 protected:
-    std::string Show() {
+    std::string Show(int expectedCode = 0) {
         CLI::App app;
         SavesCommand saves(app);
         std::string data = folder_.string();
@@ -24,7 +25,7 @@ protected:
         app.parse(5, argv);
         EXPECT_TRUE(saves.chosen());
         std::ostringstream out;
-        EXPECT_EQ(saves.Execute(out), 0);
+        EXPECT_EQ(saves.Execute(out), expectedCode);
         return out.str();
     }
 };
@@ -38,7 +39,50 @@ TEST_F(SavesCommandTest, ShowsEachSaveFileDecoded) {
     std::string shown = Show();
     EXPECT_NE(shown.find("ztalmusics:\n{\n  \"te\": [],\n  \"ky\": 4"), std::string::npos) << shown;
     EXPECT_NE(shown.find("usrsettx: missing"), std::string::npos);
-    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(not valid JSON"), std::string::npos);
+    EXPECT_NE(
+        shown.find(
+            "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: Error loading the slot: not valid JSON"),
+        std::string::npos);
+}
+
+// Guards the listing against stopping at the first unreadable file, showing the slot index otherwise than the
+// game keeps it, printing raw control characters from file names, and mixing log lines into it.
+TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
+    std::filesystem::create_directories(SaveFolder() / "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss");
+    std::filesystem::create_symlink(folder_ / "elsewhere", SaveFolder() / "stssher");
+    StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view(""));
+    StorageEngine::WriteFile("kvl2svs", "evil\x1b[2Jname", std::string_view("x"));
+    StorageEngine::WriteFile("kvl2svs", "usrsettx.unreadable.1", std::string_view("{broken"));
+    StorageEngine::WriteFile(
+        "kvl2svs", "zvsfis",
+        std::string_view(
+            R"({"sgxss":[)"
+            R"({"ssid":"11111111-1111-1111-1111-111111111111","shh":{"chl":3},"ssst":"2026-01-01T00:00:00+00:00"},)"
+            R"({"ssid":"../escape","shh":{}},)"
+            R"({"ssid":"22222222-2222-2222-2222-222222222222","shh":{"chl":9},"ssst":"2026-02-01T00:00:00+00:00"}]})"));
+    std::string shown = Show();
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+    EXPECT_NE(shown.find("evil\\x1b[2Jname: not a save file of the game"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("usrsettx:\n(unreadable: Settings Load Error: the file holds no record"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("stssher:\n(unreadable: Settings Load Error: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("is a link"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("usrsettx.unreadable.1: a damaged save file kept aside"), std::string::npos) << shown;
+    std::size_t newer = shown.find("1. slot 22222222-2222-2222-2222-222222222222");
+    std::size_t older = shown.find("2. slot 11111111-1111-1111-1111-111111111111");
+    EXPECT_NE(newer, std::string::npos) << shown;
+    EXPECT_NE(older, std::string::npos) << shown;
+    EXPECT_LT(newer, older);
+    EXPECT_EQ(shown.find("../escape\","), std::string::npos) << "a dropped entry was listed";
+    EXPECT_EQ(shown.find("[error]"), std::string::npos) << "log lines went to the listing";
+    EXPECT_EQ(shown, Show()) << "two listings of the same files differ";
+}
+
+// Guards against a save folder that is a file being reported as "no save files".
+TEST_F(SavesCommandTest, ASaveFolderThatIsAFileIsNamed) {
+    std::ofstream(SaveFolder()) << "not a folder";
+    EXPECT_NE(Show(1).find("is a file, not a folder"), std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <random>
 
 #include "core/StorageEngine.h"
 #include "support/DataFolderTest.h"
@@ -75,7 +79,108 @@ TEST_F(StorageEngineTest, AFailedWriteLeavesThePreviousFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
     EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "zvsfis"), old);
-    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "zvsfis.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+        EXPECT_EQ(entry.path().filename(), "zvsfis") << "a temporary was left behind";
+}
+
+// Guards against reading through a link, reading a non-file (a pipe would hang the game), or reading a huge
+// file whole into memory.
+TEST_F(StorageEngineTest, OnlyPlainFilesWithinTheBoundAreRead) {
+    std::filesystem::create_directories(SaveFolder());
+    std::ofstream(folder_ / "outside") << "{}";
+    std::filesystem::create_symlink(folder_ / "outside", SaveFolder() / "link");
+    std::filesystem::create_directories(SaveFolder() / "folder");
+    ASSERT_EQ(::mkfifo((SaveFolder() / "pipe").c_str(), 0644), 0);
+    StorageEngine::WriteFile("kvl2svs", "big", std::string_view(std::string(1001, 'x')));
+    struct Case {
+        const char* name;
+        const char* error;
+    };
+    for (Case c : {Case{"link", "is a link"}, Case{"folder", "not a plain file"}, Case{"pipe", "not a plain file"},
+                   Case{"missing", "No such file"}}) {
+        EXPECT_TRUE(StorageEngine::FileExists("kvl2svs", c.name) == (std::string_view(c.name) != "missing"));
+        try {
+            StorageEngine::ReadFile("kvl2svs", c.name);
+            ADD_FAILURE() << c.name;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+    EXPECT_THROW(StorageEngine::ReadFile("kvl2svs", "big", 1000), std::runtime_error);
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "big", 1001).size(), 1001u);
+}
+
+// Guards the keeping of damaged files: nothing at marking, one copy per damaged version at the first write,
+// copies already there never replaced, a link moved aside rather than written through.
+TEST_F(StorageEngineTest, DamagedFilesAreKeptAsideOnceWhenReplaced) {
+    StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view("{broken"));
+    StorageEngine::WriteFile("kvl2svs", "usrsettx.unreadable.1", std::string_view("older"));
+    StorageEngine::MarkDamaged("kvl2svs", "usrsettx");
+    EXPECT_FALSE(StorageEngine::FileExists("kvl2svs", "usrsettx.unreadable.2"));
+    StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view("{}"));
+    StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view("{\"qg\":1}"));
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "usrsettx.unreadable.1"), "older");
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "usrsettx.unreadable.2"), "{broken");
+    EXPECT_FALSE(StorageEngine::FileExists("kvl2svs", "usrsettx.unreadable.3"));
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "usrsettx"), "{\"qg\":1}");
+
+    std::ofstream(folder_ / "victim") << "outside";
+    std::filesystem::create_symlink(folder_ / "victim", SaveFolder() / "stssher");
+    StorageEngine::WriteFile("kvl2svs", "stssher", std::string_view("{}"));
+    EXPECT_TRUE(std::filesystem::is_symlink(SaveFolder() / "stssher.unreadable.1"));
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "stssher"), "{}");
+    std::ifstream victim(folder_ / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "outside");
+}
+
+// The content of version n of file f in the crash test: long enough that a write takes several system calls,
+// and self-checking, so that a torn file cannot pass for a whole one.
+std::string Version(int file, int n) {
+    std::string text = "v" + std::to_string(n) + ":";
+    for (int i = 0; text.size() < 200000; ++i) text += std::to_string((n * 7919 + file * 104729 + i) % 1000003) + ",";
+    return text;
+}
+
+bool IsWholeVersion(int file, const std::string& text, int& n) {
+    if (text.rfind("v", 0) != 0) return false;
+    n = std::atoi(text.c_str() + 1);
+    return text == Version(file, n);
+}
+
+// Guards against torn saves: a process killed at any point of a run of saves leaves every file either its
+// old or its new version, and a damaged file being replaced is never lost.
+TEST_F(StorageEngineTest, SavesKilledAtAnyPointLeaveEveryFileOldOrNew) {
+    constexpr int kFiles = 3;
+    std::mt19937 random(12345);
+    for (int round = 0; round < 40; ++round) {
+        for (int f = 0; f < kFiles; ++f)
+            StorageEngine::WriteFile("kvl2svs", "f" + std::to_string(f), std::string_view(Version(f, 0)));
+        StorageEngine::WriteFile("kvl2svs", "damaged", std::string_view("{broken"));
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StorageEngine::MarkDamaged("kvl2svs", "damaged");
+            StorageEngine::WriteFile("kvl2svs", "damaged", std::string_view(Version(9, 1)));
+            for (int n = 1;; ++n)
+                for (int f = 0; f < kFiles; ++f)
+                    StorageEngine::WriteFile("kvl2svs", "f" + std::to_string(f), std::string_view(Version(f, n)));
+        }
+        ::usleep(static_cast<useconds_t>(random() % (round < 10 ? 2000 : 60000)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (int f = 0; f < kFiles; ++f) {
+            int n = -1;
+            EXPECT_TRUE(IsWholeVersion(f, StorageEngine::ReadFile("kvl2svs", "f" + std::to_string(f)), n))
+                << "round " << round << " file " << f << " is torn";
+        }
+        std::string damaged = StorageEngine::ReadFile("kvl2svs", "damaged");
+        int n = -1;
+        bool replaced = IsWholeVersion(9, damaged, n);
+        EXPECT_TRUE(replaced || damaged == "{broken") << "round " << round;
+        if (replaced) EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "damaged.unreadable.1"), "{broken");
+        std::filesystem::remove_all(SaveFolder());
+    }
 }
 
 }  // namespace

@@ -105,8 +105,13 @@ TEST_F(ZTContextTest, CorruptFilesFallBackAndAreNotOverwritten) {
     EXPECT_EQ(ZTContext::PlayerGems(), 0);
     for (std::string_view file : {"usrsettx", "zvsfis", "stssher", "ztlhlpmsgs", "ztalmusics"}) {
         EXPECT_EQ(Read(file), "{broken") << file;
-        EXPECT_EQ(Read(std::string(file) + ".unreadable"), "{broken") << file;
+        EXPECT_FALSE(std::filesystem::exists(SaveFolder() / (std::string(file) + ".unreadable.1")))
+            << file << ": start-up writes nothing";
     }
+    // The first save over a damaged file moves it aside first.
+    ZTContext::Settings->Save();
+    EXPECT_EQ(Read("usrsettx.unreadable.1"), "{broken");
+    EXPECT_NE(Read("usrsettx"), "{broken");
 }
 
 // Guards the screen-shape queries at their thresholds.

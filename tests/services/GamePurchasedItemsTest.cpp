@@ -42,9 +42,13 @@ TEST_F(GamePurchasedItemsTest, UnreadableFilesFallBackToAnEmptyRecord) {
     record.AddPlayerGems(9, true);
     auto bytes = StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics");
 
-    StorageEngine::WriteFile("kvl2svs", "ztalmusics", std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3));
-    EXPECT_EQ(GamePurchasedItems::Load()->IAPGems, 0);
-    EXPECT_TRUE(StorageEngine::FileExists("kvl2svs", "ztalmusics.unreadable"));
+    std::vector<std::uint8_t> truncated(bytes.begin(), bytes.end() - 3);
+    StorageEngine::WriteFile("kvl2svs", "ztalmusics", truncated);
+    auto damaged = GamePurchasedItems::Load();
+    EXPECT_EQ(damaged->IAPGems, 0);
+    EXPECT_FALSE(StorageEngine::FileExists("kvl2svs", "ztalmusics.unreadable.1")) << "loading writes nothing";
+    damaged->Save();
+    EXPECT_EQ(StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics.unreadable.1"), truncated);
 
     StorageEngine::WriteFile("kvl2svs", "ztalmusics", bytes);
     Aes256Cbc::Key other{};

@@ -46,6 +46,10 @@ public:
     const std::string& tag() const { return tag_; }
     /// Sets the tag.
     void set_tag(std::string tag) { tag_ = std::move(tag); }
+    /// Whether the object is part of the level's fixed geometry (navigation bakes from such objects).
+    bool isStatic() const { return isStatic_; }
+    /// Marks the object as fixed geometry or not.
+    void set_isStatic(bool value) { isStatic_ = value; }
     /// Whether the object carries the tag.
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// The physics layer, 0 to 31.
@@ -66,6 +70,10 @@ public:
     T& AddComponent(Args&&... args);
     /// Adds a component by its registered class name; null (and a logged error) when unknown.
     Component* AddComponent(std::string_view className);
+    /// Swaps the plain transform for a derived kind (a RectTransform) keeping its pose; the one already
+    /// there when it is of that kind. References to the old transform read as null afterwards.
+    template <typename T>
+    T& UseTransform();
     /// The components in the order they were added, the transform first.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -123,6 +131,8 @@ public:
     static GameObject& AttachToParent(std::unique_ptr<GameObject> object, GameObject& parent);
     /// Attaches a component made elsewhere (a copy), running its life cycle as AddComponent does.
     void AdoptComponent(std::unique_ptr<Component> component) { AttachComponent(std::move(component)); }
+    /// Puts a transform of a derived kind in place of the current one, taking the current pose.
+    void ReplaceTransform(std::unique_ptr<Transform> transform);
     /// Removes the object from its parent or scene and hands over ownership.
     std::unique_ptr<GameObject> Detach();
 
@@ -151,6 +161,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    bool isStatic_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
@@ -175,6 +186,17 @@ T& GameObject::AddComponent(Args&&... args) {
     T& result = *component;
     component->cloner_ = &GameObject::CloneAs<T>;
     AttachComponent(std::move(component));
+    return result;
+}
+
+template <typename T>
+T& GameObject::UseTransform() {
+    static_assert(std::is_base_of_v<Transform, T>, "a transform kind derives from Transform");
+    if (auto* existing = dynamic_cast<T*>(transform_)) return *existing;
+    auto made = std::make_unique<T>();
+    T& result = *made;
+    made->cloner_ = &GameObject::CloneAs<T>;
+    ReplaceTransform(std::move(made));
     return result;
 }
 

@@ -1,0 +1,70 @@
+// One libFuzzer target per save-file loader, chosen by KVL2_FUZZ_TARGET at compile time: the input is the
+// file as it lies on disk (the purchase record: its deciphered text), read through the game's own loader,
+// and whatever it gives is written back, so that the reader and the writer both meet every shape of damage.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "core/BaseResourceManager.h"
+#include "core/EncryptionHelper.h"
+#include "core/GameSettings.h"
+#include "core/GameSlots.h"
+#include "core/GameStats.h"
+#include "core/HelpMessages.h"
+#include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTConsts.h"
+#include "services/GamePurchasedItems.h"
+
+namespace {
+
+using namespace kvl;
+
+template <typename Record>
+void WriteBack(const std::shared_ptr<Record>& record) {
+    if (record) (void)ObjectHelper<Record>::JSonSerialize(*record);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::DataFolder();
+#define KVL2_TARGET_settings 1
+#define KVL2_TARGET_slot_index 2
+#define KVL2_TARGET_stats 3
+#define KVL2_TARGET_help_messages 4
+#define KVL2_TARGET_purchases 5
+#define KVL2_TARGET_slot_file 6
+#define KVL2_TARGET_text_resource 7
+#define KVL2_CONCAT(a, b) a##b
+#define KVL2_TARGET(name) KVL2_CONCAT(KVL2_TARGET_, name)
+#if KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_settings
+    fuzz::PutSaveFile(GameSettings::FileName, data, size);
+    WriteBack(GameSettings::Load());
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_slot_index
+    fuzz::PutSaveFile(GameSlots::FileName, data, size);
+    WriteBack(GameSlots::Load());
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_stats
+    fuzz::PutSaveFile(GameStats::FileName, data, size);
+    WriteBack(GameStats::Load());
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_help_messages
+    fuzz::PutSaveFile(HelpMessages::FileName, data, size);
+    WriteBack(HelpMessages::Load());
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_purchases
+    auto cipher = EncryptionHelper::EncryptToBytes_Aes(std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzz::PutSaveFile(GamePurchasedItems::PREF_NAME, cipher.data(), cipher.size());
+    WriteBack(GamePurchasedItems::Load());
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_slot_file
+    constexpr std::string_view kSlotFile = "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss";
+    fuzz::PutSaveFile(kSlotFile, data, size);
+    WriteBack(RecordFile::Load<SaveSlotStatus>(ZTConsts::SAVES_FOLDER, kSlotFile, false, "Error: "));
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_text_resource
+    BaseResourceManager::Entries entries;
+    BaseResourceManager::ParseText(std::string_view(reinterpret_cast<const char*>(data), size), entries);
+#else
+#error "KVL2_FUZZ_TARGET names no loader"
+#endif
+    return 0;
+}

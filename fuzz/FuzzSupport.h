@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/runtime/Application.h"
+
+namespace kvl::fuzz {
+
+// A data folder of the fuzzing process's own, made once; the loaders read their files from it as the game does.
+inline const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("kvl2-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path / "kvl2svs");
+        Application::SetPersistentDataPath(path.string());
+        // Every damaged input logs its fallback; the lines would drown the fuzzer's own.
+        spdlog::set_level(spdlog::level::off);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Application::persistentDataPath(), ignored);
+        });
+        return path;
+    }();
+    return folder;
+}
+
+/// Puts the input in place as the save file (a plain write: the loaders, not the writer, are under test).
+inline void PutSaveFile(std::string_view fileName, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(DataFolder() / "kvl2svs" / std::string(fileName), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace kvl::fuzz

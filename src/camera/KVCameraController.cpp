@@ -1,0 +1,29 @@
+#include "camera/KVCameraController.h"
+#include "core/RecentRecords.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/object/Transform.h"
+
+namespace kvl {
+
+void KVCameraController::Shake(int shakeStrength, bool isCriticalHit, bool isEnemyDead, bool isVehicleDestroyed) {
+    if (shakeStrength == 0) return;
+    KeepRecent(shakes_, ShakeRequest{shakeStrength, isCriticalHit, isEnemyDead, isVehicleDestroyed});
+}
+
+Vector3 KVCameraController::WorldToViewportPoint(Vector3 position) const {
+    Vector3 local = transform().InverseTransformPoint(position);
+    float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
+    float halfWidth = halfHeight * aspect;
+    if (local.z == 0) return Vector3(0.5f, 0.5f, 0);
+    return Vector3((local.x / halfWidth + 1) * 0.5f, (local.y / halfHeight + 1) * 0.5f, local.z);
+}
+
+bool KVCameraController::IsInView(Vector3 position) const {
+    Vector3 p = WorldToViewportPoint(position);
+    return p.z > 0 && p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
+}
+
+}  // namespace kvl

@@ -1,0 +1,34 @@
+#include "characters/EnemyController.h"
+#include "core/RecentRecords.h"
+
+namespace kvl {
+
+bool EnemyController::IsInActiveStatus() const {
+    switch (aiStatus) {
+        case AIStatuses::Cover:
+        case AIStatuses::Pursue:
+        case AIStatuses::Attack:
+        case AIStatuses::Fallback:
+        case AIStatuses::Reposition:
+        case AIStatuses::Flee:
+        case AIStatuses::Spell:
+        case AIStatuses::Charging:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool EnemyController::IsStaticEnemy() const { return !Char || Char->GetRunSpeed() <= 0; }
+
+void EnemyController::CancelCurrentAttack() {
+    if (!isAttacking_) return;
+    isAttacking_ = false;
+    ++CancelledAttacksCount;
+}
+
+void EnemyController::AddForcePositional(float x, float y, float z, float time) {
+    KeepRecent(positionalForces_, PositionalForce{Vector3(x, y, z), time});
+}
+
+}  // namespace kvl

@@ -1,0 +1,561 @@
+#include "engine/navigation/NavMeshData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourTileCache.h>
+#include <recastnavigation/DetourTileCacheBuilder.h>
+#include <recastnavigation/Recast.h>
+
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+namespace {
+
+constexpr int kMaxLayersPerTile = 4;
+constexpr int kMaxObstacles = 256;
+constexpr int kMaxCrowdAgents = 512;
+constexpr int kMaxPathPolygons = 512;
+constexpr int kMaxQueryNodes = 4096;
+constexpr int kMaxObstacleUpdates = 64;
+
+// Recast keeps area 0 for "not walkable", so the project's area a lives in Recast as a + 1 until the polygons
+// are made, where it becomes the polygon's area again and its flag bit (1 << a) for the area masks.
+unsigned char ToRecastArea(int area) {
+    if (area < 0 || area >= 32 || area == 1) return RC_NULL_AREA;  // 1 is "Not Walkable"
+    return static_cast<unsigned char>(area + 1);
+}
+
+unsigned short IncludeFlags(int areaMask) { return static_cast<unsigned short>(areaMask & 0xffff); }
+
+void ToFloats(const Vector3& v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
+
+// Tiles are stored as the builder wrote them: the cache keeps them in memory only, so compression buys nothing.
+struct PassThroughCompressor : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override {
+        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(compressed, buffer, bufferSize);
+        *compressedSize = bufferSize;
+        return DT_SUCCESS;
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override {
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(buffer, compressed, compressedSize);
+        *bufferSize = compressedSize;
+        return DT_SUCCESS;
+    }
+};
+
+// Gives each polygon the project's area back and the flag bit that area masks select.
+struct AreaFlagsProcess : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+        for (int i = 0; i < params->polyCount; ++i) {
+            int area = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? 0 : polyAreas[i] - 1;
+            polyAreas[i] = static_cast<unsigned char>(area);
+            polyFlags[i] = static_cast<unsigned short>(area < 16 ? 1u << area : 0);
+        }
+    }
+};
+
+struct QuietContext : rcContext {
+    QuietContext() : rcContext(false) {}
+};
+
+// A filter for an area mask, with the default cost of every area.
+dtQueryFilter FilterFor(int areaMask) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(IncludeFlags(areaMask));
+    filter.setExcludeFlags(0);
+    return filter;
+}
+
+std::size_t HashCombine(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
+std::size_t HashFloat(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
+// The baked layers of every tile: what the cache of built meshes keeps, so that the same geometry and
+// settings skip the bake.
+struct NavMeshData::Tiles {
+    float origin[3];
+    Bounds bounds;
+    int tilesX = 0, tilesZ = 0;
+    std::vector<std::vector<unsigned char>> layers;
+};
+
+struct NavMeshData::Helpers {
+    PassThroughCompressor compressor;
+    AreaFlagsProcess process;
+    dtTileCacheAlloc allocator;
+};
+
+namespace {
+
+// The last few bakes, newest last: a scene loaded again, or a test world built again, skips its bake, while
+// a long session of different locations keeps only a handful in memory.
+constexpr std::size_t kCachedBakes = 6;
+
+struct BuildCache {
+    std::vector<std::pair<std::size_t, std::shared_ptr<const void>>> entries;  // type-erased Tiles
+
+    std::shared_ptr<const void> Find(std::size_t key) {
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->first != key) continue;
+            auto entry = *it;
+            entries.erase(it);
+            entries.push_back(entry);
+            return entry.second;
+        }
+        return nullptr;
+    }
+    void Add(std::size_t key, std::shared_ptr<const void> tiles) {
+        if (entries.size() >= kCachedBakes) entries.erase(entries.begin());
+        entries.emplace_back(key, std::move(tiles));
+    }
+};
+
+BuildCache& cache() {
+    static BuildCache c;
+    return c;
+}
+
+std::size_t BuildKey(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSource>& sources,
+                     const std::vector<NavMeshAreaVolume>& volumes) {
+    std::size_t h = 0;
+    for (float f : {s.agentRadius, s.agentHeight, s.agentSlope, s.agentClimb, s.voxelSize, s.voxelHeight})
+        h = HashCombine(h, HashFloat(f));
+    h = HashCombine(h, static_cast<std::size_t>(s.tileSize));
+    for (const auto& source : sources) {
+        h = HashCombine(h, static_cast<std::size_t>(source.area));
+        for (const auto& v : source.vertices)
+            h = HashCombine(HashCombine(HashCombine(h, HashFloat(v.x)), HashFloat(v.y)), HashFloat(v.z));
+        for (int i : source.indices) h = HashCombine(h, static_cast<std::size_t>(i));
+    }
+    for (const auto& v : volumes) {
+        for (float f : {v.center.x, v.center.y, v.center.z, v.size.x, v.size.y, v.size.z, v.yawDegrees})
+            h = HashCombine(h, HashFloat(f));
+        h = HashCombine(h, static_cast<std::size_t>(v.area));
+    }
+    return h;
+}
+
+}  // namespace
+
+void NavMeshData::ClearBuildCache() { cache().entries.clear(); }
+
+std::size_t NavMeshData::Hash(const std::vector<NavMeshBuildSource>& sources,
+                              const std::vector<NavMeshAreaVolume>& volumes) {
+    return BuildKey(NavMeshBuildSettings{}, sources, volumes);
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& settings,
+                                                const std::vector<NavMeshBuildSource>& sources,
+                                                const std::vector<NavMeshAreaVolume>& volumes) {
+    std::size_t key = BuildKey(settings, sources, volumes);
+    std::shared_ptr<const Tiles> tiles;
+    if (auto cached = cache().Find(key)) tiles = std::static_pointer_cast<const Tiles>(cached);
+
+    if (!tiles) {
+        // Flatten the sources into one soup with an area per triangle.
+        std::vector<float> verts;
+        std::vector<int> tris;
+        std::vector<unsigned char> sourceAreas;
+        Bounds all;
+        bool any = false;
+        for (const auto& source : sources) {
+            int base = static_cast<int>(verts.size() / 3);
+            for (const auto& v : source.vertices) {
+                verts.insert(verts.end(), {v.x, v.y, v.z});
+                if (!any)
+                    all = Bounds(v, Vector3::zero), any = true;
+                else
+                    all.Encapsulate(v);
+            }
+            for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+                int a = source.indices[i], b = source.indices[i + 1], c = source.indices[i + 2];
+                int count = static_cast<int>(source.vertices.size());
+                if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+                tris.insert(tris.end(), {base + a, base + b, base + c});
+                sourceAreas.push_back(ToRecastArea(source.area));
+            }
+        }
+        if (!any || tris.empty()) return nullptr;
+
+        rcConfig cfg{};
+        cfg.cs = settings.voxelSize;
+        cfg.ch = settings.voxelHeight;
+        cfg.walkableSlopeAngle = settings.agentSlope;
+        cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
+        cfg.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / cfg.ch));
+        cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+        cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+        cfg.maxSimplificationError = 1.3f;
+        cfg.minRegionArea = 8 * 8;
+        cfg.mergeRegionArea = 20 * 20;
+        cfg.maxVertsPerPoly = 6;
+        cfg.tileSize = settings.tileSize;
+        cfg.borderSize = cfg.walkableRadius + 3;
+        cfg.width = cfg.tileSize + cfg.borderSize * 2;
+        cfg.height = cfg.tileSize + cfg.borderSize * 2;
+        cfg.detailSampleDist = cfg.cs * 6;
+        cfg.detailSampleMaxError = cfg.ch;
+        ToFloats(all.min(), cfg.bmin);
+        ToFloats(all.max(), cfg.bmax);
+
+        auto result = std::make_shared<Tiles>();
+        std::copy(cfg.bmin, cfg.bmin + 3, result->origin);
+        result->bounds = all;
+        int gridW = 0, gridH = 0;
+        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
+        result->tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
+        result->tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
+        const float tileWorld = cfg.tileSize * cfg.cs;
+
+        QuietContext ctx;
+        PassThroughCompressor compressor;
+        std::vector<unsigned char> triAreas(tris.size() / 3);
+        const int nverts = static_cast<int>(verts.size() / 3);
+        const int ntris = static_cast<int>(tris.size() / 3);
+        for (int tz = 0; tz < result->tilesZ; ++tz) {
+            for (int tx = 0; tx < result->tilesX; ++tx) {
+                rcConfig tcfg = cfg;
+                tcfg.bmin[0] = cfg.bmin[0] + tx * tileWorld - cfg.borderSize * cfg.cs;
+                tcfg.bmin[2] = cfg.bmin[2] + tz * tileWorld - cfg.borderSize * cfg.cs;
+                tcfg.bmax[0] = cfg.bmin[0] + (tx + 1) * tileWorld + cfg.borderSize * cfg.cs;
+                tcfg.bmax[2] = cfg.bmin[2] + (tz + 1) * tileWorld + cfg.borderSize * cfg.cs;
+                tcfg.bmin[1] = cfg.bmin[1] - 1.0f;
+                tcfg.bmax[1] = cfg.bmax[1] + settings.agentHeight;
+
+                std::unique_ptr<rcHeightfield, void (*)(rcHeightfield*)> solid(rcAllocHeightfield(), rcFreeHeightField);
+                if (!rcCreateHeightfield(&ctx, *solid, tcfg.width, tcfg.height, tcfg.bmin, tcfg.bmax, tcfg.cs, tcfg.ch))
+                    continue;
+                // Walkable by slope, then the source's own area; steep faces stay unwalkable.
+                std::fill(triAreas.begin(), triAreas.end(), 0);
+                rcMarkWalkableTriangles(&ctx, tcfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris,
+                                        triAreas.data());
+                for (int i = 0; i < ntris; ++i)
+                    if (triAreas[i] == RC_WALKABLE_AREA) triAreas[i] = sourceAreas[i];
+                if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), triAreas.data(), ntris, *solid,
+                                          tcfg.walkableClimb))
+                    continue;
+                rcFilterLowHangingWalkableObstacles(&ctx, tcfg.walkableClimb, *solid);
+                rcFilterLedgeSpans(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid);
+                rcFilterWalkableLowHeightSpans(&ctx, tcfg.walkableHeight, *solid);
+
+                std::unique_ptr<rcCompactHeightfield, void (*)(rcCompactHeightfield*)> chf(rcAllocCompactHeightfield(),
+                                                                                           rcFreeCompactHeightfield);
+                if (!rcBuildCompactHeightfield(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid, *chf)) continue;
+                if (!rcErodeWalkableArea(&ctx, tcfg.walkableRadius, *chf)) continue;
+                for (const auto& volume : volumes) {
+                    Vector3 e = volume.size * 0.5f;
+                    float yaw = volume.yawDegrees * 3.14159265358979f / 180.0f;
+                    float c = std::cos(yaw), s = std::sin(yaw);
+                    float poly[12];
+                    const float corners[4][2] = {{-e.x, -e.z}, {e.x, -e.z}, {e.x, e.z}, {-e.x, e.z}};
+                    for (int k = 0; k < 4; ++k) {
+                        poly[k * 3 + 0] = volume.center.x + corners[k][0] * c + corners[k][1] * s;
+                        poly[k * 3 + 1] = volume.center.y - e.y;
+                        poly[k * 3 + 2] = volume.center.z - corners[k][0] * s + corners[k][1] * c;
+                    }
+                    rcMarkConvexPolyArea(&ctx, poly, 4, volume.center.y - e.y, volume.center.y + e.y,
+                                         ToRecastArea(volume.area), *chf);
+                }
+                std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)> lset(
+                    rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
+                if (!rcBuildHeightfieldLayers(&ctx, *chf, tcfg.borderSize, tcfg.walkableHeight, *lset)) continue;
+                for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
+                    const rcHeightfieldLayer& layer = lset->layers[i];
+                    dtTileCacheLayerHeader header{};
+                    header.magic = DT_TILECACHE_MAGIC;
+                    header.version = DT_TILECACHE_VERSION;
+                    header.tx = tx;
+                    header.ty = tz;
+                    header.tlayer = i;
+                    dtVcopy(header.bmin, layer.bmin);
+                    dtVcopy(header.bmax, layer.bmax);
+                    header.width = static_cast<unsigned char>(layer.width);
+                    header.height = static_cast<unsigned char>(layer.height);
+                    header.minx = static_cast<unsigned char>(layer.minx);
+                    header.maxx = static_cast<unsigned char>(layer.maxx);
+                    header.miny = static_cast<unsigned char>(layer.miny);
+                    header.maxy = static_cast<unsigned char>(layer.maxy);
+                    header.hmin = static_cast<unsigned short>(layer.hmin);
+                    header.hmax = static_cast<unsigned short>(layer.hmax);
+                    unsigned char* data = nullptr;
+                    int dataSize = 0;
+                    if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas,
+                                                             layer.cons, &data, &dataSize)))
+                        continue;
+                    result->layers.emplace_back(data, data + dataSize);
+                    dtFree(data);
+                }
+            }
+        }
+        if (result->layers.empty()) return nullptr;
+        tiles = result;
+        cache().Add(key, result);
+    }
+
+    std::unique_ptr<NavMeshData> mesh(new NavMeshData());
+    mesh->settings_ = settings;
+    if (!mesh->Create(tiles)) return nullptr;
+    return mesh;
+}
+
+bool NavMeshData::Create(std::shared_ptr<const Tiles> tiles) {
+    tiles_ = std::move(tiles);
+    bounds_ = tiles_->bounds;
+    helpers_ = std::make_unique<Helpers>();
+    const NavMeshBuildSettings& s = settings_;
+
+    dtTileCacheParams tcparams{};
+    std::copy(tiles_->origin, tiles_->origin + 3, tcparams.orig);
+    tcparams.cs = s.voxelSize;
+    tcparams.ch = s.voxelHeight;
+    tcparams.width = s.tileSize;
+    tcparams.height = s.tileSize;
+    tcparams.walkableHeight = s.agentHeight;
+    tcparams.walkableRadius = s.agentRadius;
+    tcparams.walkableClimb = s.agentClimb;
+    tcparams.maxSimplificationError = 1.3f;
+    tcparams.maxTiles = tiles_->tilesX * tiles_->tilesZ * kMaxLayersPerTile;
+    tcparams.maxObstacles = kMaxObstacles;
+    tileCache_ = dtAllocTileCache();
+    if (!tileCache_ ||
+        dtStatusFailed(tileCache_->init(&tcparams, &helpers_->allocator, &helpers_->compressor, &helpers_->process))) {
+        Debug::LogError("The navigation mesh's tile cache could not be set up");
+        return false;
+    }
+
+    int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(tcparams.maxTiles))), 14);
+    dtNavMeshParams params{};
+    std::copy(tiles_->origin, tiles_->origin + 3, params.orig);
+    params.tileWidth = s.tileSize * s.voxelSize;
+    params.tileHeight = s.tileSize * s.voxelSize;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (22 - tileBits);
+    navMesh_ = dtAllocNavMesh();
+    if (!navMesh_ || dtStatusFailed(navMesh_->init(&params))) {
+        Debug::LogError("The navigation mesh could not be set up");
+        return false;
+    }
+    for (const auto& layer : tiles_->layers) {
+        // The cache takes a copy it may free: the kept layers serve the next build of the same geometry.
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
+        std::memcpy(data, layer.data(), layer.size());
+        if (dtStatusFailed(
+                tileCache_->addTile(data, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+            dtFree(data);
+    }
+    for (int tz = 0; tz < tiles_->tilesZ; ++tz)
+        for (int tx = 0; tx < tiles_->tilesX; ++tx) tileCache_->buildNavMeshTilesAt(tx, tz, navMesh_);
+
+    query_ = dtAllocNavMeshQuery();
+    if (!query_ || dtStatusFailed(query_->init(navMesh_, kMaxQueryNodes))) {
+        Debug::LogError("The navigation mesh's query could not be set up");
+        return false;
+    }
+    crowd_ = dtAllocCrowd();
+    if (!crowd_ || !crowd_->init(kMaxCrowdAgents, std::max(s.agentRadius, 2.0f), navMesh_)) {
+        Debug::LogError("The navigation mesh's crowd could not be set up");
+        return false;
+    }
+    // Avoidance qualities Low to High: more sampled directions and rings.
+    for (int q = 0; q < 4; ++q) {
+        dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
+        p.velBias = 0.5f;
+        p.adaptiveDivs = static_cast<unsigned char>(5 + q);
+        p.adaptiveRings = static_cast<unsigned char>(q < 2 ? 2 : 3);
+        p.adaptiveDepth = static_cast<unsigned char>(1 + q);
+        crowd_->setObstacleAvoidanceParams(q, &p);
+    }
+    crowdFilterMasks_.assign(1, -1);
+    *crowd_->getEditableFilter(0) = FilterFor(-1);
+    return true;
+}
+
+NavMeshData::~NavMeshData() {
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(navMesh_);
+    dtFreeTileCache(tileCache_);
+}
+
+int NavMeshData::CrowdFilterFor(int areaMask) {
+    auto it = std::find(crowdFilterMasks_.begin(), crowdFilterMasks_.end(), areaMask);
+    if (it != crowdFilterMasks_.end()) return static_cast<int>(it - crowdFilterMasks_.begin());
+    if (crowdFilterMasks_.size() >= DT_CROWD_MAX_QUERY_FILTER_TYPE) return 0;
+    crowdFilterMasks_.push_back(areaMask);
+    int slot = static_cast<int>(crowdFilterMasks_.size() - 1);
+    *crowd_->getEditableFilter(slot) = FilterFor(areaMask);
+    return slot;
+}
+
+bool NavMeshData::Nearest(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& nearest,
+                          std::uint64_t* polygon) const {
+    dtQueryFilter filter = FilterFor(areaMask);
+    float center[3], extents[3], point[3];
+    ToFloats(position, center);
+    ToFloats(halfExtents, extents);
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, point)) || !ref) return false;
+    nearest = ToVector(point);
+    if (polygon) *polygon = ref;
+    return true;
+}
+
+bool NavMeshData::Sample(const Vector3& position, float maxDistance, int areaMask, NavMeshHit& hit) const {
+    hit = NavMeshHit{};
+    if (!(maxDistance >= 0)) return false;
+    // The search box grows round the point, or round its nearest point on the mesh's bounds when it lies
+    // outside them, until it holds the point found: a point within the box's half size is the nearest, since
+    // anything outside the box lies farther. The box never grows past the mesh, so "any distance", infinity
+    // included, is a bounded search that starts small.
+    Vector3 lo = bounds_.min(), hi = bounds_.max();
+    Vector3 from = Vector3::Min(Vector3::Max(position, lo), hi);
+    float outside = Vector3::Distance(position, from);
+    if (outside > maxDistance) return false;
+    float limit = std::min(maxDistance, Vector3::Distance(lo, hi) + 1.0f);
+    float size = std::min(limit, 2.0f);
+    Vector3 nearest;
+    std::uint64_t ref = 0;
+    for (;;) {
+        if (Nearest(from, Vector3(size, size, size), areaMask, nearest, &ref) &&
+            Vector3::Distance(from, nearest) <= size)
+            break;
+        ref = 0;
+        if (size >= limit) break;
+        size = std::min(limit, size * 2);
+    }
+    if (!ref) return false;
+    float distance = Vector3::Distance(position, nearest);
+    if (distance > maxDistance) return false;
+    unsigned char area = 0;
+    navMesh_->getPolyArea(static_cast<dtPolyRef>(ref), &area);
+    hit.position = nearest;
+    hit.normal = Vector3::up;
+    hit.distance = distance;
+    hit.mask = 1 << area;
+    hit.hit = true;
+    return true;
+}
+
+bool NavMeshData::FindPath(const Vector3& source, const Vector3& target, int areaMask, std::vector<Vector3>& corners,
+                           NavMeshPathStatus& status, std::vector<std::uint64_t>* polygons) const {
+    corners.clear();
+    status = NavMeshPathStatus::PathInvalid;
+    const float horizontal = settings_.agentRadius * 2 + 0.5f;
+    Vector3 extents(horizontal, settings_.agentHeight, horizontal);
+    Vector3 start, end;
+    std::uint64_t startRef = 0, endRef = 0;
+    if (!Nearest(source, extents, areaMask, start, &startRef) || !Nearest(target, extents, areaMask, end, &endRef))
+        return false;
+    dtQueryFilter filter = FilterFor(areaMask);
+    float startPos[3], endPos[3];
+    ToFloats(start, startPos);
+    ToFloats(end, endPos);
+    dtPolyRef path[kMaxPathPolygons];
+    int count = 0;
+    dtStatus found = query_->findPath(startRef, endRef, startPos, endPos, &filter, path, &count, kMaxPathPolygons);
+    if (dtStatusFailed(found) || count == 0) return false;
+    bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || path[count - 1] != endRef;
+    if (partial) query_->closestPointOnPoly(path[count - 1], endPos, endPos, nullptr);
+    float straight[kMaxPathPolygons * 3];
+    int straightCount = 0;
+    if (dtStatusFailed(query_->findStraightPath(startPos, endPos, path, count, straight, nullptr, nullptr,
+                                                &straightCount, kMaxPathPolygons)) ||
+        straightCount == 0)
+        return false;
+    for (int i = 0; i < straightCount; ++i) corners.push_back(ToVector(straight + i * 3));
+    if (polygons) polygons->assign(path, path + count);
+    status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+bool NavMeshData::Raycast(const Vector3& source, const Vector3& target, int areaMask, NavMeshHit& hit) const {
+    hit = NavMeshHit{};
+    const float horizontal = settings_.agentRadius * 2 + 0.5f;
+    Vector3 start;
+    std::uint64_t startRef = 0;
+    if (!Nearest(source, Vector3(horizontal, settings_.agentHeight, horizontal), areaMask, start, &startRef)) {
+        return true;  // off the mesh: blocked at once, as the reference engine reports it
+    }
+    dtQueryFilter filter = FilterFor(areaMask);
+    float startPos[3], endPos[3], normal[3] = {0, 0, 0}, t = 0;
+    ToFloats(start, startPos);
+    ToFloats(target, endPos);
+    dtPolyRef visited[kMaxPathPolygons];
+    int visitedCount = 0;
+    query_->raycast(startRef, startPos, endPos, &filter, &t, normal, visited, &visitedCount, kMaxPathPolygons);
+    bool blocked = t <= 1.0f;
+    Vector3 end = blocked ? start + (Vector3(endPos[0], endPos[1], endPos[2]) - start) * t : target;
+    if (visitedCount > 0) {
+        float onMesh[3];
+        float endFloats[3];
+        ToFloats(end, endFloats);
+        if (dtStatusSucceed(query_->closestPointOnPoly(visited[visitedCount - 1], endFloats, onMesh, nullptr)))
+            end = ToVector(onMesh);
+        unsigned char area = 0;
+        navMesh_->getPolyArea(visited[visitedCount - 1], &area);
+        hit.mask = 1 << area;
+    }
+    hit.position = end;
+    hit.normal = blocked ? ToVector(normal) : Vector3::zero;
+    hit.distance = Vector3::Distance(start, end);
+    hit.hit = blocked;
+    return blocked;
+}
+
+std::uint32_t NavMeshData::AddCylinderObstacle(const Vector3& bottomCenter, float radius, float height) {
+    float pos[3];
+    ToFloats(bottomCenter, pos);
+    dtObstacleRef ref = 0;
+    if (dtStatusFailed(tileCache_->addObstacle(pos, radius, height, &ref))) return 0;
+    return ref;
+}
+
+std::uint32_t NavMeshData::AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawDegrees) {
+    float c[3], e[3];
+    ToFloats(center, c);
+    ToFloats(halfExtents, e);
+    dtObstacleRef ref = 0;
+    if (dtStatusFailed(tileCache_->addBoxObstacle(c, e, yawDegrees * 3.14159265358979f / 180.0f, &ref))) return 0;
+    return ref;
+}
+
+void NavMeshData::RemoveObstacle(std::uint32_t handle) {
+    if (handle) tileCache_->removeObstacle(handle);
+}
+
+bool NavMeshData::UpdateObstacles() {
+    // Each update handles a bounded batch of requests and tiles; a burst of changes settles within the bound.
+    bool upToDate = false;
+    for (int i = 0; i < kMaxObstacleUpdates && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
+    return upToDate;
+}
+
+}  // namespace kvl

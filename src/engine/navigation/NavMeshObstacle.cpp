@@ -1,0 +1,173 @@
+#include "engine/navigation/NavMeshObstacle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(NavMeshObstacle);
+
+namespace {
+
+Vector3 ReadVector(const nlohmann::json& node, const Vector3& fallback) {
+    if (!node.is_array() || node.size() != 3) return fallback;
+    return {node[0].get<float>(), node[1].get<float>(), node[2].get<float>()};
+}
+
+}  // namespace
+
+NavMeshObstacle::~NavMeshObstacle() {
+    Uncut();
+    RemoveStandIns();
+    if (NavigationSystem* system = NavigationSystem::Current()) system->RemoveObstacle(*this);
+}
+
+void NavMeshObstacle::OnEnable() {
+    NavigationSystem* system = NavigationSystem::Current();
+    if (!system) return;
+    system->AddObstacle(*this);
+    lastPosition_ = transform().TransformPoint(center);
+    stillFor_ = 0;
+}
+
+void NavMeshObstacle::OnDisable() {
+    Uncut();
+    RemoveStandIns();
+    // The uncut becomes visible at the next navigation step, as the tile cache applies it there.
+    if (NavigationSystem* system = NavigationSystem::Current()) {
+        for (const auto& mesh : system->meshes())
+            if (mesh) mesh->UpdateObstacles();
+        system->RemoveObstacle(*this);
+    }
+}
+
+void NavMeshObstacle::Step(float dt) {
+    Vector3 position = transform().TransformPoint(center);
+    bool moved = Vector3::Distance(position, lastPosition_) > 1e-4f;
+    lastPosition_ = position;
+    if (!carving) {
+        Uncut();
+        PlaceStandIns();
+        return;
+    }
+    RemoveStandIns();
+    stillFor_ = moved ? 0 : stillFor_ + dt;
+    if (cut_ && Vector3::Distance(position, cutPosition_) > carvingMoveThreshold) Uncut();
+    if (!cut_ && (!carveOnlyStationary || stillFor_ >= carvingTimeToStationary)) Cut();
+}
+
+void NavMeshObstacle::Cut() {
+    NavigationSystem* system = NavigationSystem::Current();
+    if (!system) return;
+    const Transform& t = transform();
+    Vector3 scale = t.lossyScale();
+    Vector3 position = t.TransformPoint(center);
+    cuts_.clear();
+    for (const auto& mesh : system->meshes()) {
+        if (!mesh) {
+            cuts_.push_back(0);
+            continue;
+        }
+        // The cut grows by the agent's radius, so that agents keep their distance from the obstacle.
+        float grow = mesh->settings().agentRadius;
+        if (shape == NavMeshObstacleShape::Capsule) {
+            float r = radius * std::max(std::abs(scale.x), std::abs(scale.z)) + grow;
+            float h = height * std::abs(scale.y);
+            cuts_.push_back(mesh->AddCylinderObstacle(position - Vector3::up * (h * 0.5f), r, h));
+        } else {
+            Vector3 half(std::abs(size.x * scale.x) * 0.5f + grow, std::abs(size.y * scale.y) * 0.5f,
+                         std::abs(size.z * scale.z) * 0.5f + grow);
+            cuts_.push_back(mesh->AddBoxObstacle(position, half, t.eulerAngles().y));
+        }
+    }
+    cutPosition_ = position;
+    cut_ = true;
+}
+
+void NavMeshObstacle::Uncut() {
+    if (!cut_) return;
+    NavigationSystem* system = NavigationSystem::Current();
+    if (system) {
+        const auto& meshes = system->meshes();
+        for (std::size_t i = 0; i < cuts_.size() && i < meshes.size(); ++i)
+            if (meshes[i]) meshes[i]->RemoveObstacle(cuts_[i]);
+    }
+    cuts_.clear();
+    cut_ = false;
+}
+
+void NavMeshObstacle::PlaceStandIns() {
+    NavigationSystem* system = NavigationSystem::Current();
+    if (!system) return;
+    const auto& meshes = system->meshes();
+    Vector3 position = transform().TransformPoint(center);
+    float r = shape == NavMeshObstacleShape::Capsule ? radius : std::max(size.x, size.z) * 0.5f;
+    if (standIns_.size() != meshes.size()) {
+        RemoveStandIns();
+        for (const auto& mesh : meshes) {
+            int index = -1;
+            if (mesh) {
+                // A standing crowd member of speed 0: agents steer round it as round a waiting agent.
+                dtCrowdAgentParams params{};
+                params.radius = r;
+                params.height = shape == NavMeshObstacleShape::Capsule ? height : size.y;
+                params.collisionQueryRange = r * 4;
+                params.pathOptimizationRange = r * 8;
+                params.maxAcceleration = 0;
+                params.maxSpeed = 0;
+                float pos[3] = {position.x, position.y, position.z};
+                index = mesh->crowd()->addAgent(pos, &params);
+            }
+            standIns_.push_back(index);
+        }
+    }
+    for (std::size_t i = 0; i < standIns_.size(); ++i) {
+        if (standIns_[i] < 0 || !meshes[i]) continue;
+        dtCrowdAgent* agent = meshes[i]->crowd()->getEditableAgent(standIns_[i]);
+        float pos[3] = {position.x, position.y, position.z};
+        dtVcopy(agent->npos, pos);
+        float vel[3] = {velocity.x, velocity.y, velocity.z};
+        dtVcopy(agent->vel, vel);
+    }
+}
+
+void NavMeshObstacle::RemoveStandIns() {
+    NavigationSystem* system = NavigationSystem::Current();
+    if (system) {
+        const auto& meshes = system->meshes();
+        for (std::size_t i = 0; i < standIns_.size() && i < meshes.size(); ++i)
+            if (meshes[i] && standIns_[i] >= 0) meshes[i]->crowd()->removeAgent(standIns_[i]);
+    }
+    standIns_.clear();
+}
+
+void NavMeshObstacle::Detach() {
+    cuts_.clear();
+    cut_ = false;
+    standIns_.clear();
+}
+
+void NavMeshObstacle::ApplyDescription(const nlohmann::json& p) {
+    if (p.contains("shape"))
+        shape =
+            p.at("shape").get<std::string>() == "Capsule" ? NavMeshObstacleShape::Capsule : NavMeshObstacleShape::Box;
+    center = ReadVector(p.value("center", nlohmann::json()), center);
+    size = ReadVector(p.value("size", nlohmann::json()), size);
+    radius = p.value("radius", radius);
+    height = p.value("height", height);
+    carving = p.value("carving", carving);
+    carveOnlyStationary = p.value("carveOnlyStationary", carveOnlyStationary);
+    carvingMoveThreshold = p.value("carvingMoveThreshold", carvingMoveThreshold);
+    carvingTimeToStationary = p.value("carvingTimeToStationary", carvingTimeToStationary);
+}
+
+}  // namespace kvl

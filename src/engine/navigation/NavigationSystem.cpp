@@ -1,0 +1,141 @@
+#include "engine/navigation/NavigationSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <recastnavigation/DetourCrowd.h>
+
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+
+namespace kvl {
+
+KVL2_ENGINE_MODULE(NavigationSystem)
+
+namespace {
+// Agents step at most this long at a time, so a fast time scale follows the same corners.
+constexpr float kMaxSubStep = 0.05f;
+}  // namespace
+
+struct NavigationSystem::Sources {
+    std::vector<NavMeshBuildSource> sources;
+    std::vector<NavMeshAreaVolume> volumes;
+};
+
+NavigationSystem::NavigationSystem() = default;
+
+NavigationSystem::~NavigationSystem() {
+    for (NavMeshAgent* agent : agents_) agent->Detach();
+    for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
+}
+
+NavigationSystem* NavigationSystem::Current() {
+    return Engine::HasCurrent() ? Engine::Current().GetModule<NavigationSystem>() : nullptr;
+}
+
+NavMeshData* NavigationSystem::MeshFor(int agentTypeID) const {
+    for (const auto& mesh : meshes_)
+        if (mesh && mesh->settings().agentTypeID == agentTypeID) return mesh.get();
+    return nullptr;
+}
+
+NavigationSystem::Sources NavigationSystem::Collect() const {
+    Sources out;
+    std::vector<NavMeshBuildSource> raw;
+    NavMesh::CollectSources(raw, out.volumes);
+    for (auto& source : raw) {
+        if (source.object) {
+            if (auto* modifier = source.object->GetComponentInParent<NavMeshModifier>();
+                modifier && modifier->enabled()) {
+                if (modifier->ignoreFromBuild) continue;
+                if (modifier->overrideArea) source.area = modifier->area;
+            }
+        }
+        out.sources.push_back(std::move(source));
+    }
+    for (NavMeshModifierVolume* volume : GameObject::FindObjectsOfType<NavMeshModifierVolume>()) {
+        if (!volume->enabled()) continue;
+        const Transform& t = volume->transform();
+        Vector3 scale = t.lossyScale();
+        out.volumes.push_back({t.TransformPoint(volume->center),
+                               Vector3(std::abs(volume->size.x * scale.x), std::abs(volume->size.y * scale.y),
+                                       std::abs(volume->size.z * scale.z)),
+                               t.eulerAngles().y, volume->area});
+    }
+    return out;
+}
+
+void NavigationSystem::Build() {
+    Sources collected = Collect();
+    sourcesHash_ = NavMeshData::Hash(collected.sources, collected.volumes);
+    built_ = true;
+    for (NavMeshAgent* agent : agents_) agent->Detach();
+    for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
+    meshes_.clear();
+    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i)
+        meshes_.push_back(NavMeshData::Build(NavMesh::GetSettingsByIndex(i), collected.sources, collected.volumes));
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->Reattach();
+}
+
+void NavigationSystem::RemoveAll() {
+    for (NavMeshAgent* agent : agents_) agent->Detach();
+    for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
+    meshes_.clear();
+    built_ = false;
+    sourcesHash_ = 0;
+}
+
+void NavigationSystem::RebuildIfChanged() {
+    Sources collected = Collect();
+    std::size_t hash = NavMeshData::Hash(collected.sources, collected.volumes);
+    if (built_ && hash == sourcesHash_) return;
+    if (!built_ && collected.sources.empty()) return;
+    Build();
+}
+
+void NavigationSystem::SceneWoken(Scene&) { RebuildIfChanged(); }
+
+void NavigationSystem::EndOfFrame() {
+    if (!rebuildCheck_) return;
+    rebuildCheck_ = false;
+    RebuildIfChanged();
+}
+
+void NavigationSystem::AddAgent(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+}
+
+void NavigationSystem::RemoveAgent(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+void NavigationSystem::AddObstacle(NavMeshObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) == obstacles_.end()) obstacles_.push_back(&obstacle);
+}
+
+void NavigationSystem::RemoveObstacle(NavMeshObstacle& obstacle) { std::erase(obstacles_, &obstacle); }
+
+void NavigationSystem::AfterUpdate(float deltaTime) {
+    if (deltaTime <= 0) return;
+    for (NavMeshObstacle* obstacle : std::vector<NavMeshObstacle*>(obstacles_)) obstacle->Step(deltaTime);
+    for (const auto& mesh : meshes_)
+        if (mesh) mesh->UpdateObstacles();
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->PrepareUpdate();
+    int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / kMaxSubStep - 1e-4f)));
+    float dt = deltaTime / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) Step(dt);
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->SyncTransform(deltaTime);
+}
+
+void NavigationSystem::Step(float dt) {
+    std::vector<NavMeshAgent*> agents = agents_;
+    for (NavMeshAgent* agent : agents) agent->BeforeStep();
+    for (const auto& mesh : meshes_)
+        if (mesh) mesh->crowd()->update(dt, nullptr);
+    for (NavMeshAgent* agent : agents) agent->AfterStep(dt);
+}
+
+}  // namespace kvl

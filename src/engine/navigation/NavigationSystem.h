@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/runtime/EngineModule.h"
+
+namespace kvl {
+
+class NavMeshAgent;
+class NavMeshData;
+class NavMeshObstacle;
+
+// The engine's navigation: one baked mesh per agent type over every loaded scene's static sources, the
+// agents that walk them and the obstacles that carve them. Rebuilds after a scene has woken or unloaded,
+// only when the sources changed, and steps agents after Update in sub-steps of at most 0.05 s.
+class NavigationSystem : public EngineModule {
+public:
+    NavigationSystem();
+    ~NavigationSystem() override;
+
+    int Priority() const override { return ModulePriority::Navigation; }
+    void AfterUpdate(float deltaTime) override;
+    void SceneWoken(Scene& scene) override;
+    void EndOfFrame() override;
+
+    /// The running engine's navigation; null when no engine runs.
+    static NavigationSystem* Current();
+
+    /// The mesh of an agent type, or null when none is baked.
+    NavMeshData* MeshFor(int agentTypeID) const;
+    /// The baked meshes, one per agent-type setting (null where nothing was walkable).
+    const std::vector<std::unique_ptr<NavMeshData>>& meshes() const { return meshes_; }
+    /// Bakes every agent type's mesh now (from the cache when the sources are unchanged).
+    void Build();
+    /// Removes every mesh; agents go off the mesh.
+    void RemoveAll();
+    /// Rebuilds at the end of this frame if the sources changed (after an unload).
+    void RequestRebuildCheck() { rebuildCheck_ = true; }
+
+    /// Lists an agent for stepping (agents enable in this order).
+    void AddAgent(NavMeshAgent& agent);
+    /// Takes an agent off the list.
+    void RemoveAgent(NavMeshAgent& agent);
+    /// Lists an obstacle.
+    void AddObstacle(NavMeshObstacle& obstacle);
+    /// Takes an obstacle off the list.
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+
+private:
+    struct Sources;
+    Sources Collect() const;
+    void Step(float dt);
+    void RebuildIfChanged();
+
+    std::vector<std::unique_ptr<NavMeshData>> meshes_;  // by settings index
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+    std::size_t sourcesHash_ = 0;
+    bool built_ = false;
+    bool rebuildCheck_ = false;
+};
+
+}  // namespace kvl

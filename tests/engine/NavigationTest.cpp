@@ -1,0 +1,312 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "NavigationTestSupport.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/ObjectDescription.h"
+
+#include <nlohmann/json.hpp>
+
+namespace kvl::testing {
+namespace {
+
+// A 40 x 40 m ground with edge walls and a 2 m wall along x = 0 from z = -15 to z = 10.
+class NavMeshWorldTest : public NavigationTest {
+protected:
+    NavMeshWorldTest() {
+        Ground(40, 40);
+        Wall({-20, 0, -20}, {20, 0, -20});
+        Wall({-20, 0, 20}, {20, 0, 20});
+        Wall({-20, 0, -20}, {-20, 0, 20});
+        Wall({20, 0, -20}, {20, 0, 20});
+        Wall({0, 0, -15}, {0, 0, 10});
+        NavMesh::BuildNavMesh();
+    }
+};
+
+// Guards the sampling rules: the 3D distance limit, a failed sample at zero, "any distance" bounded by the
+// mesh (no hang, no overflow), and nothing found inside a wall.
+TEST_F(NavMeshWorldTest, SamplePositionFindsTheNearestPointWithinTheDistance) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vector3 from;
+        float within;
+        bool found;
+    };
+    for (Case c : {Case{{15, 0.3f, 15}, 1, true}, Case{{15, 5, 15}, 1, false}, Case{{15, 5, 15}, inf, true},
+                   Case{{0, 1, 0}, 0.5f, false}, Case{{0, 1, 0}, 3, true}, Case{{500, 0, 500}, inf, true}}) {
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::SamplePosition(c.from, hit, c.within, NavMesh::AllAreas), c.found) << c.from.ToString();
+        if (!c.found) EXPECT_EQ(hit.position, Vector3::zero);
+    }
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({15, 0.3f, 15}, hit, 1, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.y, 0, 0.15f);
+    EXPECT_NEAR(hit.distance, 0.3f, 0.15f);
+    EXPECT_EQ(hit.mask, 1);
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 1, 0}, hit, 3, NavMesh::AllAreas));
+    EXPECT_GT(std::abs(hit.position.x), 0.2f);  // beside the wall, not on it
+    ASSERT_TRUE(NavMesh::SamplePosition({500, 0, 500}, hit, inf, NavMesh::AllAreas));
+    EXPECT_LT(hit.position.x, 20.1f);
+}
+
+// Guards the path statuses: round the wall complete, into a closed box partial (ending outside it), and
+// from far above the mesh invalid with no corners.
+TEST_F(NavMeshWorldTest, CalculatePathGivesCompletePartialOrInvalid) {
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-15, 0, 0}, {15, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    EXPECT_GE(path.corners().size(), 3u);
+    EXPECT_GE(path.length(), 31.0f);
+
+    EXPECT_FALSE(NavMesh::CalculatePath({-15, 50, 0}, {15, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+    EXPECT_TRUE(path.corners().empty());
+    EXPECT_EQ(path.length(), 0);
+}
+
+class ClosedBoxTest : public NavigationTest {};
+
+TEST_F(ClosedBoxTest, APathIntoAClosedBoxIsPartialAndEndsOutside) {
+    Ground(40, 40);
+    Wall({8, 0, -4}, {16, 0, -4});
+    Wall({8, 0, 4}, {16, 0, 4});
+    Wall({8, 0, -4}, {8, 0, 4});
+    Wall({16, 0, -4}, {16, 0, 4});
+    NavMesh::BuildNavMesh();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-10, 0, 0}, {12, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+    Vector3 end = path.corners().back();
+    EXPECT_FALSE(end.x > 8.2f && end.x < 15.8f && std::abs(end.z) < 3.8f) << end.ToString();
+}
+
+// A corridor 2 m wide and 30 m long along +z; the agent starts at z = -12 and is sent 20 m.
+class CorridorTest : public NavigationTest {
+protected:
+    CorridorTest() {
+        Ground(2, 30);
+        Wall({-1.2f, 0, -15}, {-1.2f, 0, 15});
+        Wall({1.2f, 0, -15}, {1.2f, 0, 15});
+        NavMesh::BuildNavMesh();
+    }
+    static float Speed(const NavMeshAgent& a) { return a.velocity().magnitude(); }
+};
+
+// Guards the agent's motion: the path valid inside the call, arrival in time, a full stop with the path kept.
+TEST_F(CorridorTest, AnAgentWalksTwentyMetresAndStops) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({0, 0, 8}));
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), 20, 0.3f);
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return agent.remainingDistance() <= 0.5f; }, static_cast<int>((20 / 3.5f + 1) * 30)));
+    engine.RunFor(1);
+    EXPECT_LT(Speed(agent), 0.05f);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.transform().position().z, 7.5f, 0.3f);
+}
+
+// Guards sub-stepping: twelve times the time scale ends where time scale 1 ends.
+TEST_F(CorridorTest, TimeScaleTwelveEndsWhereTimeScaleOneEnds) {
+    auto endPoint = [&](float scale) {
+        NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+        Time::set_timeScale(scale);
+        agent.SetDestination({0, 0, 8});
+        engine.RunFor(20 / scale);
+        Vector3 end = agent.transform().position();
+        DestroyImmediate(&agent.gameObject());
+        Time::set_timeScale(1);
+        return end;
+    };
+    Vector3 one = endPoint(1);
+    Vector3 twelve = endPoint(12);
+    EXPECT_LT(Vector3::Distance(one, twelve), 0.3f) << one.ToString() << " " << twelve.ToString();
+}
+
+// Guards the two ways of holding an agent: isStopped brakes at the acceleration and keeps the remaining
+// distance; a velocity of zero written every frame holds it where it is.
+TEST_F(CorridorTest, StoppingAndWrittenVelocityHoldTheAgent) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+    agent.SetDestination({0, 0, 8});
+    engine.RunFor(1.5f);
+    float v = Speed(agent);
+    ASSERT_GT(v, 3.0f);
+    agent.set_isStopped(true);
+    engine.RunFor(v / agent.acceleration + 0.1f);
+    EXPECT_LT(Speed(agent), 0.05f);
+    float remaining = agent.remainingDistance();
+    engine.RunFor(0.5f);
+    EXPECT_NEAR(agent.remainingDistance(), remaining, 0.01f);
+
+    agent.set_isStopped(false);
+    engine.RunFor(1);
+    Vector3 held = agent.transform().position();
+    for (int i = 0; i < 30; ++i) {
+        agent.set_velocity(Vector3::zero);
+        engine.RunFrame();
+    }
+    EXPECT_LT(Vector3::Distance(agent.transform().position(), held), 0.01f + Speed(agent) / 30);
+}
+
+// Guards re-attaching: disabled, moved and enabled, the agent stands on the mesh at the new spot with no path.
+TEST_F(CorridorTest, ReEnablingAttachesAtTheNewSpotWithoutAPath) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+    agent.SetDestination({0, 0, 8});
+    engine.RunFor(0.5f);
+    agent.set_enabled(false);
+    agent.transform().set_position({0, 0, 0});
+    agent.set_enabled(true);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_EQ(agent.remainingDistance(), 0);
+    engine.RunFrame();
+    EXPECT_NEAR(agent.transform().position().z, 0, 0.05f);
+    EXPECT_FALSE(SpawnAgent({0, 30, 0}).SetDestination({0, 0, 5}));  // off the mesh: refused
+}
+
+// A 2 m gap in a wall across the ground at z = 0, from x = -1 to x = 1; the wall stops 5 m short of each
+// side, so there is a long way round.
+class GapTest : public NavigationTest {
+protected:
+    GapTest() {
+        Ground(40, 30);
+        Wall({-15, 0, 0}, {-1, 0, 0});
+        Wall({1, 0, 0}, {15, 0, 0});
+    }
+    bool ThroughGap(int agentType) {
+        NavMeshPath path;
+        NavMeshQueryFilter filter{agentType, NavMesh::AllAreas};
+        if (!NavMesh::CalculatePath({0, 0, -8}, {0, 0, 8}, filter, path)) return false;
+        return path.status() == NavMeshPathStatus::PathComplete && path.length() < 17.5f;
+    }
+};
+
+// Guards one mesh per agent type: the gap lets a Humanoid through, while a Vehicle's wider mesh has none.
+TEST_F(GapTest, AgentTypesBakeTheirOwnMeshes) {
+    NavMesh::BuildNavMesh();
+    int vehicle = NavMesh::GetSettingsByIndex(2).agentTypeID;
+    EXPECT_EQ(NavMesh::GetSettingsNameFromID(vehicle), "Vehicle");
+    EXPECT_TRUE(ThroughGap(0));
+    EXPECT_FALSE(ThroughGap(vehicle));
+    NavMeshPath round;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -8}, {0, 0, 8}, NavMeshQueryFilter{vehicle, NavMesh::AllAreas}, round));
+    EXPECT_EQ(round.status(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(round.length(), 30.0f);
+}
+
+// Guards carving: paths pass until the obstacle has been still long enough, go round once it cuts, pass again
+// while it moves, and pass at the next step once it is disabled.
+TEST_F(GapTest, ACarvingObstacleClosesTheGapOnceStill) {
+    NavMesh::BuildNavMesh();
+    GameObject& o = GameObject::Create("Crate");
+    auto& obstacle = o.AddComponent<NavMeshObstacle>();
+    obstacle.shape = NavMeshObstacleShape::Capsule;
+    obstacle.radius = 1.5f;
+    obstacle.carving = true;
+    obstacle.carvingMoveThreshold = 0.05f;
+    obstacle.carvingTimeToStationary = 0.3f;
+    engine.RunFor(0.2f);
+    EXPECT_TRUE(ThroughGap(0));
+    engine.RunFor(0.2f);
+    EXPECT_FALSE(ThroughGap(0));
+    o.transform().set_position({0.2f, 0, 0});
+    engine.RunFrame();
+    EXPECT_TRUE(ThroughGap(0));
+    engine.RunFor(0.4f);
+    EXPECT_FALSE(ThroughGap(0));
+    obstacle.set_enabled(false);
+    engine.RunFrame();
+    EXPECT_TRUE(ThroughGap(0));
+}
+
+// Guards areas: a strip marked Pedestrian is what Pedestrian-mask samples and paths keep to.
+TEST_F(NavigationTest, APedestrianStripHoldsPedestrianQueries) {
+    Ground(30, 30);
+    int pedestrian = NavMesh::GetAreaFromName("Pedestrian");
+    ASSERT_EQ(pedestrian, 3);
+    volumes.push_back({{0, 0, 0}, {3, 2, 30}, 0, pedestrian});
+    NavMesh::BuildNavMesh();
+    int mask = 1 << pedestrian;
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({6, 0, 0}, hit, 10, mask));
+    EXPECT_LT(std::abs(hit.position.x), 1.6f);
+    EXPECT_EQ(hit.mask, mask);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -12}, {0, 0, 12}, mask, path));
+    for (const Vector3& c : path.corners()) EXPECT_LT(std::abs(c.x), 1.6f);
+    EXPECT_FALSE(NavMesh::SamplePosition({6, 0, 0}, hit, 1, mask));
+}
+
+// Guards the bake trigger: a woken scene rebuilds only when its sources changed.
+TEST_F(NavigationTest, ASceneRebuildsOnlyWhenItsSourcesChange) {
+    Ground(10, 10);
+    auto& system = *NavigationSystem::Current();
+    system.SceneWoken(engine.activeScene());
+    NavMeshData* first = system.MeshFor(0);
+    ASSERT_NE(first, nullptr);
+    system.SceneWoken(engine.activeScene());
+    EXPECT_EQ(system.MeshFor(0), first);
+    Ground(10, 10, {20, 0, 0});
+    system.SceneWoken(engine.activeScene());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({20, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
+}
+
+// Guards determinism: fifty agents crossing a room give the same poses on a second run.
+TEST_F(NavigationTest, FiftyAgentsCrossingARoomReplayExactly) {
+    Ground(30, 30);
+    NavMesh::BuildNavMesh();
+    auto run = [&] {
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 50; ++i) {
+            float x = -12 + (i % 10) * 2.5f, z = i < 25 ? -12.0f : 12.0f;
+            agents.push_back(&SpawnAgent({x, 0, z + (i / 10) * 0.5f}, 0));
+            agents.back()->SetDestination({-x, 0, -z});
+        }
+        engine.RunFor(6);
+        std::vector<float> digest;
+        for (auto* a : agents) {
+            Vector3 p = a->transform().position();
+            digest.insert(digest.end(), {p.x, p.y, p.z});
+            DestroyImmediate(&a->gameObject());
+        }
+        return digest;
+    };
+    auto first = run();
+    auto second = run();
+    EXPECT_EQ(first, second);
+}
+
+// Guards scene descriptions: the static flag and the navigation components read their fields by name.
+TEST_F(NavigationTest, DescriptionsDeclareStaticObjectsAgentsAndObstacles) {
+    auto object = ObjectDescription::Build(nlohmann::json::parse(R"({
+        "name": "Guard", "static": true,
+        "components": [{"type": "NavMeshAgent", "speed": 5, "stoppingDistance": 1.5, "areaMask": 9},
+                       {"type": "NavMeshObstacle", "shape": "Capsule", "radius": 0.7, "carving": true},
+                       {"type": "NavMeshModifier", "overrideArea": true, "area": 3},
+                       {"type": "NavMeshModifierVolume", "size": [2, 3, 4], "area": 2}]})"),
+                                           "Fallback");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->isStatic());
+    auto* agent = object->GetComponent<NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->speed, 5);
+    EXPECT_EQ(agent->stoppingDistance, 1.5f);
+    EXPECT_EQ(agent->areaMask, 9);
+    auto* obstacle = object->GetComponent<NavMeshObstacle>();
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_EQ(obstacle->shape, NavMeshObstacleShape::Capsule);
+    EXPECT_TRUE(obstacle->carving);
+    EXPECT_EQ(object->GetComponent<NavMeshModifier>()->area, 3);
+    EXPECT_EQ(object->GetComponent<NavMeshModifierVolume>()->size, Vector3(2, 3, 4));
+}
+
+}  // namespace
+}  // namespace kvl::testing

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "camera/KVCameraController.h"
+#include "characters/EnemyController.h"
+#include "characters/HeroController.h"
+#include "core/ZTContext.h"
+#include "core/ZTGameContext.h"
+#include "engine/EngineTestSupport.h"
+#include "game/GameScene.h"
+#include "hud/DamageHudCanvas.h"
+#include "rules/Enemy.h"
+#include "rules/EquipmentAffix.h"
+#include "rules/GameCardEquipment.h"
+#include "scenes/GameUIHelper.h"
+#include "world/PoolManager.h"
+
+namespace kvl::testing {
+
+// A character whose combat figures a test sets directly: maximum health, weapon damage, armour, dodge and
+// critical chances, and the kind it counts as.
+class FightChar : public Enemy {
+public:
+    ZTConsts::CharTypes kind = ZTConsts::CharTypes::Enemy;
+    float dodgePct = 0;
+    float critPct = 0;
+
+    ZTConsts::CharTypes CharType() const override { return kind; }
+    float GetDodgePct() const override { return dodgePct; }
+    float GetBaseCriticalPct() const override { return critPct; }
+
+    /// A weapon of exactly this damage per hit, with no affixes yet.
+    std::shared_ptr<GameCardEquipment> Arm(int damage) {
+        auto sword = std::make_shared<GameCardEquipment>(ZTConsts::EquipCardTypes::FantasySword1H, 1, 1,
+                                                         ZTConsts::EquipRarities::B_ShopNormalGoldOnly);
+        sword->Suffixes.clear();
+        sword->Effects.Damage = damage;
+        sword->DamageType = ZTConsts::WeaponDamageTypes::CutBlunt;
+        sword->Effects.CameraShakeStrength = ZTConsts::CameraShakeStrength::W2;
+        sword->Effects.SkipCameraShakeOnHit = false;
+        EquipmentSlots->Set(ZTConsts::EquipCategories::Weapon, sword);
+        return sword;
+    }
+    /// Adds an affix of the type and value to the weapon.
+    void AddWeaponAffix(ZTConsts::EquipmentAffixesTypes type, int value, float length = 0) {
+        auto affix = std::make_shared<EquipmentAffix>();
+        affix->Type = type;
+        affix->Value = value;
+        affix->EffectLength = length;
+        Weapon()->Suffixes.push_back(affix);
+    }
+    /// A shield that blocks with the chance.
+    void Shield(int blockPct) {
+        auto shield = std::make_shared<GameCardEquipment>(ZTConsts::EquipCardTypes::FantasySword1H, 1, 1,
+                                                          ZTConsts::EquipRarities::B_ShopNormalGoldOnly);
+        shield->Suffixes.clear();
+        shield->Effects = {};
+        shield->Effects.BlockPct = blockPct;
+        EquipmentSlots->Set(ZTConsts::EquipCategories::Shield, shield);
+    }
+    /// An active effect of the type and value.
+    std::shared_ptr<GameCardSpellEffect> AddEffect(GameCardSpellTypes::EffectTypes type, float value) {
+        auto effect = std::make_shared<GameCardSpellEffect>();
+        effect->EffectType = type;
+        effect->Value = value;
+        SpellEffects.push_back(effect);
+        return effect;
+    }
+};
+
+// A headless game scene with its camera, pool and damage HUD, a seeded engine and a fresh rules generator,
+// and helpers to place fighters in it.
+class ArenaTest : public EngineTest {
+protected:
+    ArenaTest() {
+        ZTContext::Reset();
+        GameUIHelper::ShownTexts.clear();
+        GameObject& root = GameObject::Create("GameScene");
+        scene = &root.AddComponent<GameScene>();
+        GameScene::Instance = scene;
+        camera = &root.AddChild("CAMERA").AddComponent<KVCameraController>();
+        pool = &root.AddChild("Pool").AddComponent<PoolManager>();
+        hud = &root.AddChild("Canvas_DamageHUD").AddComponent<DamageHudCanvas>();
+        scene->gameCamera = camera;
+        scene->Pool = pool;
+        scene->damageHudCanvas = hud;
+        ZTGameContext::Seed(77);
+    }
+    ~ArenaTest() override {
+        GameScene::Instance = nullptr;
+        GameUIHelper::ShownTexts.clear();
+        ZTContext::Reset();
+        ZTGameContext::Seed(std::random_device{}());
+    }
+
+    template <typename Controller>
+    Controller& Spawn(const std::string& name, Vector3 position, int maxHealth, ZTConsts::CharTypes kind) {
+        auto& controller = GameObject::Create(name).AddComponent<Controller>();
+        controller.transform().set_position(position);
+        auto character = std::make_shared<FightChar>();
+        character->kind = kind;
+        character->BaseHPMax = maxHealth;
+        character->HPCurrent = maxHealth;
+        character->BaseDamageFactor = 1;
+        controller.Char = character;
+        return controller;
+    }
+    EnemyController& SpawnEnemy(const std::string& name, Vector3 position = {0, 0, 2}, int maxHealth = 1000) {
+        return Spawn<EnemyController>(name, position, maxHealth, ZTConsts::CharTypes::Enemy);
+    }
+    HeroController& SpawnHero(Vector3 position = {0, 0, 0}, int maxHealth = 1000) {
+        return Spawn<HeroController>("Hero", position, maxHealth, ZTConsts::CharTypes::Hero);
+    }
+    static FightChar& Fighter(CharBaseController& controller) { return static_cast<FightChar&>(*controller.Char); }
+
+    /// The texts of one kind shown over the character.
+    static int TextsOver(const CharBaseController& controller, GameUIHelper::HudEffectTextTypes type) {
+        int n = 0;
+        for (const auto& text : GameUIHelper::ShownTexts)
+            if (text.character == &controller && text.type == type) ++n;
+        return n;
+    }
+
+    GameScene* scene = nullptr;
+    KVCameraController* camera = nullptr;
+    PoolManager* pool = nullptr;
+    DamageHudCanvas* hud = nullptr;
+};
+
+}  // namespace kvl::testing
