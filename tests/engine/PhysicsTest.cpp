@@ -320,6 +320,29 @@ TEST(PhysicsDeterminismTest, FiftyBodiesDroppedTwiceGiveTheSameDigest) {
     EXPECT_EQ(first.second, second.second);
 }
 
+// Guards auto-fit: colliders added to an object with a mesh take its bounds, unless given a size.
+TEST_F(PhysicsTest, CollidersAddedToAMeshFitItsBounds) {
+    Collider::SetMeshBoundsSource([](const GameObject& o, Bounds& b) {
+        if (o.name() != "Statue") return false;
+        b = Bounds(Vector3(0, 1, 0), Vector3(1, 2, 0.5f));
+        return true;
+    });
+    GameObject& statue = GameObject::Create("Statue");
+    auto& box = statue.AddComponent<BoxCollider>();
+    auto& sphere = statue.AddComponent<SphereCollider>();
+    auto& capsule = statue.AddComponent<CapsuleCollider>();
+    GameObject& other = GameObject::Create("Other");
+    auto& plain = other.AddComponent<BoxCollider>();
+    Collider::SetMeshBoundsSource(nullptr);
+    EXPECT_EQ(box.center(), Vector3(0, 1, 0));
+    EXPECT_EQ(box.size(), Vector3(1, 2, 0.5f));
+    EXPECT_EQ(sphere.radius(), 1);
+    EXPECT_EQ(capsule.direction(), 1);
+    EXPECT_EQ(capsule.radius(), 0.5f);
+    EXPECT_EQ(capsule.height(), 2);
+    EXPECT_EQ(plain.size(), Vector3::one);
+}
+
 // Guards the enumeration the navigation build reads: static solid colliders by layer, in world space.
 TEST_F(PhysicsTest, StaticGeometryListsStaticSolidsByLayer) {
     Box("Floor", {0, -0.5f, 0}, {10, 1, 10});

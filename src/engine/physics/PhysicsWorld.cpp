@@ -607,6 +607,12 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
         return;
     }
     if (bodyVersion == b.version) return;
+    // A new scale of the body's object changes its colliders' sizes.
+    for (ColliderRec* rec : b.children)
+        if (Abs(rec->collider->transform().lossyScale()) != rec->scale) {
+            RebuildCompound(b);
+            return;
+        }
     // A transform write is a teleport: the body keeps its velocity.
     btTransform pose = Pose(t.position(), t.rotation()) * b.principal;
     b.body->setWorldTransform(pose);
