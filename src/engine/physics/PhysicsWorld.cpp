@@ -1426,6 +1426,86 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Rays over the broadphase with exact answers: boxes and spheres analytically (Bullet's convex cast is an
+// iteration, slower and off by a little), every other shape through Bullet's single-object ray test.
+struct AnalyticRay : btBroadphaseRayCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    btVector3 from, to, dir;
+    float length;
+    RayCollector exact;  // collects every hit, analytic or not
+    AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
+        : impl(i),
+          filter(f),
+          from(a),
+          to(b),
+          dir((b - a).normalized()),
+          length((b - a).length()),
+          exact(i, f, nearest, a, b) {
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj->getUserIndex() == kColliderObject) {
+            Test(*static_cast<ColliderRec*>(obj->getUserPointer()));
+        } else if (obj->getUserIndex() == kBodyObject) {
+            for (ColliderRec* c : static_cast<BodyRec*>(obj->getUserPointer())->children) Test(*c);
+        }
+        return true;
+    }
+    void Test(ColliderRec& rec) {
+        if (!impl.PassesFilter(rec, filter) || impl.StartsInside(rec, from)) return;
+        btTransform pose = rec.WorldPose();
+        const btCollisionShape* shape = rec.shape.get();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            btVector3 o = pose.invXform(from);
+            btVector3 d = pose.getBasis().transpose() * dir;
+            float enter = 0, leave = length;
+            int axis = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (std::fabs(d[k]) < 1e-12f) {
+                    if (o[k] < -h[k] || o[k] > h[k]) return;
+                    continue;
+                }
+                float t0 = (-h[k] - o[k]) / d[k], t1 = (h[k] - o[k]) / d[k];
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) enter = t0, axis = k;
+                leave = std::min(leave, t1);
+                if (enter > leave) return;
+            }
+            if (axis < 0) return;
+            btVector3 n(0, 0, 0);
+            n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+            Add(rec, enter, pose.getBasis() * n);
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            float r = static_cast<const btSphereShape*>(shape)->getRadius();
+            btVector3 oc = from - pose.getOrigin();
+            float b = oc.dot(dir), c = oc.length2() - r * r;
+            float disc = b * b - c;
+            if (disc < 0) return;
+            float t = -b - std::sqrt(disc);
+            if (t < 0 || t > length) return;
+            Add(rec, t, (from + dir * t - pose.getOrigin()).normalized());
+        } else {
+            btCollisionObject probe;
+            probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
+            probe.setWorldTransform(pose);
+            probe.setUserPointer(&rec);
+            probe.setUserIndex(kColliderObject);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), &probe, shape, pose, exact);
+        }
+    }
+    void Add(ColliderRec& rec, float t, const btVector3& normal) {
+        AddNearest(exact.found, {&rec, t, FromBt(from + dir * t), FromBt(normal)});
+    }
+};
+
 struct ShapeSweepCollector : btCollisionWorld::ConvexResultCallback {
     PhysicsWorld::Impl& impl;
     const QueryFilter& filter;
@@ -1518,11 +1598,11 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
     Vector3 dir = direction.normalized();
     float distance = ClampToWorld(impl_->broadphase, origin, maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
-    RayCollector collector(*impl_, filter, nearestOnly, from, to);
-    impl_->world.rayTest(from, to, collector);
-    SortHits(collector.found);
-    if (nearestOnly && collector.found.size() > 1) collector.found.resize(1);
-    for (const Found& f : collector.found) out.push_back(ToHit(f));
+    AnalyticRay ray(*impl_, filter, nearestOnly, from, to);
+    impl_->broadphase.rayTest(from, to, ray);
+    SortHits(ray.exact.found);
+    if (nearestOnly && ray.exact.found.size() > 1) ray.exact.found.resize(1);
+    for (const Found& f : ray.exact.found) out.push_back(ToHit(f));
 }
 
 void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 direction, float maxDistance,
