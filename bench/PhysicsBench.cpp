@@ -5,9 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/extras/Buoyancy.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -75,6 +76,13 @@ GameObject& OurBox(Vector3 position, Vector3 size, bool trigger = false) {
     return o;
 }
 
+// A trigger's listener, as every game trigger has one: the world tracks the pairs it hears.
+class TriggerCounter : public Behaviour {
+public:
+    void OnTriggerEnter(Collider&) override { ++entered; }
+    int entered = 0;
+};
+
 PhysicsWorld& World(Engine& engine) { return *engine.GetModule<PhysicsWorld>(); }
 
 Vector3 GridPoint(int i, int perRow, float spacing, float y) {
@@ -87,7 +95,8 @@ void BM_Step1000Bodies_Ours(benchmark::State& state) {
     Engine engine;
     OurBox({50, -0.5f, 50}, {200, 1, 200});
     std::vector<Rigidbody*> bodies;
-    for (int i = 0; i < 1000; ++i) bodies.push_back(&OurBox(GridPoint(i, 32, 2, 0.5f), {1, 1, 1}).AddComponent<Rigidbody>());
+    for (int i = 0; i < 1000; ++i)
+        bodies.push_back(&OurBox(GridPoint(i, 32, 2, 0.5f), {1, 1, 1}).AddComponent<Rigidbody>());
     PhysicsWorld& world = World(engine);
     for (int i = 0; i < 10; ++i) world.FixedStep(0.02f);
     for (auto _ : state) {
@@ -142,6 +151,7 @@ void BM_Ray2000Boxes_Plain(benchmark::State& state) {
         float z = static_cast<float>(n++ % 100);
         btVector3 from(-1, 2, z), to(99, 2, z);
         btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // the exact cast, as ours
         w.world.rayTest(from, to, cb);
         benchmark::DoNotOptimize(cb.hasHit());
     }
@@ -249,7 +259,9 @@ BENCHMARK(BM_Overlap500Characters_Plain);
 void BM_MoversAndTriggers_Ours(benchmark::State& state) {
     Engine engine;
     Random::InitState(8);
-    for (int i = 0; i < 200; ++i) OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true);
+    for (int i = 0; i < 200; ++i)
+        OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true)
+            .AddComponent<TriggerCounter>();
     std::vector<Rigidbody*> movers;
     for (int i = 0; i < 300; ++i) {
         GameObject& o = OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.6f, 1.8f, 0.6f});
@@ -272,11 +284,12 @@ void BM_MoversAndTriggers_Plain(benchmark::State& state) {
     Random::InitState(8);
     std::vector<btCollisionObject*> triggers;
     for (int i = 0; i < 200; ++i)
-        triggers.push_back(&w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2}, true));
+        triggers.push_back(
+            &w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2}, true));
     std::vector<btRigidBody*> movers;
     for (int i = 0; i < 300; ++i)
-        movers.push_back(&w.AddBody({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.3f, 0.9f, 0.3f},
-                                    1, true));
+        movers.push_back(
+            &w.AddBody({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.3f, 0.9f, 0.3f}, 1, true));
     int n = 0;
     for (auto _ : state) {
         float dx = (n++ % 200 < 100) ? 0.1f : -0.1f;
@@ -303,7 +316,9 @@ void BM_TypicalLocationStep_Ours(benchmark::State& state) {
     Random::InitState(9);
     OurBox({50, -0.5f, 50}, {200, 1, 200});
     for (int i = 0; i < 300; ++i) OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 2, 2});
-    for (int i = 0; i < 40; ++i) OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true);
+    for (int i = 0; i < 40; ++i)
+        OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true)
+            .AddComponent<TriggerCounter>();
     std::vector<CharacterController*> characters;
     for (int i = 0; i < 50; ++i) {
         GameObject& o = GameObject::Create("Character");
@@ -325,7 +340,8 @@ void BM_TypicalLocationStep_Plain(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {1, 1, 1});
     std::vector<btCollisionObject*> triggers;
     for (int i = 0; i < 40; ++i)
-        triggers.push_back(&w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2}, true));
+        triggers.push_back(
+            &w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2}, true));
     for (int i = 0; i < 50; ++i)
         w.AddBody({Random::Range(0.0f, 100.0f), 1.1f, Random::Range(0.0f, 100.0f)}, {0.5f, 1, 0.5f}, 1, true);
     for (auto _ : state) {
@@ -362,7 +378,8 @@ void BM_Move27AmongColliders_Plain(benchmark::State& state) {
     PlainWorld w;
     Random::InitState(10);
     w.AddStatic({50, -0.5f, 50}, {100, 0.5f, 100});
-    for (int i = 0; i < 200; ++i) w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.5f, 1, 0.5f});
+    for (int i = 0; i < 200; ++i)
+        w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.5f, 1, 0.5f});
     w.world.updateAabbs();
     btCapsuleShape capsule(0.58f, 1.0f);
     int n = 0;

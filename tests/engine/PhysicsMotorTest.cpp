@@ -14,7 +14,9 @@ namespace {
 // Counts the colliders a controller touched, once per Move.
 class HitCounter : public Behaviour {
 public:
-    void OnControllerColliderHit(const ControllerColliderHit& hit) override { names.push_back(hit.gameObject()->name()); }
+    void OnControllerColliderHit(const ControllerColliderHit& hit) override {
+        names.push_back(hit.gameObject()->name());
+    }
     std::vector<std::string> names;
 };
 

@@ -128,10 +128,10 @@ struct TriggerCase {
 // Guards the trigger table: fast movers are swept, teleports never are, and a collider that leaves while
 // inside gives its exit exactly once.
 TEST_F(PhysicsTest, TriggersFollowTheTable) {
-    for (TriggerCase c : {TriggerCase{"fast move", "TE TX"}, TriggerCase{"teleport", ""},
-                          TriggerCase{"disable", "TE S* TX"}, TriggerCase{"destroy", "TE S* TX"},
-                          TriggerCase{"deactivate", "TE S* TX TE S*"}, TriggerCase{"ignored layers", ""},
-                          TriggerCase{"static over static", ""}}) {
+    for (TriggerCase c :
+         {TriggerCase{"fast move", "TE TX"}, TriggerCase{"teleport", ""}, TriggerCase{"disable", "TE S* TX"},
+          TriggerCase{"destroy", "TE S* TX"}, TriggerCase{"deactivate", "TE S* TX TE S*"},
+          TriggerCase{"ignored layers", ""}, TriggerCase{"static over static", ""}}) {
         SCOPED_TRACE(c.name);
         std::string name = c.name;
         GameObject& trigger = Box("Trigger", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
@@ -191,8 +191,7 @@ TEST_F(PhysicsTest, TriggersFollowTheTable) {
             if (hook == "TE") enterStep = std::stoll(entry.substr(entry.find('@') + 1));
             if (hook == "TX" && name == "fast move")
                 EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), enterStep + 1);
-            if (hook == "TX" && name == "destroy")
-                EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), exitStep);
+            if (hook == "TX" && name == "destroy") EXPECT_EQ(std::stoll(entry.substr(entry.find('@') + 1)), exitStep);
             if (hook == "TS") hook = "S*";
             if (hook == "S*" && seen.size() >= 2 && seen.substr(seen.size() - 2) == "S*") continue;
             seen += (seen.empty() ? "" : " ") + hook;
@@ -204,6 +203,48 @@ TEST_F(PhysicsTest, TriggersFollowTheTable) {
         if (moverRef) DestroyImmediate(moverRef.get());
         for (Driver* d : GameObject::FindObjectsOfType<Driver>(true)) DestroyImmediate(&d->gameObject());
     }
+}
+
+// Destroys every collider it hears of entering, at once, from inside the physics dispatch.
+class Destroyer : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back(other.gameObject().name());
+        DestroyImmediate(&other.gameObject());
+    }
+    std::vector<std::string> heard;
+};
+
+// Guards the dispatch against its own callbacks: a collider destroyed by an earlier callback is skipped for
+// the rest of the step, and a layer pair turned off while inside ends the pair at the next step.
+TEST_F(PhysicsTest, CallbacksSurviveDestructionAndLayerChangesMidPair) {
+    GameObject& trap = Box("Trap", {0, 0, 0}, {2, 2, 2}, true);
+    auto& destroyer = trap.AddComponent<Destroyer>();
+    std::vector<std::shared_ptr<std::vector<std::string>>> journals;
+    for (const char* name : {"First", "Second"}) {
+        GameObject& o = Box(name, {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+        Body(o, 1, false, true);
+        journals.push_back(Listen(o));
+    }
+    Steps(2);
+    // Both entered in one step; the first callback destroyed the first mover, whose own enter was skipped.
+    EXPECT_EQ(destroyer.heard, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    for (auto& journal : journals) EXPECT_TRUE(journal->empty());  // the movers' own sides were skipped
+    DestroyImmediate(&destroyer);
+
+    GameObject& zone = Box("Zone", {10, 0, 0}, {2, 2, 2}, true);
+    auto zoneJournal = Listen(zone);
+    GameObject& walker = Box("Walker", {10, 0, 0}, {0.2f, 0.2f, 0.2f});
+    Body(walker, 1, false, true);
+    Steps(2);
+    walker.set_layer(9);
+    Physics::IgnoreLayerCollision(0, 9);
+    Steps(2);
+    Physics::IgnoreLayerCollision(0, 9, false);
+    ASSERT_GE(zoneJournal->size(), 2u);
+    EXPECT_EQ(zoneJournal->front().substr(0, 2), "TE");
+    EXPECT_EQ(zoneJournal->back().substr(0, 2), "TX");
 }
 
 // Guards who hears: disabled behaviours and the body's object hear a child collider's callbacks, and the
@@ -258,8 +299,10 @@ TEST(PhysicsDeterminismTest, FiftyBodiesDroppedTwiceGiveTheSameDigest) {
         ground.AddComponent<CallbackLog>(journal);
         for (int i = 0; i < 50; ++i) {
             GameObject& o = GameObject::Create("Body" + std::to_string(i));
-            o.transform().set_position({kvl::Random::Range(-3.0f, 3.0f), 2.0f + i * 0.6f, kvl::Random::Range(-3.0f, 3.0f)});
-            o.transform().set_rotation(Quaternion::Euler(kvl::Random::Range(0.0f, 90.0f), kvl::Random::Range(0.0f, 90.0f), 0));
+            o.transform().set_position(
+                {kvl::Random::Range(-3.0f, 3.0f), 2.0f + i * 0.6f, kvl::Random::Range(-3.0f, 3.0f)});
+            o.transform().set_rotation(
+                Quaternion::Euler(kvl::Random::Range(0.0f, 90.0f), kvl::Random::Range(0.0f, 90.0f), 0));
             if (i % 2)
                 o.AddComponent<BoxCollider>().set_size({0.5f, 0.5f, 0.5f});
             else
@@ -275,6 +318,29 @@ TEST(PhysicsDeterminismTest, FiftyBodiesDroppedTwiceGiveTheSameDigest) {
     auto second = run();
     EXPECT_EQ(first.first, second.first);
     EXPECT_EQ(first.second, second.second);
+}
+
+// Guards auto-fit: colliders added to an object with a mesh take its bounds, unless given a size.
+TEST_F(PhysicsTest, CollidersAddedToAMeshFitItsBounds) {
+    Collider::SetMeshBoundsSource([](const GameObject& o, Bounds& b) {
+        if (o.name() != "Statue") return false;
+        b = Bounds(Vector3(0, 1, 0), Vector3(1, 2, 0.5f));
+        return true;
+    });
+    GameObject& statue = GameObject::Create("Statue");
+    auto& box = statue.AddComponent<BoxCollider>();
+    auto& sphere = statue.AddComponent<SphereCollider>();
+    auto& capsule = statue.AddComponent<CapsuleCollider>();
+    GameObject& other = GameObject::Create("Other");
+    auto& plain = other.AddComponent<BoxCollider>();
+    Collider::SetMeshBoundsSource(nullptr);
+    EXPECT_EQ(box.center(), Vector3(0, 1, 0));
+    EXPECT_EQ(box.size(), Vector3(1, 2, 0.5f));
+    EXPECT_EQ(sphere.radius(), 1);
+    EXPECT_EQ(capsule.direction(), 1);
+    EXPECT_EQ(capsule.radius(), 0.5f);
+    EXPECT_EQ(capsule.height(), 2);
+    EXPECT_EQ(plain.size(), Vector3::one);
 }
 
 // Guards the enumeration the navigation build reads: static solid colliders by layer, in world space.

@@ -70,8 +70,8 @@ void KinematicCharacterMotor::Update() {
 
     if (move.sqrMagnitude() > 1e-6f) {
         Quaternion facing = Quaternion::LookRotation(move.normalized());
-        transform().set_rotation(Quaternion::Slerp(transform().rotation(), facing,
-                                                   1 - std::exp(-orientationSharpness * dt)));
+        transform().set_rotation(
+            Quaternion::Slerp(transform().rotation(), facing, 1 - std::exp(-orientationSharpness * dt)));
     }
     if (crouchDown_ && !crouching_) {
         crouching_ = true;

@@ -59,9 +59,9 @@ Bounds Collider::bounds() const {
     // Outside the world: the shape's box moved by the transform, roughly.
     ColliderShape s = shape();
     Vector3 centre = transform().TransformPoint(s.center);
-    Vector3 extents = Vector3::Scale(s.kind == ColliderShape::Kind::Box ? s.size * 0.5f
-                                                                         : Vector3(s.radius, s.height * 0.5f, s.radius),
-                                     transform().lossyScale());
+    Vector3 extents = Vector3::Scale(
+        s.kind == ColliderShape::Kind::Box ? s.size * 0.5f : Vector3(s.radius, s.height * 0.5f, s.radius),
+        transform().lossyScale());
     return Bounds(centre, extents * 2.0f);
 }
 
@@ -72,8 +72,8 @@ void Collider::set_sharedMaterial(std::shared_ptr<const PhysicMaterial> material
 
 std::shared_ptr<PhysicMaterial> Collider::material() {
     if (!ownMaterial_) {
-        ownMaterial_ = sharedMaterial_ ? std::make_shared<PhysicMaterial>(*sharedMaterial_)
-                                       : std::make_shared<PhysicMaterial>();
+        ownMaterial_ =
+            sharedMaterial_ ? std::make_shared<PhysicMaterial>(*sharedMaterial_) : std::make_shared<PhysicMaterial>();
         ownMaterial_->path = (sharedMaterial_ ? sharedMaterial_->path : std::string("Default")) + " (Instance)";
         sharedMaterial_ = ownMaterial_;
     }
@@ -151,7 +151,8 @@ void Collider::AppendWorldTriangles(std::vector<Vector3>& vertices, std::vector<
             if (s.direction == 2) scale = Vector3(2 * s.radius, 2 * s.radius, s.height * 0.5f);
             auto mesh = Mesh::CreatePrimitive("Capsule");
             if (s.direction != 1)
-                for (Vector3& v : mesh->vertices) v = s.direction == 0 ? Vector3(v.y, v.x, v.z) : Vector3(v.x, v.z, v.y);
+                for (Vector3& v : mesh->vertices)
+                    v = s.direction == 0 ? Vector3(v.y, v.x, v.z) : Vector3(v.x, v.z, v.y);
             AppendMesh(*mesh, t, s.center, scale, vertices, triangles);
             break;
         }
@@ -166,8 +167,8 @@ void Collider::AppendWorldTriangles(std::vector<Vector3>& vertices, std::vector<
             float dz = s.terrainSize.z / static_cast<float>(s.rows - 1);
             for (int r = 0; r < s.rows; ++r)
                 for (int c = 0; c < s.columns; ++c)
-                    vertices.push_back(t.TransformPoint(Vector3(c * dx, s.heights[r * s.columns + c] * s.terrainSize.y,
-                                                                r * dz)));
+                    vertices.push_back(
+                        t.TransformPoint(Vector3(c * dx, s.heights[r * s.columns + c] * s.terrainSize.y, r * dz)));
             for (int r = 0; r + 1 < s.rows; ++r)
                 for (int c = 0; c + 1 < s.columns; ++c) {
                     int a = base + r * s.columns + c, b = a + 1, d = a + s.columns, e = d + 1;

@@ -80,14 +80,14 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, qti);
 }
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction qti) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, qti);
 }
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction qti) {
     std::vector<RaycastHit> hits;
-    if (PhysicsWorld* w = World()) w->RaycastHits(ray.origin, ray.direction, maxDistance, Filter(layerMask, qti), false, hits);
+    if (PhysicsWorld* w = World())
+        w->RaycastHits(ray.origin, ray.direction, maxDistance, Filter(layerMask, qti), false, hits);
     return hits;
 }
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
@@ -115,8 +115,8 @@ int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction,
                                 float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     return CopyHits(SphereCastAll(origin, radius, direction, maxDistance, layerMask, qti), results);
 }
-bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 direction, RaycastHit& hit,
-                          float maxDistance, int layerMask, QueryTriggerInteraction qti) {
+bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                          int layerMask, QueryTriggerInteraction qti) {
     hit = RaycastHit{};
     std::vector<RaycastHit> hits = CapsuleCastAll(p1, p2, radius, direction, maxDistance, layerMask, qti);
     if (hits.empty()) return false;
@@ -126,12 +126,12 @@ bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 directio
 std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 p1, Vector3 p2, float radius, Vector3 direction,
                                                 float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     std::vector<RaycastHit> hits;
-    if (PhysicsWorld* w = World()) w->ShapeCastHits(p1, p2, radius, direction, maxDistance, Filter(layerMask, qti), hits);
+    if (PhysicsWorld* w = World())
+        w->ShapeCastHits(p1, p2, radius, direction, maxDistance, Filter(layerMask, qti), hits);
     return hits;
 }
-int Physics::CapsuleCastNonAlloc(Vector3 p1, Vector3 p2, float radius, Vector3 direction,
-                                 std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                 QueryTriggerInteraction qti) {
+int Physics::CapsuleCastNonAlloc(Vector3 p1, Vector3 p2, float radius, Vector3 direction, std::span<RaycastHit> results,
+                                 float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     return CopyHits(CapsuleCastAll(p1, p2, radius, direction, maxDistance, layerMask, qti), results);
 }
 
@@ -156,8 +156,8 @@ std::vector<Collider*> Physics::OverlapCapsule(Vector3 p0, Vector3 p1, float rad
         w->OverlapHits(1, p0, p1, radius, Vector3::zero, Quaternion::identity, Filter(layerMask, qti), out);
     return out;
 }
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                           int layerMask, QueryTriggerInteraction qti) {
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                                           QueryTriggerInteraction qti) {
     std::vector<Collider*> out;
     if (PhysicsWorld* w = World())
         w->OverlapHits(2, center, center, 0, halfExtents, orientation, Filter(layerMask, qti), out);

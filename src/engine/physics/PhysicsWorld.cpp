@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -61,7 +62,7 @@ struct ColliderRec {
     std::unique_ptr<btTriangleMesh> triangles;
     std::vector<float> heights;
     std::unique_ptr<btCollisionObject> object;
-    BodyRec* body = nullptr;      // the compound that holds this solid collider
+    BodyRec* body = nullptr;        // the compound that holds this solid collider
     Rigidbody* attached = nullptr;  // the body it moves with (triggers included)
     std::uint64_t version = ~0ull;
     Vector3 scale = Vector3(-1, -1, -1);
@@ -69,7 +70,9 @@ struct ColliderRec {
     bool shapeDirty = true;
     bool isTrigger = false;
     bool isController = false;
-    bool convex = false;  // shape can be swept
+    bool convex = false;                      // shape can be swept
+    std::size_t listenKey = ~std::size_t{0};  // component counts the listener flag was judged at
+    bool listens = false;
 
     bool alive() const { return live && live->alive; }
     // The world pose of the shape.
@@ -224,6 +227,19 @@ struct PhysicsWorld::Impl {
     void AddOwnObject(ColliderRec& rec);
     void RemoveOwnObject(ColliderRec& rec);
     bool CanPairTrigger(const ColliderRec& trigger, const ColliderRec& other) const;
+    // Whether any behaviour hears this collider's callbacks; pairs nobody hears are not tracked.
+    static bool Listens(ColliderRec& rec) {
+        GameObject& o = rec.collider->gameObject();
+        GameObject* bodyObject = rec.attached ? &rec.attached->gameObject() : nullptr;
+        if (bodyObject == &o) bodyObject = nullptr;
+        std::size_t key = o.components().size() + (bodyObject ? bodyObject->components().size() << 24 : 0);
+        if (key != rec.listenKey) {
+            rec.listenKey = key;
+            rec.listens = !o.GetComponents<Behaviour>().empty() ||
+                          (bodyObject && !bodyObject->GetComponents<Behaviour>().empty());
+        }
+        return rec.listens;
+    }
     void CollectTriggerPairs(PairMap& out);
     void CollectCollisionPairs(PairMap& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;
@@ -418,9 +434,11 @@ void PhysicsWorld::Impl::Rehome() {
         bool placed = target ? rec.body == target : (rec.object != nullptr && rec.isTrigger == trigger);
         if (placed) continue;
         if (rec.body) {
-            std::erase(rec.body->children, &rec);
-            rec.body->compoundDirty = true;
+            // The body must let go of the shape before it is rebuilt below.
+            BodyRec* old = rec.body;
+            std::erase(old->children, &rec);
             rec.body = nullptr;
+            RebuildCompound(*old);
         }
         RemoveOwnObject(rec);
         if (rec.isTrigger != trigger) {
@@ -446,7 +464,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
     b.kinematic = rb.isKinematic();
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -458,7 +477,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     } else {
         btVector3 inertia(0, 0, 0);
         if (b.compound->getNumChildShapes() > 0)
-            b.compound->calculateLocalInertia(rb.mass(), inertia);
+            body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
         else
             inertia = btVector3(1, 1, 1) * (rb.mass() / 6.0f);
         body.setMassProps(rb.mass(), inertia);
@@ -477,7 +496,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     body.setDamping(0, 0);
     if (rb.collisionDetectionMode() != CollisionDetectionMode::Discrete && b.compound->getNumChildShapes() > 0) {
         btVector3 lo, hi;
-        b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
         float size = (hi - lo)[(hi - lo).minAxis()];
         body.setCcdMotionThreshold(size * 0.5f);
         body.setCcdSweptSphereRadius(size * 0.4f);
@@ -491,7 +510,8 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
     Transform& t = rb.transform();
     bool inWorld = b.body->isInWorld();
     if (inWorld) world.removeRigidBody(b.body.get());
-    while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+    while (b.compound->getNumChildShapes() > 0)
+        b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
     btTransform frame = Pose(t.position(), t.rotation());
     btTransform inverse = frame.inverse();
     std::uint64_t bodyVersion = t.poseVersion();
@@ -518,8 +538,7 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
         principal.setOrigin(ToBt(*rb.centerOfMass_));
     } else if (!b.children.empty()) {
         btVector3 com(0, 0, 0);
-        for (std::size_t i = 0; i < b.children.size(); ++i)
-            com += centres[i] * (masses[i] / volume);
+        for (std::size_t i = 0; i < b.children.size(); ++i) com += centres[i] * (masses[i] / volume);
         principal.setOrigin(com);
     }
     b.principal = principal;
@@ -527,7 +546,11 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
     for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
         b.compound->updateChildTransform(i, shift * b.children[static_cast<std::size_t>(i)]->childLocal, false);
     b.compound->recalculateLocalAabb();
-    b.body->setCollisionShape(b.compound.get());
+    // A lone collider centred on the centre of mass is the body's shape itself: Bullet's compound adds a
+    // layer of work to every contact for nothing then.
+    bool lone = b.children.size() == 1 && b.compound->getChildTransform(0).getOrigin().length2() < 1e-12f &&
+                b.compound->getChildTransform(0).getBasis() == btMatrix3x3::getIdentity();
+    b.body->setCollisionShape(lone ? b.children.front()->shape.get() : b.compound.get());
     btTransform pose = frame * principal;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -549,10 +572,9 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
         rec.object->setCollisionShape(rec.shape.get());
         if (rec.object->getBroadphaseHandle()) {
             world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(rec.object->getBroadphaseHandle(),
-                                                                                 &dispatcher);
+                                                                                  &dispatcher);
         }
     }
-    btTransform from = rec.object->getWorldTransform();
     btTransform pose = Pose(t.TransformPoint(rec.desc.center), t.rotation());
     rec.object->setWorldTransform(pose);
     rec.object->setInterpolationWorldTransform(pose);
@@ -560,14 +582,13 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
     // A swept move recorded right before this pose is a sweep; any other change is a teleport.
     if (c.sweepPending_) {
         if (c.sweepVersion_ == v && rec.convex && triggerCount > 0 && !rec.isTrigger) {
-            btTransform start = Pose(c.sweepFromPosition_ + c.sweepFromRotation_ * Vector3::Scale(rec.desc.center,
-                                                                                                  t.lossyScale()),
-                                     c.sweepFromRotation_);
+            btTransform start =
+                Pose(c.sweepFromPosition_ + c.sweepFromRotation_ * Vector3::Scale(rec.desc.center, t.lossyScale()),
+                     c.sweepFromRotation_);
             sweeps.push_back({&rec, start, pose});
         }
         c.sweepPending_ = false;
     }
-    (void)from;
     rec.version = v;
 }
 
@@ -586,6 +607,12 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
         return;
     }
     if (bodyVersion == b.version) return;
+    // A new scale of the body's object changes its colliders' sizes.
+    for (ColliderRec* rec : b.children)
+        if (Abs(rec->collider->transform().lossyScale()) != rec->scale) {
+            RebuildCompound(b);
+            return;
+        }
     // A transform write is a teleport: the body keeps its velocity.
     btTransform pose = Pose(t.position(), t.rotation()) * b.principal;
     b.body->setWorldTransform(pose);
@@ -924,17 +951,33 @@ void PhysicsWorld::ApplyQueuedForces(float dt) {
                 btVector3 value = ToBt(f.value);
                 if (!f.torque) {
                     switch (f.mode) {
-                        case ForceMode::Force: v += value * (dt / m); break;
-                        case ForceMode::Acceleration: v += value * dt; break;
-                        case ForceMode::Impulse: v += value / m; break;
-                        case ForceMode::VelocityChange: v += value; break;
+                        case ForceMode::Force:
+                            v += value * (dt / m);
+                            break;
+                        case ForceMode::Acceleration:
+                            v += value * dt;
+                            break;
+                        case ForceMode::Impulse:
+                            v += value / m;
+                            break;
+                        case ForceMode::VelocityChange:
+                            v += value;
+                            break;
                     }
                 } else {
                     switch (f.mode) {
-                        case ForceMode::Force: w += invInertia * value * dt; break;
-                        case ForceMode::Acceleration: w += value * dt; break;
-                        case ForceMode::Impulse: w += invInertia * value; break;
-                        case ForceMode::VelocityChange: w += value; break;
+                        case ForceMode::Force:
+                            w += invInertia * value * dt;
+                            break;
+                        case ForceMode::Acceleration:
+                            w += value * dt;
+                            break;
+                        case ForceMode::Impulse:
+                            w += invInertia * value;
+                            break;
+                        case ForceMode::VelocityChange:
+                            w += value;
+                            break;
                     }
                 }
             }
@@ -1051,19 +1094,37 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
             broadphase.aabbTest(lo, hi, candidates);
             for (const btCollisionObject* obj : candidates.found) {
                 if (obj == t.object.get() || obj->getUserIndex() == kQueryObject) continue;
-                // Test the object only when one of its colliders could pair with the trigger.
-                bool any = false;
-                if (BodyRec* b = BodyOf(obj)) {
-                    for (ColliderRec* c : b->children) any = any || CanPairTrigger(t, *c);
+                // Only the colliders of the object that could pair with the trigger and that someone hears.
+                bool triggerListens = Listens(t);
+                std::vector<ColliderRec*> wanted;
+                if (BodyOf(obj)) {
+                    for (ColliderRec* c : BodyOf(obj)->children)
+                        if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
                 } else if (ColliderRec* c = Resolve(obj, -1)) {
                     if (c->isTrigger && c->id < t.id) continue;  // the lower trigger tested this pair
-                    any = CanPairTrigger(t, *c);
+                    if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
                 }
-                if (!any) continue;
-                TouchCollector touch(t.object.get());
-                world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(obj), touch);
-                for (ColliderRec* c : touch.touched) {
-                    if (!CanPairTrigger(t, *c)) continue;
+                if (wanted.empty()) continue;
+                std::vector<ColliderRec*> touched;
+                bool convex =
+                    t.convex && std::all_of(wanted.begin(), wanted.end(), [](ColliderRec* c) { return c->convex; });
+                if (convex) {
+                    // Two convex shapes overlap unless GJK finds them apart: no penetration depth is needed.
+                    btTransform tp = t.object->getWorldTransform();
+                    for (ColliderRec* c : wanted) {
+                        btGjkEpaSolver2::sResults r;
+                        bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
+                                                               static_cast<const btConvexShape*>(c->shape.get()),
+                                                               c->WorldPose(), btVector3(1, 0, 0), r);
+                        if (!apart || r.distance <= kOverlapTolerance) touched.push_back(c);
+                    }
+                } else {
+                    TouchCollector touch(t.object.get());
+                    world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(obj), touch);
+                    for (ColliderRec* c : touch.touched)
+                        if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) touched.push_back(c);
+                }
+                for (ColliderRec* c : touched) {
                     PairState& p = out[KeyOf(t.id, c->id)];
                     p.a = t.id < c->id ? t.collider : c->collider;
                     p.b = t.id < c->id ? c->collider : t.collider;
@@ -1071,14 +1132,25 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
             }
         }
     }
-    // Fast movers: a trigger crossed within the step counts as entered in it.
+    // Fast movers: a trigger crossed within the step counts as entered in it. A move shorter than half the
+    // mover's size cannot pass a trigger unseen: its start and end poses overlap whatever it crossed.
+    bool anyTriggerListens = false;
+    for (auto& owned : colliders)
+        if (owned->isTrigger && owned->object && Listens(*owned)) {
+            anyTriggerListens = true;
+            break;
+        }
     for (const Sweep& s : sweeps) {
         if (!s.mover->alive() || !s.mover->convex) continue;
-        if ((s.to.getOrigin() - s.from.getOrigin()).length2() < 1e-12f) continue;
+        if (!anyTriggerListens && !Listens(*s.mover)) continue;
+        btVector3 lo, hi;
+        s.mover->shape->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 extent = hi - lo;
+        if ((s.to.getOrigin() - s.from.getOrigin()).length() < 0.5f * extent[extent.minAxis()]) continue;
         TriggerSweepCollector sweep;
         world.convexSweepTest(static_cast<const btConvexShape*>(s.mover->shape.get()), s.from, s.to, sweep, 0);
         for (ColliderRec* t : sweep.hit) {
-            if (!CanPairTrigger(*t, *s.mover)) continue;
+            if (!CanPairTrigger(*t, *s.mover) || (!Listens(*t) && !Listens(*s.mover))) continue;
             PairKey key = KeyOf(t->id, s.mover->id);
             if (out.count(key)) continue;
             PairState& p = out[key];
@@ -1106,6 +1178,7 @@ void PhysicsWorld::Impl::CollectCollisionPairs(PairMap& out) {
             ColliderRec* ca = Resolve(oa, pt.m_index0);
             ColliderRec* cb = Resolve(ob, pt.m_index1);
             if (!ca || !cb || ca == cb || !ca->alive() || !cb->alive()) continue;
+            if (!Listens(*ca) && !Listens(*cb)) continue;
             PairKey key = KeyOf(ca->id, cb->id);
             auto [it, fresh] = out.try_emplace(key);
             PairState& p = it->second;
@@ -1196,8 +1269,7 @@ void PhysicsWorld::DispatchCallbacks() {
         }
         for (auto& [key, cur] : current) {
             auto it = previous.find(key);
-            bool fresh = it == previous.end() || it->second.leftA || it->second.leftB || !it->second.a ||
-                         !it->second.b;
+            bool fresh = it == previous.end() || it->second.leftA || it->second.leftB || !it->second.a || !it->second.b;
             if (fresh)
                 emit(enters, Phase::Enter, trigger, cur, true, true);
             else if (!cur.transient)
@@ -1354,25 +1426,106 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Rays over the broadphase with exact answers: boxes and spheres analytically (Bullet's convex cast is an
+// iteration, slower and off by a little), every other shape through Bullet's single-object ray test.
+struct AnalyticRay : btBroadphaseRayCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    btVector3 from, to, dir;
+    float length;
+    RayCollector exact;  // collects every hit, analytic or not
+    AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
+        : impl(i),
+          filter(f),
+          from(a),
+          to(b),
+          dir((b - a).normalized()),
+          length((b - a).length()),
+          exact(i, f, nearest, a, b) {
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj->getUserIndex() == kColliderObject) {
+            Test(*static_cast<ColliderRec*>(obj->getUserPointer()));
+        } else if (obj->getUserIndex() == kBodyObject) {
+            for (ColliderRec* c : static_cast<BodyRec*>(obj->getUserPointer())->children) Test(*c);
+        }
+        return true;
+    }
+    void Test(ColliderRec& rec) {
+        if (!impl.PassesFilter(rec, filter) || impl.StartsInside(rec, from)) return;
+        btTransform pose = rec.WorldPose();
+        const btCollisionShape* shape = rec.shape.get();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            btVector3 o = pose.invXform(from);
+            btVector3 d = pose.getBasis().transpose() * dir;
+            float enter = 0, leave = length;
+            int axis = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (std::fabs(d[k]) < 1e-12f) {
+                    if (o[k] < -h[k] || o[k] > h[k]) return;
+                    continue;
+                }
+                float t0 = (-h[k] - o[k]) / d[k], t1 = (h[k] - o[k]) / d[k];
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) enter = t0, axis = k;
+                leave = std::min(leave, t1);
+                if (enter > leave) return;
+            }
+            if (axis < 0) return;
+            btVector3 n(0, 0, 0);
+            n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+            Add(rec, enter, pose.getBasis() * n);
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            float r = static_cast<const btSphereShape*>(shape)->getRadius();
+            btVector3 oc = from - pose.getOrigin();
+            float b = oc.dot(dir), c = oc.length2() - r * r;
+            float disc = b * b - c;
+            if (disc < 0) return;
+            float t = -b - std::sqrt(disc);
+            if (t < 0 || t > length) return;
+            Add(rec, t, (from + dir * t - pose.getOrigin()).normalized());
+        } else {
+            btCollisionObject probe;
+            probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
+            probe.setWorldTransform(pose);
+            probe.setUserPointer(&rec);
+            probe.setUserIndex(kColliderObject);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), &probe, shape, pose, exact);
+        }
+    }
+    void Add(ColliderRec& rec, float t, const btVector3& normal) {
+        AddNearest(exact.found, {&rec, t, FromBt(from + dir * t), FromBt(normal)});
+    }
+};
+
 struct ShapeSweepCollector : btCollisionWorld::ConvexResultCallback {
     PhysicsWorld::Impl& impl;
     const QueryFilter& filter;
     float length;
     std::vector<Found> found;
     const std::vector<ColliderRec*>& skip;
+    const btCollisionObject* skipObject = nullptr;  // the mover's own object, never swept against
     ShapeSweepCollector(PhysicsWorld::Impl& i, const QueryFilter& f, float l, const std::vector<ColliderRec*>& s)
         : impl(i), filter(f), length(l), skip(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != kQueryObject;
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return obj != skipObject && obj->getUserIndex() != kQueryObject;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderRec* rec = PhysicsWorld::Impl::Resolve(r.m_hitCollisionObject, child);
         if (!rec || !impl.PassesFilter(*rec, filter)) return m_closestHitFraction;
         if (std::find(skip.begin(), skip.end(), rec) != skip.end()) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         AddNearest(found, {rec, r.m_hitFraction * length, FromBt(r.m_hitPointLocal), FromBt(n.normalized())});
         return m_closestHitFraction;
     }
@@ -1382,6 +1535,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     PhysicsWorld::Impl& impl;
     const QueryFilter& filter;
     const btCollisionObject* probe;
+    const btCollisionObject* skipObject = nullptr;
     std::vector<ColliderRec*> found;
     std::vector<std::pair<ColliderRec*, Vector3>> pushes;  // depenetration: normal × depth toward the probe
     OverlapCollector(PhysicsWorld::Impl& i, const QueryFilter& f, const btCollisionObject* p)
@@ -1389,7 +1543,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         m_closestDistanceThreshold = kOverlapTolerance;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != probe;
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return obj != probe && obj != skipObject;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -1421,7 +1576,7 @@ void SortHits(std::vector<Found>& found) {
 }
 
 // How far a ray may go before it leaves every collider's box (an infinite distance stops there).
-float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, Vector3 dir, float maxDistance) {
+float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     if (lo.x() > hi.x()) return std::min(maxDistance, 1.0f);
@@ -1430,7 +1585,6 @@ float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, Vector3 di
         btVector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
         reach = std::max(reach, static_cast<float>((corner - ToBt(origin)).length()));
     }
-    (void)dir;
     return std::min(maxDistance, reach + 1.0f);
 }
 
@@ -1442,13 +1596,13 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
     if (!(maxDistance > 0) || direction.sqrMagnitude() < 1e-12f || !std::isfinite(origin.x)) return;
     SyncTransforms();
     Vector3 dir = direction.normalized();
-    float distance = ClampToWorld(impl_->broadphase, origin, dir, maxDistance);
+    float distance = ClampToWorld(impl_->broadphase, origin, maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
-    RayCollector collector(*impl_, filter, nearestOnly, from, to);
-    impl_->world.rayTest(from, to, collector);
-    SortHits(collector.found);
-    if (nearestOnly && collector.found.size() > 1) collector.found.resize(1);
-    for (const Found& f : collector.found) out.push_back(ToHit(f));
+    AnalyticRay ray(*impl_, filter, nearestOnly, from, to);
+    impl_->broadphase.rayTest(from, to, ray);
+    SortHits(ray.exact.found);
+    if (nearestOnly && ray.exact.found.size() > 1) ray.exact.found.resize(1);
+    for (const Found& f : ray.exact.found) out.push_back(ToHit(f));
 }
 
 void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 direction, float maxDistance,
@@ -1457,7 +1611,7 @@ void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 d
     if (direction.sqrMagnitude() < 1e-12f || !(radius > 0) || !(maxDistance >= 0)) return;
     SyncTransforms();
     Vector3 dir = direction.normalized();
-    float distance = ClampToWorld(impl_->broadphase, (p0 + p1) * 0.5f, dir, maxDistance);
+    float distance = ClampToWorld(impl_->broadphase, (p0 + p1) * 0.5f, maxDistance);
     Vector3 axis = p1 - p0;
     float segment = axis.magnitude();
     std::unique_ptr<btConvexShape> shape;
@@ -1540,6 +1694,7 @@ bool PhysicsWorld::SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, flo
     btTransform end(orientation, ToBt((a + b) * 0.5f + displacement));
     std::vector<ColliderRec*> none;
     ShapeSweepCollector sweep(*impl_, filter, length, none);
+    if (ColliderRec* own = impl_->Rec(mover)) sweep.skipObject = own->object.get();
     impl_->world.convexSweepTest(&shape, start, end, sweep, 0);
     Vector3 dir = displacement / length;
     const Found* best = nullptr;
@@ -1568,6 +1723,7 @@ Vector3 PhysicsWorld::DepenetrateCapsule(const Collider& mover, Vector3 a, Vecto
     probe.setWorldTransform(btTransform(orientation, ToBt((a + b) * 0.5f)));
     probe.setUserIndex(kQueryObject);
     OverlapCollector overlap(*impl_, filter, &probe);
+    if (ColliderRec* own = impl_->Rec(mover)) overlap.skipObject = own->object.get();
     impl_->world.contactTest(&probe, overlap);
     Vector3 push = Vector3::zero;
     for (auto& [rec, p] : overlap.pushes)

@@ -24,9 +24,9 @@ class WheelCollider;
 struct QueryFilter {
     int layerMask = -1;
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
-    const Rigidbody* ignoreBody = nullptr;        // skip the colliders of this body
-    const Collider* ignoreCollider = nullptr;     // skip this collider
-    const Collider* collidesWith = nullptr;       // only colliders this one may collide with (layers, pairs)
+    const Rigidbody* ignoreBody = nullptr;     // skip the colliders of this body
+    const Collider* ignoreCollider = nullptr;  // skip this collider
+    const Collider* collidesWith = nullptr;    // only colliders this one may collide with (layers, pairs)
 };
 
 // The physics world of the running engine: owns the Bullet world, steps it on the fixed clock (sync moved
@@ -67,8 +67,8 @@ public:
     void SyncTransforms();
     /// Every collider the ray meets, one hit per collider at its nearest point, sorted by distance then id.
     /// `nearestOnly` stops at the nearest one.
-    void RaycastHits(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
-                     bool nearestOnly, std::vector<RaycastHit>& out);
+    void RaycastHits(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter, bool nearestOnly,
+                     std::vector<RaycastHit>& out);
     /// Every collider a swept sphere or capsule (segment p0–p1, radius r) meets, sorted as rays; a collider
     /// overlapping the start is a hit at distance 0, point zero, normal −direction.
     void ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 direction, float maxDistance,
@@ -117,8 +117,7 @@ public:
     void RemoveBuoyancy(Buoyancy& buoyancy);
     /// Casts a capsule (segment a–b, radius r) along a displacement against solid colliders the mover may
     /// collide with; the nearest hit facing the motion.
-    bool SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius, Vector3 displacement,
-                      RaycastHit& hit);
+    bool SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius, Vector3 displacement, RaycastHit& hit);
     /// Pushes a capsule out of the solid colliders it overlaps; returns the push.
     Vector3 DepenetrateCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius);
 

@@ -143,8 +143,8 @@ void WheelCollider::PhysicsStep(float dt) {
         // No tyre force: the wheel spins with its torques, the game's model reads the slip.
         angularVelocity_ += motorTorque / inertia * dt;
         float brake = brakeTorque / inertia * dt;
-        angularVelocity_ = std::fabs(angularVelocity_) <= brake ? 0.0f
-                                                                : angularVelocity_ - std::copysign(brake, angularVelocity_);
+        angularVelocity_ =
+            std::fabs(angularVelocity_) <= brake ? 0.0f : angularVelocity_ - std::copysign(brake, angularVelocity_);
     }
     if (sidewaysFriction.stiffness > 0 && vs != 0) {
         float lateral = sidewaysFriction.Evaluate(vs) * sidewaysFriction.stiffness * force;

@@ -50,7 +50,8 @@ void AddRoundBody(Mesh& m, float radius, float stretch) {
 std::shared_ptr<Mesh> ParseMesh(const nlohmann::json& node) {
     if (node.contains("primitive")) {
         auto mesh = Mesh::CreatePrimitive(node.at("primitive").get<std::string>());
-        if (!mesh) throw std::invalid_argument("unknown mesh primitive '" + node.at("primitive").get<std::string>() + "'");
+        if (!mesh)
+            throw std::invalid_argument("unknown mesh primitive '" + node.at("primitive").get<std::string>() + "'");
         return mesh;
     }
     auto mesh = std::make_shared<Mesh>();
