@@ -6,6 +6,14 @@
 
 namespace kvl {
 
+namespace {
+std::uint64_t baseAnimatorMoves = 0;
+}  // namespace
+
+void Behaviour::OnAnimatorMove() { ++baseAnimatorMoves; }
+
+std::uint64_t Behaviour::baseAnimatorMoveCount() { return baseAnimatorMoves; }
+
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
 Behaviour::~Behaviour() {

@@ -49,8 +49,12 @@ public:
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     /// Runs when this object's character motor hits a collider while moving.
     virtual void OnControllerColliderHit(const ControllerColliderHit& hit) { (void)hit; }
-    /// Runs after the animator's step, to apply root motion instead of the animator.
-    virtual void OnAnimatorMove() {}
+    /// Runs after the animator's step, to apply root motion instead of the animator. A behaviour that
+    /// overrides it takes the animator's root motion over.
+    virtual void OnAnimatorMove();
+    /// How often the base OnAnimatorMove ran: the animator tells from it whether any behaviour took the
+    /// root motion over.
+    static std::uint64_t baseAnimatorMoveCount();
     /// Runs in the animator's inverse-kinematics pass of one layer.
     virtual void OnAnimatorIK(int layerIndex) { (void)layerIndex; }
     /// Runs once per frame after every late update when the GUI pass is on.

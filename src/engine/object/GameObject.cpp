@@ -116,6 +116,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     RefreshComponent(added);
 }
 
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
+    transform->gameObject_ = this;
+    transform->set_localPosition(transform_->localPosition());
+    transform->set_localRotation(transform_->localRotation());
+    transform->set_localScale(transform_->localScale());
+    transform_->MarkDead();
+    transform_ = transform.get();
+    components_.front() = std::move(transform);
+}
+
 Component* GameObject::AddComponent(std::string_view className) {
     Component* added = ComponentRegistry::Add(*this, className);
     if (!added) Debug::LogError("Can't add component '" + std::string(className) + "': no such class", this);
@@ -202,7 +212,11 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& source, CloneContext& co
     copy->set_layer(source.layer());
     copy->SetActive(source.activeSelf());
     const auto& components = source.components();
-    // The transform always exists; copy its pose into the one the new object has.
+    // The transform always exists; a derived kind (a rect) is copied whole, a plain one by its pose.
+    const Transform& sourceTransform = source.transform();
+    if (typeid(sourceTransform) != typeid(Transform))
+        if (std::unique_ptr<Component> kind = sourceTransform.CloneForCopy())
+            copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(kind.release())));
     Transform& t = copy->transform();
     t.set_localPosition(source.transform().localPosition());
     t.set_localRotation(source.transform().localRotation());

@@ -70,6 +70,10 @@ public:
     T& AddComponent(Args&&... args);
     /// Adds a component by its registered class name; null (and a logged error) when unknown.
     Component* AddComponent(std::string_view className);
+    /// Swaps the plain transform for a derived kind (a RectTransform) keeping its pose; the one already
+    /// there when it is of that kind. References to the old transform read as null afterwards.
+    template <typename T>
+    T& UseTransform();
     /// The components in the order they were added, the transform first.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -127,6 +131,8 @@ public:
     static GameObject& AttachToParent(std::unique_ptr<GameObject> object, GameObject& parent);
     /// Attaches a component made elsewhere (a copy), running its life cycle as AddComponent does.
     void AdoptComponent(std::unique_ptr<Component> component) { AttachComponent(std::move(component)); }
+    /// Puts a transform of a derived kind in place of the current one, taking the current pose.
+    void ReplaceTransform(std::unique_ptr<Transform> transform);
     /// Removes the object from its parent or scene and hands over ownership.
     std::unique_ptr<GameObject> Detach();
 
@@ -180,6 +186,17 @@ T& GameObject::AddComponent(Args&&... args) {
     T& result = *component;
     component->cloner_ = &GameObject::CloneAs<T>;
     AttachComponent(std::move(component));
+    return result;
+}
+
+template <typename T>
+T& GameObject::UseTransform() {
+    static_assert(std::is_base_of_v<Transform, T>, "a transform kind derives from Transform");
+    if (auto* existing = dynamic_cast<T*>(transform_)) return *existing;
+    auto made = std::make_unique<T>();
+    T& result = *made;
+    made->cloner_ = &GameObject::CloneAs<T>;
+    ReplaceTransform(std::move(made));
     return result;
 }
 

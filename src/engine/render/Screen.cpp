@@ -7,6 +7,7 @@ namespace kvl {
 namespace {
 int screenWidth = 1920;
 int screenHeight = 1080;
+Rect safeAreaSet;  // empty: the whole screen
 }  // namespace
 
 int Screen::width() { return screenWidth; }
@@ -16,5 +17,13 @@ void Screen::SetResolution(int width, int height) {
     screenWidth = std::max(width, 1);
     screenHeight = std::max(height, 1);
 }
+
+Rect Screen::safeArea() {
+    if (safeAreaSet.width <= 0 || safeAreaSet.height <= 0)
+        return Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    return safeAreaSet;
+}
+
+void Screen::set_safeArea(Rect area) { safeAreaSet = area; }
 
 }  // namespace kvl

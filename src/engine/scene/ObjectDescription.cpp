@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/ui/RectTransform.h"
 
 namespace kvl {
 
@@ -72,6 +73,8 @@ void ObjectDescription::Apply(const nlohmann::json& node, GameObject& object, bo
     if (node.contains("tag")) object.set_tag(node.at("tag").get<std::string>());
     if (node.contains("layer")) object.set_layer(node.at("layer").get<int>());
     if (node.contains("static")) object.set_isStatic(node.at("static").get<bool>());
+    // A node with "rect" is a UI element: its transform becomes a rect transform before anything reads it.
+    if (node.contains("rect")) object.UseTransform<RectTransform>().ApplyDescription(node.at("rect"));
     Transform& transform = object.transform();
     if (node.contains("position")) transform.set_localPosition(ReadVector3(node, "position"));
     if (node.contains("rotation")) transform.set_localRotation(Quaternion::Euler(ReadVector3(node, "rotation")));

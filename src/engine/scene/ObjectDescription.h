@@ -13,7 +13,8 @@ namespace kvl {
 class GameObject;
 
 // Scene objects written as JSON nodes, the form of scene and template descriptions:
-// {"name", "tag", "layer", "static", "active", "position", "rotation" (Euler degrees), "scale",
+// {"name", "tag", "layer", "static", "active", "rect" (a UI element's anchors, pivot and size), "position",
+//  "rotation" (Euler degrees), "scale",
 //  "components": [{"type": "RegisteredClassName", ...properties}], "children": [nodes]}, every key optional.
 class ObjectDescription {
 public:

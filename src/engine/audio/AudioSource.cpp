@@ -1,0 +1,179 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
+#include "engine/scene/Resources.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(AudioSource);
+
+namespace {
+
+// Float frame lengths summed over a clip's length land a hair short of it; the end counts within this.
+constexpr double kEndTolerance = 1e-6;
+
+bool ReachedEnd(double time, float length) { return time + kEndTolerance >= static_cast<double>(length); }
+
+}  // namespace
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      pitch(other.pitch),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      mute(other.mute),
+      spatialBlend(other.spatialBlend),
+      minDistance(other.minDistance),
+      maxDistance(other.maxDistance),
+      rolloffMode(other.rolloffMode),
+      clip_(other.clip_),
+      volume_(other.volume_) {}
+
+AudioSource::~AudioSource() {
+    if (registered_)
+        if (AudioSystem* system = AudioSystem::Current()) system->Remove(*this);
+}
+
+void AudioSource::set_clip(std::shared_ptr<const AudioClip> clip) {
+    if (clip == clip_) return;
+    StopPlayback();
+    clip_ = std::move(clip);
+}
+
+void AudioSource::set_volume(float value) { volume_ = std::clamp(value, 0.0f, 1.0f); }
+
+void AudioSource::Play() { PlayDelayed(0); }
+
+void AudioSource::PlayDelayed(float delay) {
+    if (!isActiveAndEnabled()) {
+        Debug::LogWarning("AudioSource.Play: the source '" + name() + "' is disabled or its object inactive", this);
+        return;
+    }
+    if (!clip_) {
+        Debug::LogWarning("AudioSource.Play: the source '" + name() + "' has no clip", this);
+        return;
+    }
+    playing_ = true;
+    paused_ = false;
+    time_ = 0;
+    delay_ = std::max(0.0, static_cast<double>(delay));
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    (void)volumeScale;  // nothing is mixed; the scale only matters to a listener that hears
+    if (!isActiveAndEnabled()) {
+        Debug::LogWarning("AudioSource.PlayOneShot: the source '" + name() + "' is disabled or its object inactive",
+                          this);
+        return;
+    }
+    if (!clip) {
+        Debug::LogWarning("AudioSource.PlayOneShot: no clip given", this);
+        return;
+    }
+    oneShots_.push_back(Voice{std::move(clip), 0});
+}
+
+void AudioSource::StopPlayback() {
+    playing_ = false;
+    paused_ = false;
+    time_ = 0;
+    delay_ = 0;
+    oneShots_.clear();
+}
+
+void AudioSource::Stop() { StopPlayback(); }
+
+void AudioSource::Pause() {
+    if (playing_) paused_ = true;
+}
+
+void AudioSource::UnPause() { paused_ = false; }
+
+bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+
+void AudioSource::set_time(float seconds) {
+    float length = clip_ ? clip_->length : 0.0f;
+    time_ = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(length));
+}
+
+void AudioSource::Step(double unscaledSeconds) {
+    if (paused_) return;
+    double advance = unscaledSeconds * std::max(0.0f, pitch);
+    if (playing_) {
+        double left = advance;
+        if (delay_ > 0) {
+            double used = std::min(delay_, left);
+            delay_ -= used;
+            left -= used;
+        }
+        if (delay_ <= 0) {
+            time_ += left;
+            float length = clip_ ? clip_->length : 0.0f;
+            if (ReachedEnd(time_, length)) {
+                if (loop && length > 0) {
+                    time_ = std::fmod(time_, static_cast<double>(length));
+                    if (time_ + kEndTolerance >= length) time_ = 0;
+                } else if (!loop) {
+                    playing_ = false;
+                    time_ = 0;
+                } else {
+                    time_ = 0;  // a looping empty clip sounds on at its start
+                }
+            }
+        }
+    }
+    for (Voice& voice : oneShots_) voice.time += advance;
+    std::erase_if(oneShots_, [](const Voice& v) { return ReachedEnd(v.time, v.clip->length); });
+}
+
+void AudioSource::OnEnable() {
+    if (AudioSystem* system = AudioSystem::Current()) {
+        system->Add(*this);
+        registered_ = true;
+    }
+    if (playOnAwake && clip_) Play();
+}
+
+void AudioSource::OnDisable() {
+    StopPlayback();
+    if (registered_)
+        if (AudioSystem* system = AudioSystem::Current()) system->Remove(*this);
+    registered_ = false;
+}
+
+void AudioSource::ApplyDescription(const nlohmann::json& p) {
+    if (auto it = p.find("clip"); it != p.end() && it->is_string()) {
+        auto clip = Resources::Load<AudioClip>(it->get<std::string>());
+        if (!clip) Debug::LogWarning("AudioSource: no audio clip at '" + it->get<std::string>() + "'");
+        clip_ = std::move(clip);
+    }
+    set_volume(p.value("volume", volume_));
+    pitch = p.value("pitch", pitch);
+    loop = p.value("loop", loop);
+    playOnAwake = p.value("playOnAwake", playOnAwake);
+    mute = p.value("mute", mute);
+    spatialBlend = p.value("spatialBlend", spatialBlend);
+    minDistance = p.value("minDistance", minDistance);
+    maxDistance = p.value("maxDistance", maxDistance);
+    if (auto it = p.find("rolloffMode"); it != p.end() && it->is_string()) {
+        const std::string mode = it->get<std::string>();
+        if (mode == "Logarithmic")
+            rolloffMode = AudioRolloffMode::Logarithmic;
+        else if (mode == "Linear")
+            rolloffMode = AudioRolloffMode::Linear;
+        else if (mode == "Custom")
+            rolloffMode = AudioRolloffMode::Custom;
+        else
+            Debug::LogWarning("AudioSource: unknown rolloffMode '" + mode + "'");
+    }
+}
+
+}  // namespace kvl

@@ -1,0 +1,56 @@
+#include "engine/input/TouchButtonSpriteAnimator.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchInput.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(TouchButtonSpriteAnimator);
+
+void TouchButtonSpriteAnimator::Awake() {
+    if (!button) button = GetComponent<TouchButton>();
+    if (!target) target = GetComponent<Graphic>();
+    Apply(neutral);
+}
+
+void TouchButtonSpriteAnimator::LateUpdate() {
+    bool held = false;
+    if (button)
+        for (const std::string& name : button->bindings()) held = held || TouchInput::GetButton(name);
+    if (held == isPressed_) return;
+    isPressed_ = held;
+    Apply(held ? pressed : neutral);
+}
+
+void TouchButtonSpriteAnimator::Apply(const State& state) {
+    if (target) {
+        target->set_color(state.color);
+        target->transform().set_localScale(state.scale);
+    }
+}
+
+namespace {
+void ReadState(const nlohmann::json& node, TouchButtonSpriteAnimator::State& state) {
+    if (node.contains("color")) {
+        const auto& c = node.at("color");
+        state.color = Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                            c.size() > 3 ? c[3].get<float>() : 1.0f);
+    }
+    if (node.contains("scale")) {
+        const auto& s = node.at("scale");
+        state.scale = Vector3(s.at(0).get<float>(), s.at(1).get<float>(), s.at(2).get<float>());
+    }
+}
+}  // namespace
+
+void TouchButtonSpriteAnimator::ApplyDescription(const nlohmann::json& properties) {
+    if (properties.contains("neutral")) ReadState(properties.at("neutral"), neutral);
+    if (properties.contains("pressed")) ReadState(properties.at("pressed"), pressed);
+}
+
+}  // namespace kvl

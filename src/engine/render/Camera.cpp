@@ -1,0 +1,175 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Mathf.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Time.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(Camera);
+
+namespace {
+std::uint64_t nextCreation = 1;
+}
+
+Camera::Camera() : creation_(nextCreation++) {}
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      fieldOfView(other.fieldOfView),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      depth(other.depth),
+      cullingMask(other.cullingMask),
+      clearFlags(other.clearFlags),
+      backgroundColor(other.backgroundColor),
+      rect(other.rect),
+      aspect_(other.aspect_),
+      aspectSet_(other.aspectSet_),
+      creation_(nextCreation++),
+      targetTexture_(other.targetTexture_) {}
+
+Camera::~Camera() = default;
+
+Camera* Camera::main() {
+    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
+        if (camera->CompareTag("MainCamera")) return camera->isActiveAndEnabled() ? camera : nullptr;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->creation_ < b->creation_;
+    });
+    return cameras;
+}
+
+Rect Camera::pixelRect() const {
+    float width = static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::width());
+    float height = static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::height());
+    float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
+    float x1 = Mathf::Clamp01(rect.x + rect.width), y1 = Mathf::Clamp01(rect.y + rect.height);
+    return Rect(x0 * width, y0 * height, (x1 - x0) * width, (y1 - y0) * height);
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+float Camera::aspect() const {
+    if (aspectSet_) return aspect_;
+    Rect pixels = pixelRect();
+    return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
+}
+
+void Camera::set_aspect(float value) {
+    aspect_ = value;
+    aspectSet_ = true;
+}
+
+void Camera::set_targetTexture(RenderTexture* target) { targetTexture_ = target; }
+
+Vector3 Camera::ToView(const Vector3& world) const {
+    const Transform& t = transform();
+    return Quaternion::Inverse(t.rotation()) * (world - t.position());
+}
+
+Vector3 Camera::FromView(const Vector3& view) const {
+    const Transform& t = transform();
+    return t.rotation() * view + t.position();
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    Vector3 v = ToView(position);
+    float halfHeight = orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfWidth = halfHeight * aspect();
+    return Vector3((v.x / halfWidth + 1.0f) / 2.0f, (v.y / halfHeight + 1.0f) / 2.0f, v.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    Vector3 viewport = WorldToViewportPoint(position);
+    Rect pixels = pixelRect();
+    return Vector3(viewport.x * pixels.width + pixels.x, viewport.y * pixels.height + pixels.y, viewport.z);
+}
+
+Vector3 Camera::ViewportToView(float vx, float vy, float depth) const {
+    float halfHeight = orthographic ? orthographicSize : depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfWidth = halfHeight * aspect();
+    return Vector3((vx * 2.0f - 1.0f) * halfWidth, (vy * 2.0f - 1.0f) * halfHeight, depth);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
+    return FromView(ViewportToView(position.x, position.y, position.z));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    Rect pixels = pixelRect();
+    float vx = pixels.width > 0 ? (position.x - pixels.x) / pixels.width : 0.5f;
+    float vy = pixels.height > 0 ? (position.y - pixels.y) / pixels.height : 0.5f;
+    return ViewportToWorldPoint(Vector3(vx, vy, position.z));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& position) const {
+    Vector3 nearPoint = ViewportToWorldPoint(Vector3(position.x, position.y, nearClipPlane));
+    if (orthographic) return Ray(nearPoint, transform().forward());
+    return Ray(nearPoint, nearPoint - transform().position());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+    Rect pixels = pixelRect();
+    float vx = pixels.width > 0 ? (position.x - pixels.x) / pixels.width : 0.5f;
+    float vy = pixels.height > 0 ? (position.y - pixels.y) / pixels.height : 0.5f;
+    return ViewportPointToRay(Vector3(vx, vy, 0));
+}
+
+void Camera::Render() {
+    ++renderCount_;
+    if (targetTexture_) targetTexture_->StampRender(name(), Time::frameCount(), renderCount_);
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    rect = other.rect;
+    aspect_ = other.aspect_;
+    aspectSet_ = other.aspectSet_;
+    targetTexture_ = other.targetTexture_;
+    transform().SetPositionAndRotation(other.transform().position(), other.transform().rotation());
+    gameObject().set_layer(other.gameObject().layer());
+}
+
+void Camera::ApplyDescription(const nlohmann::json& p) {
+    fieldOfView = p.value("fieldOfView", fieldOfView);
+    nearClipPlane = p.value("near", p.value("nearClipPlane", nearClipPlane));
+    farClipPlane = p.value("far", p.value("farClipPlane", farClipPlane));
+    orthographic = p.value("orthographic", orthographic);
+    orthographicSize = p.value("orthographicSize", orthographicSize);
+    depth = p.value("depth", depth);
+    cullingMask = p.value("cullingMask", cullingMask);
+    if (auto it = p.find("rect"); it != p.end() && it->is_array() && it->size() == 4)
+        rect = Rect((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
+    if (auto it = p.find("aspect"); it != p.end() && it->is_number()) set_aspect(it->get<float>());
+}
+
+}  // namespace kvl

@@ -1,0 +1,21 @@
+#include "engine/ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/ComponentRegistry.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(Button);
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (AcceptsClick()) onClick.Invoke();
+}
+
+void Button::ApplyDescription(const nlohmann::json& properties) {
+    Selectable::ApplyDescription(properties);
+    if (properties.contains("onClick"))
+        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onClick"))) onClick.AddPersistentCall(call);
+}
+
+}  // namespace kvl

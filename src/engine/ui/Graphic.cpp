@@ -1,0 +1,42 @@
+#include "engine/ui/Graphic.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace kvl {
+
+RectTransform& Graphic::rectTransform() const { return gameObject().UseTransform<RectTransform>(); }
+
+Canvas* Graphic::canvas() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 point) const {
+    Rect r = rectTransform().worldRect();
+    return point.x >= r.xMin() && point.x <= r.xMax() && point.y >= r.yMin() && point.y <= r.yMax();
+}
+
+void Graphic::ApplyDescription(const nlohmann::json& properties) {
+    if (properties.contains("color")) {
+        const auto& c = properties.at("color");
+        if (!c.is_array() || (c.size() != 3 && c.size() != 4))
+            throw std::invalid_argument("'color' must be [r, g, b] or [r, g, b, a]");
+        color_ =
+            Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
+    }
+    raycastTarget = properties.value("raycastTarget", raycastTarget);
+}
+
+void Graphic::Awake() { rectTransform(); }
+void Graphic::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(transform()); }
+void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(transform()); }
+
+}  // namespace kvl

@@ -1,0 +1,19 @@
+#include "engine/ui/RawImage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/ComponentRegistry.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(RawImage);
+
+void RawImage::ApplyDescription(const nlohmann::json& properties) {
+    Graphic::ApplyDescription(properties);
+    if (properties.contains("uvRect")) {
+        const auto& r = properties.at("uvRect");
+        uvRect = Rect(r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>());
+    }
+}
+
+}  // namespace kvl

@@ -1,0 +1,16 @@
+#include "engine/ui/Selectable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace kvl {
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+
+void Selectable::ApplyDescription(const nlohmann::json& properties) {
+    interactable = properties.value("interactable", interactable);
+}
+
+}  // namespace kvl

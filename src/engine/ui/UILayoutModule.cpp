@@ -1,0 +1,48 @@
+#include "engine/ui/UILayoutModule.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace kvl {
+
+KVL2_ENGINE_MODULE(UILayoutModule)
+
+UILayoutModule& UILayoutModule::Current() { return *Engine::Current().GetModule<UILayoutModule>(); }
+
+void UILayoutModule::AfterLateUpdate(float) { RebuildNow(); }
+
+void UILayoutModule::RebuildNow() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    for (auto& canvas : std::vector<Ref<Canvas>>(canvases_))
+        if (canvas) canvas->UpdateRootRect();
+    // A rebuild can mark other trees (a fitter's parent); they are taken in the same call.
+    for (int round = 0; round < 4 && !dirty_.empty(); ++round) {
+        std::vector<Ref<RectTransform>> dirty;
+        dirty.swap(dirty_);
+        for (auto& root : dirty)
+            if (root) LayoutRebuilder::Rebuild(*root);
+    }
+}
+
+void UILayoutModule::AddCanvas(Canvas& canvas) {
+    for (auto& c : canvases_)
+        if (c == &canvas) return;
+    canvases_.emplace_back(canvas);
+}
+
+void UILayoutModule::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
+}
+
+void UILayoutModule::MarkDirty(RectTransform& root) {
+    if (rebuilding_) return;
+    for (auto& d : dirty_)
+        if (d == &root) return;
+    dirty_.emplace_back(root);
+}
+
+}  // namespace kvl

@@ -1,0 +1,111 @@
+#include <cmath>
+
+#include "EngineTestSupport.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+
+namespace kvl::testing {
+namespace {
+
+class CameraTest : public EngineTest {
+protected:
+    CameraTest() { Screen::SetResolution(1920, 1080); }
+    Camera& MakeCamera(const char* name, const char* tag = "Untagged") {
+        GameObject& object = GameObject::Create(name);
+        object.set_tag(tag);
+        return object.AddComponent<Camera>();
+    }
+};
+
+// Guards the projection that markers over characters rely on: centre, top edge, depth and points behind.
+TEST_F(CameraTest, ProjectsWorldPointsOntoTheScreenAndViewport) {
+    Camera& camera = MakeCamera("Main", "MainCamera");
+    float top = 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
+    struct Case {
+        Vector3 point;
+        bool viewport;
+        Vector3 expected;
+        bool checkXY;
+    };
+    for (Case c : {Case{{0, 0, 10}, false, {960, 540, 10}, true}, Case{{0, top, 10}, false, {960, 1080, 10}, true},
+                   Case{{0, 0, -5}, false, {0, 0, -5}, false}, Case{{0, 0, 10}, true, {0.5f, 0.5f, 10}, true}}) {
+        Vector3 r = c.viewport ? camera.WorldToViewportPoint(c.point) : camera.WorldToScreenPoint(c.point);
+        EXPECT_NEAR(r.z, c.expected.z, 1e-4f);
+        if (c.checkXY) {
+            EXPECT_NEAR(r.x, c.expected.x, 1e-2f);
+            EXPECT_NEAR(r.y, c.expected.y, 1e-2f);
+        }
+    }
+    // Behind the camera the point comes out mirrored: a point up and right lands down and left.
+    Vector3 behind = camera.WorldToScreenPoint({1, 1, -5});
+    EXPECT_LT(behind.x, 960);
+    EXPECT_LT(behind.y, 540);
+}
+
+// Guards the way back from the screen: a projected point returns, and a ray through it passes through it.
+TEST_F(CameraTest, ScreenPointsMapBackToTheWorldFromAMovedCamera) {
+    Camera& camera = MakeCamera("Cam");
+    camera.transform().SetPositionAndRotation({3, 5, -2}, Quaternion::Euler(20, 40, 0));
+    Vector3 world(4, 1, 9);
+    Vector3 screen = camera.WorldToScreenPoint(world);
+    Vector3 back = camera.ScreenToWorldPoint(screen);
+    EXPECT_NEAR(Vector3::Distance(back, world), 0, 1e-3f);
+    Ray ray = camera.ScreenPointToRay(screen);
+    Vector3 toPoint = world - ray.origin;
+    EXPECT_NEAR(Vector3::Distance(ray.direction * toPoint.magnitude(), toPoint), 0, 1e-3f);
+}
+
+// Guards the choice of main camera: the tagged one wins, and a disabled tagged camera leaves none.
+TEST_F(CameraTest, MainPrefersTheTaggedCameraAndIsNullWhenItIsDisabled) {
+    Camera& other = MakeCamera("Other");
+    Camera& tagged = MakeCamera("Main", "MainCamera");
+    EXPECT_EQ(Camera::main(), &tagged);
+    tagged.set_enabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    other.depth = -1;
+    tagged.set_enabled(true);
+    ASSERT_EQ(Camera::allCameras().size(), 2u);
+    EXPECT_EQ(Camera::allCameras()[0], &other);
+}
+
+// Guards the portrait: render once into a temporary target, read it into a texture, release; the released
+// target is handed out again, and what was read names the render.
+TEST_F(CameraTest, APortraitReadsTheRenderAndItsTargetIsReused) {
+    Camera& camera = MakeCamera("PortraitCamera");
+    RenderTexture* target = RenderTexture::GetTemporary(200, 200, 24);
+    camera.set_targetTexture(target);
+    EXPECT_FLOAT_EQ(camera.aspect(), 1.0f);
+    camera.Render();
+    RenderTexture::set_active(target);
+    Texture2D texture(200, 200);
+    texture.ReadPixels(Rect(0, 0, 200, 200), 0, 0);
+    texture.Apply();
+    RenderTexture::set_active(nullptr);
+    camera.set_targetTexture(nullptr);
+    RenderTexture::ReleaseTemporary(target);
+    EXPECT_EQ(texture.width(), 200);
+    EXPECT_EQ(texture.contents().rfind("PortraitCamera#1", 0), 0u) << texture.contents();
+    EXPECT_EQ(RenderTexture::GetTemporary(200, 200, 24), target);
+    EXPECT_NE(RenderTexture::GetTemporary(200, 200, 24), target);  // the same one is in use again
+}
+
+// Guards CopyFrom: a camera taking another's settings also takes its pose and layer.
+TEST_F(CameraTest, CopyFromTakesSettingsPoseAndLayer) {
+    Camera& source = MakeCamera("Source");
+    source.fieldOfView = 35;
+    source.farClipPlane = 120;
+    source.gameObject().set_layer(5);
+    source.transform().set_position({1, 2, 3});
+    Camera& copy = MakeCamera("Copy");
+    copy.CopyFrom(source);
+    EXPECT_FLOAT_EQ(copy.fieldOfView, 35);
+    EXPECT_FLOAT_EQ(copy.farClipPlane, 120);
+    EXPECT_EQ(copy.gameObject().layer(), 5);
+    EXPECT_EQ(copy.transform().position(), Vector3(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace kvl::testing
