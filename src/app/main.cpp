@@ -9,6 +9,7 @@
 #include "app/QuestsCommand.h"
 #include "app/RunCommand.h"
 #include "app/SavesCommand.h"
+#include "app/SavesNewCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"The game's complete logic, run headless on simulated time.", "kvl2"};
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     kvl::RunCommand run(app);
     kvl::SavesCommand saves(app);
+    kvl::SavesNewCommand savesNew(app);
     kvl::CardsCommand cards(app);
     kvl::CharsCommand chars(app);
     kvl::LocationsCommand locations(app);
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (run.chosen()) return run.Execute();
+    if (savesNew.chosen()) return savesNew.Execute(std::cout);
     if (saves.chosen()) return saves.Execute(std::cout);
     if (cards.chosen()) return cards.Execute(std::cout);
     if (chars.chosen()) return chars.Execute(std::cout);

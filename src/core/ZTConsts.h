@@ -516,6 +516,8 @@ public:
     static constexpr std::string_view SETTINGS_FOLDER = "kvl2svs";
     static constexpr std::string_view PURCHASES_FOLDER = "kvl2svs";
     static constexpr std::string_view CLOUD_SAVES_ZIP = "kvl2cloudsvs.zip";
+    /// The key of the save folder's backup in the player's cloud file store.
+    static constexpr std::string_view CLOUD_SAVES_KEY = "KelvarQuestLegends2";
 
     static constexpr int TARGET_FPS_UNLIMITED = 30;
     static constexpr bool LOG_ANALYTICS = true;

@@ -26,7 +26,7 @@ namespace kvl {
 namespace {
 
 constexpr std::string_view kCloudArchive = "kvl2cloudsvs.zip";
-constexpr std::string_view kCloudKey = "KelvarQuestLegends2";
+constexpr std::string_view kCloudKey = ZTConsts::CLOUD_SAVES_KEY;
 constexpr std::string_view kDataFolder = "";  // the persistent data folder itself
 constexpr std::string_view kFirstQuest = "UND_P01";
 constexpr std::int64_t kMaxCountedGapTicks = 10 * DateTime::TicksPerDay;

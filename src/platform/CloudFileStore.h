@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/DateTime.h"
+
 namespace kvl {
 
 /// The kinds of failure a cloud file store reports.
@@ -48,6 +50,25 @@ private:
     std::optional<CloudStoreError> error_;
 };
 
+/// One file of the player's store: its key and, when the store knows them, when it was made and last changed.
+struct CloudFileItem {
+    std::string Key;
+    std::optional<DateTime> Created;
+    std::optional<DateTime> Modified;
+};
+
+/// A listing request: the player's files once done.
+class CloudListOperation : public CloudSaveOperation {
+public:
+    std::vector<CloudFileItem> Files;
+};
+
+/// A fetch request: the file's bytes once done.
+class CloudLoadOperation : public CloudSaveOperation {
+public:
+    std::vector<std::uint8_t> Bytes;
+};
+
 // The signed-in player's file store in the cloud: whole files under a key.
 class CloudFileStore {
 public:
@@ -56,6 +77,19 @@ public:
     virtual bool IsSignedIn() const = 0;
     /// Starts saving the bytes as the player's file under the key, replacing it; the result comes later.
     virtual std::shared_ptr<CloudSaveOperation> SaveAsync(const std::string& key, std::vector<std::uint8_t> bytes) = 0;
+    /// Starts listing the player's files; the list comes later. A store that only uploads fails it.
+    virtual std::shared_ptr<CloudListOperation> ListAllAsync() {
+        auto operation = std::make_shared<CloudListOperation>();
+        operation->Complete(CloudStoreError{CloudStoreFailure::Other, "this store cannot list files", {}});
+        return operation;
+    }
+    /// Starts fetching the bytes of the player's file under the key; they come later. A store that only
+    /// uploads fails it.
+    virtual std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key) {
+        auto operation = std::make_shared<CloudLoadOperation>();
+        operation->Complete(CloudStoreError{CloudStoreFailure::Other, "this store cannot fetch " + key, {}});
+        return operation;
+    }
 };
 
 }  // namespace kvl

@@ -25,12 +25,19 @@ public:
 
     explicit LocalCloudFileStore(WriteFileFunction writeFile) : writeFile_(std::move(writeFile)) {}
 
-    bool IsSignedIn() const override { return signedIn_; }
+    /// Whether SetSignedIn said so, or a player has signed in to the player services.
+    bool IsSignedIn() const override;
     /// Signs the player in or out.
     void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
     /// Stores the bytes under the key. A signed-out player or a key that is not a plain file name is a
     /// validation failure; a failed write is an "other" failure.
     std::shared_ptr<CloudSaveOperation> SaveAsync(const std::string& key, std::vector<std::uint8_t> bytes) override;
+    /// The files of the store's folder, by name, with their modification times. A signed-out player is a
+    /// validation failure.
+    std::shared_ptr<CloudListOperation> ListAllAsync() override;
+    /// The bytes of the file under the key. A signed-out player or a key that is not a plain file name is a
+    /// validation failure; a missing or unreadable file is an "other" failure.
+    std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key) override;
 
 private:
     WriteFileFunction writeFile_;

@@ -1,0 +1,147 @@
+#include <benchmark/benchmark.h>
+
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <httplib.h>
+
+#include "core/ZTContext.h"
+#include "engine/runtime/Application.h"
+#include "platform/HttpGetRequest.h"
+#include "platform/ZipArchive.h"
+#include "platform/ZipReader.h"
+#include "services/CloudSavesRestore.h"
+
+namespace kvl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A loopback server answering every GET with a coupon-sized reply.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server_.Get("/validate_coupon.php", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("77#SPRING#kvl2_consumables_std2#1#" + std::string(400, 'd'), "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+LoopbackServer& Server() {
+    static LoopbackServer server;
+    return server;
+}
+
+// One coupon request through the game's request (its own transfer thread, time and size limits, polled).
+void BM_HttpGetRequestCoupon(benchmark::State& state) {
+    std::string url = Server().Base() + "/validate_coupon.php?z=1&r=SPRING";
+    for (auto _ : state) {
+        auto request = HttpGetRequest::Get(url, {15.0f, 2000});
+        while (!request->isDone()) std::this_thread::yield();
+        benchmark::DoNotOptimize(request->text().size());
+    }
+}
+BENCHMARK(BM_HttpGetRequestCoupon)->Unit(benchmark::kMicrosecond);
+
+// The same request with the plain library, blocking the calling thread.
+void BM_PlainHttplibCoupon(benchmark::State& state) {
+    std::string base = Server().Base();
+    for (auto _ : state) {
+        httplib::Client client(base);
+        auto response = client.Get("/validate_coupon.php?z=1&r=SPRING");
+        benchmark::DoNotOptimize(response->body.size());
+    }
+}
+BENCHMARK(BM_PlainHttplibCoupon)->Unit(benchmark::kMicrosecond);
+
+// A save folder of a long game: the index, settings, statistics, help flags, purchase record and ten slots.
+struct BackupFixture {
+    BackupFixture() {
+        root = fs::temp_directory_path() / ("kvl2-bench-" + std::to_string(::getpid()));
+        fs::create_directories(root / "kvl2svs");
+        // Records padded with white space to their usual sizes, so that the reload reads them without complaint.
+        for (int i = 0; i < 10; ++i)
+            std::ofstream(root / "kvl2svs" / ("zvss_" + std::to_string(i) + ".ztss"))
+                << "{" << std::string(60'000, ' ') << "}";
+        for (const char* name : {"zvsfis", "usrsettx", "stssher", "ztlhlpmsgs"})
+            std::ofstream(root / "kvl2svs" / name) << "{" << std::string(2'000, ' ') << "}";
+        archive = ZipArchive::ZipFolder((root / "kvl2svs").string());
+        archivePath = root / "backup.zip";
+        std::ofstream(archivePath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    }
+    ~BackupFixture() { fs::remove_all(root); }
+    fs::path root;
+    fs::path archivePath;
+    std::vector<std::uint8_t> archive;
+};
+
+// Reading every entry of a backup through the restore's checks: the directory checked, then each entry read
+// within its stated size.
+void BM_CheckedBackupRead(benchmark::State& state) {
+    BackupFixture fixture;
+    for (auto _ : state) {
+        ZipReader reader(fixture.archivePath.string());
+        CloudSavesRestore::CheckEntries(reader.entries());
+        std::size_t total = 0;
+        for (const auto& entry : reader.entries()) total += reader.Read(entry, CloudSavesRestore::MaxTotalBytes).size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_CheckedBackupRead)->Unit(benchmark::kMicrosecond);
+
+// The same reading with the plain library and no checks.
+void BM_PlainLibzipBackupRead(benchmark::State& state) {
+    BackupFixture fixture;
+    for (auto _ : state) {
+        int error = 0;
+        zip_t* zip = zip_open(fixture.archivePath.c_str(), ZIP_RDONLY, &error);
+        std::size_t total = 0;
+        zip_int64_t count = zip_get_num_entries(zip, 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            zip_stat_t stat;
+            zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+            std::vector<char> content(static_cast<std::size_t>(stat.size));
+            zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+            total += static_cast<std::size_t>(zip_fread(file, content.data(), content.size()));
+            zip_fclose(file);
+        }
+        zip_discard(zip);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_PlainLibzipBackupRead)->Unit(benchmark::kMicrosecond);
+
+// The whole restore of that backup: temporary archive, checks, staging copy, swap and the reload of every
+// record.
+void BM_RestoreFromBytes(benchmark::State& state) {
+    BackupFixture fixture;
+    std::string previous = Application::persistentDataPath();
+    Application::SetPersistentDataPath(fixture.root.string());
+    for (auto _ : state) CloudSavesRestore::RestoreFromBytes(fixture.archive);
+    Application::SetPersistentDataPath(previous);
+    ZTContext::Reset();
+}
+BENCHMARK(BM_RestoreFromBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace kvl

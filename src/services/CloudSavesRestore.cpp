@@ -1,0 +1,185 @@
+#include "services/CloudSavesRestore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/LogHelper.h"
+#include "core/ZTConsts.h"
+#include "core/ZTContext.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
+
+namespace kvl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DataFolder() { return fs::path(Application::persistentDataPath()); }
+
+fs::path SaveFolder() { return DataFolder() / ZTConsts::SAVES_FOLDER; }
+
+bool IsTemporaryArchiveName(const std::string& name) {
+    if (name.size() <= 7 || !name.starts_with("KVL") || !name.ends_with(".zip")) return false;
+    return std::all_of(name.begin() + 3, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void WriteWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string Lowered(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+// Unpacks every entry into a fresh staging folder that starts as a copy of the save folder (so files the
+// archive does not hold stay), then swaps it in. Until the swap the save folder is not touched.
+fs::path StagingFolder() { return DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".restoring"); }
+
+fs::path PreviousFolder() { return DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".previous"); }
+
+// A restore stopped between the two renames of the swap leaves the old save folder aside and none in its
+// place: it is put back before anything else.
+void RecoverInterruptedSwap() {
+    if (!fs::exists(SaveFolder()) && fs::is_directory(PreviousFolder())) fs::rename(PreviousFolder(), SaveFolder());
+    RemoveQuietly(StagingFolder());
+    RemoveQuietly(PreviousFolder());
+}
+
+void RestoreFromArchive(const fs::path& archivePath) {
+    ZipReader reader(archivePath.string());
+    CloudSavesRestore::CheckEntries(reader.entries());
+
+    const fs::path saves = SaveFolder();
+    const fs::path staging = StagingFolder();
+    const fs::path previous = PreviousFolder();
+    try {
+        if (fs::exists(saves))
+            fs::copy(saves, staging, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        else
+            fs::create_directories(staging);
+        std::uint64_t room = CloudSavesRestore::MaxTotalBytes;
+        for (const ZipReader::Entry& entry : reader.entries()) {
+            std::vector<std::uint8_t> content = reader.Read(entry, room);
+            room -= content.size();
+            fs::path target = staging / entry.name;
+            if (fs::is_symlink(target) || fs::is_directory(target)) RemoveQuietly(target);
+            WriteWhole(target, content);
+        }
+    } catch (...) {
+        RemoveQuietly(staging);
+        throw;
+    }
+
+    // The swap: the old folder steps aside, the staged one takes its name, and the old one goes. A failed
+    // second step puts the old folder back.
+    bool hadSaves = fs::exists(saves);
+    if (hadSaves) fs::rename(saves, previous);
+    std::error_code error;
+    fs::rename(staging, saves, error);
+    if (error) {
+        if (hadSaves) fs::rename(previous, saves);
+        RemoveQuietly(staging);
+        throw std::runtime_error("cannot put the restored save folder in place: " + error.message());
+    }
+    RemoveQuietly(previous);
+}
+
+}  // namespace
+
+std::optional<CloudFileItem> CloudSavesRestore::ChooseSavedGame(const std::vector<CloudFileItem>& files) {
+    for (const CloudFileItem& file : files)
+        if (file.Key == ZTConsts::CLOUD_SAVES_KEY) return file;
+    return std::nullopt;
+}
+
+void CloudSavesRestore::CheckEntries(const std::vector<ZipReader::Entry>& entries) {
+    if (entries.empty()) throw std::runtime_error("the archive holds no file");
+    if (entries.size() > MaxEntries) throw std::runtime_error("the archive holds too many entries");
+    std::set<std::string> seen;
+    std::uint64_t total = 0;
+    for (const ZipReader::Entry& entry : entries) {
+        const std::string& name = entry.name;
+        auto refuse = [&](const char* why) {
+            throw std::runtime_error("refused archive entry \"" + name + "\": " + why);
+        };
+        if (name.empty() || name == "." || name == "..") refuse("not a file name");
+        if (entry.isDirectory) refuse("a folder");
+        if (entry.isLink) refuse("a link");
+        if (entry.isEncrypted) refuse("encrypted");
+        for (unsigned char c : name) {
+            if (c == '/' || c == '\\') refuse("not at the archive's root");
+            if (c == ':') refuse("a drive or stream name");
+            if (c < 0x20 || c == 0x7f) refuse("a control character");
+        }
+        if (name.find("..") != std::string::npos) refuse("\"..\" in the name");
+        // Names that differ only in case would land on one file on some systems.
+        if (!seen.insert(Lowered(name)).second) refuse("a duplicate");
+        total += entry.size;
+        if (entry.size > MaxTotalBytes || total > MaxTotalBytes) refuse("the archive is too large");
+    }
+}
+
+void CloudSavesRestore::RemoveTemporaryArchives() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(DataFolder(), error)) {
+        std::string name = entry.path().filename().string();
+        if (IsTemporaryArchiveName(name) && entry.is_regular_file(error)) RemoveQuietly(entry.path());
+    }
+}
+
+void CloudSavesRestore::RestoreFromBytes(const std::vector<std::uint8_t>& archiveBytes) {
+    RecoverInterruptedSwap();
+    RemoveTemporaryArchives();
+    fs::create_directories(DataFolder());
+    const fs::path archive = DataFolder() / ("KVL" + std::to_string(Clock::Now().ticks) + ".zip");
+    try {
+        WriteWhole(archive, archiveBytes);
+        RestoreFromArchive(archive);
+    } catch (...) {
+        RemoveQuietly(archive);
+        throw;
+    }
+    RemoveQuietly(archive);
+    ZTContext::LoadAll();
+}
+
+Routine CloudSavesRestore::RestoreSavedGames(std::shared_ptr<CloudFileStore> store,
+                                             std::function<void(bool)> finished) {
+    bool restored = false;
+    try {
+        if (!store) throw std::runtime_error("no cloud file store");
+        auto listing = store->ListAllAsync();
+        co_await WaitUntil{[listing] { return listing->IsDone(); }};
+        if (listing->Error()) throw std::runtime_error("cannot list the cloud files: " + listing->Error()->Message);
+        std::optional<CloudFileItem> saved = ChooseSavedGame(listing->Files);
+        if (saved) {
+            auto loading = store->LoadBytesAsync(saved->Key);
+            co_await WaitUntil{[loading] { return loading->IsDone(); }};
+            if (loading->Error())
+                throw std::runtime_error("cannot fetch the cloud backup: " + loading->Error()->Message);
+            RestoreFromBytes(loading->Bytes);
+            restored = true;
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, "Error restoring save files");
+    }
+    if (finished) finished(restored);
+}
+
+}  // namespace kvl

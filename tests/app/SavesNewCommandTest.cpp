@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/SavesCommand.h"
+#include "app/SavesNewCommand.h"
+#include "core/SaveSlotInfo.h"
+#include "core/ZTContext.h"
+#include "engine/runtime/Clock.h"
+#include "support/DataFolderTest.h"
+
+namespace kvl {
+namespace {
+
+class SavesNewCommandTest : public testing::DataFolderTest {
+protected:
+    ~SavesNewCommandTest() override { ZTContext::Reset(); }
+    int Run(std::vector<std::string> args, std::string& output) {
+        CLI::App app;
+        SavesCommand saves(app);
+        SavesNewCommand savesNew(app);
+        args.insert(args.begin(), "kvl2");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        app.parse(static_cast<int>(argv.size()), argv.data());
+        std::ostringstream out;
+        int code = savesNew.chosen() ? savesNew.Execute(out) : saves.Execute(out);
+        output = out.str();
+        return code;
+    }
+};
+
+// Guards the new-game command: a slot id printed, the slot on disk with its hero, quest and difficulty, and
+// "saves show" printing that slot; a bad difficulty is refused.
+TEST_F(SavesNewCommandTest, MakesANewGameThatShowReads) {
+    std::string out;
+    ASSERT_EQ(
+        Run({"saves", "new", "--name", "Hacas", "--difficulty", "NIGHTMARE", "--data", folder_.string(), "--seed", "5"},
+            out),
+        0);
+    std::string id = out.substr(0, out.find('\n'));
+    EXPECT_TRUE(SaveSlotInfo::IsGuidText(id)) << out;
+    ASSERT_TRUE(std::filesystem::exists(SaveFolder() / SaveSlotInfo::SlotFileName(id)));
+
+    ASSERT_EQ(Run({"saves", "show", "--data", folder_.string()}, out), 0);
+    EXPECT_NE(out.find(SaveSlotInfo::SlotFileName(id) + ":"), std::string::npos);
+    EXPECT_NE(out.find("\"nmx\": \"Hacas\""), std::string::npos);
+    EXPECT_NE(out.find("\"qid\": \"UND_P01\""), std::string::npos);
+    EXPECT_NE(out.find("\"gdd\": 2"), std::string::npos);
+
+    EXPECT_EQ(Run({"saves", "new", "--name", "Hacas", "--difficulty", "HARD", "--data", folder_.string()}, out), 2);
+}
+
+}  // namespace
+}  // namespace kvl

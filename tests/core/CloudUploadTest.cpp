@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/GameStateFixture.h"
+#include "core/StorageEngine.h"
+#include "engine/runtime/Engine.h"
+#include "platform/LocalCloudFileStore.h"
+#include "platform/ZipArchive.h"
+
+namespace kvl::testing {
+namespace {
+
+// A store whose requests finish, well or badly, only when the test says.
+class ScriptedStore : public CloudFileStore {
+public:
+    bool IsSignedIn() const override { return true; }
+    std::shared_ptr<CloudSaveOperation> SaveAsync(const std::string& key, std::vector<std::uint8_t> bytes) override {
+        keys.push_back(key);
+        saved = std::move(bytes);
+        pending = std::make_shared<CloudSaveOperation>();
+        return pending;
+    }
+    std::vector<std::string> keys;
+    std::vector<std::uint8_t> saved;
+    std::shared_ptr<CloudSaveOperation> pending;
+};
+
+class CloudUploadTest : public GameStateTest {
+protected:
+    CloudUploadTest() : engine(EngineSettings{30.0f, 1}) { NewGame(); }
+    std::filesystem::path Archive() const { return folder_ / "kvl2cloudsvs.zip"; }
+    std::map<std::string, std::vector<std::uint8_t>> FolderFiles() const {
+        std::map<std::string, std::vector<std::uint8_t>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            files[entry.path().filename().string()] =
+                StorageEngine::ReadFileBytes("kvl2svs", entry.path().filename().string());
+        return files;
+    }
+    Engine engine;
+};
+
+// Guards the upload to the local store: the archive holds exactly the save folder's files at its root, it
+// reaches the store's folder under the fixed key, and the local archive goes once the store has it.
+TEST_F(CloudUploadTest, ArchiveOfTheSaveFolderReachesTheLocalStore) {
+    auto store = std::make_shared<LocalCloudFileStore>([](std::string_view name, const std::vector<std::uint8_t>& b) {
+        StorageEngine::WriteFile(LocalCloudFileStore::FolderName, name, b);
+    });
+    store->SetSignedIn(true);
+    ZTContext::CloudStore = store;
+    StorageEngine::WriteFile("", "kvl2cloudsvs.zip", "an old archive");
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, true);
+    ASSERT_TRUE(Logged("Saving zip to cloud... KelvarQuestLegends2"));
+    EXPECT_FALSE(Logged("***Cloud save completed.***")) << "the store's answer comes on a later frame";
+    engine.RunFrames(2);
+    EXPECT_TRUE(Logged("Deleting zip..."));
+    EXPECT_TRUE(Logged("***Cloud save completed.***"));
+    EXPECT_FALSE(std::filesystem::exists(Archive()));
+
+    auto stored = StorageEngine::ReadFileBytes("kvl2cloud", "KelvarQuestLegends2");
+    auto entries = ZipArchive::ReadEntries(stored);
+    auto files = FolderFiles();
+    EXPECT_EQ(entries, files);
+    EXPECT_TRUE(entries.count("zvsfis"));
+    EXPECT_TRUE(entries.count("zvss_" + ZTContext::Slot->SlotId + ".ztss"));
+}
+
+// Guards a signed-out player: nothing is zipped, nothing is stored.
+TEST_F(CloudUploadTest, SignedOutUploadsNothing) {
+    ZTContext::SaveSlotsOnTheCloud();  // the default store: nobody signed in
+    engine.RunFrames(2);
+    EXPECT_TRUE(Logged("Cloud saves skipped, user not signed in"));
+    EXPECT_FALSE(std::filesystem::exists(Archive()));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "kvl2cloud"));
+}
+
+// Guards the failures of the store: each kind is logged (validation with its details), the archive stays for
+// the next upload, and the game goes on.
+TEST_F(CloudUploadTest, StoreFailuresAreLoggedAndKeepTheArchive) {
+    auto store = std::make_shared<ScriptedStore>();
+    ZTContext::CloudStore = store;
+    struct Case {
+        CloudStoreFailure kind;
+        const char* detailLine;
+    };
+    const Case cases[] = {{CloudStoreFailure::Validation, " -- Details: KelvarQuestLegends2 -- size -- too large"},
+                          {CloudStoreFailure::RateLimit, nullptr},
+                          {CloudStoreFailure::Other, nullptr}};
+    for (const auto& c : cases) {
+        lines_.clear();
+        ZTContext::SaveSlotsOnTheCloud();
+        ASSERT_TRUE(store->pending);
+        engine.RunFrames(2);
+        EXPECT_FALSE(Logged("Cloud save error")) << "still waiting";
+        store->pending->Complete(CloudStoreError{c.kind, "refused", {{"KelvarQuestLegends2", "size", {"too large"}}}});
+        engine.RunFrames(2);
+        EXPECT_TRUE(Logged("Cloud save error: refused"));
+        EXPECT_EQ(Logged(" -- Details: "), c.detailLine != nullptr);
+        if (c.detailLine) EXPECT_TRUE(Logged(c.detailLine));
+        EXPECT_TRUE(std::filesystem::exists(Archive()));
+        EXPECT_FALSE(Logged("***Cloud save completed.***"));
+    }
+    EXPECT_EQ(store->keys.size(), 3u);
+    EXPECT_EQ(ZipArchive::ReadEntries(store->saved), FolderFiles());
+}
+
+// Guards the routine's own failures: a save folder that cannot be zipped, or an archive already gone at the
+// end, is logged and the game goes on.
+TEST_F(CloudUploadTest, ZipErrorsAndAMissingArchiveDoNotEndTheGame) {
+    auto store = std::make_shared<ScriptedStore>();
+    ZTContext::CloudStore = store;
+    ZTContext::SaveSlotsOnTheCloud();
+    std::filesystem::remove(Archive());  // gone before the store answers
+    store->pending->Complete();
+    engine.RunFrames(2);
+    EXPECT_TRUE(Logged("***Cloud save completed.***"));
+
+    store->pending.reset();
+    std::filesystem::remove_all(SaveFolder());
+    ZTContext::SaveSlotsOnTheCloud();
+    engine.RunFrames(2);
+    EXPECT_TRUE(Logged("Cloud save error: no such folder"));
+    EXPECT_FALSE(store->pending) << "nothing reached the store";
+}
+
+// Guards the local store's refusals: a signed-out player and a key that is not a plain name are validation
+// failures with their detail, a failed write is another failure; nothing is written for a refusal.
+TEST(LocalCloudFileStoreTest, RefusalsAndFailures) {
+    int writes = 0;
+    bool failWrite = false;
+    LocalCloudFileStore store([&](std::string_view, const std::vector<std::uint8_t>&) {
+        ++writes;
+        if (failWrite) throw std::runtime_error("disk full");
+    });
+    auto signedOut = store.SaveAsync("KelvarQuestLegends2", {1, 2});
+    ASSERT_TRUE(signedOut->IsDone());
+    ASSERT_TRUE(signedOut->Error());
+    EXPECT_EQ(signedOut->Error()->Kind, CloudStoreFailure::Validation);
+    store.SetSignedIn(true);
+    for (const char* key : {"", "..", "../outside", "a/b"}) {
+        auto refused = store.SaveAsync(key, {1});
+        ASSERT_TRUE(refused->Error()) << key;
+        EXPECT_EQ(refused->Error()->Kind, CloudStoreFailure::Validation);
+        ASSERT_EQ(refused->Error()->Details.size(), 1u);
+        EXPECT_EQ(refused->Error()->Details[0].Field, "key");
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(store.SaveAsync("KelvarQuestLegends2", {1})->Error());
+    failWrite = true;
+    auto failed = store.SaveAsync("KelvarQuestLegends2", {1});
+    ASSERT_TRUE(failed->Error());
+    EXPECT_EQ(failed->Error()->Kind, CloudStoreFailure::Other);
+    EXPECT_EQ(failed->Error()->Message, "disk full");
+    EXPECT_EQ(writes, 2);
+}
+
+}  // namespace
+}  // namespace kvl::testing

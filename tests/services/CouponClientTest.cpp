@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "core/ZTContext.h"
+#include "engine/runtime/Clock.h"
+#include "platform/HttpGetRequest.h"
+#include "services/RedeemCouponParser.h"
+#include "services/VouClient.h"
+#include "services/VouConsts.h"
+#include "services/VouContext.h"
+#include "services/VouHelper.h"
+#include "support/TextAssetsFolder.h"
+
+namespace kvl {
+namespace {
+
+// A coupon service on the loopback address: the validation page answers each code with a canned reply,
+// and one code is never answered until the test ends.
+class LocalCouponServer {
+public:
+    LocalCouponServer() {
+        server_.Get("/coupons/validate_coupon.php",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        std::string code = request.get_param_value("r");
+                        {
+                            std::lock_guard lock(mutex_);
+                            lastQuery_ = request.params;
+                            lastTarget_ = request.target;
+                        }
+                        if (code == "never") {
+                            std::unique_lock lock(mutex_);
+                            released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
+                            return;
+                        }
+                        if (code == "missing") {
+                            response.status = 404;
+                            return;
+                        }
+                        auto reply = replies.find(code);
+                        response.set_content(reply == replies.end() ? "10" : reply->second, "text/plain");
+                    });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LocalCouponServer() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/coupons/"; }
+    std::multimap<std::string, std::string> LastQuery() {
+        std::lock_guard lock(mutex_);
+        return lastQuery_;
+    }
+    std::string LastTarget() {
+        std::lock_guard lock(mutex_);
+        return lastTarget_;
+    }
+
+    std::map<std::string, std::string> replies;
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool release_ = false;
+    std::multimap<std::string, std::string> lastQuery_;
+    std::string lastTarget_;
+};
+
+std::unique_ptr<HttpGetRequest> Finished(std::unique_ptr<HttpGetRequest> request) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!request->isDone() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return request;
+}
+
+class CouponClientTest : public ::testing::Test {
+protected:
+    CouponClientTest() : previousAddress_(VouConsts::SERVER_ADDRESS()) {
+        texts_.Write("Lang/zres.txt", "onlineconnectionerror=No connection\nonlineDataError=Bad data");
+        VouConsts::SetServerAddress(server_.Address());
+        Clock::SetFixed(DateTime::FromParts(2026, 12, 27, 10, 30, 0));
+    }
+    ~CouponClientTest() override {
+        VouConsts::SetServerAddress(previousAddress_);
+        Clock::UseSystem();
+    }
+
+    std::shared_ptr<RedeemCouponResult> Validate(const std::string& code) {
+        auto request = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons(code), VouClient::RequestOptions()));
+        EXPECT_EQ(request->result(), HttpGetRequest::Result::Success) << request->error();
+        return RedeemCouponParser::ParseResult(request->text());
+    }
+
+    testing::TextAssetsFolder texts_;
+    LocalCouponServer server_;
+    std::string previousAddress_;
+};
+
+// Guards query injection: the code and the culture code (read from a restorable file) each arrive as one value.
+TEST_F(CouponClientTest, EveryQueryValueArrivesEscapedAsOneValue) {
+    ZTContext::CurrentCulture = "en&r=FREE";
+    auto request =
+        Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("a&b #c d"), VouClient::RequestOptions()));
+    ASSERT_EQ(request->result(), HttpGetRequest::Result::Success) << request->error();
+    auto query = server_.LastQuery();
+    EXPECT_EQ(query.count("r"), 1u);
+    EXPECT_EQ(query.find("r")->second, "a&b #c d");
+    EXPECT_EQ(query.find("t")->second, "en&r=FREE");
+    EXPECT_EQ(query.find("s")->second, "kvlegends2");
+    EXPECT_EQ(query.find("w")->second, "10014");
+    EXPECT_EQ(query.find("z")->second, VouContext::DeviceId);
+    EXPECT_EQ(query.find("x")->second, VouContext::OsVersion);
+    EXPECT_EQ(query.find("xxx")->second, std::to_string(DateTime::FromParts(2026, 12, 27, 10, 30, 0).ticks));
+    EXPECT_EQ(query.count("y"), 0u);
+    // The parameters go in the protocol's order.
+    std::string target = server_.LastTarget();
+    EXPECT_LT(target.find("?z="), target.find("&x="));
+    EXPECT_LT(target.find("&x="), target.find("&w="));
+    EXPECT_LT(target.find("&w="), target.find("&t="));
+    EXPECT_LT(target.find("&t="), target.find("&xxx="));
+    EXPECT_LT(target.find("&xxx="), target.find("&s="));
+    EXPECT_LT(target.find("&s="), target.find("&r="));
+    EXPECT_NE(VouClient::GetRedeemCoupons("x").find("/coupons/redeemcoupons.php?z="), std::string::npos);
+}
+
+// Guards the reply table: every reply form of the validation page reads as the protocol says.
+TEST_F(CouponClientTest, EveryReplyOfTheValidationPage) {
+    server_.replies = {
+        {"ok", "77#SPRING#kvl2_consumables_std2#1#Spring pack"},
+        {"extra", "77#SPRING#kvl2_consumables_std3#x##more#fields"},
+        {"short", "77#SPRING#kvl2_consumables_std3"},
+        {"empty", ""},
+        {"db", "998"},
+        {"query", "997"},
+        {"generic", "996"},
+        {"params", "999"},
+        {"message", "XXX#Come back tomorrow"},
+        {"bare", "XXX"},
+        {"expired", "11"},
+        {"used", "12"},
+        {"old", "13"},
+        {"spaced", " 10"},
+        {"at500", std::string(500, 'a')},
+        {"at501", std::string(501, 'a')},
+    };
+    struct Row {
+        std::string code;
+        bool ok;
+        std::string message;
+        std::string errorCode;
+    };
+    const Row rows[] = {
+        {"ok", true, "", ""},
+        {"short", false, "Bad data", ""},
+        {"empty", false, "No connection\n(ERRER01)", ""},
+        {"db", false, "No connection(998)", "998"},
+        {"query", false, "No connection(997)", "997"},
+        {"generic", false, "No connection(996)", "996"},
+        {"params", false, "No connection(ERRPM01)", "999"},
+        {"message", false, "Come back tomorrow", ""},
+        {"bare", false, "No connection(!777!)", ""},
+        {"spaced", false, "Bad data", ""},
+        {"at500", false, "Bad data", ""},
+        {"at501", false, "No connection\n(ERREX01)", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        auto result = Validate(row.code);
+        EXPECT_EQ(result->IsOk, row.ok);
+        EXPECT_EQ(result->HasError, !row.ok);
+        EXPECT_EQ(result->ErrorMessage, row.message);
+        EXPECT_EQ(result->ErrorCode, row.errorCode);
+        EXPECT_FALSE(result->IsNotFound);
+    }
+
+    auto ok = Validate("ok");
+    EXPECT_EQ(ok->CouponId, "77");
+    EXPECT_EQ(ok->CouponCode, "SPRING");
+    EXPECT_EQ(ok->PerkCode, "kvl2_consumables_std2");
+    EXPECT_EQ(ok->PerkQuantity, 1);
+    EXPECT_EQ(ok->PerkDescription, "Spring pack");
+    auto extra = Validate("extra");
+    EXPECT_TRUE(extra->IsOk);
+    EXPECT_EQ(extra->PerkQuantity, 0);
+    EXPECT_EQ(extra->PerkDescription, "");
+
+    EXPECT_TRUE(Validate("unknown")->IsNotFound);
+    EXPECT_TRUE(Validate("expired")->IsExpired);
+    EXPECT_TRUE(Validate("used")->IsAlreadyUsed);
+    EXPECT_TRUE(Validate("old")->IsMinAppVersionOld);
+    for (const char* negative : {"unknown", "expired", "used", "old"}) EXPECT_FALSE(Validate(negative)->HasError);
+}
+
+// Guards memory and the size rule: an oversized body stops downloading at the limit and still reads as too long.
+TEST_F(CouponClientTest, AnOversizedBodyStopsAtTheLimit) {
+    server_.replies = {{"huge", std::string(5'000'000, 'a')}};
+    auto request = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("huge"), VouClient::RequestOptions()));
+    ASSERT_EQ(request->result(), HttpGetRequest::Result::Success) << request->error();
+    EXPECT_TRUE(request->bodyTruncated());
+    EXPECT_EQ(request->text().size(), VouClient::RequestOptions().maxBodyBytes + 1);
+    EXPECT_EQ(RedeemCouponParser::ParseResult(request->text())->ErrorMessage, "No connection\n(ERREX01)");
+}
+
+// Guards the transport failures: no server, an error status and a server that never answers all end, as errors.
+TEST_F(CouponClientTest, TransportFailuresEndTheRequest) {
+    auto hung = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("never"), {0.3f, 1000}));
+    EXPECT_TRUE(hung->isDone());
+    EXPECT_EQ(hung->result(), HttpGetRequest::Result::ConnectionError);
+    EXPECT_EQ(hung->error(), "Request timeout");
+
+    auto missing = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("missing"), VouClient::RequestOptions()));
+    EXPECT_EQ(missing->result(), HttpGetRequest::Result::ProtocolError);
+    EXPECT_EQ(missing->responseCode(), 404);
+
+    VouConsts::SetServerAddress("");
+    auto unset = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("ok"), VouClient::RequestOptions()));
+    EXPECT_EQ(unset->result(), HttpGetRequest::Result::ConnectionError);
+    EXPECT_FALSE(unset->error().empty());
+
+    VouConsts::SetServerAddress("http://127.0.0.1:1/");
+    auto refused = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("ok"), VouClient::RequestOptions()));
+    EXPECT_EQ(refused->result(), HttpGetRequest::Result::ConnectionError);
+}
+
+// Guards the reply-field converters against malformed server values.
+TEST(VouHelperTest, ConvertersFallBackOnMalformedValues) {
+    EXPECT_EQ(VouHelper::ConvertServerToInt("42"), 42);
+    EXPECT_EQ(VouHelper::ConvertServerToInt("x"), 0);
+    EXPECT_EQ(VouHelper::ConvertServerToInt(""), 0);
+    EXPECT_EQ(VouHelper::ConvertServerToInt("99999999999"), 0);
+    EXPECT_EQ(VouHelper::ConvertServerToLong("99999999999"), 99999999999);
+    EXPECT_TRUE(VouHelper::ConvertServerToBool("1"));
+    EXPECT_TRUE(VouHelper::ConvertServerToBool("true"));
+    EXPECT_FALSE(VouHelper::ConvertServerToBool("True"));
+    EXPECT_EQ(VouHelper::GetSafeValue("a#b|c-d é_ 9"), "a*b*c*d *_ 9");
+    EXPECT_EQ(VouHelper::GetSafeValue(""), "");
+    Clock::SetFixed(DateTime::FromParts(2026, 6, 1, 0, 0, 0, 0, 120));
+    DateTime local = VouHelper::ConvertServerToLocalDate("2026-05-31 22:15:00");
+    EXPECT_EQ(local.offsetMinutes, 120);
+    EXPECT_EQ(local.hour(), 0);
+    EXPECT_EQ(local.day(), 1);
+    EXPECT_EQ(VouHelper::ConvertServerToLocalDate("2026-02-30 10:00:00").ticks, 0);
+    EXPECT_EQ(VouHelper::ConvertServerToLocalDate("2026-05-31T22:15:00").ticks, 0);
+    Clock::UseSystem();
+}
+
+}  // namespace
+}  // namespace kvl
