@@ -10,6 +10,10 @@ struct State {
     ShadowQuality shadows = ShadowQuality::All;
     ShadowResolution resolution = ShadowResolution::Medium;
     float distance = 40;
+    int pixelLights = 2;
+    int antiAliasing = 0;
+    int vSync = 1;
+    float lodBias = 1;
 };
 State& state() {
     static State s;
@@ -25,5 +29,16 @@ ShadowResolution QualitySettings::shadowResolution() { return state().resolution
 void QualitySettings::set_shadowResolution(ShadowResolution value) { state().resolution = value; }
 float QualitySettings::shadowDistance() { return state().distance; }
 void QualitySettings::set_shadowDistance(float metres) { state().distance = std::max(metres, 0.0f); }
+
+int QualitySettings::pixelLightCount() { return state().pixelLights; }
+void QualitySettings::set_pixelLightCount(int count) { state().pixelLights = std::max(count, 0); }
+int QualitySettings::antiAliasing() { return state().antiAliasing; }
+void QualitySettings::set_antiAliasing(int samples) {
+    state().antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+}
+int QualitySettings::vSyncCount() { return state().vSync; }
+void QualitySettings::set_vSyncCount(int count) { state().vSync = std::clamp(count, 0, 4); }
+float QualitySettings::lodBias() { return state().lodBias; }
+void QualitySettings::set_lodBias(float bias) { state().lodBias = std::max(bias, 0.0f); }
 
 }  // namespace kvl

@@ -27,6 +27,22 @@ public:
     static float shadowDistance();
     /// Sets the shadow distance.
     static void set_shadowDistance(float metres);
+    /// Most pixel lights that light one object.
+    static int pixelLightCount();
+    /// Sets the most pixel lights per object (negative taken as 0).
+    static void set_pixelLightCount(int count);
+    /// Multisampling: 0, 2, 4 or 8 samples.
+    static int antiAliasing();
+    /// Sets multisampling (other values become the nearest allowed one below, at least 0).
+    static void set_antiAliasing(int samples);
+    /// Vertical blanks to wait per frame: 0 to 4.
+    static int vSyncCount();
+    /// Sets the vertical blanks per frame (clamped to 0 to 4).
+    static void set_vSyncCount(int count);
+    /// Factor on the distances at which levels of detail change.
+    static float lodBias();
+    /// Sets the level-of-detail factor (negative taken as 0).
+    static void set_lodBias(float bias);
 };
 
 }  // namespace kvl

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace kvl {
+
+// Draws the mesh of its object's mesh filter (state only).
+class MeshRenderer : public Renderer {};
+
+}  // namespace kvl
