@@ -22,8 +22,9 @@ function(kvl2_link_whole target)
         get_target_property(type ${lib} TYPE)
         if(type STREQUAL "STATIC_LIBRARY")
             # Linked once whole ahead of the normal link; members already pulled in are not pulled twice.
-            target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                                "LINKER:--no-whole-archive")
+            # One option per library: CMake drops repeated options, which left all but the first library
+            # outside the whole-archive bracket (and their self-registering kinds and modules unlinked).
+            target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
             add_dependencies(${target} ${lib})
         endif()
     endforeach()
