@@ -22,6 +22,17 @@ void BaseUIWindow::Awake() {
     sfx = &source;
 }
 
+void BaseUIWindow::Show(bool instant) {
+    closeReported_ = false;
+    UIWindow::Show(instant);
+}
+
+bool BaseUIWindow::TakeCloseReport() {
+    if (closeReported_) return false;
+    closeReported_ = true;
+    return true;
+}
+
 void BaseUIWindow::PlaySfx(const std::string& name) {
     try {
         if (!ZTContext::Settings || !ZTContext::Settings->IsSoundOn || !sfx) return;

@@ -34,7 +34,17 @@ public:
     /// Shows or hides the object when it exists.
     void SetActive(GameObject* object, bool active) const;
 
+    /// Shows the window; its next hide reports a close once.
+    void Show(bool instant = false) override;
     void Awake() override;
+
+protected:
+    /// True once per showing: a window hidden twice reports its close once, so a handler that pays or
+    /// disassembles never runs twice.
+    bool TakeCloseReport();
+
+private:
+    bool closeReported_ = false;
 };
 
 }  // namespace kvl

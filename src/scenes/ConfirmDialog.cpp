@@ -116,8 +116,7 @@ void ConfirmDialog::SetYesNo(bool yesNo) {
 void ConfirmDialog::Show(bool instant) { Show(instant, true); }
 
 void ConfirmDialog::Show(bool instant, bool playSound) {
-    closeReported_ = false;
-    UIWindow::Show(instant);
+    BaseUIWindow::Show(instant);
     if (playSound) PlaySfx("General/ConfirmDialogOpen");
 }
 
@@ -132,8 +131,7 @@ void ConfirmDialog::ButtonCancelClicked() {
 }
 
 void ConfirmDialog::WindowTransitionCompleted(UIWindow&, VisualState state) {
-    if (state != VisualState::Hidden || closeReported_) return;
-    closeReported_ = true;
+    if (state != VisualState::Hidden || !TakeCloseReport()) return;
     ConfirmDialogClosed.Invoke(*this, result);
 }
 

@@ -50,9 +50,6 @@ public:
 
     void Awake() override;
     void Start() override;
-
-private:
-    bool closeReported_ = false;
 };
 
 }  // namespace kvl
