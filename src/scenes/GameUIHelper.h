@@ -2,12 +2,18 @@
 
 #include <string>
 #include <vector>
+#include "engine/extras/FloatingTextPopup.h"
 
 #include "core/EnumTraits.h"
+#include "engine/math/Color.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
 
 class CharBaseController;
+class FloatingTextPopup;
+class QuestTaskInfo;
+class Transform;
 
 // In-game UI operations: the floating combat texts over characters.
 class GameUIHelper {
@@ -33,19 +39,46 @@ public:
         SpellEffect = 15,
     };
 
-    // One floating text shown over a character.
+    // One floating text shown over a character: its kind, the caller's value and text, and what is shown.
     struct TextEffect {
         HudEffectTextTypes type;
         const CharBaseController* character;
         float value;
         std::string text;
+        std::string shownText;
+        Color color;
+    };
+
+    // The look of one kind of text.
+    struct TextStyle {
+        Color color;
+        bool showsSign;
+        const char* fixedTextKey;  // null: the value is shown
     };
 
     /// Shows a floating text over the character; the hero's damage texts take the hero's kinds.
     static void CreateTextEffect(HudEffectTextTypes type, const CharBaseController* controller, float value,
                                  const std::string& text);
+    /// Shows a floating text over an anchor with the colour and text of its kind.
+    static void CreateTextEffect(HudEffectTextTypes type, Transform* anchor, float value, const std::string& text);
+    /// Pushes a message to the screen-space toast texts.
+    static void CreateToast(const std::string& message);
+    /// The dialogue lines of the tasks, speaker names in colour, tasks separated.
+    static std::string GetDialoguesText(const std::vector<std::shared_ptr<QuestTaskInfo>>& tasks);
 
-    /// The texts shown so far, until the game scene's floating texts display them; tests clear it.
+    /// The colour, sign rule and fixed text of a kind.
+    static TextStyle StyleOf(HudEffectTextTypes type);
+    /// The text shown for a kind: its fixed text, the caller's text, or the value (signed where the kind says).
+    static std::string TextOf(HudEffectTextTypes type, float value, const std::string& text);
+
+    /// The game scene's floating texts over characters, set by the scene while it sets up.
+    static inline Ref<FloatingTextPopup> CharacterTexts;
+    /// The game scene's floating texts of spell effects.
+    static inline Ref<FloatingTextPopup> SpellEffectTexts;
+    /// The game scene's toast texts.
+    static inline Ref<FloatingTextPopup> ToastTexts;
+
+    /// The latest texts shown, newest last, where tests read them; tests clear it.
     static inline std::vector<TextEffect> ShownTexts;
 };
 
