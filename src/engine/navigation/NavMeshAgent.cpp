@@ -13,6 +13,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 
@@ -317,8 +318,15 @@ void NavMeshAgent::SyncTransform(float dt) {
         }
     }
     if (updatePosition) {
+        Vector3 from = transform().position();
+        Quaternion fromRotation = transform().rotation();
+        std::uint64_t versionBefore = transform().poseVersion();
         transform().set_position(simulatedPosition_ + Vector3::up * baseOffset);
         writtenPosition_ = transform().position();
+        // A walk, not a teleport: the physics sweeps the agent's colliders along it, so a fast time scale
+        // still crosses every trigger on the way.
+        for (Collider* collider : gameObject().GetComponentsInChildren<Collider>())
+            collider->RecordSweptMove(from, fromRotation, versionBefore);
     }
     Vector3 flat(velocity_.x, 0, velocity_.z);
     if (updateRotation && flat.magnitude() > 0.01f) {
