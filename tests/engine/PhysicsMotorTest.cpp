@@ -5,6 +5,7 @@
 #include "engine/extras/KinematicCharacterMotor.h"
 #include "engine/extras/ShipPhysics.h"
 #include "engine/extras/WaterLevel.h"
+#include "engine/input/TouchInput.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -195,15 +196,24 @@ public:
     void FixedUpdate() override { GetComponent<ShipPhysics>()->PhysicsStep(); }
 };
 
-// Guards the ship drive: full throttle reaches the top speed and holds it there.
+// Guards the ship drive: full throttle on the touch controls' "Vertical" axis reaches the top speed and
+// holds it there; with the axes switched off the drive keeps the throttle it is given.
 TEST_F(MotorTest, FullThrottleReachesTopSpeed) {
-    GameObject& boat = Box("Boat", {0, 0, 0}, {2, 1, 4});
-    Rigidbody& rb = Body(boat, 500, false);
-    auto& ship = boat.AddComponent<ShipPhysics>();
-    ship.throttle = 1;
-    boat.AddComponent<BoatDriver>();
-    engine.RunFor(5);
-    EXPECT_NEAR(rb.velocity().z, ship.maxSpeed, ship.maxSpeed * 0.1f);
+    for (bool fromAxes : {true, false}) {
+        GameObject& boat = Box("Boat", {0, 0, 0}, {2, 1, 4});
+        Rigidbody& rb = Body(boat, 500, false);
+        auto& ship = boat.AddComponent<ShipPhysics>();
+        ship.readInputAxes = fromAxes;
+        if (fromAxes)
+            TouchInput::SetAxis("Vertical", 1);
+        else
+            ship.throttle = 1;
+        boat.AddComponent<BoatDriver>();
+        engine.RunFor(5);
+        EXPECT_NEAR(rb.velocity().z, ship.maxSpeed, ship.maxSpeed * 0.1f) << fromAxes;
+        TouchInput::SetAxis("Vertical", 0);
+        DestroyImmediate(&boat);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/object/Ref.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Mesh.h"
 
 namespace kvl::testing {
 namespace {
@@ -322,18 +324,16 @@ TEST(PhysicsDeterminismTest, FiftyBodiesDroppedTwiceGiveTheSameDigest) {
 
 // Guards auto-fit: colliders added to an object with a mesh take its bounds, unless given a size.
 TEST_F(PhysicsTest, CollidersAddedToAMeshFitItsBounds) {
-    Collider::SetMeshBoundsSource([](const GameObject& o, Bounds& b) {
-        if (o.name() != "Statue") return false;
-        b = Bounds(Vector3(0, 1, 0), Vector3(1, 2, 0.5f));
-        return true;
-    });
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-0.5f, 0, -0.25f}, {0.5f, 2, 0.25f}, {0, 1, 0}};
+    mesh->triangles = {0, 1, 2};
     GameObject& statue = GameObject::Create("Statue");
+    statue.AddComponent<MeshFilter>().set_sharedMesh(mesh);
     auto& box = statue.AddComponent<BoxCollider>();
     auto& sphere = statue.AddComponent<SphereCollider>();
     auto& capsule = statue.AddComponent<CapsuleCollider>();
     GameObject& other = GameObject::Create("Other");
     auto& plain = other.AddComponent<BoxCollider>();
-    Collider::SetMeshBoundsSource(nullptr);
     EXPECT_EQ(box.center(), Vector3(0, 1, 0));
     EXPECT_EQ(box.size(), Vector3(1, 2, 0.5f));
     EXPECT_EQ(sphere.radius(), 1);

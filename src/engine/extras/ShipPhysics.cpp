@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsJson.h"
@@ -14,8 +15,11 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(ShipPhysics);
 
 namespace {
+// The touch controls' axes unless a game sets another source (a bot, a test).
 std::function<float(std::string_view)>& AxisSource() {
-    static std::function<float(std::string_view)> source;
+    static std::function<float(std::string_view)> source = [](std::string_view axis) {
+        return TouchInput::GetAxis(axis);
+    };
     return source;
 }
 }  // namespace

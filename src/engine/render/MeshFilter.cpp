@@ -4,12 +4,27 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(MeshFilter);
+
+namespace {
+
+// Colliders fit themselves to the object's mesh when they are added without a size.
+bool MeshFilterBounds(const GameObject& object, Bounds& bounds) {
+    const MeshFilter* filter = object.GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return false;
+    bounds = filter->sharedMesh()->bounds();
+    return true;
+}
+
+[[maybe_unused]] const bool meshBoundsRegistered = (Collider::SetMeshBoundsSource(&MeshFilterBounds), true);
+
+}  // namespace
 
 Mesh* MeshFilter::mesh() {
     if (!shared_) return nullptr;
