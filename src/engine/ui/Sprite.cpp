@@ -16,7 +16,7 @@ Vector2 ReadPair(const nlohmann::json& node, const char* what) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Asset> texture, Rect rect, Vector2 pivot) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture2D> texture, Rect rect, Vector2 pivot) {
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = std::move(texture);
     sprite->rect = rect;
