@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/PhysicsJson.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Random.h"
@@ -161,8 +162,7 @@ void DungeonGenerator::ApplyDescription(const nlohmann::json& p) {
     seed = p.value("seed", seed);
     minRooms = p.value("minRooms", minRooms);
     maxRooms = p.value("maxRooms", maxRooms);
-    if (auto it = p.find("roomSize"); it != p.end() && it->is_array() && it->size() == 3)
-        roomSize = Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+    physics_json::Read(p, "roomSize", roomSize);
 }
 
 }  // namespace kvl

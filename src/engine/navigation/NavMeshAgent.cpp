@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Mathf.h"
+#include "engine/navigation/DetourVectors.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/object/ComponentRegistry.h"
@@ -19,6 +20,9 @@
 
 namespace kvl {
 
+using detour_vectors::ToFloats;
+using detour_vectors::ToVector;
+
 KVL2_REGISTER_COMPONENT(NavMeshAgent);
 
 namespace {
@@ -27,14 +31,6 @@ constexpr int kMaxCorners = 256;
 
 dtCrowdAgent* AgentOf(NavMeshData* mesh, int index) {
     return mesh && index >= 0 ? mesh->crowd()->getEditableAgent(index) : nullptr;
-}
-
-Vector3 FromFloats(const float* v) { return {v[0], v[1], v[2]}; }
-
-void ToFloats(const Vector3& v, float* out) {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     std::vector<std::uint64_t> polygons;
     NavMeshPathStatus status;
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
-    Vector3 from = FromFloats(agent->npos);
+    Vector3 from = ToVector(agent->npos);
     if (!mesh_->FindPath(from, target, areaMask, corners, status, &polygons) || polygons.empty()) {
         Debug::LogWarning("No navigation mesh lies near the destination", this);
         return false;
@@ -196,10 +192,10 @@ void NavMeshAgent::Move(const Vector3& offset) {
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
     if (!agent) return;
     float target[3];
-    ToFloats(FromFloats(agent->npos) + offset, target);
+    ToFloats(ToVector(agent->npos) + offset, target);
     agent->corridor.movePosition(target, mesh_->query(), mesh_->crowd()->getFilter(agent->params.queryFilterType));
     dtVcopy(agent->npos, agent->corridor.getPos());
-    simulatedPosition_ = FromFloats(agent->npos);
+    simulatedPosition_ = ToVector(agent->npos);
     if (updatePosition) {
         transform().set_position(simulatedPosition_ + Vector3::up * baseOffset);
         writtenPosition_ = transform().position();
@@ -214,7 +210,7 @@ void NavMeshAgent::set_velocity(const Vector3& value) {
 Vector3 NavMeshAgent::steeringTarget() const {
     const dtCrowdAgent* agent = mesh_ && crowdIndex_ >= 0 ? mesh_->crowd()->getAgent(crowdIndex_) : nullptr;
     if (!agent || agent->ncorners == 0) return hasPath_ ? destination_ : simulatedPosition_;
-    return FromFloats(agent->cornerVerts);
+    return ToVector(agent->cornerVerts);
 }
 
 float NavMeshAgent::ComputeRemaining() const {
@@ -228,9 +224,9 @@ float NavMeshAgent::ComputeRemaining() const {
     mesh_->query()->findStraightPath(agent->npos, agent->corridor.getTarget(), polys, count, straight, nullptr, nullptr,
                                      &n, kMaxCorners);
     float total = 0;
-    Vector3 previous = FromFloats(agent->npos);
+    Vector3 previous = ToVector(agent->npos);
     for (int i = 0; i < n; ++i) {
-        Vector3 corner = FromFloats(straight + i * 3);
+        Vector3 corner = ToVector(straight + i * 3);
         total += Vector3::Distance(previous, corner);
         previous = corner;
     }
@@ -284,7 +280,7 @@ void NavMeshAgent::BeforeStep() {
     if (velocityOverride_) {
         if (agent->targetState != DT_CROWDAGENT_TARGET_VELOCITY) {
             savedTargetRef_ = agent->targetRef;
-            savedTargetPos_ = FromFloats(agent->targetPos);
+            savedTargetPos_ = ToVector(agent->targetPos);
         }
         ToFloats(overrideVelocity_, agent->vel);
         ToFloats(overrideVelocity_, agent->targetPos);
@@ -296,11 +292,11 @@ void NavMeshAgent::BeforeStep() {
 void NavMeshAgent::AfterStep(float) {
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
     if (!agent) return;
-    Vector3 now = FromFloats(agent->npos);
+    Vector3 now = ToVector(agent->npos);
     travelled_ += Vector3::Distance(now, simulatedPosition_);
     simulatedPosition_ = now;
-    velocity_ = FromFloats(agent->vel);
-    desiredVelocity_ = FromFloats(agent->dvel);
+    velocity_ = ToVector(agent->vel);
+    desiredVelocity_ = ToVector(agent->dvel);
 }
 
 void NavMeshAgent::SyncTransform(float dt) {

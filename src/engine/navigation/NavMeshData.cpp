@@ -14,9 +14,13 @@
 #include <recastnavigation/DetourTileCacheBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include "engine/navigation/DetourVectors.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {
+
+using detour_vectors::ToFloats;
+using detour_vectors::ToVector;
 
 namespace {
 
@@ -35,14 +39,6 @@ unsigned char ToRecastArea(int area) {
 }
 
 unsigned short IncludeFlags(int areaMask) { return static_cast<unsigned short>(areaMask & 0xffff); }
-
-void ToFloats(const Vector3& v, float* out) {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
-}
-
-Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
 
 // Tiles are stored as the builder wrote them: the cache keeps them in memory only, so compression buys nothing.
 struct PassThroughCompressor : dtTileCacheCompressor {

@@ -11,19 +11,11 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/PhysicsJson.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(NavMeshObstacle);
-
-namespace {
-
-Vector3 ReadVector(const nlohmann::json& node, const Vector3& fallback) {
-    if (!node.is_array() || node.size() != 3) return fallback;
-    return {node[0].get<float>(), node[1].get<float>(), node[2].get<float>()};
-}
-
-}  // namespace
 
 NavMeshObstacle::~NavMeshObstacle() {
     Uncut();
@@ -160,8 +152,8 @@ void NavMeshObstacle::ApplyDescription(const nlohmann::json& p) {
     if (p.contains("shape"))
         shape =
             p.at("shape").get<std::string>() == "Capsule" ? NavMeshObstacleShape::Capsule : NavMeshObstacleShape::Box;
-    center = ReadVector(p.value("center", nlohmann::json()), center);
-    size = ReadVector(p.value("size", nlohmann::json()), size);
+    physics_json::Read(p, "center", center);
+    physics_json::Read(p, "size", size);
     radius = p.value("radius", radius);
     height = p.value("height", height);
     carving = p.value("carving", carving);

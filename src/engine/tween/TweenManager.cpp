@@ -442,62 +442,56 @@ bool TweenManager::Place(const TweenHandle& sequence, const TweenHandle& tween, 
 
 // ---- kills ----
 
-int TweenManager::KillTarget(const Object& target, bool complete) {
-    const auto* object = dynamic_cast<const GameObject*>(&target);
-    int count = 0;
+template <typename F>
+void TweenManager::ForEachTopLevel(F&& visit) {
+    // Only the entries there before the walk: a kill's completion may start new tweens.
     for (auto* list : {&scaled_, &unscaled_}) {
         const std::size_t n = list->size();
         for (std::size_t i = 0; i < n; ++i) {
             std::uint32_t index = (*list)[i];
             if (index == kTombstone) continue;
             TweenRecord& r = *records_[index];
-            if (!r.alive || r.parent >= 0 || !r.hasTarget || TargetGone(r)) continue;
-            if (r.target == &target || (object && r.targetObject == object)) {
-                Kill(r, complete);
-                ++count;
-            }
+            if (r.alive && r.parent < 0) visit(r);
         }
     }
+}
+
+int TweenManager::KillTarget(const Object& target, bool complete) {
+    const auto* object = dynamic_cast<const GameObject*>(&target);
+    int count = 0;
+    ForEachTopLevel([&](TweenRecord& r) {
+        if (!r.hasTarget || TargetGone(r)) return;
+        if (r.target == &target || (object && r.targetObject == object)) {
+            Kill(r, complete);
+            ++count;
+        }
+    });
     return count;
 }
 
 int TweenManager::KillAll(bool complete) {
     int count = 0;
-    for (auto* list : {&scaled_, &unscaled_}) {
-        const std::size_t n = list->size();
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t index = (*list)[i];
-            if (index == kTombstone) continue;
-            TweenRecord& r = *records_[index];
-            if (!r.alive || r.parent >= 0) continue;
-            Kill(r, complete);
-            ++count;
-        }
-    }
+    ForEachTopLevel([&](TweenRecord& r) {
+        Kill(r, complete);
+        ++count;
+    });
     return count;
 }
 
 int TweenManager::KillScene(const Scene& scene) {
     int count = 0;
-    for (auto* list : {&scaled_, &unscaled_}) {
-        const std::size_t n = list->size();
-        for (std::size_t i = 0; i < n; ++i) {
-            std::uint32_t index = (*list)[i];
-            if (index == kTombstone) continue;
-            TweenRecord& r = *records_[index];
-            if (!r.alive || r.parent >= 0) continue;
-            if (TargetGone(r)) {
-                Drop(r);
-                continue;
-            }
-            bool inScene =
-                r.hasTarget ? (r.targetObject && r.targetObject->scene() == &scene) : r.sceneHandle == scene.handle();
-            if (inScene) {
-                Kill(r, false);
-                ++count;
-            }
+    ForEachTopLevel([&](TweenRecord& r) {
+        if (TargetGone(r)) {
+            Drop(r);
+            return;
         }
-    }
+        bool inScene =
+            r.hasTarget ? (r.targetObject && r.targetObject->scene() == &scene) : r.sceneHandle == scene.handle();
+        if (inScene) {
+            Kill(r, false);
+            ++count;
+        }
+    });
     return count;
 }
 

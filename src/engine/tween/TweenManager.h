@@ -68,6 +68,9 @@ private:
     void Compact(std::vector<std::uint32_t>& list, bool unscaled);
     void Free(std::uint32_t index);
     bool TargetGone(const TweenRecord& record) const;
+    /// Calls visit on every live top-level tween (sequence members are the sequence's), scaled ones first.
+    template <typename F>
+    void ForEachTopLevel(F&& visit);
     bool Invoke(TweenRecord& record, std::function<void()>& slot);
 
     std::vector<std::unique_ptr<TweenRecord>> records_;
