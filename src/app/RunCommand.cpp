@@ -99,6 +99,17 @@ std::int64_t RunCommand::FramesToRun() const {
     return static_cast<std::int64_t>(std::abs(exact - nearest) < 1e-6 ? nearest : std::ceil(exact));
 }
 
+void RunCommand::StartGame(std::uint64_t seed) {
+    ZTContext::Reset();
+    ZTGameContext::Seed(seed);
+    ZTContext::Initialize();
+    if (std::optional<std::string> first = SceneRegistry::FirstScene()) {
+        SceneManager::LoadScene(*first);
+    } else {
+        Debug::LogWarning("no scene is registered: stepping an empty world");
+    }
+}
+
 int RunCommand::Execute() const {
     try {
         std::filesystem::path dataFolder = DataFolder::Prepare(data_);
@@ -107,13 +118,7 @@ int RunCommand::Execute() const {
         std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << std::endl;
 
         Engine engine(EngineSettings{kFrameRate, seed_});
-        ZTGameContext::Seed(seed_);
-        ZTContext::Initialize();
-        if (std::optional<std::string> first = SceneRegistry::FirstScene()) {
-            SceneManager::LoadScene(*first);
-        } else {
-            Debug::LogWarning("no scene is registered: stepping an empty world");
-        }
+        StartGame(seed_);
 
         for (std::int64_t frame = 1; frame <= total; ++frame) {
             engine.RunFrame();

@@ -21,6 +21,9 @@ public:
     bool chosen() const;
     /// Runs the game headless with the parsed options; returns the process's exit code.
     int Execute() const;
+    /// Starts a game on the running engine as a fresh process would: the context loaded afresh from the data
+    /// folder, the rule draws seeded, the first registered scene loading. Nothing of an earlier game carries over.
+    static void StartGame(std::uint64_t seed);
 
 private:
     std::int64_t FramesToRun() const;

@@ -15,6 +15,7 @@
 #include "core/ZSpellsRes.h"
 #include "core/ZTHelper.h"
 #include "core/ZUIRes.h"
+#include "data/cards/GameCardEquipmentHelper.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
@@ -88,30 +89,8 @@ void ZTContext::CultureChanged() {
 }
 
 void ZTContext::Reset() {
-    Settings.reset();
-    HelpMsgs.reset();
-    Stats.reset();
-    Slots.reset();
-    Slot.reset();
-    PurchasedItems.reset();
-    CloudStore.reset();
-    IsInitialized = false;
-    CurrentCulture.clear();
-    ScenesStack.clear();
-    IsAnalyticsInitialized = false;
-    TmpGameScene.clear();
-    TmpGameEnv = ZTConsts::Environments::None;
-    CurrentEnvironment = ZTConsts::Environments::None;
-    MovingFromLocationId.clear();
-    MovingFromExitId.clear();
-    CutsceneDialogueTask.reset();
-    RequestShowProgressSaved = false;
-    RequestRestartQuestVideo = false;
-    RequestStandardInterstitial = false;
-    GameHelpLevelUp = false;
-    GameHelpShopCompanions = false;
-    TmpFidraLevel = 0;
-    RecordQuestIdx = 0;
+    state_ = ZTContextState{};
+    GameCardEquipmentHelper::GameState = {};
     CultureChanged();
 }
 

@@ -38,6 +38,40 @@ class QuestInfo;
 class QuestTaskInfo;
 class SaveSlotInfo;
 
+// Every value ZTContext holds, in one record: its Reset is one assignment, so a value added here can never
+// outlive a game or a test. ZTContext's static names are the callers' view of this one record; a new value goes
+// here and gets its name there, never a static of its own.
+struct ZTContextState {
+    std::shared_ptr<GameSettings> Settings;
+    std::shared_ptr<HelpMessages> HelpMsgs;
+    std::shared_ptr<GameStats> Stats;
+    std::shared_ptr<GameSlots> Slots;
+    std::shared_ptr<SaveSlotStatus> Slot;
+    std::shared_ptr<GamePurchasedItems> PurchasedItems;
+    std::shared_ptr<CloudFileStore> CloudStore;
+
+    bool IsInitialized = false;
+    std::string CurrentCulture;
+    StackList<std::string> ScenesStack;
+    bool IsAnalyticsInitialized = false;
+
+    std::string TmpGameScene;
+    ZTConsts::Environments TmpGameEnv = ZTConsts::Environments::None;
+    ZTConsts::Environments CurrentEnvironment = ZTConsts::Environments::None;
+    std::string MovingFromLocationId;
+    std::string MovingFromExitId;
+    std::shared_ptr<QuestTaskStatus> CutsceneDialogueTask;
+
+    bool RequestShowProgressSaved = false;
+    bool RequestRestartQuestVideo = false;
+    bool RequestStandardInterstitial = false;
+    bool GameHelpLevelUp = false;
+    bool GameHelpShopCompanions = false;
+
+    float TmpFidraLevel = 0;
+    int RecordQuestIdx = 0;
+};
+
 // The one process-wide home of the game state: the records loaded from the save folder, the current save
 // slot, the scene history and the values that must survive a scene load. Never instantiated; everything
 // reads and writes its fields directly, on the main thread.
@@ -45,41 +79,45 @@ class ZTContext {
 public:
     ZTContext() = delete;
 
+private:
+    static inline ZTContextState state_;
+
+public:
     // ---- persistent records, loaded by LoadAll ----
-    static inline std::shared_ptr<GameSettings> Settings;
-    static inline std::shared_ptr<HelpMessages> HelpMsgs;
-    static inline std::shared_ptr<GameStats> Stats;
-    static inline std::shared_ptr<GameSlots> Slots;
+    static inline std::shared_ptr<GameSettings>& Settings = state_.Settings;
+    static inline std::shared_ptr<HelpMessages>& HelpMsgs = state_.HelpMsgs;
+    static inline std::shared_ptr<GameStats>& Stats = state_.Stats;
+    static inline std::shared_ptr<GameSlots>& Slots = state_.Slots;
     /// The current save slot; null until a slot is created or loaded.
-    static inline std::shared_ptr<SaveSlotStatus> Slot;
-    static inline std::shared_ptr<GamePurchasedItems> PurchasedItems;
+    static inline std::shared_ptr<SaveSlotStatus>& Slot = state_.Slot;
+    static inline std::shared_ptr<GamePurchasedItems>& PurchasedItems = state_.PurchasedItems;
 
     // ---- process state ----
-    static inline bool IsInitialized = false;
+    static inline bool& IsInitialized = state_.IsInitialized;
     /// Two-letter code of the active text language.
-    static inline std::string CurrentCulture;
+    static inline std::string& CurrentCulture = state_.CurrentCulture;
     /// Names of the previous screens.
-    static inline StackList<std::string> ScenesStack;
-    static inline bool IsAnalyticsInitialized = false;
+    static inline StackList<std::string>& ScenesStack = state_.ScenesStack;
+    static inline bool& IsAnalyticsInitialized = state_.IsAnalyticsInitialized;
 
     // ---- values handed over across a scene load ----
-    static inline std::string TmpGameScene;
-    static inline ZTConsts::Environments TmpGameEnv = ZTConsts::Environments::None;
-    static inline ZTConsts::Environments CurrentEnvironment = ZTConsts::Environments::None;
-    static inline std::string MovingFromLocationId;
-    static inline std::string MovingFromExitId;
-    static inline std::shared_ptr<QuestTaskStatus> CutsceneDialogueTask;
+    static inline std::string& TmpGameScene = state_.TmpGameScene;
+    static inline ZTConsts::Environments& TmpGameEnv = state_.TmpGameEnv;
+    static inline ZTConsts::Environments& CurrentEnvironment = state_.CurrentEnvironment;
+    static inline std::string& MovingFromLocationId = state_.MovingFromLocationId;
+    static inline std::string& MovingFromExitId = state_.MovingFromExitId;
+    static inline std::shared_ptr<QuestTaskStatus>& CutsceneDialogueTask = state_.CutsceneDialogueTask;
 
     // ---- requests to the next screen ----
-    static inline bool RequestShowProgressSaved = false;
-    static inline bool RequestRestartQuestVideo = false;
-    static inline bool RequestStandardInterstitial = false;
-    static inline bool GameHelpLevelUp = false;
-    static inline bool GameHelpShopCompanions = false;
+    static inline bool& RequestShowProgressSaved = state_.RequestShowProgressSaved;
+    static inline bool& RequestRestartQuestVideo = state_.RequestRestartQuestVideo;
+    static inline bool& RequestStandardInterstitial = state_.RequestStandardInterstitial;
+    static inline bool& GameHelpLevelUp = state_.GameHelpLevelUp;
+    static inline bool& GameHelpShopCompanions = state_.GameHelpShopCompanions;
 
     // ---- developer-tool values ----
-    static inline float TmpFidraLevel = 0;
-    static inline int RecordQuestIdx = 0;
+    static inline float& TmpFidraLevel = state_.TmpFidraLevel;
+    static inline int& RecordQuestIdx = state_.RecordQuestIdx;
 
     // ---- start-up ----
     /// Loads the records once per process; later calls do nothing.
@@ -92,7 +130,8 @@ public:
     static void InitLanguage(bool loadOrigCulture = false);
     /// Drops the cached texts of every text resource so that each reloads in CurrentCulture.
     static void CultureChanged();
-    /// Puts the context back as it stands when the process starts (tests, and a fresh headless run).
+    /// Puts the context back as it stands when the process starts (tests, and a fresh headless run), with the
+    /// seams that read it.
     static void Reset();
 
     // ---- queries ----
@@ -138,7 +177,7 @@ public:
 
     // ---- save slots (ZTContextSlots.cpp) ----
     /// The player's cloud file store; the local stand-in, signed out, until something else is set.
-    static inline std::shared_ptr<CloudFileStore> CloudStore;
+    static inline std::shared_ptr<CloudFileStore>& CloudStore = state_.CloudStore;
 
     /// Makes and saves a new current slot for the hero, at the first quest.
     static void CreateNewGameSlot(const std::shared_ptr<kvl::Hero>& hero, const std::string& heroName, int difficulty);

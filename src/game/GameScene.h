@@ -24,8 +24,8 @@ public:
         bool isSpell, isVehicle;
     };
 
-    /// The scene of the current location, or null outside one.
-    static inline GameScene* Instance = nullptr;
+    /// The scene of the current location, or null outside one (also once the scene is gone).
+    static inline Ref<GameScene> Instance;
 
     Ref<HeroController> heroController;
     Ref<KVCameraController> gameCamera;

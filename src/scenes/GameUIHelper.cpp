@@ -7,6 +7,7 @@
 #include "core/RecentRecords.h"
 #include "core/ZRes.h"
 #include "engine/extras/FloatingTextPopup.h"
+#include "engine/runtime/EngineStatics.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestsHelper.h"
@@ -18,6 +19,9 @@ namespace {
 Color Rgb(int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1); }
 
 }  // namespace
+
+// The record names characters of the engine's scenes, which go with it.
+KVL2_RESET_WITH_ENGINE([] { GameUIHelper::ShownTexts.clear(); })
 
 GameUIHelper::TextStyle GameUIHelper::StyleOf(HudEffectTextTypes type) {
     using T = HudEffectTextTypes;

@@ -78,7 +78,7 @@ public:
     /// The game scene's toast texts.
     static inline Ref<FloatingTextPopup> ToastTexts;
 
-    /// The latest texts shown, newest last, where tests read them; tests clear it.
+    /// The latest texts shown, newest last, where tests read them; emptied as the engine stops.
     static inline std::vector<TextEffect> ShownTexts;
 };
 

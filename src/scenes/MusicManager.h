@@ -40,7 +40,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline MusicManager* instance = nullptr;
+    static inline Ref<MusicManager> instance;
 };
 
 }  // namespace kvl

@@ -37,7 +37,7 @@ public:
 private:
     void StartFade();
     void CreateFader();
-    static inline SceneFaderHelper* instance = nullptr;
+    static inline Ref<SceneFaderHelper> instance;
 };
 
 }  // namespace kvl

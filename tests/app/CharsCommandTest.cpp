@@ -7,6 +7,7 @@
 
 #include "app/CharsCommand.h"
 #include "core/ZTContext.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -26,10 +27,11 @@ CommandRun Chars(std::vector<const char*> args) {
     return {code, out.str()};
 }
 
+class CharsCommandTest : public testing::StateGuardTest {};
+
 // Guards the designer's view of a build: the level values at the asked difficulty, the ally's price, the
 // hero's level, clear refusals, and no game state left behind.
-TEST(CharsCommandTest, PrintsBuildsAndRefusesUnknownNames) {
-    ZTContext::Reset();
+TEST_F(CharsCommandTest, PrintsBuildsAndRefusesUnknownNames) {
     CommandRun goblin = Chars({"enemy", "FantasyGoblin", "--variant", "chief", "--level", "1"});
     EXPECT_EQ(goblin.code, 0);
     // 1.1 x 1.6 = 1.76; 5 x 175 = 875 -> 880.

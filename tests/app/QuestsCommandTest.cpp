@@ -7,6 +7,7 @@
 
 #include "app/QuestsCommand.h"
 #include "core/ZTContext.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -26,10 +27,11 @@ CommandRun Quests(std::vector<const char*> args) {
     return {code, out.str()};
 }
 
+class QuestsCommandTest : public testing::StateGuardTest {};
+
 // Guards the writer's view of the catalogue: every quest listed in story order, one quest shown with its
 // tasks in order and its lines, and a clear refusal of an id outside the catalogue.
-TEST(QuestsCommandTest, ListsAndShowsTheCatalogue) {
-    ZTContext::Reset();
+TEST_F(QuestsCommandTest, ListsAndShowsTheCatalogue) {
     CommandRun list = Quests({"list"});
     EXPECT_EQ(list.code, 0);
     EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 32) << list.out;

@@ -10,12 +10,12 @@
 #include "core/StorageEngine.h"
 #include "engine/runtime/Application.h"
 #include "services/GamePurchasedItems.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
 
-class SavesCommandTest : public testing::DataFolderTest {
+class SavesCommandTest : public testing::StateGuardTest {
 protected:
     std::string Show(int expectedCode = 0) {
         CLI::App app;

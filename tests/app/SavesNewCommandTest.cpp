@@ -9,14 +9,13 @@
 #include "core/SaveSlotInfo.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
 
-class SavesNewCommandTest : public testing::DataFolderTest {
+class SavesNewCommandTest : public testing::StateGuardTest {
 protected:
-    ~SavesNewCommandTest() override { ZTContext::Reset(); }
     int Run(std::vector<std::string> args, std::string& output) {
         CLI::App app;
         SavesCommand saves(app);

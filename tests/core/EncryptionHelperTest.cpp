@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "core/EncryptionHelper.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 namespace {
@@ -21,7 +21,7 @@ std::string Hex(const auto& bytes) {
     return out;
 }
 
-class EncryptionHelperTest : public DataFolderTest {
+class EncryptionHelperTest : public StateGuardTest {
 protected:
     ~EncryptionHelperTest() override { EncryptionHelper::UseConfiguredKey(); }
 };

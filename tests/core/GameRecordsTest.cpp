@@ -9,12 +9,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Debug.h"
 #include "rules/QuestStatus.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 namespace {
 
-class GameRecordsTest : public DataFolderTest {
+class GameRecordsTest : public StateGuardTest {
 protected:
     void Write(std::string_view file, std::string_view text) { StorageEngine::WriteFile("kvl2svs", file, text); }
     bool Exists(std::string_view file) { return StorageEngine::FileExists("kvl2svs", file); }
@@ -142,7 +142,6 @@ TEST_F(GameRecordsTest, StatisticsKeepOneEntryPerQuest) {
 // Guards the quest statistics hooks: nothing is recorded outside a quest, the hero's figures are taken as a
 // quest starts and ends, deaths add up, and each record reaches the file.
 TEST_F(GameRecordsTest, StatisticsRecordTheActiveQuest) {
-    ZTContext::Reset();
     GameStats stats;
     stats.StoreHeroDeath();
     stats.StoreQuestStarted();
@@ -171,7 +170,6 @@ TEST_F(GameRecordsTest, StatisticsRecordTheActiveQuest) {
     EXPECT_EQ(back->HeroDpsStart, dps);
     EXPECT_EQ(back->DeathsCount, 2);
     EXPECT_EQ(back->HeroLevelEnd, 9);
-    ZTContext::Reset();
 }
 
 // Guards the help flags' file and its clearing.

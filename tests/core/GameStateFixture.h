@@ -9,15 +9,14 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 
 // A fresh game state over a fresh data folder: context loaded, clock pinned, draws seeded, log lines kept.
-class GameStateTest : public DataFolderTest {
+class GameStateTest : public StateGuardTest {
 protected:
     GameStateTest() {
-        ZTContext::Reset();
         previousCulture_ = Application::cultureName();
         Application::SetCultureName("en-US");
         Clock::SetFixed(DateTime::FromParts(2026, 3, 1, 12, 0, 0));
@@ -28,7 +27,6 @@ protected:
     }
     ~GameStateTest() override {
         token_.Unsubscribe();
-        ZTContext::Reset();
         Clock::UseSystem();
         Application::SetCultureName(previousCulture_);
     }

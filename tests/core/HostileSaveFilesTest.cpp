@@ -21,7 +21,7 @@
 #include "engine/runtime/Debug.h"
 #include "services/GamePurchasedItems.h"
 #include "support/BoundedChild.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 namespace {
@@ -180,14 +180,12 @@ std::vector<HostileCase> Cases() {
     };
 }
 
-class HostileSaveFilesTest : public DataFolderTest {
+class HostileSaveFilesTest : public StateGuardTest {
 protected:
     void SetUp() override {
-        ZTContext::Reset();
         fs::create_directories(SaveFolder());
         fs::create_directories(Outside());
     }
-    void TearDown() override { ZTContext::Reset(); }
     fs::path Outside() const { return folder_ / "outside"; }
 
     void SaveEverything() {

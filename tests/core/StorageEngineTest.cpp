@@ -10,12 +10,12 @@
 #include <random>
 
 #include "core/StorageEngine.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 namespace {
 
-using StorageEngineTest = DataFolderTest;
+using StorageEngineTest = StateGuardTest;
 
 // Guards the layout: folder path for an empty file name, files inside the save folder.
 TEST_F(StorageEngineTest, PathsAndRoundTrips) {

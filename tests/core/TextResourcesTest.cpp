@@ -18,6 +18,7 @@
 #include "core/ZUIRes.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -35,9 +36,9 @@ void ResetAllFacades() {
 }
 
 // Text resources read from the fixture files, in a culture each test sets; collects the engine errors logged.
-class TextResourcesTest : public ::testing::Test {
+class TextResourcesTest : public testing::StateGuardTest {
 protected:
-    TextResourcesTest() : savedCulture_(ZTContext::CurrentCulture) {
+    TextResourcesTest() {
         Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
         ResetAllFacades();
         token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string& text) {
@@ -47,14 +48,12 @@ protected:
     ~TextResourcesTest() override {
         token_.Unsubscribe();
         ResetAllFacades();
-        ZTContext::CurrentCulture = savedCulture_;
         Resources::SetAssetsRoot({});
     }
 
     std::vector<std::string> errors;
 
 private:
-    std::string savedCulture_;
     EventToken token_;
 };
 

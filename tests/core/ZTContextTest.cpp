@@ -6,23 +6,19 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 namespace {
 
 // A fresh context over a fresh data folder, with an English-speaking device.
-class ZTContextTest : public DataFolderTest {
+class ZTContextTest : public StateGuardTest {
 protected:
     ZTContextTest() {
-        ZTContext::Reset();
         previousCulture_ = Application::cultureName();
         Application::SetCultureName("en-US");
     }
-    ~ZTContextTest() override {
-        ZTContext::Reset();
-        Application::SetCultureName(previousCulture_);
-    }
+    ~ZTContextTest() override { Application::SetCultureName(previousCulture_); }
     void Write(std::string_view file, std::string_view text) { StorageEngine::WriteFile("kvl2svs", file, text); }
     std::string Read(std::string_view file) { return StorageEngine::ReadFile("kvl2svs", file); }
 

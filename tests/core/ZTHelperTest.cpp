@@ -13,27 +13,22 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
 
-// Puts the device culture, the chosen language and the screen back after each test.
-class ZTHelperTest : public ::testing::Test {
+// Puts the device culture and the screen back after each test (the guard, the chosen language).
+class ZTHelperTest : public testing::StateGuardTest {
 protected:
-    ZTHelperTest()
-        : culture_(Application::cultureName()),
-          currentCulture_(ZTContext::CurrentCulture),
-          width_(Screen::width()),
-          height_(Screen::height()) {}
+    ZTHelperTest() : culture_(Application::cultureName()), width_(Screen::width()), height_(Screen::height()) {}
     ~ZTHelperTest() override {
         Application::SetCultureName(culture_);
-        ZTContext::CurrentCulture = currentCulture_;
         Screen::SetResolution(width_, height_);
     }
 
 private:
     std::string culture_;
-    std::string currentCulture_;
     int width_;
     int height_;
 };

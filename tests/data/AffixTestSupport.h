@@ -18,24 +18,20 @@
 #include "data/characters/CharStats.h"
 #include "rules/CompletedQuestStatus.h"
 #include "rules/GameCardEquipment.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 
 // A game with a hero of a chosen level and attributes, a list of owned cards and the eras a test opens; the
-// catalogue's readers are put back to "no game" afterwards.
-class CatalogueGameTest : public ::testing::Test {
+// guard puts the context and the catalogue's readers back to "no game" afterwards.
+class CatalogueGameTest : public StateGuardTest {
 protected:
     CatalogueGameTest() {
-        ZTContext::Reset();
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();
         hero_ = std::make_shared<Hero>(true);
         hero_->CharLevel = 1;
         hero_->Stats = std::make_shared<CharStats>();
         ZTContext::Slot->Hero = hero_;
-    }
-    ~CatalogueGameTest() override {
-        GameCardEquipmentHelper::GameState = {};
-        ZTContext::Reset();
     }
 
     /// The slot's hero at that level; nothing takes the hero away (no game loaded).

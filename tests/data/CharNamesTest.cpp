@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "data/characters/CharStatsHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -192,10 +192,8 @@ std::uint64_t SeedForRoll(int roll) {
 }
 
 // Seeds the shared generator so that its next roll of 0 to 100 is the given one.
-class RandomVariantTest : public ::testing::Test {
+class RandomVariantTest : public testing::StateGuardTest {
 protected:
-    ~RandomVariantTest() override { ZTGameContext::Seed(std::random_device{}()); }
-
     // The variant drawn with that roll; fails unless exactly one roll was taken from the shared generator.
     static V DrawWithRoll(T type, int roll) {
         const std::uint64_t seed = SeedForRoll(roll);

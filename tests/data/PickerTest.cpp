@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
 #include "rules/GameCardEquipment.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -126,13 +126,12 @@ TEST(PickerTest, CanUseAnyVariantList) {
     EXPECT_FALSE(H::CanUseAnyVariant(static_cast<T>(-1)));
 }
 
-// Seeds the shared generator and restores an unpredictable one afterwards.
-class SeededPickerTest : public ::testing::Test {
+// Seeds the shared generator with its own seed; the guard puts the fixed one back afterwards.
+class SeededPickerTest : public testing::StateGuardTest {
 protected:
     static constexpr std::uint64_t Seed = 20240611;
 
     SeededPickerTest() { ZTGameContext::Seed(Seed); }
-    ~SeededPickerTest() override { ZTGameContext::Seed(std::random_device{}()); }
 
     // The first draws of the seed, for replaying what the picker must have drawn.
     static std::vector<int> Draws(std::initializer_list<int> bounds) {

@@ -18,6 +18,7 @@
 #include "data/characters/Vehicle.h"
 #include "data/characters/VehicleStatsHelper.h"
 #include "engine/runtime/Debug.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -109,7 +110,7 @@ std::optional<std::uint64_t> FindSeed(const std::function<bool(GameRandom&)>& dr
 int NextDraw() { return ZTGameContext::Rnd.Next(0, 1000000); }
 
 // Collects the information lines written while it lives.
-class VehicleLogTest : public ::testing::Test {
+class VehicleLogTest : public testing::StateGuardTest {
 protected:
     VehicleLogTest() {
         token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string& text) {

@@ -1,5 +1,4 @@
 #include <memory>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "rules/CardsHelper.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -16,17 +16,12 @@ using Cards = ZTConsts::EquipCardTypes;
 using Rarities = ZTConsts::EquipRarities;
 
 // A level-20 hero, so that the affix catalogue fills the slots it is given.
-class CardsHelperLootTest : public ::testing::Test {
+class CardsHelperLootTest : public testing::StateGuardTest {
 protected:
     CardsHelperLootTest() {
-        ZTContext::Reset();
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();
         ZTContext::Slot->Hero = std::make_shared<Hero>(true);
         ZTContext::Slot->Hero->CharLevel = 20;
-    }
-    ~CardsHelperLootTest() override {
-        ZTContext::Reset();
-        ZTGameContext::Seed(std::random_device{}());
     }
 };
 

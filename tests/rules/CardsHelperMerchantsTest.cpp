@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <memory>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "rules/GameCardSpell.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -26,18 +26,13 @@ using Grades = ZTConsts::CharacterGrades;
 using Rarity = ZTConsts::AllyRarities;
 
 // A fresh slot with a level-10 hero on a quest, before the pirate era opens.
-class MerchantTest : public ::testing::Test {
+class MerchantTest : public testing::StateGuardTest {
 protected:
     MerchantTest() {
-        ZTContext::Reset();
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();
         ZTContext::Slot->Hero = std::make_shared<Hero>(true);
         HeroLevel(10);
         ZTGameContext::Seed(11);
-    }
-    ~MerchantTest() override {
-        ZTContext::Reset();
-        ZTGameContext::Seed(std::random_device{}());
     }
     static void HeroLevel(int level) { ZTContext::Slot->Hero->CharLevel = level; }
     static std::shared_ptr<UnlockedEnemy> Unlock(Types type, int level, Rarity rarity, bool female = false) {

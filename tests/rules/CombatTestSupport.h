@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "scenes/GameUIHelper.h"
+#include "support/StateGuard.h"
 #include "world/PoolManager.h"
 
 namespace kvl::testing {
@@ -74,12 +74,10 @@ public:
 };
 
 // A headless game scene with its camera, pool and damage HUD, a seeded engine and a fresh rules generator,
-// and helpers to place fighters in it.
+// and helpers to place fighters in it. The scene, its singleton and the texts shown go with the engine.
 class ArenaTest : public EngineTest {
 protected:
     ArenaTest() {
-        ZTContext::Reset();
-        GameUIHelper::ShownTexts.clear();
         GameObject& root = GameObject::Create("GameScene");
         scene = &root.AddComponent<GameScene>();
         GameScene::Instance = scene;
@@ -90,12 +88,6 @@ protected:
         scene->Pool = pool;
         scene->damageHudCanvas = hud;
         ZTGameContext::Seed(77);
-    }
-    ~ArenaTest() override {
-        GameScene::Instance = nullptr;
-        GameUIHelper::ShownTexts.clear();
-        ZTContext::Reset();
-        ZTGameContext::Seed(std::random_device{}());
     }
 
     template <typename Controller>
@@ -126,6 +118,7 @@ protected:
         return n;
     }
 
+    StateGuard guard_;
     GameScene* scene = nullptr;
     KVCameraController* camera = nullptr;
     PoolManager* pool = nullptr;

@@ -1,5 +1,4 @@
 #include <memory>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "rules/Ally.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -23,17 +23,10 @@ using Rarities = ZTConsts::AllyRarities;
 
 // Characters of a type without a build: every factor is unset, so only the level curves and the game's
 // difficulty speak.
-class EnemyAllyTest : public ::testing::Test {
+class EnemyAllyTest : public testing::StateGuardTest {
 protected:
     static constexpr std::uint64_t Seed = 424242;
-    EnemyAllyTest() {
-        ZTContext::Reset();
-        ZTGameContext::Seed(Seed);
-    }
-    ~EnemyAllyTest() override {
-        ZTContext::Reset();
-        ZTGameContext::Seed(std::random_device{}());
-    }
+    EnemyAllyTest() { ZTGameContext::Seed(Seed); }
     static void SetDifficulty(int difficulty) {
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();
         ZTContext::Slot->GameDifficulty = difficulty;

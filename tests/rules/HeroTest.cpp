@@ -7,6 +7,7 @@
 #include "core/ZTContext.h"
 #include "engine/runtime/Debug.h"
 #include "rules/Hero.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 
@@ -14,9 +15,8 @@ using Categories = ZTConsts::EquipCategories;
 using Cards = ZTConsts::EquipCardTypes;
 using Damage = ZTConsts::WeaponDamageTypes;
 
-class HeroTest : public ::testing::Test {
+class HeroTest : public testing::StateGuardTest {
 protected:
-    HeroTest() { ZTContext::Reset(); }
     Hero hero;
 
     std::shared_ptr<GameCardSpell> ActiveSpell(ZTConsts::SpellCardTypes type, int binding = 0) {

@@ -1,5 +1,4 @@
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "rules/ItemHandler.h"
 #include "rules/ItemSearchHandler.h"
 #include "rules/QuestStatus.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 namespace {
@@ -26,19 +26,14 @@ using Breakables = ZTConsts::BreakableTypes;
 using Grades = ZTConsts::CharacterGrades;
 
 // A hero of the level in a fresh slot, before the pirate era opens.
-class LootTest : public ::testing::Test {
+class LootTest : public StateGuardTest {
 protected:
     LootTest() {
-        ZTContext::Reset();
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();
         hero = std::make_shared<Hero>(true);
         hero->CharLevel = 1;
         ZTContext::Slot->Hero = hero;
         ZTGameContext::Seed(5);
-    }
-    ~LootTest() override {
-        ZTContext::Reset();
-        ZTGameContext::Seed(std::random_device{}());
     }
     static std::shared_ptr<Enemy> Killed(Grades grade,
                                          ZTConsts::AllyRarities rarity = ZTConsts::AllyRarities::B_Normal) {

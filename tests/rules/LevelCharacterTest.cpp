@@ -5,6 +5,7 @@
 #include "core/ZTContext.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/Hero.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -33,9 +34,8 @@ std::shared_ptr<GameCardEquipment> Ring(std::initializer_list<std::pair<Affixes,
     return ring;
 }
 
-class LevelCharacterTest : public ::testing::Test {
+class LevelCharacterTest : public testing::StateGuardTest {
 protected:
-    LevelCharacterTest() { ZTContext::Reset(); }
     Hero hero;
 };
 

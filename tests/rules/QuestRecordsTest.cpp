@@ -20,6 +20,7 @@
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -27,16 +28,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A pinned clock, so that completion times and play time are exact; the context starts and ends empty.
-class QuestRecordsTest : public ::testing::Test {
+class QuestRecordsTest : public testing::StateGuardTest {
 protected:
-    QuestRecordsTest() {
-        ZTContext::Reset();
-        Clock::SetFixed(kStart);
-    }
-    ~QuestRecordsTest() override {
-        Clock::UseSystem();
-        ZTContext::Reset();
-    }
+    QuestRecordsTest() { Clock::SetFixed(kStart); }
+    ~QuestRecordsTest() override { Clock::UseSystem(); }
 
     static std::shared_ptr<QuestInfo> QuestWithTasks(int count) {
         auto info = std::make_shared<QuestInfo>();

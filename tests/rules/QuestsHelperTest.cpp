@@ -23,6 +23,7 @@
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestsHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -39,11 +40,9 @@ constexpr const char* kEnd = "</color></b>";
 // Location and speaker texts written to a temporary assets folder, so that the shipped texts never leak into
 // the expectations; keys without a text read as themselves. A slot with a hero of a chosen level, and the
 // engine's error lines collected.
-class QuestsHelperTest : public ::testing::Test {
+class QuestsHelperTest : public testing::StateGuardTest {
 protected:
     QuestsHelperTest() {
-        ZTContext::Reset();
-        ZTContext::CurrentCulture = "en";  // the reset clears the culture the texts are read in
         texts_.Write("Lang/AutoGen/zlocationsres.txt",
                      "loc_FAN_CITY01=Elmaris\n"
                      "loc_SAM_CITY=Hoshiro\n"
@@ -57,10 +56,7 @@ protected:
             if (type == LogType::Error) errors_.push_back(line);
         });
     }
-    ~QuestsHelperTest() override {
-        token_.Unsubscribe();
-        ZTContext::Reset();
-    }
+    ~QuestsHelperTest() override { token_.Unsubscribe(); }
 
     void Write(const std::string& path, const std::string& text) { texts_.Write(path, text); }
 

@@ -16,6 +16,7 @@
 #include "services/VouConsts.h"
 #include "services/VouContext.h"
 #include "services/VouHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -90,7 +91,7 @@ std::unique_ptr<HttpGetRequest> Finished(std::unique_ptr<HttpGetRequest> request
     return request;
 }
 
-class CouponClientTest : public ::testing::Test {
+class CouponClientTest : public testing::StateGuardTest {
 protected:
     CouponClientTest() : previousAddress_(VouConsts::SERVER_ADDRESS()) {
         texts_.Write("Lang/zres.txt", "onlineconnectionerror=No connection\nonlineDataError=Bad data");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/DataFolderTest.h"
+#include "support/StateGuard.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +13,7 @@
 namespace kvl {
 namespace {
 
-class GamePurchasedItemsTest : public testing::DataFolderTest {
+class GamePurchasedItemsTest : public testing::StateGuardTest {
 protected:
     ~GamePurchasedItemsTest() override { EncryptionHelper::UseConfiguredKey(); }
 };

@@ -1,5 +1,4 @@
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "hud/HudWayfinderElement.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
+#include "support/StateGuard.h"
 #include "world/LevelHelper.h"
 #include "world/WeaponController.h"
 #include "world/WeaponTrail.h"
@@ -28,16 +28,11 @@ using Grades = ZTConsts::CharacterGrades;
 using Merchants = ZTConsts::MerchantTypes;
 using Eras = ZTConsts::Environments;
 
-class LevelHelperTest : public ::testing::Test {
+class LevelHelperTest : public testing::StateGuardTest {
 protected:
     LevelHelperTest() {
-        ZTContext::Reset();
         ZTContext::Slot = std::make_shared<SaveSlotStatus>();
         ZTContext::Slot->Hero = std::make_shared<Hero>(true);
-    }
-    ~LevelHelperTest() override {
-        ZTContext::Reset();
-        ZTGameContext::Seed(std::random_device{}());
     }
     void HeroLevel(int level) { ZTContext::Slot->Hero->CharLevel = level; }
 };

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -49,6 +50,9 @@ const char* TypeName(AnimatorControllerParameterType type) {
 }
 
 }  // namespace
+
+// A probe set by one test or game must never move the next one's characters.
+KVL2_RESET_WITH_ENGINE([] { Sink() = nullptr; })
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     int hash = AnimatorStringToHash(name);

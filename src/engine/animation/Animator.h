@@ -48,7 +48,7 @@ public:
 
     /// The hash of a parameter, state or tag name.
     static int StringToHash(std::string_view name) { return AnimatorStringToHash(name); }
-    /// Sets the physics seam for root motion (null: none), kept for the process.
+    /// Sets the physics seam for root motion (null: none), kept until the engine stops.
     static void SetRootMotionSink(RootMotionSink sink);
 
     // ---- fields ----

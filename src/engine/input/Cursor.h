@@ -5,7 +5,7 @@ namespace kvl {
 /// How the desktop cursor is held.
 enum class CursorLockMode { None, Locked, Confined };
 
-// The desktop cursor's state; headless it is only remembered.
+// The desktop cursor's state; headless it is only remembered, until the engine stops.
 class Cursor {
 public:
     /// How the cursor is held.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/runtime/EngineStatics.h"
+
 namespace kvl {
 
 namespace {
@@ -20,6 +22,9 @@ State& state() {
     return s;
 }
 }  // namespace
+
+// The context writes the player's quality at start-up; the next game reads its own, not this one's.
+KVL2_RESET_WITH_ENGINE([] { state() = State{}; })
 
 int QualitySettings::GetQualityLevel() { return state().level; }
 void QualitySettings::SetQualityLevel(int level, bool) { state().level = std::clamp(level, 0, 2); }

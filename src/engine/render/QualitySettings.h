@@ -8,7 +8,7 @@ enum class ShadowQuality { Disable, HardOnly, All };
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
 
 // The rendering quality in force. Nothing is drawn headless; the values are kept so that the game's
-// quality rules and their tests see what a device would apply.
+// quality rules and their tests see what a device would apply. Back to the defaults as each engine stops.
 class QualitySettings {
 public:
     /// The quality level, 0 (lowest) to 2.

@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
@@ -42,6 +43,7 @@ Engine::~Engine() {
     modules_.clear();
     standardModules_.clear();
     SceneManager::OnEngineStopped();
+    EngineStatics::ResetAll();
     Resources::UnloadAll();
     routines_.Clear();
     listed_.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,9 @@ KVL2_REGISTER_COMPONENT(UIWindow);
 namespace {
 std::uint64_t lastShownOrder = 0;
 }  // namespace
+
+// Only windows of one engine are ever compared; each engine counts from the start.
+KVL2_RESET_WITH_ENGINE([] { lastShownOrder = 0; })
 
 CanvasGroup& UIWindow::group() {
     if (auto* g = GetComponent<CanvasGroup>()) return *g;
