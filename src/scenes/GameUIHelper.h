@@ -42,7 +42,7 @@ public:
     // One floating text shown over a character: its kind, the caller's value and text, and what is shown.
     struct TextEffect {
         HudEffectTextTypes type;
-        const CharBaseController* character;
+        Ref<const CharBaseController> character;
         float value;
         std::string text;
         std::string shownText;

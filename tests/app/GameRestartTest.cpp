@@ -43,6 +43,7 @@ struct Seen {
     float shadowDistance;
     int pixelLights;
     int vSync;
+    int frameRate;
     bool cursorVisible;
     CursorLockMode cursorLock;
     std::uint64_t probeWindowOrder;
@@ -60,9 +61,10 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
                << s.screensBehind << ", handed over '" << s.handedOverScene << "', requests " << s.screenRequests
                << ", affix seam " << s.affixSeam << ", quality " << s.qualityLevel << " shadows "
                << static_cast<int>(s.shadows) << " at " << s.shadowDistance << " lights " << s.pixelLights << " vsync "
-               << s.vSync << ", cursor " << s.cursorVisible << "/" << static_cast<int>(s.cursorLock)
-               << ", probe window order " << s.probeWindowOrder << ", game scene " << s.gameScene << ", music player "
-               << s.liveMusicPlayer << ", fading " << s.fading << ", shown texts " << s.shownTexts << "}";
+               << s.vSync << ", frame rate " << s.frameRate << ", cursor " << s.cursorVisible << "/"
+               << static_cast<int>(s.cursorLock) << ", probe window order " << s.probeWindowOrder << ", game scene "
+               << s.gameScene << ", music player " << s.liveMusicPlayer << ", fading " << s.fading << ", shown texts "
+               << s.shownTexts << "}";
 }
 
 // One window shown now: where it comes in the windows' order.
@@ -90,6 +92,7 @@ Seen Look() {
         QualitySettings::shadowDistance(),
         QualitySettings::pixelLightCount(),
         QualitySettings::vSyncCount(),
+        Application::targetFrameRate(),
         Cursor::visible(),
         Cursor::lockState(),
         ShowProbeWindow(),
@@ -114,6 +117,7 @@ void PlayLeavingEverythingChanged() {
     GameCardEquipmentHelper::GameState.PrepareEquipmentAffixesByRarity = [](const auto&) {};
     QualitySettings::set_pixelLightCount(8);
     QualitySettings::set_vSyncCount(0);
+    Application::set_targetFrameRate(60);
     Cursor::set_visible(false);
     Cursor::set_lockState(CursorLockMode::Locked);
     for (int i = 0; i < 3; ++i) ShowProbeWindow();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/runtime/EngineStatics.h"
+
 namespace kvl {
 
 namespace {
@@ -71,6 +73,9 @@ std::string& culture() {
 }
 
 }  // namespace
+
+// The game writes the frame rate at start-up with its quality settings; like those, it goes with the engine.
+KVL2_RESET_WITH_ENGINE([] { frameRate() = -1; })
 
 int Application::targetFrameRate() { return frameRate(); }
 
