@@ -32,7 +32,7 @@ class CloudFileStore;
 class DisassembleResult;
 class EquipmentAffix;
 class GameCardItem;
-class GameTeleport;
+struct TeleportDestination;
 class QuestDialogueAnswer;
 class QuestInfo;
 class QuestTaskInfo;
@@ -52,6 +52,8 @@ public:
     static inline std::shared_ptr<GameSlots> Slots;
     /// The current save slot; null until a slot is created or loaded.
     static inline std::shared_ptr<SaveSlotStatus> Slot;
+    /// The current save slot; throws std::logic_error when there is none.
+    static SaveSlotStatus& RequireSlot();
     static inline std::shared_ptr<GamePurchasedItems> PurchasedItems;
 
     // ---- process state ----
@@ -211,7 +213,7 @@ public:
     /// Stores the checkpoint and saves.
     static void SaveGameCheckpoint(const std::string& locationId, int checkpointId);
     /// Moves the slot to the teleport's location and saves.
-    static void UseTeleport(const GameTeleport& teleport);
+    static void UseTeleport(const TeleportDestination& teleport);
     /// Full restore of the hero's runtime state.
     static void ResetHeroStatus();
     /// Full restore of every ally's runtime state (halfHp has no effect).

@@ -1,4 +1,5 @@
 #include "scenes/BaseUI.h"
+#include "scenes/UIBasics.h"
 
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
@@ -37,19 +38,9 @@ void BaseUI::SetActive(GameObject* object, bool active) const {
     }
 }
 
-void BaseUI::SetText(Text* text, const std::string& value) const {
-    if (text) text->set_text(value);
-}
+void BaseUI::SetText(Text* text, const std::string& value) const { UIBasics::SetText(text, value); }
 
-void BaseUI::SetTextAndActive(Text* text, const std::string& value) const {
-    if (!text) return;
-    if (value.empty()) {
-        text->gameObject().SetActive(false);
-        return;
-    }
-    text->set_text(value);
-    text->gameObject().SetActive(true);
-}
+void BaseUI::SetTextAndActive(Text* text, const std::string& value) const { UIBasics::SetTextAndActive(text, value); }
 
 void BaseUI::AddButtonOnClickListener(Button* button, std::function<void()> action) const {
     if (!button) return;

@@ -1,4 +1,5 @@
 #include "scenes/BaseUIScene.h"
+#include "scenes/UIBasics.h"
 
 #include "core/HelpMessages.h"
 #include "core/LogHelper.h"
@@ -20,36 +21,21 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GameLocationInfo.h"
+#include "rules/LevelHelper.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/GameHelpManager.h"
 #include "scenes/GameSaveNotificationPanel.h"
 #include "scenes/MusicManager.h"
 #include "scenes/SceneFaderHelper.h"
 #include "scenes/UIHelper.h"
-#include "world/LevelHelper.h"
 
 namespace kvl {
-
-namespace {
-bool SoundOn() { return ZTContext::Settings && ZTContext::Settings->IsSoundOn; }
-}  // namespace
 
 float BaseUIScene::GetHighRatioScaler(const std::string&) const { return 0.9f; }
 
 void BaseUIScene::ButtonBackClicked() { NavigateBack(); }
 
-void BaseUIScene::PlaySfx(const std::string& name) {
-    try {
-        if (!SoundOn() || !sfx) return;
-        if (sfx->isPlaying()) sfx->Stop();
-        auto clip = Resources::Load<AudioClip>("Sounds/Sfx/" + name);
-        if (!clip) return;
-        sfx->set_clip(clip);
-        sfx->Play();
-    } catch (const std::exception& e) {
-        LogHelper::LogDebug("Error playing sfx: " + name + " " + e.what());
-    }
-}
+void BaseUIScene::PlaySfx(const std::string& name) { UIBasics::PlaySfx(sfx, name); }
 
 void BaseUIScene::Awake() {
     Time::set_timeScale(1);

@@ -1,4 +1,5 @@
 #include "scenes/BaseUIWindow.h"
+#include "scenes/UIBasics.h"
 
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
@@ -33,35 +34,16 @@ bool BaseUIWindow::TakeCloseReport() {
     return true;
 }
 
-void BaseUIWindow::PlaySfx(const std::string& name) {
-    try {
-        if (!ZTContext::Settings || !ZTContext::Settings->IsSoundOn || !sfx) return;
-        if (sfx->isPlaying()) sfx->Stop();
-        auto clip = Resources::Load<AudioClip>("Sounds/Sfx/" + name);
-        if (!clip) return;
-        sfx->set_clip(clip);
-        sfx->Play();
-    } catch (const std::exception& e) {
-        LogHelper::LogDebug("Error playing sfx: " + name + " " + e.what());
-    }
-}
+void BaseUIWindow::PlaySfx(const std::string& name) { UIBasics::PlaySfx(sfx, name); }
 
 std::shared_ptr<const Sprite> BaseUIWindow::GetSprite(const std::string& path) const {
     return Resources::Load<Sprite>(path);
 }
 
-void BaseUIWindow::SetText(Text* text, const std::string& value) const {
-    if (text) text->set_text(value);
-}
+void BaseUIWindow::SetText(Text* text, const std::string& value) const { UIBasics::SetText(text, value); }
 
 void BaseUIWindow::SetTextAndActive(Text* text, const std::string& value) const {
-    if (!text) return;
-    if (value.empty()) {
-        text->gameObject().SetActive(false);
-        return;
-    }
-    text->set_text(value);
-    text->gameObject().SetActive(true);
+    UIBasics::SetTextAndActive(text, value);
 }
 
 void BaseUIWindow::SetActive(Component* component, bool active) const {

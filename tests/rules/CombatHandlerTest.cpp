@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "rules/CombatHandler.h"
 #include "core/RecentRecords.h"
+#include "rules/CombatHandler.h"
 #include "scenes/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
 #include "world/ProjectilePhysicsController.h"
@@ -374,8 +374,8 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
         enemy.CancelledAttacksCount = needsMiss ? 1 : 0;
         int pct = needsMiss ? 85 : (c.ranged || c.spell) ? 80 : 100;
         ScriptDraws({static_cast<double>(c.flinch ? pct : pct + 1)});
-        CombatHandler::CreateHitEffect({}, 0, attacker.Char.get(), enemy.Char.get(), &attacker, &enemy, false, c.ranged,
-                                       c.spell, false);
+        CombatHandler::CreateHitEffect(scene, {}, 0, attacker.Char.get(), enemy.Char.get(), &attacker, &enemy, false,
+                                       c.ranged, c.spell, false);
         if (c.expected == 0) {
             EXPECT_TRUE(enemy.PositionalForces().empty());
             continue;
@@ -389,8 +389,8 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
     auto& caster = SpawnEnemy("Caster");
     caster.aiStatus = EnemyController::AIStatuses::Spell;
     ScriptDraws({1});
-    CombatHandler::CreateHitEffect({}, 0, hero.Char.get(), caster.Char.get(), &hero, &caster, false, false, false,
-                                   false);
+    CombatHandler::CreateHitEffect(scene, {}, 0, hero.Char.get(), caster.Char.get(), &hero, &caster, false, false,
+                                   false, false);
     EXPECT_TRUE(caster.PositionalForces().empty());
     EXPECT_EQ(ZTGameContext::Rnd.ScriptedLeft(), 1u);
 }

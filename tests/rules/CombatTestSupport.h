@@ -108,6 +108,7 @@ protected:
         character->HPCurrent = maxHealth;
         character->BaseDamageFactor = 1;
         controller.Char = character;
+        scene->AddCharacter(controller);
         return controller;
     }
     EnemyController& SpawnEnemy(const std::string& name, Vector3 position = {0, 0, 2}, int maxHealth = 1000) {

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/GameLocationInfo.h"
+#include "rules/LevelHelper.h"
 #include "scenes/LoadingGameScene.h"
 #include "scenes/SceneFaderHelper.h"
 #include "scenes/ScenesTestSupport.h"
-#include "world/LevelHelper.h"
 
 namespace kvl::testing {
 namespace {

@@ -17,7 +17,8 @@
 #include "hud/HudWayfinderElement.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
-#include "world/LevelHelper.h"
+#include "rules/LevelHelper.h"
+#include "world/LevelHelperScene.h"
 #include "world/WeaponController.h"
 #include "world/WeaponTrail.h"
 

@@ -4,7 +4,7 @@
 #include "rules/Enemy.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/Hero.h"
-#include "world/LevelHelper.h"
+#include "rules/LevelHelper.h"
 
 namespace kvl {
 
