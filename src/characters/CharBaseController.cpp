@@ -2,8 +2,8 @@
 #include "core/RecentRecords.h"
 
 #include "rules/LevelCharacter.h"
-#include "scenes/CharSounds.h"
-#include "scenes/GameUIHelper.h"
+#include "scenes/audio/CharSounds.h"
+#include "scenes/framework/GameUIHelper.h"
 
 namespace kvl {
 

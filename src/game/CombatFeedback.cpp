@@ -19,7 +19,7 @@
 #include "hud/DamageHudCanvas.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
-#include "scenes/CharSounds.h"
+#include "scenes/audio/CharSounds.h"
 #include "vehicles/BaseVehicleController.h"
 #include "world/BloodEffectBase.h"
 #include "world/BloodSplatEffect.h"

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "rules/CombatHandlerResult.h"
-#include "scenes/GameUIHelper.h"
+#include "scenes/framework/GameUIHelper.h"
 
 namespace kvl {
 

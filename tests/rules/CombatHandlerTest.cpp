@@ -4,7 +4,7 @@
 #include "CombatTestSupport.h"
 #include "core/RecentRecords.h"
 #include "rules/CombatHandler.h"
-#include "scenes/CharSounds.h"
+#include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
 #include "world/ProjectilePhysicsController.h"
 

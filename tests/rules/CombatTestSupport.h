@@ -17,7 +17,7 @@
 #include "rules/Enemy.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
-#include "scenes/GameUIHelper.h"
+#include "scenes/framework/GameUIHelper.h"
 #include "world/PoolManager.h"
 
 namespace kvl::testing {

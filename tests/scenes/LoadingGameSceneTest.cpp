@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/LevelHelper.h"
-#include "scenes/LoadingGameScene.h"
-#include "scenes/SceneFaderHelper.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/loading/LoadingGameScene.h"
 
 namespace kvl::testing {
 namespace {
