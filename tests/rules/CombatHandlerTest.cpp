@@ -6,6 +6,7 @@
 #include "rules/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
+#include "world/BloodEffectBase.h"
 #include "world/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
@@ -160,6 +161,32 @@ TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
     EXPECT_GE(push.offset.z, 2.5f - 1e-5f);
     EXPECT_LE(push.offset.z, 3.4f + 1e-5f);
     EXPECT_EQ(enemy.sounds->Played(), std::vector<std::string>{"impact melee death"});
+}
+
+// Guards the death report's wiring: a character reports to the scene it joined, once however often it
+// joined, and to no one once that scene is gone; the death records and a blood effect's target read as null
+// once the character is destroyed, never as a dangling pointer.
+TEST_F(CombatHandlerTest, DeathsReachTheJoinedSceneOnly) {
+    auto& hero = SpawnHero();
+    auto& enemy = SpawnEnemy("Orc", {0, 0, 2}, 10);
+    scene->AddCharacter(enemy);
+    EXPECT_EQ(enemy.Scene(), scene);
+    EXPECT_TRUE(enemy.RemoveHealthPoints(10, &hero, false, false));
+    ASSERT_EQ(scene->Deaths().size(), 1u);
+
+    auto& blood = GameObject::Create("Blood").AddComponent<BloodEffectBase>();
+    blood.Initialize(enemy);
+    EXPECT_EQ(blood.Target(), &enemy);
+    DestroyImmediate(&enemy.gameObject());
+    EXPECT_EQ(blood.Target(), nullptr);
+    EXPECT_EQ(scene->Deaths()[0].character, nullptr);
+    EXPECT_EQ(scene->Deaths()[0].attacker, &hero);
+
+    auto& stray = SpawnEnemy("Stray", {0, 0, 3}, 10);
+    DestroyImmediate(&scene->gameObject());
+    scene = nullptr;
+    EXPECT_EQ(stray.Scene(), nullptr);
+    EXPECT_TRUE(stray.RemoveHealthPoints(10, &hero, false, false));
 }
 
 // Guards the shake rules: a living target shakes with the critical flag, a killed hero gives none, and the
