@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kCloudArchive = "kvl2cloudsvs.zip";
 constexpr std::string_view kCloudKey = ZTConsts::CLOUD_SAVES_KEY;
 constexpr std::string_view kDataFolder = "";  // the persistent data folder itself
-constexpr std::string_view kFirstQuest = "UND_P01";
+constexpr std::string_view kFirstQuest = ZTConsts::Quests::UND_P01;
 constexpr std::int64_t kMaxCountedGapTicks = 10 * DateTime::TicksPerDay;
 
 constexpr std::array<std::string_view, 34> kHeroNames = {
@@ -105,6 +105,11 @@ CloudSavesRunner* Runner() {
 }
 
 }  // namespace
+
+SaveSlotStatus& ZTContext::RequireSlot() {
+    if (!Slot) throw std::logic_error("there is no current save slot");
+    return *Slot;
+}
 
 std::string ZTContext::GetTestHeroName() {
     const char* value = std::getenv("KVL2_TEST_HERO_NAME");

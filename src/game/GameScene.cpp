@@ -18,6 +18,16 @@ void GameScene::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void GameScene::AddCharacter(CharBaseController& character) {
+    if (character.scene_ == this) return;
+    character.scene_ = this;
+    // The handler holds the scene weakly: a character that outlives the scene reports to no one.
+    character.Died += [scene = Ref<GameScene>(this)](CharBaseController& dead, CharBaseController* attacker,
+                                                     bool isSpell, bool isVehicle) {
+        if (scene && dead.scene_ == scene.get()) scene->NotifyCharacterDeath(&dead, attacker, isSpell, isVehicle);
+    };
+}
+
 void GameScene::ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage) {
     try {
         if (!target || !target->Char) return;

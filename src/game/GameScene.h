@@ -17,10 +17,10 @@ class CharBaseController;
 // damage HUD, returned melee damage, stuns, and the reports of deaths).
 class GameScene : public Behaviour {
 public:
-    // A death reported by a character.
+    // A death reported by a character; the references read as null once the character is destroyed.
     struct CharacterDeath {
-        const CharBaseController* character;
-        const CharBaseController* attacker;
+        Ref<CharBaseController> character;
+        Ref<CharBaseController> attacker;
         bool isSpell, isVehicle;
     };
 
@@ -35,6 +35,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    /// The character joins this scene: its deaths are reported here, and hits on it show their feedback in
+    /// this scene. Joining twice changes nothing.
+    void AddCharacter(CharBaseController& character);
     /// A target with an active returned-melee-damage effect sends its share of the damage back to the
     /// attacker as fixed damage.
     void ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage);

@@ -8,12 +8,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/BaseUIScene.h"
-#include "scenes/ConfirmDialog.h"
-#include "scenes/GameHelpManager.h"
-#include "scenes/GameSaveNotificationPanel.h"
 #include "scenes/ScenesTestSupport.h"
-#include "scenes/StdButton.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/dialogs/GameHelpManager.h"
+#include "scenes/dialogs/GameSaveNotificationPanel.h"
+#include "scenes/framework/BaseUIScene.h"
+#include "scenes/framework/StdButton.h"
 
 namespace kvl::testing {
 namespace {
