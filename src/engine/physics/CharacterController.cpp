@@ -68,6 +68,143 @@ ColliderShape CharacterController::shape() const {
     return s;
 }
 
+// One Move as its phases hand it on: the capsule's size, where its centre is, and what it met.
+struct CharacterController::MoveState {
+    explicit MoveState(PhysicsWorld& w) : world(w) {}
+    PhysicsWorld& world;
+    float half = 0;         // half the length of the capsule's segment
+    float sweepRadius = 0;  // the radius with the skin
+    Vector3 pos;            // the capsule's centre as the move goes
+    Vector3 startCentre;
+    Vector3 push;  // out of what the capsule overlapped at the start
+    float vertical = 0;
+    Vector3 horizontal;
+    bool wasGrounded = false;
+    Vector3 moveDir;
+    float moveLength = 0;
+    float stepUp = 0;  // how far the step phase lifted the capsule
+    CollisionFlags flags = CollisionFlags::None;
+    std::vector<ControllerColliderHit> touched;
+};
+
+bool CharacterController::Sweep(MoveState& m, Vector3 from, Vector3 displacement, RaycastHit& hit) const {
+    return m.world.SweepCapsule(*this, from - Vector3::up * m.half, from + Vector3::up * m.half, m.sweepRadius,
+                                displacement, hit);
+}
+
+void CharacterController::Touch(MoveState& m, const RaycastHit& h) {
+    for (auto& x : m.touched)
+        if (x.collider == h.collider) return;
+    ControllerColliderHit hit;
+    hit.controller = this;
+    hit.collider = h.collider;
+    hit.point = h.point;
+    hit.normal = h.normal;
+    hit.moveDirection = m.moveDir;
+    hit.moveLength = m.moveLength;
+    m.touched.push_back(hit);
+}
+
+// Out of anything the capsule already overlaps.
+void CharacterController::Depenetrate(MoveState& m) const {
+    Vector3 up = Vector3::up;
+    m.push = m.world.DepenetrateCapsule(*this, m.pos - up * m.half, m.pos + up * m.half, m.sweepRadius);
+    if (m.push.sqrMagnitude() > 1e-6f) m.pos += m.push;
+}
+
+// Up by the step height first, so that the horizontal part passes over steps; then up by the rise asked for.
+void CharacterController::Rise(MoveState& m) {
+    RaycastHit hit;
+    Vector3 up = Vector3::up;
+    if (stepOffset_ > 0 && m.horizontal.sqrMagnitude() > 1e-12f && (m.wasGrounded || m.vertical <= 0)) {
+        m.stepUp = stepOffset_;
+        if (Sweep(m, m.pos, up * stepOffset_, hit)) m.stepUp = std::max(0.0f, hit.distance - kContactOffset);
+        m.pos += up * m.stepUp;
+    }
+    if (m.vertical > 0) {
+        if (Sweep(m, m.pos, up * m.vertical, hit)) {
+            m.pos += up * std::max(0.0f, hit.distance - kContactOffset);
+            m.flags |= CollisionFlags::Above;
+            Touch(m, hit);
+        } else {
+            m.pos += up * m.vertical;
+        }
+    }
+}
+
+// Collide and slide; every surface met sideways is a wall, so slopes are climbed only through the step.
+void CharacterController::Slide(MoveState& m) {
+    RaycastHit hit;
+    Vector3 remaining = m.horizontal;
+    for (int i = 0; i < kSlideIterations && remaining.sqrMagnitude() > 1e-12f; ++i) {
+        float length = remaining.magnitude();
+        Vector3 dir = remaining / length;
+        if (!Sweep(m, m.pos, remaining, hit)) {
+            m.pos += remaining;
+            break;
+        }
+        float facing = std::max(0.1f, -Vector3::Dot(dir, hit.normal));
+        float travel = std::max(0.0f, hit.distance - kContactOffset / facing);
+        m.pos += dir * travel;
+        m.flags |= CollisionFlags::Sides;
+        Touch(m, hit);
+        Vector3 wall(hit.normal.x, 0, hit.normal.z);
+        if (wall.sqrMagnitude() < 1e-8f) break;
+        wall = wall.normalized();
+        Vector3 left = dir * (length - travel);
+        remaining = left - wall * Vector3::Dot(left, wall);
+    }
+}
+
+// Down again by the step, the fall asked for, and a snap of one step while walking on the ground. Returns
+// whether the capsule came to rest on ground it may not climb onto: too steep, or higher above the starting
+// foot than one step.
+bool CharacterController::Descend(MoveState& m) {
+    RaycastHit hit;
+    Vector3 up = Vector3::up;
+    float down = m.stepUp + std::max(0.0f, -m.vertical);
+    float snap = m.wasGrounded && m.vertical <= 0 ? stepOffset_ : 0;
+    bool steepLanding = false;
+    bool tooHigh = false;
+    float footStart = m.startCentre.y + m.push.y - m.half - m.sweepRadius;
+    if (down + snap > 0) {
+        if (Sweep(m, m.pos, -up * (down + snap), hit)) {
+            bool walkable = Walkable(m.world, hit, m.pos);
+            float d = std::max(0.0f, hit.distance - kContactOffset);
+            if (walkable || hit.distance <= down + kContactOffset) {
+                m.pos -= up * std::min(d, down + snap);
+                if (hit.normal.y > 0.01f) m.flags |= CollisionFlags::Below;
+                steepLanding = !walkable;
+                // Ground met higher above the starting foot than one step is a wall's top, not a step.
+                tooHigh = hit.point.y - footStart > stepOffset_ + 1e-3f;
+                Touch(m, hit);
+            } else {
+                m.pos -= up * down;
+            }
+        } else {
+            m.pos -= up * down;
+        }
+    }
+    return (steepLanding && m.pos.y > m.startCentre.y + 1e-4f) || tooHigh;
+}
+
+// Ground steeper than the slope limit is a wall: a move that ends higher on it does not happen.
+void CharacterController::RefuseClimb(MoveState& m) const {
+    if (m.horizontal.sqrMagnitude() <= 0) return;
+    m.pos = m.startCentre + m.push;
+    m.flags = CollisionFlags::Sides | (m.wasGrounded ? CollisionFlags::Below : CollisionFlags::None);
+}
+
+// Every behaviour on the controller's object hears each collider touched, once.
+void CharacterController::NotifyHits(std::vector<ControllerColliderHit>& touched) {
+    if (touched.empty()) return;
+    std::vector<Ref<Behaviour>> listeners;
+    for (Behaviour* b : gameObject().GetComponents<Behaviour>()) listeners.emplace_back(b);
+    for (ControllerColliderHit& h : touched)
+        for (auto& ref : listeners)
+            if (Behaviour* b = ref.get()) Engine::Guard(b, [&] { b->OnControllerColliderHit(h); });
+}
+
 CollisionFlags CharacterController::Move(Vector3 motion) {
     if (!isActiveAndEnabled()) {
         Debug::LogWarning("CharacterController.Move called on an inactive controller", this);
@@ -87,123 +224,31 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     Vector3 scale = t.lossyScale();
     // The capsule always stands upright; its radius follows the wider horizontal scale.
     float r = radius_ * std::max(std::fabs(scale.x), std::fabs(scale.z));
-    float half = std::max(0.0f, std::max(height_, 2 * radius_) * std::fabs(scale.y) * 0.5f - r);
-    float sweepRadius = r + skinWidth_;
-    Vector3 up = Vector3::up;
+    MoveState m(*world);
+    m.half = std::max(0.0f, std::max(height_, 2 * radius_) * std::fabs(scale.y) * 0.5f - r);
+    m.sweepRadius = r + skinWidth_;
     Vector3 offset = t.TransformPoint(center_) - startPosition;
-    Vector3 pos = startPosition + offset;
-    Vector3 startCentre = pos;
+    m.pos = startPosition + offset;
+    m.startCentre = m.pos;
+    m.vertical = motion.y;
+    m.horizontal = Vector3(motion.x, 0, motion.z);
+    m.wasGrounded = isGrounded_;
+    m.moveDir = motion.normalized();
+    m.moveLength = motion.magnitude();
 
-    std::vector<ControllerColliderHit> touched;
-    auto note = [&](const RaycastHit& h, Vector3 dir, float length) {
-        for (auto& x : touched)
-            if (x.collider == h.collider) return;
-        ControllerColliderHit hit;
-        hit.controller = this;
-        hit.collider = h.collider;
-        hit.point = h.point;
-        hit.normal = h.normal;
-        hit.moveDirection = dir;
-        hit.moveLength = length;
-        touched.push_back(hit);
-    };
-    auto sweep = [&](Vector3 from, Vector3 displacement, RaycastHit& hit) {
-        return world->SweepCapsule(*this, from - up * half, from + up * half, sweepRadius, displacement, hit);
-    };
+    Depenetrate(m);
+    Rise(m);
+    Slide(m);
+    if (Descend(m)) RefuseClimb(m);
 
-    // Out of anything the capsule already overlaps.
-    Vector3 push = world->DepenetrateCapsule(*this, pos - up * half, pos + up * half, sweepRadius);
-    if (push.sqrMagnitude() > 1e-6f) pos += push;
-
-    CollisionFlags flags = CollisionFlags::None;
-    float vertical = motion.y;
-    Vector3 horizontal(motion.x, 0, motion.z);
-    bool wasGrounded = isGrounded_;
-    Vector3 moveDir = motion.normalized();
-    float moveLength = motion.magnitude();
-    RaycastHit hit;
-
-    // Up by the step height first, so that the horizontal part passes over steps.
-    float stepUp = 0;
-    if (stepOffset_ > 0 && horizontal.sqrMagnitude() > 1e-12f && (wasGrounded || vertical <= 0)) {
-        stepUp = stepOffset_;
-        if (sweep(pos, up * stepOffset_, hit)) stepUp = std::max(0.0f, hit.distance - kContactOffset);
-        pos += up * stepUp;
-    }
-    if (vertical > 0) {
-        if (sweep(pos, up * vertical, hit)) {
-            pos += up * std::max(0.0f, hit.distance - kContactOffset);
-            flags |= CollisionFlags::Above;
-            note(hit, moveDir, moveLength);
-        } else {
-            pos += up * vertical;
-        }
-    }
-    // Collide and slide; every surface met sideways is a wall, so slopes are climbed only through the step.
-    Vector3 remaining = horizontal;
-    for (int i = 0; i < kSlideIterations && remaining.sqrMagnitude() > 1e-12f; ++i) {
-        float length = remaining.magnitude();
-        Vector3 dir = remaining / length;
-        if (!sweep(pos, remaining, hit)) {
-            pos += remaining;
-            break;
-        }
-        float facing = std::max(0.1f, -Vector3::Dot(dir, hit.normal));
-        float travel = std::max(0.0f, hit.distance - kContactOffset / facing);
-        pos += dir * travel;
-        flags |= CollisionFlags::Sides;
-        note(hit, moveDir, moveLength);
-        Vector3 wall(hit.normal.x, 0, hit.normal.z);
-        if (wall.sqrMagnitude() < 1e-8f) break;
-        wall = wall.normalized();
-        Vector3 left = dir * (length - travel);
-        remaining = left - wall * Vector3::Dot(left, wall);
-    }
-    // Down again by the step, the fall asked for, and a snap of one step while walking on the ground.
-    float down = stepUp + std::max(0.0f, -vertical);
-    float snap = wasGrounded && vertical <= 0 ? stepOffset_ : 0;
-    bool steepLanding = false;
-    bool tooHigh = false;
-    float footStart = startCentre.y + push.y - half - sweepRadius;
-    if (down + snap > 0) {
-        if (sweep(pos, -up * (down + snap), hit)) {
-            bool walkable = Walkable(*world, hit, pos);
-            float d = std::max(0.0f, hit.distance - kContactOffset);
-            if (walkable || hit.distance <= down + kContactOffset) {
-                pos -= up * std::min(d, down + snap);
-                if (hit.normal.y > 0.01f) flags |= CollisionFlags::Below;
-                steepLanding = !walkable;
-                // Ground met higher above the starting foot than one step is a wall's top, not a step.
-                tooHigh = hit.point.y - footStart > stepOffset_ + 1e-3f;
-                note(hit, moveDir, moveLength);
-            } else {
-                pos -= up * down;
-            }
-        } else {
-            pos -= up * down;
-        }
-    }
-    // Ground steeper than the slope limit is a wall: a move that ends higher on it does not happen.
-    if (((steepLanding && pos.y > startCentre.y + 1e-4f) || tooHigh) && horizontal.sqrMagnitude() > 0) {
-        pos = startCentre + push;
-        flags = CollisionFlags::Sides | (wasGrounded ? CollisionFlags::Below : CollisionFlags::None);
-    }
-
-    t.set_position(pos - offset);
+    t.set_position(m.pos - offset);
     RecordSweptMove(startPosition, startRotation, versionBefore);
-    flags_ = flags;
-    isGrounded_ = HasFlag(flags, CollisionFlags::Below);
+    flags_ = m.flags;
+    isGrounded_ = HasFlag(m.flags, CollisionFlags::Below);
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (t.position() - startPosition) / dt : Vector3::zero;
-
-    if (!touched.empty()) {
-        std::vector<Ref<Behaviour>> listeners;
-        for (Behaviour* b : gameObject().GetComponents<Behaviour>()) listeners.emplace_back(b);
-        for (ControllerColliderHit& h : touched)
-            for (auto& ref : listeners)
-                if (Behaviour* b = ref.get()) Engine::Guard(b, [&] { b->OnControllerColliderHit(h); });
-    }
-    return flags;
+    NotifyHits(m.touched);
+    return m.flags;
 }
 
 bool CharacterController::SimpleMove(Vector3 speed) {
