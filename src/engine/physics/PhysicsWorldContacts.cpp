@@ -84,14 +84,17 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
                 bool convex =
                     t.convex && std::all_of(wanted.begin(), wanted.end(), [](ColliderRec* c) { return c->convex; });
                 if (convex) {
-                    // Two convex shapes overlap unless GJK finds them apart: no penetration depth is needed.
+                    // Two convex shapes overlap unless GJK finds them apart: no penetration depth is needed. GJK
+                    // measures the shapes' cores, so the margins (a sphere's radius, a capsule's, a box's
+                    // rounding) come off the distance: the shapes count whole, as in the queries.
                     btTransform tp = t.object->getWorldTransform();
                     for (ColliderRec* c : wanted) {
                         btGjkEpaSolver2::sResults r;
                         bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
                                                                static_cast<const btConvexShape*>(c->shape.get()),
                                                                c->WorldPose(), btVector3(1, 0, 0), r);
-                        if (!apart || r.distance <= kOverlapTolerance) touched.push_back(c);
+                        float margins = t.shape->getMargin() + c->shape->getMargin();
+                        if (!apart || r.distance - margins <= kOverlapTolerance) touched.push_back(c);
                     }
                 } else {
                     TouchCollector touch(t.object.get());
@@ -251,17 +254,28 @@ void PhysicsWorld::DispatchCallbacks() {
     compare(w.triggerPairs, triggers, true);
     compare(w.collisionPairs, collisions, false);
 
+    // A side destroyed at once gives its partner an exit only where the partner heard the enter: a listener
+    // that has not heard it yet (this dispatch has it pending) hears neither (see ColliderDestroyed).
+    w.pendingEnters.clear();
+    for (const CallbackEvent& e : enters)
+        if (e.receiver && e.other) w.pendingEnters[{e.trigger, e.receiver->physicsId(), e.other->physicsId()}] = 0;
     auto deliver = [&](CallbackEvent& e) {
         Collider* receiver = e.receiver.get();
         Collider* other = e.other.get();
         if (!receiver || !other) return;  // destroyed by an earlier callback of this dispatch
+        // A callback may destroy either side at once, which ends the pending enter: it is looked up anew.
+        std::tuple<bool, int, int> key{e.trigger, receiver->physicsId(), other->physicsId()};
+        bool entering = e.phase == Phase::Enter;
         ++callbackCount_;
         callbackDigest_ = MixDigest(callbackDigest_, static_cast<std::uint64_t>(e.phase) * 2 + (e.trigger ? 1 : 0));
         callbackDigest_ = MixDigest(callbackDigest_, static_cast<std::uint64_t>(receiver->physicsId()) << 32 |
                                                          static_cast<std::uint32_t>(other->physicsId()));
-        for (Ref<Behaviour>& ref : Listeners(*receiver)) {
-            Behaviour* b = ref.get();
+        std::vector<Ref<Behaviour>> listeners = Listeners(*receiver);
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            Behaviour* b = listeners[i].get();
             if (!b || !e.other) continue;
+            if (auto pending = w.pendingEnters.find(key); entering && pending != w.pendingEnters.end())
+                pending->second = i + 1;
             Collider& o = *e.other;
             e.collision.collider = &o;
             Engine::Guard(b, [&] {
@@ -276,12 +290,14 @@ void PhysicsWorld::DispatchCallbacks() {
                 }
             });
         }
+        if (entering) w.pendingEnters.erase(key);
     };
     // All exits, then all enters, then all stays; trigger pairs before collision pairs, by ids.
     for (auto* list : {&exits, &enters, &stays}) {
         std::stable_partition(list->begin(), list->end(), [](const CallbackEvent& e) { return e.trigger; });
         for (CallbackEvent& e : *list) deliver(e);
     }
+    w.pendingEnters.clear();
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {
@@ -302,12 +318,20 @@ void PhysicsWorld::ColliderDestroyed(Collider& collider) {
             bool otherLeft = destroyedIsA ? pair.leftB : pair.leftA;
             Collider* other = destroyedIsA ? pair.b.get() : pair.a.get();
             if (!other || otherLeft) continue;
+            // Only the listeners that heard this pair's enter hear its exit.
+            std::vector<Ref<Behaviour>> listeners = Listeners(*other);
+            if (auto pending = impl_->pendingEnters.find({trigger, other->physicsId(), id});
+                pending != impl_->pendingEnters.end()) {
+                listeners.resize(std::min(listeners.size(), pending->second));
+                impl_->pendingEnters.erase(pending);
+                if (listeners.empty()) continue;
+            }
             ++callbackCount_;
             callbackDigest_ = MixDigest(callbackDigest_, 7);
             Collision c = destroyedIsA ? pair.fromB : pair.fromA;
             c.contacts.clear();
             c.collider = &collider;
-            for (Ref<Behaviour>& ref : Listeners(*other)) {
+            for (Ref<Behaviour>& ref : listeners) {
                 Behaviour* b = ref.get();
                 if (!b || !collider.alive()) continue;
                 Engine::Guard(b, [&] {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,9 @@ struct PhysicsWorld::Impl {
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
     PairMap triggerPairs, collisionPairs;
     std::vector<Sweep> sweeps;
+    // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
+    // receiver's listeners have heard it so far.
+    std::map<std::tuple<bool, int, int>, std::size_t> pendingEnters;
     PhysicsWorld* owner = nullptr;
     PairCandidateFilter pairCandidateFilter;
 
@@ -243,6 +247,7 @@ struct PhysicsWorld::Impl {
     void CollectCollisionPairs(PairMap& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;
     void QueueBodySweeps(BodyRec& b, const btTransform& from, const btTransform& to);
+    void QueueChildSweeps(BodyRec& b);
 };
 
 // A box shape of these half extents, with the margin every box of the world has.

@@ -21,7 +21,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
     if (rec.object->getBroadphaseHandle()) world.updateSingleAabb(rec.object.get());
     // A swept move recorded right before this pose is a sweep; any other change is a teleport.
     if (c.sweepPending_) {
-        if (c.sweepVersion_ == v && rec.convex && triggerCount > 0 && !rec.isTrigger) {
+        if (c.SweepEndHolds() && rec.convex && triggerCount > 0 && !rec.isTrigger) {
             btTransform start =
                 Pose(c.sweepFromPosition_ + c.sweepFromRotation_ * Vector3::Scale(rec.desc.center, t.lossyScale()),
                      c.sweepFromRotation_);
@@ -44,6 +44,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     }
     if (b.compoundDirty) {
         RebuildCompound(b);
+        QueueChildSweeps(b);
         return;
     }
     if (bodyVersion == b.version) return;
@@ -51,6 +52,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     for (ColliderRec* rec : b.children)
         if (Abs(rec->collider->transform().lossyScale()) != rec->scale) {
             RebuildCompound(b);
+            QueueChildSweeps(b);
             return;
         }
     // A transform write is a teleport: the body keeps its velocity.
@@ -60,6 +62,23 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     b.body->activate(true);
     world.updateSingleAabb(b.body.get());
     b.version = bodyVersion;
+    QueueChildSweeps(b);
+}
+
+// A body's colliders whose objects made a swept move (an agent's step) sweep from the move's start to where
+// they are now; every other write of the body's pose stays a teleport.
+void PhysicsWorld::Impl::QueueChildSweeps(BodyRec& b) {
+    for (ColliderRec* rec : b.children) {
+        Collider& c = *rec->collider;
+        if (!c.sweepPending_) continue;
+        c.sweepPending_ = false;
+        if (!rec->convex || triggerCount == 0 || !c.SweepEndHolds()) continue;
+        // The shape keeps its place relative to its own object over the move.
+        const Transform& t = c.transform();
+        btTransform end = rec->WorldPose();
+        btTransform local = Pose(t.position(), t.rotation()).inverse() * end;
+        sweeps.push_back({rec, Pose(c.sweepFromPosition_, c.sweepFromRotation_) * local, end});
+    }
 }
 
 void PhysicsWorld::Impl::QueueBodySweeps(BodyRec& b, const btTransform& from, const btTransform& to) {
