@@ -63,10 +63,12 @@ private:
     bool Sweep(MoveState& m, Vector3 from, Vector3 displacement, RaycastHit& hit) const;
     void Touch(MoveState& m, const RaycastHit& hit);
     void Depenetrate(MoveState& m) const;
-    void Rise(MoveState& m);
+    int Parts(Vector3 motion) const;
+    void MovePart(MoveState& m, Vector3 part);
+    bool CrossFlatGround(MoveState& m, Vector3 motion);
+    void Rise(MoveState& m, bool step);
     void Slide(MoveState& m);
     bool Descend(MoveState& m);
-    void RefuseClimb(MoveState& m) const;
     void NotifyHits(std::vector<ControllerColliderHit>& touched);
 
     Vector3 center_ = Vector3::zero;
