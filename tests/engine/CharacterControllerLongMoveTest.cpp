@@ -101,5 +101,21 @@ TEST_F(LongMoveTest, AFallBesideALedgeIsNeverUndone) {
     }
 }
 
+// Guards pits on the way: a long move whose end lies at the starting height across a pit drops into the pit as
+// the same walk in short moves does, instead of hopping it in one frame.
+TEST_F(LongMoveTest, ALongMoveDoesNotHopAPit) {
+    for (float length : {0.1f, 0.9f, 2.7f, 5.4f}) {
+        SCOPED_TRACE(length);
+        Box("Near", {-4.4f, -3, 0}, {11.2f, 6, 6});  // up to x = 1.2, 6 m deep
+        Box("Far", {8.3f, -3, 0}, {10.2f, 6, 6});    // from x = 3.2
+        Box("Pit", {2, -5.5f, 0}, {20, 1, 6});
+        CharacterController& cc = Walker({0, 0, 0});
+        for (int i = 0; i < static_cast<int>(std::lround(5.4f / length)); ++i) cc.Move({length, -length, 0});
+        EXPECT_LT(cc.transform().position().y, 0.5f);
+        EXPECT_LT(cc.transform().position().x, 3.2f);
+        DestroyEverything();
+    }
+}
+
 }  // namespace
 }  // namespace kvl::testing

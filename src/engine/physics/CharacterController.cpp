@@ -242,7 +242,8 @@ bool CharacterController::CrossFlatGround(MoveState& m, Vector3 motion) {
     if (!m.wasGrounded) return false;
     MoveState whole = m;
     MovePart(whole, motion);
-    bool flat = whole.landed && whole.ground.normal.y > 0.9998f && std::fabs(whole.pos.y - m.pos.y) < 1e-4f;
+    // The same height within the gap a landing leaves.
+    bool flat = whole.landed && whole.ground.normal.y > 0.9998f && std::fabs(whole.pos.y - m.pos.y) < 0.005f;
     if (!flat || HasFlag(whole.flags, CollisionFlags::Sides) || HasFlag(whole.flags, CollisionFlags::Above))
         return false;
     QueryFilter filter;
