@@ -33,11 +33,11 @@ void Buoyancy::PhysicsStep(float) {
 }
 
 void Buoyancy::OnEnable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBuoyancy(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBeforeSolverStep(*this);
 }
 
 void Buoyancy::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBuoyancy(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBeforeSolverStep(*this);
 }
 
 void Buoyancy::ApplyDescription(const nlohmann::json& p) {

@@ -210,13 +210,29 @@ void Collider::ApplyDescription(const nlohmann::json& p) {
 }
 
 void Collider::RecordSweptMove(Vector3 fromPosition, Quaternion fromRotation, std::uint64_t versionBefore) {
-    // Moves in a row sweep from the first one's start; a teleport between them starts afresh.
-    if (!sweepPending_ || sweepVersion_ != versionBefore) {
+    // Moves in a row sweep from the first one's start; a teleport between them starts afresh, a turn does not.
+    bool continues = sweepVersion_ == versionBefore || sweepEndPosition_ == fromPosition;
+    if (!sweepPending_ || !continues) {
         sweepFromPosition_ = fromPosition;
         sweepFromRotation_ = fromRotation;
     }
     sweepPending_ = true;
-    sweepVersion_ = transform().poseVersion();
+    const Transform& t = transform();
+    sweepVersion_ = t.poseVersion();
+    sweepEndPosition_ = t.position();
+    sweepEndChain_.clear();
+    for (const Transform* up = &t; up; up = up->parent())
+        sweepEndChain_.emplace_back(up->GetInstanceID(), up->localPosition());
+}
+
+bool Collider::SweepEndHolds() const {
+    if (transform().poseVersion() == sweepVersion_) return true;
+    std::size_t i = 0;
+    for (const Transform* up = &transform(); up; up = up->parent(), ++i)
+        if (i >= sweepEndChain_.size() || sweepEndChain_[i].first != up->GetInstanceID() ||
+            sweepEndChain_[i].second != up->localPosition())
+            return false;
+    return i == sweepEndChain_.size();
 }
 
 void Collider::SetMeshBoundsSource(bool (*source)(const GameObject&, Bounds&)) { meshBoundsSource = source; }

@@ -166,11 +166,11 @@ void WheelCollider::PhysicsStep(float dt) {
 }
 
 void WheelCollider::OnEnable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddWheel(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBeforeSolverStep(*this);
 }
 
 void WheelCollider::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveWheel(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBeforeSolverStep(*this);
 }
 
 namespace {
