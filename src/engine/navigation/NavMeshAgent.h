@@ -101,9 +101,18 @@ public:
     void SyncTransform(float dt);
 
 private:
+    void DropPath();
+    bool FindAttachPoint(const Vector3& position, NavMeshData*& mesh, Vector3& onMesh) const;
     bool Attach(const Vector3& position);
+    bool JoinCrowd(NavMeshData& mesh, const Vector3& at);
+    void HandToCrowd(const std::vector<std::uint64_t>& polygons);
+    void SplitPoint(const std::vector<std::uint64_t>& polygons, const Vector3& from, std::uint64_t entered,
+                    Vector3& point, float& lengthAfter) const;
+    void RefillCorridor();
     float ComputeRemaining() const;
-    void UpdateCorners();
+    bool Outranks(const NavMeshAgent& other, int otherIndex) const;
+    void ChooseAvoidance();
+    void TrackProgress(float dt, bool wantsToWalk);
 
     NavMeshData* mesh_ = nullptr;
     int crowdIndex_ = -1;
@@ -118,12 +127,20 @@ private:
     Vector3 desiredVelocity_;
     Vector3 simulatedPosition_;
     Vector3 writtenPosition_;
+    std::vector<std::uint64_t> pathAhead_;  // the path's polygons beyond the crowd's corridor
+    std::uint64_t heldEnd_ = 0;             // the corridor's last polygon when the path went beyond it
+    float aheadLength_ = 0;                 // the path's length from the corridor's end to the destination
     std::uint64_t savedTargetRef_ = 0;
     Vector3 savedTargetPos_;
     mutable float remainingCache_ = 0;
     float remainingEstimate_ = 0;  // the last corridor walk, for braking
     float travelled_ = 0;          // distance moved since that walk
     mutable std::int64_t remainingFrame_ = -1;
+    bool walking_ = false;     // wanted to walk in the last step
+    bool recovering_ = false;  // stuck a while ago and not yet clear: ties of priority are broken
+    float progressClock_ = 0;  // seconds of wanting to walk since progressFrom_
+    Vector3 progressFrom_;
+    Vector3 stuckAt_;
 };
 
 }  // namespace kvl
