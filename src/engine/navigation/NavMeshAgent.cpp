@@ -405,8 +405,8 @@ void NavMeshAgent::AfterStep(float dt) {
 
 bool NavMeshAgent::Outranks(const NavMeshAgent& other, int otherIndex) const {
     if (avoidancePriority != other.avoidancePriority) return avoidancePriority < other.avoidancePriority;
-    // Equals avoid each other until one of them is stuck; then the one that joined the crowd first keeps its
-    // way and the other gives way, which breaks the symmetry of a head-on jam.
+    // Equals avoid each other until one of them is stuck; then the one in the lower crowd slot keeps its way
+    // and the other gives way, which breaks the symmetry of a head-on jam in an order that replays.
     return (recovering_ || other.recovering_) && crowdIndex_ < otherIndex;
 }
 

@@ -21,7 +21,9 @@ enum class ObstacleAvoidanceType {
 
 // A character that walks the navigation mesh of its agent type. The path is computed inside SetDestination,
 // so everything about it is valid on return; the agent then follows the corners at up to speed, changing
-// speed at acceleration, braking to stop at stoppingDistance, and turning at angularSpeed.
+// speed at acceleration, braking to stop at stoppingDistance, and turning at angularSpeed. A path longer than
+// the crowd's corridor is handed to it in parts as the agent walks; an agent that makes no headway for a while
+// (a head-on jam) breaks the tie with its equals.
 class NavMeshAgent : public Behaviour {
 public:
     NavMeshAgent() = default;
@@ -38,6 +40,7 @@ public:
     float stoppingDistance = 0;
     bool autoBraking = true;
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    /// Rank in avoidance, lower numbers first: an agent ignores the neighbours it outranks and they give way.
     int avoidancePriority = 50;
     int areaMask = -1;
     bool updatePosition = true;
