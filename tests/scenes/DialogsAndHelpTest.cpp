@@ -71,6 +71,19 @@ TEST_F(DialogsTest, AlertDestroysItsCanvasWhenClosed) {
     EXPECT_EQ(Find<ConfirmDialog>(), nullptr);
 }
 
+// Guards against an alert created and shown in one call appearing at once: it plays the opening transition
+// that a box shown after its first frame plays.
+TEST_F(DialogsTest, AnAlertShownInItsFirstFrameOpensWithItsTransition) {
+    screen.ShowAlertDialog("T", "B", 650, 400, false);
+    ConfirmDialog* alert = screen.baseAlertDlg.get();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->IsOpen());
+    EXPECT_TRUE(alert->IsTransitioning());
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(alert->IsTransitioning());
+    EXPECT_TRUE(alert->IsVisible());
+}
+
 // Guards against a log-only error showing a box, and an empty message showing an empty box.
 TEST_F(DialogsTest, HandleExceptionShowsTheStandardErrorBox) {
     screen.HandleException(std::runtime_error("quiet"), "", true);

@@ -106,16 +106,18 @@ void AudioSource::set_time(float seconds) {
 
 void AudioSource::Step(double unscaledSeconds) {
     if (paused_) return;
-    double advance = unscaledSeconds * std::max(0.0f, pitch);
+    const double rate = std::max(0.0f, pitch);
     if (playing_) {
-        double left = advance;
+        // The delay is wall-clock silence before the clip starts, so it runs out at the same moment at any
+        // pitch; only the part of the step after it plays, at the pitch.
+        double left = unscaledSeconds;
         if (delay_ > 0) {
             double used = std::min(delay_, left);
             delay_ -= used;
             left -= used;
         }
         if (delay_ <= 0) {
-            time_ += left;
+            time_ += left * rate;
             float length = clip_ ? clip_->length : 0.0f;
             if (ReachedEnd(time_, length)) {
                 if (loop && length > 0) {
@@ -130,7 +132,7 @@ void AudioSource::Step(double unscaledSeconds) {
             }
         }
     }
-    for (Voice& voice : oneShots_) voice.time += advance;
+    for (Voice& voice : oneShots_) voice.time += unscaledSeconds * rate;
     std::erase_if(oneShots_, [](const Voice& v) { return ReachedEnd(v.time, v.clip->length); });
 }
 

@@ -34,7 +34,9 @@ void UIWindow::Awake() {
     group();
 }
 
-void UIWindow::Start() {
+void UIWindow::Start() { TakeStartingState(); }
+
+void UIWindow::TakeStartingState() {
     if (startStateTaken_) return;
     startStateTaken_ = true;
     if (startingState == VisualState::Hidden) {
@@ -47,8 +49,9 @@ void UIWindow::Show(bool instant) { GoTo(VisualState::Shown, instant); }
 void UIWindow::Hide(bool instant) { GoTo(VisualState::Hidden, instant); }
 
 void UIWindow::GoTo(VisualState target, bool instant) {
-    // A call before Start decides the state, so the starting state no longer applies.
-    startStateTaken_ = true;
+    // A window shown or hidden before its first frame starts from its starting state, as one shown later
+    // does: a window created and shown in one call still plays its opening transition.
+    TakeStartingState();
     if (target == target_) {
         if (instant && tween_.IsActive()) Finish(true);
         return;
