@@ -58,7 +58,7 @@ private:
     int fd_;
 };
 
-// Rescued copies of one file; past this the save folder is being flooded and the write is refused.
+// Rescued copies of one file; past this the save folder is being flooded and no further copy is kept.
 constexpr int kMaxAsideCopies = 1000;
 
 // Files read as damaged in this run, by path, until they are moved aside.
@@ -226,7 +226,11 @@ void StorageEngine::MoveAsideIfDamaged(const std::string& path) {
         DamagedFiles().erase(path);
         return;
     }
-    throw std::runtime_error("cannot keep aside the damaged file " + path + ": too many copies kept already");
+    // Every name is taken: the save still goes ahead (a record the game can never save again would lose every
+    // later change), and this version is the one not kept.
+    Debug::LogError("The damaged save file " + path + " is not kept: " + std::to_string(kMaxAsideCopies) +
+                    " copies of it are kept already");
+    DamagedFiles().erase(path);
 }
 
 // The new content goes to a temporary file beside the target, reaches the disk, and only then takes the
