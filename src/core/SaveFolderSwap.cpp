@@ -75,6 +75,7 @@ std::string SaveFolderSwap::StagingFolderName() { return std::string(ZTConsts::S
 std::string SaveFolderSwap::PreviousFolderName() { return std::string(ZTConsts::SAVES_FOLDER) + ".previous"; }
 
 void SaveFolderSwap::RecoverInterrupted() {
+    if (Application::persistentDataPath().empty()) return;  // no data folder chosen: nothing of ours to find
     try {
         const bool saves = Exists(SaveFolder());
         const bool staging = Exists(StagingFolder());
