@@ -114,8 +114,14 @@ void SaveFolderSwap::SwapInStaged() {
         if (hadSaves) fs::rename(previous, saves);
         throw std::runtime_error("cannot put the restored save folder in place: " + error.message());
     }
-    // The renames reach the disk before the previous folder, the other whole copy, goes.
-    Flush(DataFolder(), true);
+    // The renames reach the disk before the previous folder, the other whole copy, goes; if they cannot be made
+    // durable, the previous folder stays for the next start-up to settle.
+    try {
+        Flush(DataFolder(), true);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("The restored save folder is in place, but ") + e.what());
+        return;
+    }
     RemoveQuietly(previous);
 }
 
