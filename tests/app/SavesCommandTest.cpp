@@ -95,6 +95,15 @@ TEST_F(SavesCommandTest, ANegativeGemBalanceIsShownAsTheGameReadsIt) {
     EXPECT_EQ(shown.find("ztalmusics:\n(unreadable"), std::string::npos) << shown;
 }
 
+// Guards the labels of the device records' damage: statistics and help flags are named as such, not as settings.
+TEST_F(SavesCommandTest, EachRecordsDamageIsLabelledAsItsOwn) {
+    StorageEngine::WriteFile("kvl2svs", "ztlhlpmsgs", std::string_view("["));
+    StorageEngine::WriteFile("kvl2svs", "stssher", std::string_view("["));
+    std::string shown = Show();
+    EXPECT_NE(shown.find("ztlhlpmsgs:\n(unreadable: Help Flags Load Error: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("stssher:\n(unreadable: Statistics Load Error: "), std::string::npos) << shown;
+}
+
 // Guards against a save folder that is a file being reported as "no save files".
 TEST_F(SavesCommandTest, ASaveFolderThatIsAFileIsNamed) {
     std::ofstream(SaveFolder()) << "not a folder";
