@@ -71,7 +71,10 @@ Routine CloudSavesRunner::Upload(std::shared_ptr<CloudFileStore> store) {
     std::shared_ptr<CloudSaveOperation> operation;
     try {
         DeleteArchiveIfPresent();
-        std::vector<std::uint8_t> archive = ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""));
+        // Temporaries of saves under way or interrupted are no save files: a restore would bring them back.
+        std::vector<std::uint8_t> archive =
+            ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""),
+                                  [](const std::string& name) { return !StorageEngine::IsTemporaryName(name); });
         StorageEngine::WriteFile(kDataFolder, kCloudArchive, archive);
         std::vector<std::uint8_t> bytes = StorageEngine::ReadFileBytes(kDataFolder, kCloudArchive);
         LogHelper::LogDebug("Saving zip to cloud... " + std::string(kCloudKey));
