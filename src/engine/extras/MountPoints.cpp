@@ -6,6 +6,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -77,8 +78,8 @@ void MountPoints::Awake() {
 }
 
 void MountPoints::ApplyDescription(const nlohmann::json& p) {
-    SkeletonScale = p.value("SkeletonScale", SkeletonScale);
-    auto list = p.find("points");
+    SkeletonScale = description::Value(p, "SkeletonScale", SkeletonScale);
+    auto list = description::Find(p, "points");
     if (list == p.end() || !list->is_array()) return;
     for (const auto& d : *list) {
         MountPoint point;

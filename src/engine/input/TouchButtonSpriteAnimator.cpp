@@ -6,6 +6,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/Graphic.h"
 
 namespace kvl {
@@ -49,8 +50,8 @@ void ReadState(const nlohmann::json& node, TouchButtonSpriteAnimator::State& sta
 }  // namespace
 
 void TouchButtonSpriteAnimator::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("neutral")) ReadState(properties.at("neutral"), neutral);
-    if (properties.contains("pressed")) ReadState(properties.at("pressed"), pressed);
+    if (description::Has(properties, "neutral")) ReadState(description::At(properties, "neutral"), neutral);
+    if (description::Has(properties, "pressed")) ReadState(description::At(properties, "pressed"), pressed);
 }
 
 }  // namespace kvl

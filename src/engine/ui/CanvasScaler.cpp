@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -32,8 +33,8 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 }
 
 void CanvasScaler::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("uiScaleMode")) {
-        std::string mode = properties.at("uiScaleMode").get<std::string>();
+    if (description::Has(properties, "uiScaleMode")) {
+        std::string mode = description::At(properties, "uiScaleMode").get<std::string>();
         if (mode == "ConstantPixelSize")
             uiScaleMode = ScaleMode::ConstantPixelSize;
         else if (mode == "ScaleWithScreenSize")
@@ -43,8 +44,8 @@ void CanvasScaler::ApplyDescription(const nlohmann::json& properties) {
         else
             throw std::invalid_argument("unknown uiScaleMode '" + mode + "'");
     }
-    if (properties.contains("screenMatchMode")) {
-        std::string mode = properties.at("screenMatchMode").get<std::string>();
+    if (description::Has(properties, "screenMatchMode")) {
+        std::string mode = description::At(properties, "screenMatchMode").get<std::string>();
         if (mode == "MatchWidthOrHeight")
             screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
         else if (mode == "Expand")
@@ -54,12 +55,12 @@ void CanvasScaler::ApplyDescription(const nlohmann::json& properties) {
         else
             throw std::invalid_argument("unknown screenMatchMode '" + mode + "'");
     }
-    if (properties.contains("referenceResolution")) {
-        const auto& r = properties.at("referenceResolution");
+    if (description::Has(properties, "referenceResolution")) {
+        const auto& r = description::At(properties, "referenceResolution");
         referenceResolution = Vector2(r.at(0).get<float>(), r.at(1).get<float>());
     }
-    matchWidthOrHeight = properties.value("matchWidthOrHeight", matchWidthOrHeight);
-    scaleFactor = properties.value("scaleFactor", scaleFactor);
+    matchWidthOrHeight = description::Value(properties, "matchWidthOrHeight", matchWidthOrHeight);
+    scaleFactor = description::Value(properties, "scaleFactor", scaleFactor);
 }
 
 }  // namespace kvl

@@ -6,6 +6,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,8 +26,8 @@ void ContentSizeFitter::SetLayout(int axis) {
 namespace {
 ContentSizeFitter::FitMode ReadFit(const nlohmann::json& properties, const char* key,
                                    ContentSizeFitter::FitMode fallback) {
-    if (!properties.contains(key)) return fallback;
-    std::string name = properties.at(key).get<std::string>();
+    if (!description::Has(properties, key)) return fallback;
+    std::string name = description::At(properties, key).get<std::string>();
     if (name == "Unconstrained") return ContentSizeFitter::FitMode::Unconstrained;
     if (name == "MinSize") return ContentSizeFitter::FitMode::MinSize;
     if (name == "PreferredSize") return ContentSizeFitter::FitMode::PreferredSize;

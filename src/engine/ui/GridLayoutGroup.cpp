@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -95,16 +96,16 @@ void GridLayoutGroup::SetLayout(int axis) {
 
 void GridLayoutGroup::ApplyDescription(const nlohmann::json& properties) {
     LayoutGroup::ApplyDescription(properties);
-    if (properties.contains("cellSize")) {
-        const auto& c = properties.at("cellSize");
+    if (description::Has(properties, "cellSize")) {
+        const auto& c = description::At(properties, "cellSize");
         cellSize = Vector2(c.at(0).get<float>(), c.at(1).get<float>());
     }
-    if (properties.contains("spacing")) {
-        const auto& c = properties.at("spacing");
+    if (description::Has(properties, "spacing")) {
+        const auto& c = description::At(properties, "spacing");
         spacing = Vector2(c.at(0).get<float>(), c.at(1).get<float>());
     }
-    if (properties.contains("constraint")) {
-        std::string name = properties.at("constraint").get<std::string>();
+    if (description::Has(properties, "constraint")) {
+        std::string name = description::At(properties, "constraint").get<std::string>();
         if (name == "Flexible")
             constraint = Constraint::Flexible;
         else if (name == "FixedColumnCount")
@@ -114,7 +115,7 @@ void GridLayoutGroup::ApplyDescription(const nlohmann::json& properties) {
         else
             throw std::invalid_argument("unknown constraint '" + name + "'");
     }
-    constraintCount = properties.value("constraintCount", constraintCount);
+    constraintCount = description::Value(properties, "constraintCount", constraintCount);
 }
 
 }  // namespace kvl

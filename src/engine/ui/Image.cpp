@@ -8,6 +8,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -38,13 +39,13 @@ float Image::preferredHeight() const {
 
 void Image::ApplyDescription(const nlohmann::json& properties) {
     Graphic::ApplyDescription(properties);
-    if (properties.contains("sprite")) {
-        std::string path = properties.at("sprite").get<std::string>();
+    if (description::Has(properties, "sprite")) {
+        std::string path = description::At(properties, "sprite").get<std::string>();
         sprite = Resources::Load<Sprite>(path);
         if (!sprite) Debug::LogWarning("The image '" + name() + "' names the missing sprite '" + path + "'", this);
     }
-    if (properties.contains("imageType")) {
-        std::string t = properties.at("imageType").get<std::string>();
+    if (description::Has(properties, "imageType")) {
+        std::string t = description::At(properties, "imageType").get<std::string>();
         if (t == "Simple")
             type = Type::Simple;
         else if (t == "Sliced")
@@ -56,8 +57,8 @@ void Image::ApplyDescription(const nlohmann::json& properties) {
         else
             throw std::invalid_argument("unknown image type '" + t + "'");
     }
-    if (properties.contains("fillMethod")) {
-        std::string m = properties.at("fillMethod").get<std::string>();
+    if (description::Has(properties, "fillMethod")) {
+        std::string m = description::At(properties, "fillMethod").get<std::string>();
         if (m == "Horizontal")
             fillMethod = FillMethod::Horizontal;
         else if (m == "Vertical")
@@ -71,10 +72,11 @@ void Image::ApplyDescription(const nlohmann::json& properties) {
         else
             throw std::invalid_argument("unknown fill method '" + m + "'");
     }
-    fillOrigin = properties.value("fillOrigin", fillOrigin);
-    fillClockwise = properties.value("fillClockwise", fillClockwise);
-    if (properties.contains("fillAmount")) set_fillAmount(properties.at("fillAmount").get<float>());
-    preserveAspect = properties.value("preserveAspect", preserveAspect);
+    fillOrigin = description::Value(properties, "fillOrigin", fillOrigin);
+    fillClockwise = description::Value(properties, "fillClockwise", fillClockwise);
+    if (description::Has(properties, "fillAmount"))
+        set_fillAmount(description::At(properties, "fillAmount").get<float>());
+    preserveAspect = description::Value(properties, "preserveAspect", preserveAspect);
 }
 
 }  // namespace kvl
