@@ -47,8 +47,7 @@ void Buoyancy::ApplyDescription(const nlohmann::json& p) {
     Read(p, "damping", damping);
     if (description::Has(p, "points")) {
         points.clear();
-        for (const auto& v : description::At(p, "points"))
-            points.emplace_back(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        for (const auto& v : description::At(p, "points")) points.push_back(description::ReadVector3(v));
     }
 }
 

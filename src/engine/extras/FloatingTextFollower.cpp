@@ -17,10 +17,7 @@ void FloatingTextFollower::Follow() {
 }
 
 void FloatingTextFollower::ApplyDescription(const nlohmann::json& properties) {
-    if (description::Has(properties, "worldOffset")) {
-        const auto& o = description::At(properties, "worldOffset");
-        worldOffset = Vector3(o.at(0).get<float>(), o.at(1).get<float>(), o.at(2).get<float>());
-    }
+    description::Read(properties, "worldOffset", worldOffset);
 }
 
 void FloatingTextFollower::OnEnable() { FloatingTextModule::Current().Add(*this); }

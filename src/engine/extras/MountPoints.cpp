@@ -92,8 +92,7 @@ void MountPoints::ApplyDescription(const nlohmann::json& p) {
         point.bone = *bone;
         point.ignoreParentScale = d.value("ignoreParentScale", false);
         if (auto r = d.find("anchorLocalRotation"); r != d.end() && r->is_array() && r->size() == 3)
-            point.anchorLocalRotation =
-                Quaternion::Euler((*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>());
+            point.anchorLocalRotation = Quaternion::Euler(description::ReadVector3(*r));
         points.push_back(std::move(point));
         // Added to a live object after its Awake: the anchor is made now.
         if (awoken()) MakeAnchor(points.back());

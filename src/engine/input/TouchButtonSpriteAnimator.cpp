@@ -37,15 +37,8 @@ void TouchButtonSpriteAnimator::Apply(const State& state) {
 
 namespace {
 void ReadState(const nlohmann::json& node, TouchButtonSpriteAnimator::State& state) {
-    if (node.contains("color")) {
-        const auto& c = node.at("color");
-        state.color = Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
-                            c.size() > 3 ? c[3].get<float>() : 1.0f);
-    }
-    if (node.contains("scale")) {
-        const auto& s = node.at("scale");
-        state.scale = Vector3(s.at(0).get<float>(), s.at(1).get<float>(), s.at(2).get<float>());
-    }
+    description::Read(node, "color", state.color);
+    description::Read(node, "scale", state.scale);
 }
 }  // namespace
 

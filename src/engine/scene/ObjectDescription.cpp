@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectDescription.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>

@@ -78,17 +78,11 @@ void Canvas::UpdateRootRect() {
 void Canvas::ForceUpdateCanvases() { UILayoutModule::Current().RebuildNow(); }
 
 void Canvas::ApplyDescription(const nlohmann::json& properties) {
-    if (description::Has(properties, "renderMode")) {
-        std::string mode = description::At(properties, "renderMode").get<std::string>();
-        if (mode == "ScreenSpaceOverlay")
-            renderMode = RenderMode::ScreenSpaceOverlay;
-        else if (mode == "ScreenSpaceCamera")
-            renderMode = RenderMode::ScreenSpaceCamera;
-        else if (mode == "WorldSpace")
-            renderMode = RenderMode::WorldSpace;
-        else
-            throw std::invalid_argument("unknown renderMode '" + mode + "'");
-    }
+    description::ReadEnum(properties, "renderMode",
+                          {std::pair{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                           {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                           {"WorldSpace", RenderMode::WorldSpace}},
+                          renderMode);
     sortingOrder_ = description::Value(properties, "sortingOrder", sortingOrder_);
     overrideSorting = description::Value(properties, "overrideSorting", overrideSorting);
     if (description::Has(properties, "scaleFactor"))

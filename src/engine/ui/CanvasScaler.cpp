@@ -33,32 +33,17 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 }
 
 void CanvasScaler::ApplyDescription(const nlohmann::json& properties) {
-    if (description::Has(properties, "uiScaleMode")) {
-        std::string mode = description::At(properties, "uiScaleMode").get<std::string>();
-        if (mode == "ConstantPixelSize")
-            uiScaleMode = ScaleMode::ConstantPixelSize;
-        else if (mode == "ScaleWithScreenSize")
-            uiScaleMode = ScaleMode::ScaleWithScreenSize;
-        else if (mode == "ConstantPhysicalSize")
-            uiScaleMode = ScaleMode::ConstantPhysicalSize;
-        else
-            throw std::invalid_argument("unknown uiScaleMode '" + mode + "'");
-    }
-    if (description::Has(properties, "screenMatchMode")) {
-        std::string mode = description::At(properties, "screenMatchMode").get<std::string>();
-        if (mode == "MatchWidthOrHeight")
-            screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-        else if (mode == "Expand")
-            screenMatchMode = ScreenMatchMode::Expand;
-        else if (mode == "Shrink")
-            screenMatchMode = ScreenMatchMode::Shrink;
-        else
-            throw std::invalid_argument("unknown screenMatchMode '" + mode + "'");
-    }
-    if (description::Has(properties, "referenceResolution")) {
-        const auto& r = description::At(properties, "referenceResolution");
-        referenceResolution = Vector2(r.at(0).get<float>(), r.at(1).get<float>());
-    }
+    description::ReadEnum(properties, "uiScaleMode",
+                          {std::pair{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                           {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                           {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}},
+                          uiScaleMode);
+    description::ReadEnum(properties, "screenMatchMode",
+                          {std::pair{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                           {"Expand", ScreenMatchMode::Expand},
+                           {"Shrink", ScreenMatchMode::Shrink}},
+                          screenMatchMode);
+    description::Read(properties, "referenceResolution", referenceResolution);
     matchWidthOrHeight = description::Value(properties, "matchWidthOrHeight", matchWidthOrHeight);
     scaleFactor = description::Value(properties, "scaleFactor", scaleFactor);
 }

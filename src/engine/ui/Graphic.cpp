@@ -29,13 +29,7 @@ bool Graphic::ContainsScreenPoint(Vector2 point) const {
 }
 
 void Graphic::ApplyDescription(const nlohmann::json& properties) {
-    if (description::Has(properties, "color")) {
-        const auto& c = description::At(properties, "color");
-        if (!c.is_array() || (c.size() != 3 && c.size() != 4))
-            throw std::invalid_argument("'color' must be [r, g, b] or [r, g, b, a]");
-        color_ =
-            Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
-    }
+    description::Read(properties, "color", color_);
     raycastTarget = description::Value(properties, "raycastTarget", raycastTarget);
 }
 

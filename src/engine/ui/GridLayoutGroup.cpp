@@ -96,25 +96,13 @@ void GridLayoutGroup::SetLayout(int axis) {
 
 void GridLayoutGroup::ApplyDescription(const nlohmann::json& properties) {
     LayoutGroup::ApplyDescription(properties);
-    if (description::Has(properties, "cellSize")) {
-        const auto& c = description::At(properties, "cellSize");
-        cellSize = Vector2(c.at(0).get<float>(), c.at(1).get<float>());
-    }
-    if (description::Has(properties, "spacing")) {
-        const auto& c = description::At(properties, "spacing");
-        spacing = Vector2(c.at(0).get<float>(), c.at(1).get<float>());
-    }
-    if (description::Has(properties, "constraint")) {
-        std::string name = description::At(properties, "constraint").get<std::string>();
-        if (name == "Flexible")
-            constraint = Constraint::Flexible;
-        else if (name == "FixedColumnCount")
-            constraint = Constraint::FixedColumnCount;
-        else if (name == "FixedRowCount")
-            constraint = Constraint::FixedRowCount;
-        else
-            throw std::invalid_argument("unknown constraint '" + name + "'");
-    }
+    description::Read(properties, "cellSize", cellSize);
+    description::Read(properties, "spacing", spacing);
+    description::ReadEnum(properties, "constraint",
+                          {std::pair{"Flexible", Constraint::Flexible},
+                           {"FixedColumnCount", Constraint::FixedColumnCount},
+                           {"FixedRowCount", Constraint::FixedRowCount}},
+                          constraint);
     constraintCount = description::Value(properties, "constraintCount", constraintCount);
 }
 

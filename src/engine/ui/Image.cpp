@@ -44,34 +44,17 @@ void Image::ApplyDescription(const nlohmann::json& properties) {
         sprite = Resources::Load<Sprite>(path);
         if (!sprite) Debug::LogWarning("The image '" + name() + "' names the missing sprite '" + path + "'", this);
     }
-    if (description::Has(properties, "imageType")) {
-        std::string t = description::At(properties, "imageType").get<std::string>();
-        if (t == "Simple")
-            type = Type::Simple;
-        else if (t == "Sliced")
-            type = Type::Sliced;
-        else if (t == "Tiled")
-            type = Type::Tiled;
-        else if (t == "Filled")
-            type = Type::Filled;
-        else
-            throw std::invalid_argument("unknown image type '" + t + "'");
-    }
-    if (description::Has(properties, "fillMethod")) {
-        std::string m = description::At(properties, "fillMethod").get<std::string>();
-        if (m == "Horizontal")
-            fillMethod = FillMethod::Horizontal;
-        else if (m == "Vertical")
-            fillMethod = FillMethod::Vertical;
-        else if (m == "Radial90")
-            fillMethod = FillMethod::Radial90;
-        else if (m == "Radial180")
-            fillMethod = FillMethod::Radial180;
-        else if (m == "Radial360")
-            fillMethod = FillMethod::Radial360;
-        else
-            throw std::invalid_argument("unknown fill method '" + m + "'");
-    }
+    description::ReadEnum(
+        properties, "imageType",
+        {std::pair{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}},
+        type);
+    description::ReadEnum(properties, "fillMethod",
+                          {std::pair{"Horizontal", FillMethod::Horizontal},
+                           {"Vertical", FillMethod::Vertical},
+                           {"Radial90", FillMethod::Radial90},
+                           {"Radial180", FillMethod::Radial180},
+                           {"Radial360", FillMethod::Radial360}},
+                          fillMethod);
     fillOrigin = description::Value(properties, "fillOrigin", fillOrigin);
     fillClockwise = description::Value(properties, "fillClockwise", fillClockwise);
     if (description::Has(properties, "fillAmount"))
