@@ -164,17 +164,11 @@ void AudioSource::ApplyDescription(const nlohmann::json& p) {
     spatialBlend = description::Value(p, "spatialBlend", spatialBlend);
     minDistance = description::Value(p, "minDistance", minDistance);
     maxDistance = description::Value(p, "maxDistance", maxDistance);
-    if (auto it = description::Find(p, "rolloffMode"); it != p.end() && it->is_string()) {
-        const std::string mode = it->get<std::string>();
-        if (mode == "Logarithmic")
-            rolloffMode = AudioRolloffMode::Logarithmic;
-        else if (mode == "Linear")
-            rolloffMode = AudioRolloffMode::Linear;
-        else if (mode == "Custom")
-            rolloffMode = AudioRolloffMode::Custom;
-        else
-            Debug::LogWarning("AudioSource: unknown rolloffMode '" + mode + "'");
-    }
+    description::ReadEnum(p, "rolloffMode",
+                          {std::pair{"Logarithmic", AudioRolloffMode::Logarithmic},
+                           {"Linear", AudioRolloffMode::Linear},
+                           {"Custom", AudioRolloffMode::Custom}},
+                          rolloffMode);
 }
 
 }  // namespace kvl

@@ -174,19 +174,21 @@ void Rigidbody::ApplyDescription(const nlohmann::json& p) {
     if (Read(p, "detectCollisions", b)) set_detectCollisions(b);
     if (Read(p, "centerOfMass", v)) set_centerOfMass(v);
     if (Read(p, "velocity", v)) set_velocity(v);
-    if (description::Has(p, "interpolation")) {
-        std::string s = description::At(p, "interpolation").get<std::string>();
-        set_interpolation(s == "Interpolate"   ? RigidbodyInterpolation::Interpolate
-                          : s == "Extrapolate" ? RigidbodyInterpolation::Extrapolate
-                                               : RigidbodyInterpolation::None);
-    }
-    if (description::Has(p, "collisionDetectionMode")) {
-        std::string s = description::At(p, "collisionDetectionMode").get<std::string>();
-        set_collisionDetectionMode(s == "Continuous"              ? CollisionDetectionMode::Continuous
-                                   : s == "ContinuousDynamic"     ? CollisionDetectionMode::ContinuousDynamic
-                                   : s == "ContinuousSpeculative" ? CollisionDetectionMode::ContinuousSpeculative
-                                                                  : CollisionDetectionMode::Discrete);
-    }
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
+    if (description::ReadEnum(p, "interpolation",
+                              {std::pair{"None", RigidbodyInterpolation::None},
+                               {"Interpolate", RigidbodyInterpolation::Interpolate},
+                               {"Extrapolate", RigidbodyInterpolation::Extrapolate}},
+                              interpolation))
+        set_interpolation(interpolation);
+    CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+    if (description::ReadEnum(p, "collisionDetectionMode",
+                              {std::pair{"Discrete", CollisionDetectionMode::Discrete},
+                               {"Continuous", CollisionDetectionMode::Continuous},
+                               {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
+                               {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}},
+                              detection))
+        set_collisionDetectionMode(detection);
     if (description::Has(p, "constraints")) {
         // A list of flag names ("FreezeRotationX", "FreezePosition", …) or a number.
         const auto& c = description::At(p, "constraints");

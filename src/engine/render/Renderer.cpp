@@ -85,19 +85,12 @@ void Renderer::ApplyDescription(const nlohmann::json& p) {
     enabled_ = description::Value(p, "enabled", enabled_);
     receiveShadows = description::Value(p, "receiveShadows", receiveShadows);
     sortingOrder = description::Value(p, "sortingOrder", sortingOrder);
-    if (auto it = description::Find(p, "shadowCastingMode"); it != p.end() && it->is_string()) {
-        const std::string mode = it->get<std::string>();
-        if (mode == "Off")
-            shadowCastingMode = ShadowCastingMode::Off;
-        else if (mode == "On")
-            shadowCastingMode = ShadowCastingMode::On;
-        else if (mode == "TwoSided")
-            shadowCastingMode = ShadowCastingMode::TwoSided;
-        else if (mode == "ShadowsOnly")
-            shadowCastingMode = ShadowCastingMode::ShadowsOnly;
-        else
-            Debug::LogWarning("Renderer: unknown shadowCastingMode '" + mode + "'");
-    }
+    description::ReadEnum(p, "shadowCastingMode",
+                          {std::pair{"Off", ShadowCastingMode::Off},
+                           {"On", ShadowCastingMode::On},
+                           {"TwoSided", ShadowCastingMode::TwoSided},
+                           {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}},
+                          shadowCastingMode);
     if (auto it = description::Find(p, "materials"); it != p.end() && it->is_array()) {
         std::vector<std::shared_ptr<const Material>> materials;
         for (const auto& path : *it) {
