@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <fstream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,14 @@ namespace kvl::testing {
 enum class DescribedMood { Calm, Aggressive, Passive };
 constexpr std::pair<const char*, DescribedMood> kDescribedMoods[] = {
     {"Calm", DescribedMood::Calm}, {"Aggressive", DescribedMood::Aggressive}, {"Passive", DescribedMood::Passive}};
+
+// The game's name tables list {value, name} records.
+struct DescribedMoodEntry {
+    DescribedMood value;
+    std::string_view name;
+};
+constexpr DescribedMoodEntry kDescribedMoodEntries[] = {
+    {DescribedMood::Calm, "Calm"}, {DescribedMood::Aggressive, "Aggressive"}, {DescribedMood::Passive, "Passive"}};
 
 struct DescribedSpawn {
     DescribedMood Mode = DescribedMood::Calm;
@@ -67,7 +77,7 @@ KVL2_DESCRIBED_FIELDS(DescribedTask, fields) {
         .Field("Label", &DescribedTask::Label)
         .Field("Offset", &DescribedTask::Offset)
         .Field("Tint", &DescribedTask::Tint)
-        .Enum("Mood", &DescribedTask::Mood, kDescribedMoods)
+        .Enum("Mood", &DescribedTask::Mood, std::span(kDescribedMoodEntries))
         .Enum("Moods", &DescribedTask::Moods, kDescribedMoods)
         .Record("Spawn", &DescribedTask::Spawn)
         .Field("Home", &DescribedTask::Home)
@@ -172,9 +182,14 @@ TEST_F(SceneDescriptionTest, ADescribedSceneRoundTripsFieldsTemplatesAndReferenc
     EXPECT_EQ(task->Speakers[0].get(), npcA);
     EXPECT_EQ(task->Speakers[1].get(), npcB);
     EXPECT_EQ(task->Probe.get(), b.transform().Find("SpeakTrigger")->gameObject().GetComponent<DescribedProbe>());
-    // Each copy of the template points at its own trigger, not at the template's or the other copy's.
+    // A copy of the template points at its own trigger, not at the template's; an override's reference
+    // reaches a child appended after it.
     EXPECT_EQ(npcA->SpeakTrigger.get(), &a.transform().Find("SpeakTrigger")->gameObject());
-    EXPECT_EQ(npcB->SpeakTrigger.get(), &b.transform().Find("SpeakTrigger")->gameObject());
+    EXPECT_EQ(npcB->SpeakTrigger.get(), &b.transform().Find("Badge")->gameObject());
+    GameObject* npcTemplate = Resources::Load("Described/Npc");
+    ASSERT_NE(npcTemplate, nullptr);
+    EXPECT_EQ(npcTemplate->GetComponent<DescribedNpc>()->SpeakTrigger.get(),
+              &npcTemplate->transform().Find("SpeakTrigger")->gameObject());
     GameObject& ground = *yard->GetRootGameObjects()[1];
     EXPECT_EQ(ground.layer(), ProjectSettings::LayerFromName("EnvGround"));
     EXPECT_TRUE(ground.isStatic());

@@ -229,8 +229,14 @@ GameObject& BuildObject(const json& node, GameObject* parent, std::unique_ptr<Ga
     if (node.contains("layer")) object.set_layer(LayerOf(node.at("layer"), Member(path, "layer")));
     if (node.contains("static")) object.set_isStatic(BoolAt(node, "static", path));
     // A node with "rect" is a UI element: its transform becomes a rect transform before anything reads it.
-    if (node.contains("rect"))
-        At(Member(path, "rect"), [&] { object.UseTransform<RectTransform>().ApplyDescription(node.at("rect")); });
+    if (node.contains("rect")) {
+        const json& rect = node.at("rect");
+        if (!rect.is_object()) throw DescriptionError(Member(path, "rect"), "must be an object");
+        description::Tracking tracking(rect);
+        At(Member(path, "rect"), [&] { object.UseTransform<RectTransform>().ApplyDescription(rect); });
+        if (std::vector<std::string> untaken = tracking.Untaken(); !untaken.empty())
+            throw DescriptionError(Member(Member(path, "rect"), untaken.front()), "unknown key");
+    }
     ApplyTransform(node, object, path);
     if (node.contains("components")) {
         const json& components = ArrayAt(node, "components", path);
