@@ -434,10 +434,10 @@ TEST_F(CrossingRoomTest, FiftyAgentsReplayBitForBitInFreshProcesses) {
 TEST_F(NavigationTest, DescriptionsDeclareStaticObjectsAgentsAndObstacles) {
     auto object = ObjectDescription::Build(nlohmann::json::parse(R"({
         "name": "Guard", "static": true,
-        "components": [{"type": "NavMeshAgent", "speed": 5, "stoppingDistance": 1.5, "areaMask": 9},
-                       {"type": "NavMeshObstacle", "shape": "Capsule", "radius": 0.7, "carving": true},
-                       {"type": "NavMeshModifier", "overrideArea": true, "area": 3},
-                       {"type": "NavMeshModifierVolume", "size": [2, 3, 4], "area": 2}]})"),
+        "components": [{"type": "NavMeshAgent", "fields": {"speed": 5, "stoppingDistance": 1.5, "areaMask": 9}},
+                       {"type": "NavMeshObstacle", "fields": {"shape": "Capsule", "radius": 0.7, "carving": true}},
+                       {"type": "NavMeshModifier", "fields": {"overrideArea": true, "area": 3}},
+                       {"type": "NavMeshModifierVolume", "fields": {"size": [2, 3, 4], "area": 2}}]})"),
                                            "Fallback");
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->isStatic());

@@ -7,9 +7,9 @@
 #include "engine/extras/WaterLevel.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -41,14 +41,13 @@ void Buoyancy::OnDisable() {
 }
 
 void Buoyancy::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     Read(p, "volumePerPoint", volumePerPoint);
     Read(p, "waterDensity", waterDensity);
     Read(p, "damping", damping);
-    if (p.contains("points")) {
+    if (description::Has(p, "points")) {
         points.clear();
-        for (const auto& v : p.at("points"))
-            points.emplace_back(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        for (const auto& v : description::At(p, "points")) points.push_back(description::ReadVector3(v));
     }
 }
 

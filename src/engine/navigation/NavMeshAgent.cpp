@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -491,22 +492,22 @@ void NavMeshAgent::SyncTransform(float dt) {
 }
 
 void NavMeshAgent::ApplyDescription(const nlohmann::json& p) {
-    agentTypeID = p.value("agentTypeID", agentTypeID);
-    radius = p.value("radius", radius);
-    height = p.value("height", height);
-    baseOffset = p.value("baseOffset", baseOffset);
-    speed = p.value("speed", speed);
-    angularSpeed = p.value("angularSpeed", angularSpeed);
-    acceleration = p.value("acceleration", acceleration);
-    stoppingDistance = p.value("stoppingDistance", stoppingDistance);
-    autoBraking = p.value("autoBraking", autoBraking);
+    agentTypeID = description::Value(p, "agentTypeID", agentTypeID);
+    radius = description::Value(p, "radius", radius);
+    height = description::Value(p, "height", height);
+    baseOffset = description::Value(p, "baseOffset", baseOffset);
+    speed = description::Value(p, "speed", speed);
+    angularSpeed = description::Value(p, "angularSpeed", angularSpeed);
+    acceleration = description::Value(p, "acceleration", acceleration);
+    stoppingDistance = description::Value(p, "stoppingDistance", stoppingDistance);
+    autoBraking = description::Value(p, "autoBraking", autoBraking);
     obstacleAvoidanceType = static_cast<ObstacleAvoidanceType>(
-        std::clamp(p.value("obstacleAvoidanceType", static_cast<int>(obstacleAvoidanceType)), 0, 4));
-    avoidancePriority = p.value("avoidancePriority", avoidancePriority);
-    areaMask = p.value("areaMask", areaMask);
-    updatePosition = p.value("updatePosition", updatePosition);
-    updateRotation = p.value("updateRotation", updateRotation);
-    updateUpAxis = p.value("updateUpAxis", updateUpAxis);
+        std::clamp(description::Value(p, "obstacleAvoidanceType", static_cast<int>(obstacleAvoidanceType)), 0, 4));
+    avoidancePriority = description::Value(p, "avoidancePriority", avoidancePriority);
+    areaMask = description::Value(p, "areaMask", areaMask);
+    updatePosition = description::Value(p, "updatePosition", updatePosition);
+    updateRotation = description::Value(p, "updateRotation", updateRotation);
+    updateUpAxis = description::Value(p, "updateUpAxis", updateUpAxis);
 }
 
 }  // namespace kvl

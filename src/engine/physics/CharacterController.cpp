@@ -11,11 +11,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/ControllerColliderHit.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -338,7 +338,7 @@ bool CharacterController::SimpleMove(Vector3 speed) {
 
 void CharacterController::ApplyDescription(const nlohmann::json& p) {
     Collider::ApplyDescription(p);
-    using physics_json::Read;
+    using description::Read;
     Vector3 v;
     float f;
     if (Read(p, "center", v)) set_center(v);

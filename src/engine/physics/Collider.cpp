@@ -7,10 +7,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
 
@@ -198,11 +198,11 @@ void Collider::OnDestroy() {
 
 void Collider::ApplyDescription(const nlohmann::json& p) {
     bool flag = enabled_;
-    if (physics_json::Read(p, "enabled", flag)) set_enabled(flag);
+    if (description::Read(p, "enabled", flag)) set_enabled(flag);
     flag = isTrigger_;
-    if (physics_json::Read(p, "isTrigger", flag)) set_isTrigger(flag);
-    if (p.contains("sharedMaterial") || p.contains("material")) {
-        std::string path = p.value("sharedMaterial", p.value("material", std::string()));
+    if (description::Read(p, "isTrigger", flag)) set_isTrigger(flag);
+    if (description::Has(p, "sharedMaterial") || description::Has(p, "material")) {
+        std::string path = description::Value(p, "sharedMaterial", description::Value(p, "material", std::string()));
         auto material = Resources::Load<PhysicMaterial>(path);
         if (!material) Debug::LogError("No physic material '" + path + "'", this);
         set_sharedMaterial(material);

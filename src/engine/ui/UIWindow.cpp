@@ -7,6 +7,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/EngineStatics.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -129,8 +130,8 @@ void UIWindow::OnDestroy() {
 void UIWindow::ApplyDescription(const nlohmann::json& properties) {
     auto read = [&](const char* key, auto& field,
                     std::initializer_list<std::pair<const char*, std::decay_t<decltype(field)>>> names) {
-        if (!properties.contains(key)) return;
-        std::string name = properties.at(key).get<std::string>();
+        if (!description::Has(properties, key)) return;
+        std::string name = description::At(properties, key).get<std::string>();
         for (auto& [n, v] : names)
             if (name == n) {
                 field = v;
@@ -145,7 +146,7 @@ void UIWindow::ApplyDescription(const nlohmann::json& properties) {
           {"Scale", Transition::Scale},
           {"Slide", Transition::Slide}});
     read("escapeKeyAction", escapeKeyAction, {{"None", EscapeKeyAction::None}, {"Hide", EscapeKeyAction::Hide}});
-    duration = properties.value("duration", duration);
+    duration = description::Value(properties, "duration", duration);
 }
 
 }  // namespace kvl

@@ -7,6 +7,7 @@
 #include "core/ZUIRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescribedFields.h"
 #include "engine/ui/Text.h"
 
 namespace kvl {
@@ -15,10 +16,10 @@ KVL2_REGISTER_COMPONENT(ResText);
 
 void ResText::Awake() { LoadLanguageResource(); }
 
-void ResText::ApplyDescription(const nlohmann::json& properties) {
-    OriginalText = properties.value("OriginalText", OriginalText);
-    ResourceCode = properties.value("ResourceCode", ResourceCode);
-    IgnoreText = properties.value("IgnoreText", IgnoreText);
+KVL2_DESCRIBED_FIELDS(ResText, fields) {
+    fields.Field("OriginalText", &ResText::OriginalText)
+        .Field("ResourceCode", &ResText::ResourceCode)
+        .Field("IgnoreText", &ResText::IgnoreText);
 }
 
 void ResText::LoadLanguageResource() {

@@ -21,7 +21,6 @@ public:
 
     void Awake() override;
     /// Takes "OriginalText", "ResourceCode", "IgnoreText".
-    void ApplyDescription(const nlohmann::json& properties) override;
 };
 
 }  // namespace kvl

@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/DescribedFields.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -29,11 +30,11 @@ void SafeAreaUpdater::Awake() {
     if (auto* image = GetComponent<Image>()) Destroy(image);
 }
 
-void SafeAreaUpdater::ApplyDescription(const nlohmann::json& properties) {
-    IgnoreVertical = properties.value("IgnoreVertical", IgnoreVertical);
-    IgnoreBottom = properties.value("IgnoreBottom", IgnoreBottom);
-    IsGameScene = properties.value("IsGameScene", IsGameScene);
-    IsGameControls = properties.value("IsGameControls", IsGameControls);
+KVL2_DESCRIBED_FIELDS(SafeAreaUpdater, fields) {
+    fields.Field("IgnoreVertical", &SafeAreaUpdater::IgnoreVertical)
+        .Field("IgnoreBottom", &SafeAreaUpdater::IgnoreBottom)
+        .Field("IsGameScene", &SafeAreaUpdater::IsGameScene)
+        .Field("IsGameControls", &SafeAreaUpdater::IsGameControls);
 }
 
 std::optional<SafeAreaUpdater::Anchors> SafeAreaUpdater::ComputeAnchors(Rect S, float W, float H) const {

@@ -39,7 +39,6 @@ public:
     void Awake() override;
     void Update() override;
     /// Takes "IgnoreVertical", "IgnoreBottom", "IsGameScene", "IsGameControls".
-    void ApplyDescription(const nlohmann::json& properties) override;
 };
 
 // Grows a rectangle's scale by the safe area's insets.
