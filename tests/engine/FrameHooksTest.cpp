@@ -131,7 +131,16 @@ TEST_F(FrameHooksTest, EachHookReachesTheClassesThatOverrideItInOrder) {
     int index = 0;
     for (const OverrideCase* c : order) {
         GameObject& o = GameObject::Create(std::string(c->name) + "#" + std::to_string(index++));
-        static_cast<Noting&>(c->add(o)).journal = journal;
+        Behaviour& b = c->add(o);
+        static_cast<Noting&>(b).journal = journal;
+        // What the class is known to override; a class never looked at counts as overriding every hook.
+        BehaviourHookSet expected = kEveryBehaviourHook;
+        if (c->add != &AdoptNoting<OnlyUpdate>)
+            expected = (c->fixed ? HookBit(BehaviourHook::FixedUpdate) : 0) |
+                       (c->update ? HookBit(BehaviourHook::Update) : 0) |
+                       (c->late ? HookBit(BehaviourHook::LateUpdate) : 0) |
+                       (c->pause ? HookBit(BehaviourHook::OnApplicationPause) : 0);
+        EXPECT_EQ(b.overriddenHooks(), expected) << c->name;
     }
     GameObject::Create("early").AddComponent<EarlyUpdateAndLate>().journal = journal;
 
