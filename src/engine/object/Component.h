@@ -88,6 +88,7 @@ protected:
     // Engine-side notifications for components that hold engine state (colliders, agents, ...).
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
 
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -97,6 +98,7 @@ private:
     bool enableCalled_ = false;
     bool destroyCalled_ = false;
     bool pendingDestroy_ = false;
+    bool isBehaviour_ = false;  // set by Behaviour, so that the life cycle tells one apart without a cast
 };
 
 }  // namespace kvl
