@@ -249,12 +249,12 @@ Outcome RunScenario() {
 
 // Guards against a change of the frame loop's listing that drops, repeats or reorders a hook call, or that
 // changes what the physics world does as a result: both digests were recorded on the loop before the
-// per-hook lists and must not move.
+// per-hook lists (with triggers that measure the shapes whole) and must not move.
 TEST(FrameOrderDigestTest, ScriptedScenarioKeepsItsHookOrderAndPhysics) {
     Outcome outcome = RunScenario();
     EXPECT_EQ(outcome.hookCalls, 889u);
-    EXPECT_EQ(outcome.hookDigest, 14893050955339179847ull);
-    EXPECT_EQ(outcome.physicsDigest, 5706818098802192042ull);
+    EXPECT_EQ(outcome.hookDigest, 16129501815356075299ull);
+    EXPECT_EQ(outcome.physicsDigest, 4716805550360462012ull);
 }
 
 }  // namespace
