@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "core/ObjectHelper.h"
-#include "core/SaveSlotStatus.h"
 #include "core/RecordFile.h"
+#include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -46,7 +46,9 @@ void GameSlots::CleanAndSort() {
 
 void GameSlots::Save() {
     try {
-        StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameSlots>::JSonSerialize(*this));
+        std::string& text = json::SaveTextBuffer();
+        ObjectHelper<GameSlots>::JSonSerializeTo(*this, text);
+        StorageEngine::WriteFile(kFolder, FileName, text);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Error saving slots: ") + e.what());
     }
