@@ -17,23 +17,28 @@ public:
     static inline long destroyed = 0;
 };
 
-// Destroying every root of a scene of N objects, as an unload does: the time per object should not grow
-// with N.
+// Destroying every root of a scene of range(0) objects, as an unload does, each with a behaviour that has a
+// destruction hook when range(1) is 1: the time per object (items per second) should not grow with the count.
 void BM_SceneTeardown(benchmark::State& state) {
     Engine engine(EngineSettings{30.0f, 1});
     Scene& scene = SceneManager::GetActiveScene();
     const auto count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < count; ++i) GameObject::Create("Prop").AddComponent<Marker>();
+        for (int i = 0; i < count; ++i) {
+            GameObject& o = GameObject::Create("Prop");
+            if (state.range(1)) o.AddComponent<Marker>();
+        }
         engine.RunFrame();
         state.ResumeTiming();
         scene.DestroyAllObjects();
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.SetComplexityN(count);
 }
-BENCHMARK(BM_SceneTeardown)->Arg(5000)->Arg(10000)->Arg(20000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneTeardown)
+    ->ArgsProduct({{5000, 10000, 20000, 40000}, {0, 1}})
+    ->ArgNames({"objects", "hooked"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
