@@ -89,6 +89,7 @@ TEST(SaveTextWriterTest, HostileValuesGiveTheTreeWritersBytes) {
         const char* name;
         std::function<void(const std::shared_ptr<Oddity>&)> set;
     };
+    std::vector<std::shared_ptr<Oddity>> looped;  // the records of loops, whose links the test breaks
     const std::vector<Case> cases = {
         {"defaults", [](auto&) {}},
         {"every control character, quote, backslash and DEL",
@@ -138,8 +139,9 @@ TEST(SaveTextWriterTest, HostileValuesGiveTheTreeWritersBytes) {
              o->Weights = {{"a\"b\\c\n", 1}, {"", 2}, {"\x01", 3}};
          }},
         {"reference loops through a member, a list and a map",
-         [](auto& o) {
+         [&](auto& o) {
              auto child = std::make_shared<Oddity>();
+             looped.push_back(child);
              child->Next = o;
              child->Children = {o, child};
              child->Named = {{"back", o}, {"self", child}};
@@ -180,9 +182,13 @@ TEST(SaveTextWriterTest, HostileValuesGiveTheTreeWritersBytes) {
             EXPECT_EQ(error, expectedError);
         }
         // Break the loops for the test's own memory.
-        record->Next.reset();
-        record->Children.clear();
-        record->Named.clear();
+        looped.push_back(record);
+        for (const auto& r : looped) {
+            r->Next.reset();
+            r->Children.clear();
+            r->Named.clear();
+        }
+        looped.clear();
     }
 }
 
