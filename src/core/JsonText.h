@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -74,25 +75,30 @@ public:
         std::size_t plain = 0;  // start of the run of bytes copied as they are
         for (std::size_t i = 0; i < text.size();) {
             auto c = static_cast<unsigned char>(text[i]);
-            if (c >= 0x80) {
+            if (kPlainByte[c]) {
+                ++i;
+            } else if (c >= 0x80) {
                 std::size_t length = Utf8Length(text, i);
                 if (length == 0) InvalidUtf8(text);
                 i += length;
-                continue;
+            } else {
+                out_.append(text.data() + plain, i - plain);
+                Escape(c);
+                plain = ++i;
             }
-            if (c >= 0x20 && c != '"' && c != '\\') {
-                ++i;
-                continue;
-            }
-            out_.append(text.data() + plain, i - plain);
-            Escape(c);
-            plain = ++i;
         }
         out_.append(text.data() + plain, text.size() - plain);
         out_.push_back('"');
     }
 
 private:
+    // The bytes copied as they are: printable ASCII but the quote and the backslash.
+    static constexpr auto kPlainByte = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     void Escape(unsigned char c) {
         static constexpr char kHex[] = "0123456789abcdef";
         switch (c) {
