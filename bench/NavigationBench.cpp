@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <benchmark/benchmark.h>
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+
+#include "PairedTiming.h"
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -82,6 +87,34 @@ void BM_CarvingChangeUntilUpToDate(benchmark::State& state) {
 }
 BENCHMARK(BM_CarvingChangeUntilUpToDate)->Unit(benchmark::kMicrosecond);
 
+// Plain Detour given our sample's query sequence: the nearest polygon in boxes of half size 2, 4, then 5 m
+// round the point until one holds a point within its half size, and that polygon's area. A user wanting the
+// nearest point within 5 m must grow the box so: one 5 m box gives a point in the box, not the nearest one.
+class PlainDetourSample {
+public:
+    explicit PlainDetourSample(const NavMeshData& mesh) : mesh_(*mesh.navMesh()), query_(*mesh.query()) {}
+    bool operator()(const float* center, float maxDistance, float* nearest) const {
+        dtPolyRef ref = 0;
+        for (float size = std::min(maxDistance, 2.0f);; size = std::min(maxDistance, size * 2)) {
+            const float extents[3] = {size, size, size};
+            if (dtStatusSucceed(query_.findNearestPoly(center, extents, &filter_, &ref, nearest)) && ref &&
+                dtVdist(center, nearest) <= size)
+                break;
+            ref = 0;
+            if (size >= maxDistance) break;
+        }
+        unsigned char area = 0;
+        if (ref) mesh_.getPolyArea(ref, &area);
+        return ref != 0 && dtVdist(center, nearest) <= maxDistance;
+    }
+
+private:
+    const dtNavMesh& mesh_;
+    const dtNavMeshQuery& query_;
+    dtQueryFilter filter_;
+};
+
+// Our sample paired with plain Detour on the same query sequence: "ratio" is ours over plain.
 void BM_SampleWithinFiveMetres(benchmark::State& state) {
     BakedWorld world;
     NavMeshHit hit;
@@ -90,10 +123,37 @@ void BM_SampleWithinFiveMetres(benchmark::State& state) {
         x = x > 80 ? -80 : x + 1.7f;
         benchmark::DoNotOptimize(NavMesh::SamplePosition({x, 2, 13}, hit, 5, NavMesh::AllAreas));
     }
+    PlainDetourSample plain(*NavigationSystem::Current()->MeshFor(0));
+    float ox = 0, px = 0, nearest[3];
+    bench::MeasurePair(
+        state,
+        [&] {
+            ox = ox > 80 ? -80 : ox + 1.7f;
+            benchmark::DoNotOptimize(NavMesh::SamplePosition({ox, 2, 13}, hit, 5, NavMesh::AllAreas));
+        },
+        [&] {
+            px = px > 80 ? -80 : px + 1.7f;
+            const float center[3] = {px, 2, 13};
+            benchmark::DoNotOptimize(plain(center, 5, nearest));
+        });
 }
 BENCHMARK(BM_SampleWithinFiveMetres);
 
-// The same query straight on Detour, for the ratio.
+// The fair baseline alone.
+void BM_PlainDetourGrowingSampleFiveMetres(benchmark::State& state) {
+    BakedWorld world;
+    PlainDetourSample plain(*NavigationSystem::Current()->MeshFor(0));
+    float x = 0, nearest[3];
+    for (auto _ : state) {
+        x = x > 80 ? -80 : x + 1.7f;
+        const float center[3] = {x, 2, 13};
+        benchmark::DoNotOptimize(plain(center, 5, nearest));
+    }
+}
+BENCHMARK(BM_PlainDetourGrowingSampleFiveMetres);
+
+// One 5 m box straight on Detour: cheaper than a nearest-within-5-m sample, since it may return a point that
+// is not the nearest; kept for comparison with earlier figures, not as the baseline.
 void BM_PlainDetourNearestPolyFiveMetres(benchmark::State& state) {
     BakedWorld world;
     dtNavMeshQuery* query = NavigationSystem::Current()->MeshFor(0)->query();
@@ -143,21 +203,120 @@ void BM_PlainDetourHundredMetrePath(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainDetourHundredMetrePath);
 
+// Where each of the 200 agents starts and where it walks to: across the world through its centre.
+struct Walk {
+    Vector3 from, to;
+};
+std::vector<Walk> TwoHundredWalks() {
+    std::vector<Walk> walks;
+    for (int i = 0; i < 200; ++i) {
+        float x = -95.0f + (i % 20) * 10, z = -95.0f + (i / 20) * 20;
+        walks.push_back({{x, 0, z}, {-x, 0, -z}});
+    }
+    return walks;
+}
+
+// Frames are measured in cycles of this many, each restarting every walk, so the work per frame is the same
+// however many iterations the benchmark runs (otherwise most agents arrive during a long run).
+constexpr int kCycleFrames = 30;
+
+// A plain Detour crowd on our mesh, set up and stepped the way the engine steps its own: the same agent
+// parameters, avoidance settings and filter, and the same sub-steps each frame.
+class PlainCrowd {
+public:
+    PlainCrowd(const NavMeshData& mesh, const std::vector<Walk>& walks) : mesh_(mesh), walks_(walks) {
+        crowd_ = dtAllocCrowd();
+        crowd_->init(512, 2.0f, mesh.navMesh());
+        for (int q = 0; q < 4; ++q) crowd_->setObstacleAvoidanceParams(q, mesh.crowd()->getObstacleAvoidanceParams(q));
+        *crowd_->getEditableFilter(0) = *mesh.crowd()->getFilter(0);
+        positions_.resize(walks.size() * 3);
+        Restart();
+    }
+    ~PlainCrowd() { dtFreeCrowd(crowd_); }
+
+    void Restart() {
+        for (int i = 0; i < crowd_->getAgentCount(); ++i)
+            if (crowd_->getAgent(i)->active) crowd_->removeAgent(i);
+        const float extents[3] = {1.5f, 2, 1.5f};
+        for (const Walk& walk : walks_) {
+            dtCrowdAgentParams params{};
+            params.radius = 0.5f;
+            params.height = 2;
+            params.maxAcceleration = 8;
+            params.maxSpeed = 3.5f;
+            params.collisionQueryRange = 0.5f * 12;
+            params.pathOptimizationRange = 0.5f * 30;
+            params.separationWeight = 2;
+            params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                                 DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            params.obstacleAvoidanceType = 3;  // the engine's default, high quality
+            float from[3] = {walk.from.x, walk.from.y, walk.from.z}, to[3] = {walk.to.x, walk.to.y, walk.to.z};
+            float start[3], end[3];
+            dtPolyRef startRef = 0, endRef = 0;
+            mesh_.query()->findNearestPoly(from, extents, crowd_->getFilter(0), &startRef, start);
+            mesh_.query()->findNearestPoly(to, extents, crowd_->getFilter(0), &endRef, end);
+            int index = crowd_->addAgent(start, &params);
+            if (index >= 0 && endRef) crowd_->requestMoveTarget(index, endRef, end);
+        }
+    }
+
+    // One frame: the sub-steps, then each agent's position read back, as a game moving its objects would.
+    void Frame(float deltaTime) {
+        int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / kEngineSubStep - 1e-4f)));
+        for (int i = 0; i < steps; ++i) crowd_->update(deltaTime / static_cast<float>(steps), nullptr);
+        for (int i = 0, n = 0; i < crowd_->getAgentCount() && n < static_cast<int>(walks_.size()); ++i)
+            if (const dtCrowdAgent* agent = crowd_->getAgent(i); agent->active)
+                dtVcopy(&positions_[3 * n++], agent->npos);
+    }
+
+private:
+    static constexpr float kEngineSubStep = 0.05f;  // the engine's longest crowd step
+    const NavMeshData& mesh_;
+    const std::vector<Walk>& walks_;
+    dtCrowd* crowd_ = nullptr;
+    std::vector<float> positions_;
+};
+
+// 200 agents walking across the world at time scale range(0), one engine frame per iteration, paired with
+// the plain crowd stepped the same way: "ratio" is our frame over the plain crowd's.
 void BM_TwoHundredAgentsFrame(benchmark::State& state) {
     BakedWorld world;
     Time::set_timeScale(static_cast<float>(state.range(0)));
-    for (int i = 0; i < 200; ++i) {
+    const std::vector<Walk> walks = TwoHundredWalks();
+    std::vector<NavMeshAgent*> agents;
+    for (const Walk& walk : walks) {
         GameObject& o = GameObject::Create("Agent");
-        float x = -95.0f + (i % 20) * 10, z = -95.0f + (i / 20) * 20;
-        o.transform().set_position({x, 0, z});
-        auto& agent = o.AddComponent<NavMeshAgent>();
-        agent.SetDestination({-x, 0, -z});
+        o.transform().set_position(walk.from);
+        agents.push_back(&o.AddComponent<NavMeshAgent>());
     }
+    auto restart = [&] {
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            agents[i]->Warp(walks[i].from);
+            agents[i]->SetDestination(walks[i].to);
+        }
+    };
+    restart();
     world.engine.RunFrame();
-    for (auto _ : state) world.engine.RunFrame();
+    const float deltaTime = Time::deltaTime();
+    PlainCrowd plain(*NavigationSystem::Current()->MeshFor(0), walks);
+    bench::PairClock ours, plainClock;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kCycleFrames == 0) {
+            restart();
+            plain.Restart();
+        }
+        ours.Start();
+        world.engine.RunFrame();
+        state.SetIterationTime(ours.Stop());
+        plainClock.Start();
+        plain.Frame(deltaTime);
+        plainClock.Stop();
+    }
+    bench::ReportPair(state, ours.nanoseconds(), plainClock.nanoseconds(), state.iterations());
     Time::set_timeScale(1);
 }
-BENCHMARK(BM_TwoHundredAgentsFrame)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoHundredAgentsFrame)->Arg(1)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

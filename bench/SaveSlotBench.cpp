@@ -2,12 +2,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "PairedTiming.h"
 #include "core/GameSlots.h"
 #include "core/ObjectHelper.h"
 #include "core/SaveSlotInfo.h"
@@ -23,6 +25,25 @@ namespace kvl {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The equipment cards the long game adds to the new hero's own.
+constexpr int kLongGameCards = 150;
+
+// An equipment card of the long game: a weapon or armour piece with four affixes.
+std::shared_ptr<GameCardEquipment> LongGameCard(int i) {
+    using Cards = ZTConsts::EquipCardTypes;
+    const Cards kinds[] = {Cards::FantasySword1H, Cards::FantasyBow,    Cards::BodyHeavy,
+                           Cards::BootsLight,     Cards::FantasyShield, Cards::GlovesLight};
+    auto equipment = std::make_shared<GameCardEquipment>(kinds[i % 6], 1 + i % 3, 10 + i % 30);
+    for (int a = 0; a < 4; ++a) {
+        auto affix = std::make_shared<EquipmentAffix>();
+        affix->Type = ZTConsts::EquipmentAffixesTypes::dmg_pct;
+        affix->Level = 1 + a;
+        affix->Value = 5 + a;
+        equipment->Suffixes.push_back(affix);
+    }
+    return equipment;
+}
 
 // A data folder of its own holding a long game: a hero far into the story with a full inventory, many
 // completed quests, unlocks, merchant stocks and allies.
@@ -47,21 +68,8 @@ private:
         ZTContext::CreateNewGameSlot(ZTContext::CreateNewPlayerHero(false), "Gardann", 1);
         SaveSlotStatus& slot = *ZTContext::Slot;
         slot.Hero->CharLevel = 40;
-        using Cards = ZTConsts::EquipCardTypes;
-        const Cards kinds[] = {Cards::FantasySword1H, Cards::FantasyBow,    Cards::BodyHeavy,
-                               Cards::BootsLight,     Cards::FantasyShield, Cards::GlovesLight};
-        auto card = [&](int i) {
-            auto equipment = std::make_shared<GameCardEquipment>(kinds[i % 6], 1 + i % 3, 10 + i % 30);
-            for (int a = 0; a < 4; ++a) {
-                auto affix = std::make_shared<EquipmentAffix>();
-                affix->Type = ZTConsts::EquipmentAffixesTypes::dmg_pct;
-                affix->Level = 1 + a;
-                affix->Value = 5 + a;
-                equipment->Suffixes.push_back(affix);
-            }
-            return equipment;
-        };
-        for (int i = 0; i < 150; ++i) slot.Equipments.push_back(card(i));
+        auto card = LongGameCard;
+        for (int i = 0; i < kLongGameCards; ++i) slot.Equipments.push_back(card(i));
         for (const auto& id : ZTConsts::Quests::All) {
             QuestStatus quest;
             quest.QuestId = std::string(id);
@@ -98,6 +106,26 @@ private:
     }
 };
 
+// The three files of a save, as they are on disk now: index, slot, purchase record.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> SaveFiles(const std::string& suffix) {
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
+    for (std::string name : {std::string("zvsfis"), LongGame::Get().entry->FileName, std::string("ztalmusics")})
+        files.emplace_back(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, name) + suffix,
+                           StorageEngine::ReadFileBytes(ZTConsts::SAVES_FOLDER, name));
+    return files;
+}
+
+// The plain use for durable bytes: each file written and flushed in place, one write and one flush.
+bool PlainWriteAndFlush(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& files) {
+    for (const auto& [path, bytes] : files) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0)
+            return false;
+    }
+    return true;
+}
+
 // One full save of the long game: index, slot file and purchase record, each atomic and flushed.
 void BM_SaveCurrentSlotLongGame(benchmark::State& state) {
     LongGame::Get();
@@ -112,21 +140,12 @@ BENCHMARK(BM_SaveCurrentSlotLongGame)->Unit(benchmark::kMillisecond);
 
 // The same three files' bytes written and flushed in place with plain system calls, to the same folder.
 void BM_PlainWriteAndFlushSameBytes(benchmark::State& state) {
-    LongGame& game = LongGame::Get();
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
-    for (std::string name : {std::string("zvsfis"), game.entry->FileName, std::string("ztalmusics")})
-        files.emplace_back(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, name) + ".plain",
-                           StorageEngine::ReadFileBytes(ZTConsts::SAVES_FOLDER, name));
-    for (auto _ : state) {
-        for (const auto& [path, bytes] : files) {
-            int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-                ::fsync(fd) != 0 || ::close(fd) != 0) {
-                state.SkipWithError("plain write failed");
-                break;
-            }
+    auto files = SaveFiles(".plain");
+    for (auto _ : state)
+        if (!PlainWriteAndFlush(files)) {
+            state.SkipWithError("plain write failed");
+            break;
         }
-    }
     for (const auto& file : files) fs::remove(file.first);
 }
 BENCHMARK(BM_PlainWriteAndFlushSameBytes)->Unit(benchmark::kMillisecond);
@@ -143,6 +162,70 @@ void BM_StorageWriteSameBytes(benchmark::State& state) {
     for (const auto& file : files) StorageEngine::DeleteFile(ZTConsts::SAVES_FOLDER, file.first);
 }
 BENCHMARK(BM_StorageWriteSameBytes)->Unit(benchmark::kMillisecond);
+
+// A full save of the long game with its slot grown (or shrunk) to about range(0) bytes by the number of
+// equipment cards, paired in each iteration with the plain write and flush of the same three files' bytes:
+// the "ratio" counter is the save over the plain write, and the text's time per byte should not grow with
+// the size.
+void BM_SaveSlotOfSize(benchmark::State& state) {
+    LongGame::Get();
+    SaveSlotStatus& slot = *ZTContext::Slot;
+    const auto target = static_cast<std::size_t>(state.range(0));
+    auto kept = slot.Equipments;
+    auto merchants = std::move(slot.Merchants);
+    auto quests = std::move(slot.CompletedQuests);
+    slot.Merchants.clear();
+    slot.CompletedQuests.clear();
+    slot.Equipments.resize(kept.size() - kLongGameCards);  // the new hero's own cards stay
+    auto bytes = [] {
+        return static_cast<double>(ObjectHelper<SaveSlotStatus>::JSonSerialize(ZTContext::Slot).size());
+    };
+    const double base = bytes();
+    for (int i = 0; i < 50; ++i) slot.Equipments.push_back(LongGameCard(i));
+    const double perCard = (bytes() - base) / 50;
+    while (bytes() < static_cast<double>(target)) {
+        int more = std::max(1, static_cast<int>((static_cast<double>(target) - bytes()) / perCard));
+        for (int k = 0; k < more; ++k)
+            slot.Equipments.push_back(LongGameCard(static_cast<int>(slot.Equipments.size())));
+    }
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false);
+    auto files = SaveFiles(".plain");
+    bench::PairClock ours, plain;
+    for (auto _ : state) {
+        ZTContext::AddPlayerGems(1, false);  // so that the purchase record is written each time
+        ours.Start();
+        ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false);
+        state.SetIterationTime(ours.Stop());
+        plain.Start();
+        if (!PlainWriteAndFlush(files)) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+        plain.Stop();
+    }
+    for (const auto& file : files) fs::remove(file.first);
+    bench::ReportPair(state, ours.nanoseconds(), plain.nanoseconds(), state.iterations());
+    state.counters["slot_bytes"] = static_cast<double>(
+        fs::file_size(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, LongGame::Get().entry->FileName)));
+    // The slot's text alone, per byte: the part of the save that grows with the slot (the flushes do not).
+    bench::PairClock text;
+    for (int i = 0; i < 5; ++i) {
+        text.Start();
+        benchmark::DoNotOptimize(ObjectHelper<SaveSlotStatus>::JSonSerialize(ZTContext::Slot));
+        text.Stop();
+    }
+    state.counters["text_ns_per_byte"] = text.nanoseconds() / 5 / state.counters["slot_bytes"].value;
+    slot.Equipments = std::move(kept);
+    slot.Merchants = std::move(merchants);
+    slot.CompletedQuests = std::move(quests);
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false);
+}
+BENCHMARK(BM_SaveSlotOfSize)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Arg(1 << 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Only the texts of the save: the slot and the index as JSON.
 void BM_SerialiseLongGame(benchmark::State& state) {

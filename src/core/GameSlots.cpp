@@ -62,7 +62,9 @@ void GameSlots::CleanAndSort() {
 
 void GameSlots::Save() {
     try {
-        StorageEngine::WriteFile(kFolder, FileName, ObjectHelper<GameSlots>::JSonSerialize(*this));
+        std::string& text = json::SaveTextBuffer();
+        ObjectHelper<GameSlots>::JSonSerializeTo(*this, text);
+        StorageEngine::WriteFile(kFolder, FileName, text);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Error saving slots: ") + e.what());
     }

@@ -20,6 +20,7 @@
 
 #include "core/EnumTraits.h"
 #include "core/JsonMembers.h"
+#include "core/JsonText.h"
 #include "core/RecordTypes.h"
 #include "engine/runtime/DateTime.h"
 
@@ -33,11 +34,6 @@ enum class ReadMode {
     Plain,               // present members are assigned, except numbers equal to 0 and false booleans
     DefaultsPopulating,  // present members are assigned; absent ones take their type's zero value
     AssignAll,           // present members are assigned, nulls and zero values included
-};
-
-struct WriteContext {
-    bool includeIgnored = false;
-    std::unordered_set<const void*> writing;  // objects being written, to skip reference loops
 };
 
 /// Records nest a few levels deep; anything past this is damage or an attack, refused while parsing.
@@ -507,8 +503,8 @@ struct Codec<std::shared_ptr<T>> {
     static Json Write(const std::shared_ptr<T>& p, WriteContext& context) {
         if (!p) return Json(nullptr);
         const void* identity = static_cast<const void*>(p.get());
-        if (context.writing.count(identity)) return Omitted();
-        context.writing.insert(identity);
+        if (context.IsWriting(identity)) return Omitted();
+        context.writing.push_back(identity);
         Json out = Json::object();
         std::type_index dynamicType = typeid(*p);
         if (dynamicType != std::type_index(typeid(T))) {
@@ -518,7 +514,7 @@ struct Codec<std::shared_ptr<T>> {
         } else {
             WriteMembers(*p, out, context);
         }
-        context.writing.erase(identity);
+        context.writing.pop_back();
         return out;
     }
     static void Read(const Json& j, std::shared_ptr<T>& p, ReadContext& context) {
@@ -565,6 +561,9 @@ void RegisterRecord(std::string_view name) {
                 WriteMembers(static_cast<const Derived&>(b), out, context);
             },
             [](const Json& j, Base& b, ReadContext& context) { ReadMembers(j, static_cast<Derived&>(b), context); },
+            [](const Base& b, TextWriter& out, WriteContext& context, bool& first) {
+                WriteMembersText(static_cast<const Derived&>(b), out, context, first);
+            },
         });
     };
     (addFor.template operator()<Bases>(), ...);

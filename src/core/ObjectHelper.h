@@ -34,8 +34,17 @@ public:
     }
     /// Compact JSON of a record held by value.
     static std::string JSonSerialize(const T& source) {
+        std::string text;
+        JSonSerializeTo(source, text);
+        return text;
+    }
+    /// The same text, in place of what `out` held (its capacity kept, so that a buffer reused by every save
+    /// stops growing after the first).
+    static void JSonSerializeTo(const T& source, std::string& out) {
+        out.clear();
         json::WriteContext context{GetSerializerSettings().includeIgnored, {}};
-        return json::WriteValue(source, context).dump();
+        json::TextWriter writer(out);
+        json::WriteText(source, writer, context);
     }
     /// Reads a record in the plain mode or, with setDefaults, the defaults-populating mode; empty or
     /// whitespace-only text gives null.
@@ -88,8 +97,11 @@ public:
     // Used by MultiObjectHelper.
     static std::string Serialize(const std::shared_ptr<T>& source, const JsonSerializerSettings& settings) {
         if (!source) return "null";
+        std::string text;
         json::WriteContext context{settings.includeIgnored, {}};
-        return json::WriteValue(source, context).dump();
+        json::TextWriter writer(text);
+        json::WriteText(source, writer, context);
+        return text;
     }
     static std::shared_ptr<T> Deserialize(std::string_view contents, const JsonDeserializerSettings& settings) {
         if (contents.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return nullptr;

@@ -14,6 +14,7 @@ namespace kvl::json {
 
 struct WriteContext;
 struct ReadContext;
+class TextWriter;
 
 /// How one concrete record class is made, written and read when it stands in a member of type Base.
 template <typename Base>
@@ -23,6 +24,8 @@ struct RecordType {
     std::function<std::shared_ptr<Base>()> create;
     std::function<void(const Base&, nlohmann::ordered_json&, WriteContext&)> write;
     std::function<void(const nlohmann::ordered_json&, Base&, ReadContext&)> read;
+    // Appends the members as save text; the bool is true while the object has no member yet.
+    std::function<void(const Base&, TextWriter&, WriteContext&, bool&)> writeText;
 };
 
 // The allow-list of record classes that a "$type" may name. A save file can only ever make the

@@ -89,7 +89,8 @@ void SaveSlotStatus::CheckStoredRanges() const {
 
 bool SaveSlotStatus::Save(const SaveSlotInfo& entry) const {
     try {
-        std::string text = ObjectHelper<SaveSlotStatus>::JSonSerialize(*this);
+        std::string& text = json::SaveTextBuffer();
+        ObjectHelper<SaveSlotStatus>::JSonSerializeTo(*this, text);
         StorageEngine::WriteFile(kFolder, SlotFile(entry), text);
         return true;
     } catch (const std::exception& e) {

@@ -93,6 +93,17 @@ pid_t TemporaryOwner(std::string_view name) {
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
+// The folders whose renames wait for the end of the open batches, and how many batches are open.
+struct PendingFolderFlushes {
+    int depth = 0;
+    std::vector<std::string> folders;
+};
+
+PendingFolderFlushes& PendingFlushes() {
+    static PendingFolderFlushes pending;
+    return pending;
+}
+
 }  // namespace
 
 StorageEngine::FolderStandIn::FolderStandIn(std::string_view folderName, std::string_view standInName)
@@ -110,6 +121,24 @@ StorageEngine::FolderStandIn::~FolderStandIn() {
 }
 
 bool StorageEngine::IsTemporaryName(std::string_view fileName) { return TemporaryOwner(fileName) != 0; }
+
+StorageEngine::FolderFlushBatch::FolderFlushBatch() { ++PendingFlushes().depth; }
+
+StorageEngine::FolderFlushBatch::~FolderFlushBatch() {
+    PendingFolderFlushes& pending = PendingFlushes();
+    if (--pending.depth > 0) return;
+    std::vector<std::string> folders = std::move(pending.folders);
+    pending.folders.clear();
+    for (const std::string& folder : folders) FlushFolder(folder);
+}
+
+void StorageEngine::FlushFolder(const std::string& folder) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
 
 std::string StorageEngine::BuildPath(std::string_view folderName, std::string_view fileName) {
     CheckName(folderName, "folder");
@@ -275,12 +304,15 @@ void StorageEngine::WriteAtomically(const std::string& path, const void* data, s
         throw;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace", path);
-    // Make the rename itself durable.
+    // Make the rename itself durable: now, or once for the whole batch. Within a batch each file is still
+    // flushed before its rename (so it is whole, old or new), and the renames are journaled in the order they
+    // were made, so a later file of the batch never lands without the earlier ones.
     std::string folder = fs::path(path).parent_path().string();
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    PendingFolderFlushes& pending = PendingFlushes();
+    if (pending.depth == 0) {
+        FlushFolder(folder);
+    } else if (std::find(pending.folders.begin(), pending.folders.end(), folder) == pending.folders.end()) {
+        pending.folders.push_back(std::move(folder));
     }
 }
 

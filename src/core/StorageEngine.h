@@ -65,10 +65,22 @@ public:
         std::string folderName_;
     };
 
+    /// While one is alive, the files written are flushed and renamed into place one by one, in the order
+    /// written, but their folders are flushed once, when the outermost batch ends, rather than after each
+    /// rename: a save of several files pays one folder flush.
+    class FolderFlushBatch {
+    public:
+        FolderFlushBatch();
+        ~FolderFlushBatch();
+        FolderFlushBatch(const FolderFlushBatch&) = delete;
+        FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+    };
+
 private:
     static void WriteAtomically(const std::string& path, const void* data, std::size_t size);
     static void MoveAsideIfDamaged(const std::string& path);
     static void RemoveStaleTemporaries(const std::string& folder);
+    static void FlushFolder(const std::string& folder);
 };
 
 }  // namespace kvl

@@ -207,6 +207,8 @@ void ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnClo
     slot->SaveType = saveType;
     slot->IsNewSlot = false;
 
+    // The slot, the index and the purchase record reach the disk in that order, with one folder flush.
+    StorageEngine::FolderFlushBatch flushOnce;
     if (!slot->Save(*entry)) {
         // The time stays uncounted and, for a new game, the slot stays new, so the next save tries again.
         entry->TotalPlayTimeTicks = previousTotal;

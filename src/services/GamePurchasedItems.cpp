@@ -40,7 +40,8 @@ std::shared_ptr<GamePurchasedItems> GamePurchasedItems::Load() {
 
 bool GamePurchasedItems::Save() {
     try {
-        std::string text = ObjectHelper<GamePurchasedItems>::JSonSerialize(*this);
+        std::string& text = json::SaveTextBuffer();
+        ObjectHelper<GamePurchasedItems>::JSonSerializeTo(*this, text);
         StorageEngine::WriteFile(kFolder, PREF_NAME, EncryptionHelper::EncryptToBytes_Aes(text));
         return true;
     } catch (const std::exception& e) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <string>
@@ -492,6 +493,49 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysForClipLength) {
     EXPECT_TRUE(anim.isPlaying());
     engine.RunFrames(2);
     EXPECT_FALSE(anim.isPlaying());
+}
+
+// Guards the log against a warning per animator per event: a crowd sharing clips whose events nobody
+// receives warns once for each clip and event name, and a new engine warns again.
+TEST(AnimatorWarningsTest, AnEventWithoutReceiverWarnsOncePerClipAndEventName) {
+    std::vector<std::string> lines;
+    EventToken token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string& line) {
+        if (type == LogType::Warning && line.find("has no receiver") != std::string::npos) lines.push_back(line);
+    });
+    auto controller = std::make_shared<AnimatorController>();
+    for (const char* name : {"Walk", "Wave"}) {
+        auto clip = std::make_shared<AnimationClip>(name, 0.5f, true);
+        clip->AddEvent({0.1f, "Footstep", {}});
+        clip->AddEvent({0.3f, "Footstep", {}});
+        clip->AddEvent({0.2f, "Sway", {}});
+        controller->AddClip(clip);
+    }
+    AnimatorController::Layer layer;
+    layer.name = "Base Layer";
+    for (int i = 0; i < 2; ++i) {
+        layer.states.push_back({});
+        layer.states.back().name = i == 0 ? "Walking" : "Waving";
+        layer.states.back().clip = i;
+    }
+    controller->AddLayer(layer);
+    for (int walkers : {20, 2}) {
+        Engine engine(EngineSettings{30.0f, 1});
+        for (int i = 0; i < walkers; ++i) {
+            Animator& a = GameObject::Create("Walker").AddComponent<Animator>();
+            a.set_runtimeAnimatorController(controller);
+            if (i % 2) a.Play("Waving");
+        }
+        engine.RunFrames(60);
+        ASSERT_EQ(lines.size(), 4u) << walkers << " walkers";
+        for (const char* pair : {"'Footstep' of clip 'Walk'", "'Footstep' of clip 'Wave'", "'Sway' of clip 'Walk'",
+                                 "'Sway' of clip 'Wave'"})
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.find(pair) != std::string::npos; }),
+                      1)
+                << pair;
+        lines.clear();
+    }
+    token.Unsubscribe();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/math/Mathf.h"
@@ -109,6 +111,45 @@ TEST_F(CameraTest, CopyFromTakesSettingsPoseAndLayer) {
     EXPECT_FLOAT_EQ(copy.farClipPlane, 120);
     EXPECT_EQ(copy.gameObject().layer(), 5);
     EXPECT_EQ(copy.transform().position(), Vector3(1, 2, 3));
+}
+
+// Guards the kept camera pose against going stale: after each change of the camera, of a parent far up its
+// chain, of its parent itself (re-parenting), and under a chain longer than the pose keeps link by link,
+// a projection equals the one computed from the transform's pose at that moment.
+TEST_F(CameraTest, ProjectionsFollowEveryChangeOfTheCamerasChain) {
+    std::vector<GameObject*> chain{&GameObject::Create("Top")};
+    for (int i = 0; i < 11; ++i) chain.push_back(&chain.back()->AddChild("Link" + std::to_string(i)));
+    GameObject& other = GameObject::Create("Other");
+    Camera& camera = chain[2]->AddChild("Lens").AddComponent<Camera>();
+    Transform& lens = camera.transform();
+    const Vector3 point(3, 2, 40);
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        Vector3 view = Quaternion::Inverse(lens.rotation()) * (point - lens.position());
+        Vector3 screen = camera.WorldToScreenPoint(point);
+        EXPECT_NEAR(screen.z, view.z, 1e-3f);
+        float halfHeight = view.z * std::tan(30.0f * Mathf::Deg2Rad);
+        EXPECT_NEAR(screen.x, (view.x / (halfHeight * 1920.0f / 1080.0f) + 1) / 2 * 1920, 0.05f);
+        EXPECT_NEAR(screen.y, (view.y / halfHeight + 1) / 2 * 1080, 0.05f);
+        EXPECT_EQ(camera.WorldToScreenPoint(point), screen);  // unchanged pose, same answer
+    };
+    check("at rest");
+    lens.set_localPosition({1, 0, -2});
+    check("the camera moved");
+    chain[0]->transform().Rotate({0, 25, 0});
+    check("the top of its chain turned");
+    other.transform().set_position({5, 5, 5});
+    check("an unrelated object moved");
+    lens.SetParent(&other.transform(), false);
+    check("re-parented keeping its local pose");
+    other.transform().set_position({-5, 1, 0});
+    check("its new parent moved");
+    lens.SetParent(&chain.back()->transform(), true);
+    check("under a chain of twelve");
+    chain[0]->transform().set_localScale({2, 2, 2});
+    check("the top of the long chain scaled");
+    chain[6]->transform().Translate({0, 3, 0});
+    check("a link of the long chain moved");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "SceneTestSupport.h"
 #include "engine/object/Ref.h"
@@ -196,6 +197,84 @@ TEST_F(SceneManagerTest, RegistryListsTheBuildOrderFirst) {
     ASSERT_TRUE(SceneRegistry::FirstScene());
     EXPECT_GE(SceneRegistry::Find(*SceneRegistry::FirstScene())->buildIndex, 0);
     EXPECT_EQ(SceneRegistry::Find("FixtureYard")->buildIndex, -1);
+}
+
+// Notes its object's name when destroyed, then runs what the test asks of that moment.
+class DestroyHook : public Behaviour {
+public:
+    DestroyHook(std::shared_ptr<Journal> journal, std::function<void()> then = {})
+        : journal_(std::move(journal)), then_(std::move(then)) {}
+    void OnDestroy() override {
+        journal_->push_back(gameObject().name());
+        if (then_) then_();
+    }
+
+private:
+    std::shared_ptr<Journal> journal_;
+    std::function<void()> then_;
+};
+
+// Guards the unload of a large scene: every root and child destroyed once, children first, in root order;
+// what destruction hooks do meanwhile (make an object, keep one across loads, destroy one early, reorder
+// roots, list the roots) works as before, and only what was kept across loads is left.
+TEST_F(SceneManagerTest, TeardownOfALargeSceneDestroysInOrderAndLeavesWhatWasKept) {
+    constexpr int kRoots = 3000;
+    auto name = [](char kind, int i) { return std::string(1, kind) + std::to_string(i); };
+    std::vector<GameObject*> roots;
+    int countSeen = -1;
+    std::string firstSeen;
+    for (int i = 0; i < kRoots; ++i) {
+        GameObject& root = GameObject::Create(name('R', i));
+        root.AddChild(name('C', i)).AddComponent<DestroyHook>(journal);
+        roots.push_back(&root);
+    }
+    auto hook = [&](int i, std::function<void()> then) {
+        roots[i]->AddComponent<DestroyHook>(journal, std::move(then));
+    };
+    for (int i = 0; i < kRoots; ++i) {
+        if (i == 10)
+            hook(i, [this] { GameObject::Create("Born").AddComponent<DestroyHook>(journal); });
+        else if (i == 20)
+            hook(i, [&] { DontDestroyOnLoad(*roots[1500]); });
+        else if (i == 30)
+            hook(i, [&] { DestroyImmediate(roots[40]); });
+        else if (i == 50)
+            hook(i, [&] { roots[kRoots - 1]->transform().SetAsFirstSibling(); });
+        else if (i == 60)
+            hook(i, [&] {
+                Scene& scene = *roots[60]->scene();
+                countSeen = scene.rootCount();
+                firstSeen = scene.GetRootGameObjects().front()->name();
+            });
+        else if (i != 1500)
+            hook(i, {});
+    }
+    engine.RunFrame();
+    Ref<GameObject> kept = roots[1500];
+
+    SceneManager::LoadScene("SceneManagerTest.Level");
+    engine.RunFrame();
+
+    Journal expected;
+    for (int i = 0; i < kRoots; ++i) {
+        if (i == 40 || i == 1500) continue;
+        expected.push_back(name('C', i));
+        expected.push_back(name('R', i));
+        if (i == 30) expected.insert(expected.end(), {"C40", "R40"});
+    }
+    expected.push_back("Born");
+    Journal destroyed = Take();  // the loaded scene's own object notes its hooks here too
+    std::erase_if(destroyed, [](const std::string& entry) { return entry.find(':') != std::string::npos; });
+    EXPECT_EQ(destroyed, expected);
+    // At R60's hook: R0..R59 gone, Born made, R1500 moved away; R2999 moved first by R50's hook.
+    EXPECT_EQ(countSeen, kRoots - 60 + 1 - 1);
+    EXPECT_EQ(firstSeen, name('R', kRoots - 1));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->scene(), &engine.dontDestroyOnLoadScene());
+    EXPECT_NE(GameObject::Find("C1500"), nullptr);
+    Scene& level = SceneManager::GetActiveScene();
+    ASSERT_EQ(level.rootCount(), 1);
+    EXPECT_EQ(level.GetRootGameObjects().front()->name(), "LevelObject");
 }
 
 }  // namespace

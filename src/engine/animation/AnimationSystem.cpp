@@ -71,4 +71,13 @@ int AnimationSystem::animatorCount() const {
     return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
 }
 
+bool AnimationSystem::NoteMissingReceiver(std::string_view clip, std::string_view event) {
+    auto found = missingReceivers_.find(clip);
+    if (found == missingReceivers_.end())
+        found = missingReceivers_.emplace(std::string(clip), std::set<std::string, std::less<>>{}).first;
+    if (found->second.contains(event)) return false;
+    found->second.emplace(event);
+    return true;
+}
+
 }  // namespace kvl

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/EngineModule.h"
@@ -32,11 +36,15 @@ public:
     void Remove(Animation& animation);
     /// Number of animators listed.
     int animatorCount() const;
+    /// Notes an animation event of a clip that found no receiver; true the first time for that clip and
+    /// event name in this engine (the one time it is worth a warning: a crowd shares its clips).
+    bool NoteMissingReceiver(std::string_view clip, std::string_view event);
 
 private:
     std::vector<Animator*> animators_;
     std::vector<Animation*> animations_;
     bool stepping_ = false;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> missingReceivers_;  // clip: events
 };
 
 }  // namespace kvl

@@ -553,13 +553,11 @@ bool Animator::FireEvents(const AnimationClip& clip, const Slot& slot, double le
             if (!alive->alive) return false;
         }
         if (!received) {
-            std::string key = clip.name() + "/" + e.functionName;
-            if (std::find(missingReceivers_.begin(), missingReceivers_.end(), key) == missingReceivers_.end()) {
-                missingReceivers_.push_back(key);
+            AnimationSystem* system = AnimationSystem::Instance();
+            if (!system || system->NoteMissingReceiver(clip.name(), e.functionName))
                 Debug::LogWarning("Animation event '" + e.functionName + "' of clip '" + clip.name() +
                                       "' has no receiver on '" + object.name() + "'",
                                   this);
-            }
         }
         return serial_ == serial;
     };

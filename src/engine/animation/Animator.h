@@ -296,7 +296,6 @@ private:
     float lastDeltaTime_ = 0;
     std::uint64_t serial_ = 0;  // changes whenever the machine starts over, so a step in flight stops
     mutable std::vector<int> warned_;
-    std::vector<std::string> missingReceivers_;
     bool registered_ = false;
 
     friend class AnimationSystem;

@@ -248,12 +248,13 @@ std::unique_ptr<GameObject> GameObject::CloneDetached() const {
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {
     if (parent_) return parent_->children_;
     if (!scene_) throw std::logic_error("a detached object has no siblings");
-    return scene_->roots_;
+    return scene_->CompactRoots();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     if (!parent_ && !scene_) return nullptr;
-    auto& list = siblings();
+    if (!parent_) return scene_->TakeRoot(*this);
+    auto& list = parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);

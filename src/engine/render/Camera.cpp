@@ -84,14 +84,51 @@ void Camera::set_aspect(float value) {
 
 void Camera::set_targetTexture(RenderTexture* target) { targetTexture_ = target; }
 
-Vector3 Camera::ToView(const Vector3& world) const {
+// Reading the world pose walks the parents (each step a rotation and a scaled point); markers over characters
+// project many points a frame through an unmoved camera, so the pose is kept while no transform of its
+// chain has changed: nothing anywhere (one counter), else each link's own counter, parent by parent.
+const Camera::Pose& Camera::CurrentPose() const {
     const Transform& t = transform();
-    return Quaternion::Inverse(t.rotation()) * (world - t.position());
+    const std::uint64_t global = Transform::globalPoseVersion();
+    if (pose_.read && pose_.globalVersion == global) return pose_;
+    if (pose_.read && pose_.linked) {
+        const Transform* link = &t;
+        int i = 0;
+        while (i < pose_.depth && link == pose_.chain[static_cast<std::size_t>(i)].first &&
+               link->localPoseVersion() == pose_.chain[static_cast<std::size_t>(i)].second) {
+            link = link->parent();
+            ++i;
+        }
+        if (i == pose_.depth && !link) {
+            pose_.globalVersion = global;
+            return pose_;
+        }
+    }
+    pose_.position = t.position();
+    pose_.rotation = t.rotation();
+    pose_.inverse = Quaternion::Inverse(pose_.rotation);
+    pose_.globalVersion = global;
+    pose_.read = true;
+    pose_.linked = true;
+    pose_.depth = 0;
+    for (const Transform* link = &t; link; link = link->parent()) {
+        if (pose_.depth == static_cast<int>(pose_.chain.size())) {
+            pose_.linked = false;
+            break;
+        }
+        pose_.chain[static_cast<std::size_t>(pose_.depth++)] = {link, link->localPoseVersion()};
+    }
+    return pose_;
+}
+
+Vector3 Camera::ToView(const Vector3& world) const {
+    const Pose& pose = CurrentPose();
+    return pose.inverse * (world - pose.position);
 }
 
 Vector3 Camera::FromView(const Vector3& view) const {
-    const Transform& t = transform();
-    return t.rotation() * view + t.position();
+    const Pose& pose = CurrentPose();
+    return pose.rotation * view + pose.position;
 }
 
 float Camera::HalfHeightAt(float depth) const {

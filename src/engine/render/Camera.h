@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -99,6 +102,20 @@ public:
     void ApplyDescription(const nlohmann::json& properties) override;
 
 private:
+    // The world pose the projections use, with what it was read at: the global pose counter and, for each
+    // transform from the camera's up its parents, its own change counter.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation, inverse;
+        std::uint64_t globalVersion = 0;
+        std::array<std::pair<const Transform*, std::uint64_t>, 8> chain{};
+        int depth = 0;        // transforms recorded in chain
+        bool read = false;    // whether the pose was read at all
+        bool linked = false;  // whether chain holds the whole chain (a longer one is read after any change)
+    };
+    // The pose, read again only when a transform it depends on has changed.
+    const Pose& CurrentPose() const;
+
     Vector3 ToView(const Vector3& world) const;
     Vector3 FromView(const Vector3& view) const;
     Vector3 ViewportToView(float vx, float vy, float depth) const;
@@ -112,6 +129,7 @@ private:
     mutable float tanHalfFov_ = 0.0f;
     std::uint64_t creation_ = 0;
     Ref<RenderTexture> targetTexture_;
+    mutable Pose pose_;
 };
 
 }  // namespace kvl

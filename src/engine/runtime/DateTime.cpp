@@ -122,15 +122,34 @@ bool DateTime::FromIso8601(std::string_view text, DateTime& result) {
     return true;
 }
 
+// Written digit by digit rather than through printf: a long game's save holds thousands of dates. Fields
+// out of their width (a year past 9999) go through printf, which widens them as before.
 std::string DateTime::ToIso8601() const {
     const std::int64_t time = TimeOfDay(ticks);
     const int magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    const std::chrono::year_month_day date = CivilDate(ticks);
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+    const int hour = static_cast<int>(time / TicksPerHour), minute = static_cast<int>(time / TicksPerMinute % 60);
+    const int second = static_cast<int>(time / TicksPerSecond % 60);
+    const long long fraction = static_cast<long long>(time % TicksPerSecond);
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02d:%02d", year(), month(), day(),
-                  static_cast<int>(time / TicksPerHour), static_cast<int>(time / TicksPerMinute % 60),
-                  static_cast<int>(time / TicksPerSecond % 60), static_cast<long long>(time % TicksPerSecond),
-                  offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
-    return buffer;
+    if (year < 0 || year > 9999 || hour > 99 || fraction < 0 || fraction > 9999999 || magnitude / 60 > 99) {
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02d:%02d", year, month, day, hour,
+                      minute, second, fraction, offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+        return buffer;
+    }
+    char* out = buffer;
+    auto digits = [&out](long long value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+        out += width;
+    };
+    auto put = [&out](char c) { *out++ = c; };
+    digits(year, 4), put('-'), digits(month, 2), put('-'), digits(day, 2), put('T');
+    digits(hour, 2), put(':'), digits(minute, 2), put(':'), digits(second, 2), put('.'), digits(fraction, 7);
+    put(offsetMinutes < 0 ? '-' : '+'), digits(magnitude / 60, 2), put(':'), digits(magnitude % 60, 2);
+    return std::string(buffer, out);
 }
 
 int DateTime::year() const { return static_cast<int>(CivilDate(ticks).year()); }

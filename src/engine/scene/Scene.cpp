@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Engine.h"
@@ -8,7 +10,7 @@ namespace kvl {
 
 namespace {
 
-std::vector<Ref<GameObject>> Snapshot(const std::vector<std::unique_ptr<GameObject>>& roots) {
+std::vector<Ref<GameObject>> Snapshot(std::span<const std::unique_ptr<GameObject>> roots) {
     std::vector<Ref<GameObject>> out;
     out.reserve(roots.size());
     for (auto& root : roots) out.emplace_back(root.get());
@@ -24,15 +26,38 @@ Scene::~Scene() { roots_.clear(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(roots_.size());
-    for (auto& root : roots_) out.push_back(root.get());
+    out.reserve(roots().size());
+    for (auto& root : roots()) out.push_back(root.get());
     return out;
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(const GameObject& root) {
+    std::unique_ptr<GameObject> owned;
+    if (gone_ < roots_.size() && roots_[gone_].get() == &root) {
+        owned = std::move(roots_[gone_++]);
+        // Dropped once they are half the list: each slot is moved at most once per slot emptied before it,
+        // so a teardown of n roots costs n, not n squared.
+        if (gone_ * 2 >= roots_.size()) CompactRoots();
+        return owned;
+    }
+    auto it = std::find_if(roots_.begin() + static_cast<std::ptrdiff_t>(gone_), roots_.end(),
+                           [&](const auto& p) { return p.get() == &root; });
+    if (it == roots_.end()) return nullptr;
+    owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+std::vector<std::unique_ptr<GameObject>>& Scene::CompactRoots() {
+    roots_.erase(roots_.begin(), roots_.begin() + static_cast<std::ptrdiff_t>(gone_));
+    gone_ = 0;
+    return roots_;
 }
 
 void Scene::GoLive() {
     live_ = true;
     // Awake and OnEnable may create, move or destroy objects: walk a snapshot and skip what went away.
-    for (auto& root : Snapshot(roots_))
+    for (auto& root : Snapshot(roots()))
         if (GameObject* object = root.get(); object && object->scene() == this) object->RefreshLifecycle();
     if (Engine::HasCurrent()) Engine::Current().NotifySceneWoken(*this);
 }
@@ -40,8 +65,8 @@ void Scene::GoLive() {
 void Scene::DestroyAllObjects() {
     Engine& engine = Engine::Current();
     // OnDestroy may create objects in this scene; they go too, within a bounded number of passes.
-    for (int pass = 0; pass < 16 && !roots_.empty(); ++pass)
-        for (auto& root : Snapshot(roots_))
+    for (int pass = 0; pass < 16 && rootCount() > 0; ++pass)
+        for (auto& root : Snapshot(roots()))
             if (GameObject* object = root.get(); object && object->scene() == this) engine.DestroyNow(*object);
 }
 

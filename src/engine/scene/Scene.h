@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,13 @@ public:
     /// Whether the scene has been built and its objects run their life cycle.
     bool isLoaded() const { return live_; }
     /// The root objects in order.
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    std::span<const std::unique_ptr<GameObject>> roots() const {
+        return {roots_.data() + gone_, roots_.size() - gone_};
+    }
     /// The root objects in order, as plain pointers.
     std::vector<GameObject*> GetRootGameObjects() const;
     /// Number of root objects.
-    int rootCount() const { return static_cast<int>(roots_.size()); }
+    int rootCount() const { return static_cast<int>(roots_.size() - gone_); }
 
     /// Makes the scene live: every active object runs Awake and OnEnable, in hierarchy order.
     void GoLive();
@@ -40,10 +44,18 @@ public:
 
 private:
     friend class GameObject;
+    // Takes a root out of the list; null when it is not one of this scene's roots.
+    std::unique_ptr<GameObject> TakeRoot(const GameObject& root);
+    // The list of roots with nothing gone before them, for the operations that index it.
+    std::vector<std::unique_ptr<GameObject>>& CompactRoots();
+
     std::string name_;
     int handle_;
     bool live_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    // Roots leave mostly from the front (a teardown destroys them in order): the first root leaves by
+    // emptying its slot, and the emptied slots before the first root, gone_ of them, are dropped together.
+    std::size_t gone_ = 0;
 };
 
 }  // namespace kvl
