@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITest.h"
 #include "rules/GameCardSpell.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -25,6 +26,8 @@ std::shared_ptr<GameCardSpell> Spell(int button, bool toggle) {
 
 class InputEngineTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     InputEngineTest() : engine(EngineSettings{30.0f, 1}) {}
     // One frame, then the owner's poll, as the hero controller does in its Update.
     void Frame() {

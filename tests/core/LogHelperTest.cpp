@@ -10,6 +10,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -19,6 +20,8 @@ using Line = std::pair<LogType, std::string>;
 // Collects every engine log line written during a test.
 class LogHelperTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     LogHelperTest() {
         token_ = Debug::LogMessageReceived().Subscribe(
             [this](LogType type, const std::string& text) { lines.emplace_back(type, text); });

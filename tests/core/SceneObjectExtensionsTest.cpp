@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Engine.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -28,6 +29,8 @@ class Beacon : public Component {};
 //       └ Éclair ─ Ünterstand
 class SceneObjectExtensionsTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     Engine engine;
     GameObject& level = GameObject::Create("Level");
     GameObject& allies = level.AddChild("Allies");

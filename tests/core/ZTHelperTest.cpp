@@ -307,6 +307,8 @@ class Probe : public Component {};
 
 class ZTHelperSceneTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     Engine engine;
 };
 

@@ -9,6 +9,7 @@
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "engine/runtime/Debug.h"
 #include "rules/GameCardEquipment.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -75,6 +76,8 @@ TEST(ArmorTableTest, RequiredAttributeBySubCategory) {
 // Collects the debug error lines written while it lives.
 class ArmorPartTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     ArmorPartTest() {
         token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string& text) {
             if (type == LogType::Error) errors.push_back(text);

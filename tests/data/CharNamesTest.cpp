@@ -32,6 +32,8 @@ V Variant(int number) { return static_cast<V>(number); }
 // break, which the resource format would keep as part of the last text.
 class CharNamesTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     CharNamesTest() {
         texts_.Write("Lang/AutoGen/zmonstersres.txt",
                      "char_FantasyGoblin=Goblin\n"

@@ -10,6 +10,7 @@
 #include "engine/runtime/Debug.h"
 #include "rules/PlayerHeroPart.h"
 #include "rules/PlayerHeroPartCategory.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -93,6 +94,8 @@ TEST(HeroPartsTest, CatalogueIsBuiltAnewOnEachCall) {
 // Collects the lines of the engine log written during a test.
 class RelinkTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     RelinkTest() {
         token_ =
             Debug::LogMessageReceived().Subscribe([this](LogType, const std::string& text) { lines.push_back(text); });

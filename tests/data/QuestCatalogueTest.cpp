@@ -16,6 +16,7 @@
 #include "core/ZTContext.h"
 #include "data/quests/QuestRowBuilder.h"
 #include "rules/QuestsHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -31,6 +32,8 @@ using LinePtr = std::shared_ptr<QuestDialogueLine>;
 // and a record shows which key each of its texts was fetched by.
 class QuestCatalogueTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     QuestCatalogueTest() { WriteTexts(""); }
 
     void WriteTexts(const std::string& text) { texts_.Write("Lang/AutoGen/zquestsres.txt", text); }

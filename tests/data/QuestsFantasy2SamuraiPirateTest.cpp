@@ -12,6 +12,7 @@
 #include "core/ZTContext.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestsHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -29,6 +30,8 @@ constexpr std::string_view QuestIds[] = {"FAN_P06", "FAN_P07", "FAN_P08", "SAM_P
 // which the resource format would keep as part of the last text.
 class QuestsFantasy2SamuraiPirateTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     QuestsFantasy2SamuraiPirateTest() {
         texts_.Write("Lang/AutoGen/zquestsres.txt",
                      "PIR_P02_title=The Fort\n"

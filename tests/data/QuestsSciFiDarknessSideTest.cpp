@@ -9,6 +9,7 @@
 #include "core/ZTContext.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestsHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -21,6 +22,8 @@ using Item = ZTConsts::ItemCardTypes;
 // sees which key each field was fetched by, and a field that was never looked up stays empty.
 class QuestsSciFiDarknessSideTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     QuestsSciFiDarknessSideTest() { texts_.Write("Lang/AutoGen/zquestsres.txt", ""); }
 
     static const QuestTaskInfo& TaskOf(const QuestInfo& quest, int seq) {

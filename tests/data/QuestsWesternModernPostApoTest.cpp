@@ -12,6 +12,7 @@
 #include "core/ZTContext.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestsHelper.h"
+#include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {
@@ -42,6 +43,8 @@ constexpr std::string_view QuestIds[] = {"WES_P01", "WES_P02", "MOD_P01", "MOD_P
 // break, which the resource format would keep as part of the last text.
 class QuestsWesternModernPostApoTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     QuestsWesternModernPostApoTest() {
         std::string text;
         for (std::size_t i = 0; i < std::size(HeldTexts); ++i)

@@ -16,6 +16,7 @@
 #include "engine/scene/Resources.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -27,6 +28,8 @@ std::string Shown(const std::string& number) { return "<color=#f1d852><b>" + num
 // The spell and general texts of a temporary asset folder in an English culture.
 class SpellTextsTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     SpellTextsTest() : culture_(Application::cultureName()) {
         root_ = std::filesystem::temp_directory_path() /
                 ("kvl2-spelltexts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +

@@ -9,6 +9,7 @@
 #include "core/ZRes.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
+#include "support/StateGuard.h"
 
 namespace kvl::testing {
 
@@ -16,6 +17,8 @@ namespace kvl::testing {
 // on every machine.
 class CardTextsFixture : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     CardTextsFixture() : culture_(Application::cultureName()) {
         Application::SetCultureName("en-US");
         Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");

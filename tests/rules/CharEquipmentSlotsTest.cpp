@@ -5,6 +5,7 @@
 
 #include "core/ObjectHelper.h"
 #include "rules/CharEquipmentSlots.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -14,6 +15,8 @@ using Categories = ZTConsts::EquipCategories;
 // Three equipped slots, the middle one holding no card.
 class CharEquipmentSlotsTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     CharEquipmentSlotsTest() {
         slots.Set(Categories::Weapon, sword);
         slots.Set(Categories::Shield, nullptr);

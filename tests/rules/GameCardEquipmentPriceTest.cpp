@@ -5,6 +5,7 @@
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "engine/math/Mathf.h"
 #include "rules/GameCardEquipment.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -82,6 +83,8 @@ TEST(GameCardEquipmentPriceTest, AffixesAddTheirGoldPrices) {
 // A card of the catalogue, with affixes and slots, against a fresh card of the same kind.
 class DisassembleTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     static std::shared_ptr<GameCardEquipment> Card(Rarities rarity) {
         auto card = std::make_shared<GameCardEquipment>(ZTConsts::EquipCardTypes::FantasySword1H, 1, 4, rarity);
         card->SuffixesSlots = 3;

@@ -10,6 +10,7 @@
 #include "core/SaveSlotInfo.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardSpell.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -36,6 +37,8 @@ std::set<std::string> Keys(const json::Json& object) {
 // A catalogue card with affixes, slots and spent ammunition, as a save slot holds one.
 class EquipmentRecordTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     EquipmentRecordTest() {
         card = std::make_shared<GameCardEquipment>(Types::FantasyAxe1H, 1, 3,
                                                    ZTConsts::EquipRarities::C_ShopNormalGoldKelvars, true);

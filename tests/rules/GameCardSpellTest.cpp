@@ -16,6 +16,7 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
+#include "support/StateGuard.h"
 
 namespace kvl {
 namespace {
@@ -254,6 +255,8 @@ TEST(GameCardSpellTest, InitRebuildsFromTheCatalogueAndKeepsIdentity) {
 // The weapon-kind names of a temporary asset folder, so the joined text shows which names were chosen.
 class RequiredWeaponsTextTest : public ::testing::Test {
 protected:
+    ::kvl::testing::StateGuard guard_;
+
     RequiredWeaponsTextTest() : culture_(Application::cultureName()) {
         root_ = std::filesystem::temp_directory_path() /
                 ("kvl2-spellweapons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

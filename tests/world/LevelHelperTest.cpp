@@ -156,7 +156,10 @@ TEST_F(LevelHelperTest, ProjectileNames) {
     }
 }
 
-class LevelHelperSceneTest : public EngineTest {};
+class LevelHelperSceneTest : public EngineTest {
+protected:
+    testing::StateGuard guard_;
+};
 
 // Guards the speaker lookup ("CHS0" is the scene's hero; otherwise the first match; none without a list) and
 // the portrait camera in front of a character, looking at half its height.
@@ -219,6 +222,8 @@ namespace {
 
 class TrailTest : public EngineTest {
 protected:
+    testing::StateGuard guard_;
+
     TrailTest() {
         for (const char* path : {"Trails/slash_medium_enemy", "Trails/slash_heavy_enemy", "Trails/slash_medium_fire"})
             Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<WeaponTrail>(); });
@@ -263,6 +268,8 @@ namespace {
 
 class HudMarkerTest : public EngineTest {
 protected:
+    testing::StateGuard guard_;
+
     HudMarkerTest() {
         Resources::RegisterTemplate("GameScene/Minimap/TestMarker",
                                     [](GameObject& root) { root.AddComponent<HudWayfinderElement>(); });
