@@ -37,14 +37,22 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     /// Runs when another collider enters this object's trigger (or this trigger enters another's).
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    /// Runs each physics step while another collider stays inside a trigger.
-    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    /// Runs each physics step while another collider stays inside a trigger. The base does nothing and marks
+    /// the hook unheard: a behaviour that leaves it to the base is not called for it again.
+    virtual void OnTriggerStay(Collider& other) {
+        (void)other;
+        unheardHooks_ |= kUnheardTriggerStay;
+    }
     /// Runs when another collider leaves a trigger, is disabled or is destroyed.
     virtual void OnTriggerExit(Collider& other) { (void)other; }
     /// Runs when a collision with this object's colliders begins.
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
-    /// Runs each physics step while a collision lasts.
-    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    /// Runs each physics step while a collision lasts. The base does nothing and marks the hook unheard, as
+    /// OnTriggerStay's does.
+    virtual void OnCollisionStay(const Collision& collision) {
+        (void)collision;
+        unheardHooks_ |= kUnheardCollisionStay;
+    }
     /// Runs when a collision ends.
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     /// Runs when this object's character motor hits a collider while moving.
@@ -75,12 +83,18 @@ public:
     /// Whether Start has run.
     bool started() const { return started_; }
 
+    static constexpr std::uint8_t kUnheardTriggerStay = 1;
+    static constexpr std::uint8_t kUnheardCollisionStay = 2;
+    /// The per-step hooks this behaviour was seen to leave to the base (kUnheard… bits): callers may skip them.
+    std::uint8_t unheardHooks() const { return unheardHooks_; }
+
 private:
     friend class Engine;
     friend class GameObject;
     bool enabled_ = true;
     bool started_ = false;
     std::uint64_t dispatchSeq_ = 0;  // non-zero while listed for the per-frame hooks
+    std::uint8_t unheardHooks_ = 0;
 };
 
 }  // namespace kvl

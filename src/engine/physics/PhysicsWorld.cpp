@@ -12,7 +12,10 @@ bool PairCandidateFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroad
     auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
     if (a->getUserIndex() == kQueryObject || b->getUserIndex() == kQueryObject) return false;
-    if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+    if (!a->hasContactResponse() || !b->hasContactResponse()) {
+        world->triggerCandidates.emplace(std::min(a, b), std::max(a, b));
+        return false;
+    }
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     return true;
 }
@@ -64,6 +67,7 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->owner = this;
+    impl_->pairCandidateFilter.world = impl_.get();
     for (auto& row : layerMatrix_) row = ~0u;
     impl_->world.setGravity(ToBt(gravity_));
     impl_->world.setForceUpdateAllAabbs(false);

@@ -101,7 +101,7 @@ void WheelCollider::PhysicsStep(float dt) {
     filter.layerMask = Physics::DefaultRaycastLayers;
     filter.triggers = QueryTriggerInteraction::Ignore;
     filter.ignoreBody = rb;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = hits_;
     world->RaycastHits(origin, -up, suspensionDistance + radius, filter, true, hits);
     if (motorTorque != 0) rb->WakeUp();  // a driven vehicle never sleeps
     float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
@@ -115,7 +115,8 @@ void WheelCollider::PhysicsStep(float dt) {
         spin_ += angularVelocity_ * dt;
         return;
     }
-    const RaycastHit& h = hits.front();
+    const RaycastHit h = hits.front();
+    hits.clear();  // its collider pointer is not kept past the step
     float c = std::clamp(suspensionDistance + radius - h.distance, 0.0f, suspensionDistance);
     // The compression rate is the wheel centre's speed toward the ground, read from the body at this instant
     // (a difference of two steps' compressions lags half a step and lets a stiff spring ring on).

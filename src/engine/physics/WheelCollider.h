@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/physics/BeforeSolverStep.h"
+
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/WheelHit.h"
 
 namespace kvl {
@@ -71,6 +74,7 @@ private:
     float angularVelocity_ = 0;
     float spin_ = 0;
     WheelHit hit_;
+    std::vector<RaycastHit> hits_;  // the suspension ray's answer, kept so that a step allocates nothing
 };
 
 }  // namespace kvl
