@@ -63,6 +63,13 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
 
 }  // namespace
 
+namespace {
+// The last engine asked for its world and the answer: a module lookup casts through every module, and wheels
+// and triggers ask many times a step. Reset when that world goes.
+const Engine* currentEngine = nullptr;
+PhysicsWorld* currentWorld = nullptr;
+}  // namespace
+
 // ---- the module ----
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
@@ -80,6 +87,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (currentWorld == this) currentWorld = nullptr, currentEngine = nullptr;
     // Everything has left by now (components leave as they are destroyed); drop what may remain.
     for (auto& rec : impl_->colliders) {
         impl_->RemoveOwnObject(*rec);
@@ -95,7 +103,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() {
     if (!Engine::HasCurrent()) return nullptr;
-    return Engine::Current().GetModule<PhysicsWorld>();
+    Engine& engine = Engine::Current();
+    if (&engine != currentEngine || !currentWorld) {
+        currentEngine = &engine;
+        currentWorld = engine.GetModule<PhysicsWorld>();
+    }
+    return currentWorld;
 }
 
 void PhysicsWorld::set_gravity(Vector3 value) {
