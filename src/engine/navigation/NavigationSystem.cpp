@@ -20,9 +20,10 @@ KVL2_ENGINE_MODULE(NavigationSystem)
 
 namespace {
 // Agents move at most this far and this long in one sub-step, so that a fast time scale follows the same corners
-// (0.6 m keeps a walk at time scale 12 within 0.5 m of its way at time scale 1); their avoidance of one another
+// (0.7 m, two sub-steps for a 3.5 m/s walker at 30 frames a second, keeps a walk at time scale 12 within
+// 0.5 m of its way at time scale 1 and its arrival within 2 %); their avoidance of one another
 // is planned once a frame, in the first sub-step (see Step).
-constexpr float kMaxStepLength = 0.6f;
+constexpr float kMaxStepLength = 0.7f;
 constexpr float kMaxSubStep = 0.2f;
 }  // namespace
 
