@@ -2,10 +2,13 @@
 // reads as a ratio from one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/object/Behaviour.h"
@@ -83,6 +86,113 @@ public:
     int entered = 0;
 };
 
+// Runs two equal workloads in alternating blocks and reports each one's mean and their ratio as counters, so
+// one run of one benchmark gives the figure: the block keeps the clock's own cost out of sub-microsecond work.
+void PairedRatio(benchmark::State& state, int block, const std::function<void()>& ours,
+                 const std::function<void()>& plain) {
+    using Clock = std::chrono::steady_clock;
+    double oursNs = 0, plainNs = 0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < block; ++i) ours();
+        auto t1 = Clock::now();
+        for (int i = 0; i < block; ++i) plain();
+        auto t2 = Clock::now();
+        oursNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        runs += block;
+    }
+    state.counters["ours_us"] = oursNs / 1000.0 / static_cast<double>(runs);
+    state.counters["plain_us"] = plainNs / 1000.0 / static_cast<double>(runs);
+    state.counters["ratio"] = plainNs > 0 ? oursNs / plainNs : 0;
+}
+
+// Trigger overlaps the way plain Bullet is meant to give them: triggers are sensors (no contact response) in a
+// group of their own that only movers' group pairs with, so the broadphase pairs movers with triggers alone and
+// the step's own narrow phase leaves each touching pair a manifold with points.
+constexpr int kMoverGroup = 64;
+constexpr int kTriggerGroup = 128;
+
+struct FairTriggerWorld : PlainWorld {
+    std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> previous, current;
+    int enters = 0;
+
+    FairTriggerWorld() { world.setForceUpdateAllAabbs(false); }
+    void AddTrigger(btVector3 position, btVector3 half) {
+        shapes.push_back(std::make_unique<btBoxShape>(half));
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shapes.back().get());
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
+        o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world.addCollisionObject(o.get(), kTriggerGroup, kMoverGroup);
+        objects.push_back(std::move(o));
+    }
+    btRigidBody& AddMover(btVector3 position, btVector3 half) {
+        btRigidBody& b = AddBody(position, half, 0, true);
+        world.removeRigidBody(&b);
+        world.addRigidBody(&b, kMoverGroup, kTriggerGroup);
+        return b;
+    }
+    // The touching pairs read off the step's manifolds; a pair new since the last step is an enter.
+    void Step() {
+        world.stepSimulation(0.02f, 0, 0.02f);
+        current.clear();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            bool touching = false;
+            for (int j = 0; j < m->getNumContacts() && !touching; ++j)
+                touching = m->getContactPoint(j).getDistance() <= 0;
+            if (touching)
+                current.emplace_back(std::min(m->getBody0(), m->getBody1()), std::max(m->getBody0(), m->getBody1()));
+        }
+        std::sort(current.begin(), current.end());
+        std::size_t k = 0;
+        for (const auto& p : current) {
+            while (k < previous.size() && previous[k] < p) ++k;
+            if (k == previous.size() || previous[k] != p) ++enters;
+        }
+        std::swap(previous, current);
+    }
+};
+
+// The ray our queries use, on plain Bullet: its broadphase walks the tree and every box met is tested by the
+// same analytic slab test (no convex cast), keeping the nearest.
+struct SlabRay : btBroadphaseRayCallback {
+    btVector3 from, dir;
+    float length, nearest;
+    SlabRay(btVector3 a, btVector3 b) : from(a), dir((b - a).normalized()), length((b - a).length()), nearest(length) {
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* box = static_cast<const btBoxShape*>(obj->getCollisionShape());
+        const btTransform& pose = obj->getWorldTransform();
+        btVector3 h = box->getHalfExtentsWithMargin();
+        btVector3 o = pose.invXform(from);
+        btVector3 d = pose.getBasis().transpose() * dir;
+        float enter = 0, leave = nearest;
+        for (int k = 0; k < 3; ++k) {
+            if (std::fabs(d[k]) < 1e-12f) {
+                if (o[k] < -h[k] || o[k] > h[k]) return true;
+                continue;
+            }
+            float t0 = (-h[k] - o[k]) / d[k], t1 = (h[k] - o[k]) / d[k];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+            if (enter > leave) return true;
+        }
+        nearest = std::min(nearest, enter);
+        return true;
+    }
+    bool hit() const { return nearest < length; }
+};
+
 PhysicsWorld& World(Engine& engine) { return *engine.GetModule<PhysicsWorld>(); }
 
 Vector3 GridPoint(int i, int perRow, float spacing, float y) {
@@ -124,39 +234,62 @@ BENCHMARK(BM_Step1000Bodies_Plain)->Unit(benchmark::kMicrosecond);
 
 // ---- a 100 m ray among 2,000 boxes (goal < 2 µs) ----
 
-void BM_Ray2000Boxes_Ours(benchmark::State& state) {
-    Engine engine;
-    Random::InitState(5);
+void OurBoxes2000(unsigned seed) {
+    Random::InitState(seed);
     for (int i = 0; i < 2000; ++i)
         OurBox({Random::Range(0.0f, 100.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 100.0f)}, {1, 1, 1});
     Physics::SyncTransforms();
+}
+
+void PlainBoxes2000(PlainWorld& w, unsigned seed) {
+    Random::InitState(seed);
+    for (int i = 0; i < 2000; ++i)
+        w.AddStatic({Random::Range(0.0f, 100.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 100.0f)},
+                    {0.5f, 0.5f, 0.5f});
+    w.world.updateAabbs();
+}
+
+bool OurRay(int n) {
     RaycastHit hit;
+    return Physics::Raycast({-1, 2, static_cast<float>(n % 100)}, {1, 0, 0}, hit, 100);
+}
+
+// Plain Bullet's best use for an exact ray among boxes: its broadphase tree walk with the analytic slab test
+// ours uses (its convex-cast ray is slower and inexact), nearest kept.
+bool PlainRay(PlainWorld& w, int n) {
+    float z = static_cast<float>(n % 100);
+    btVector3 from(-1, 2, z), to(99, 2, z);
+    SlabRay ray(from, to);
+    w.broadphase.rayTest(from, to, ray);
+    return ray.hit();
+}
+
+void BM_Ray2000Boxes_Ours(benchmark::State& state) {
+    Engine engine;
+    OurBoxes2000(5);
     int n = 0;
-    for (auto _ : state) {
-        float z = static_cast<float>(n++ % 100);
-        benchmark::DoNotOptimize(Physics::Raycast({-1, 2, z}, {1, 0, 0}, hit, 100));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(OurRay(n++));
 }
 BENCHMARK(BM_Ray2000Boxes_Ours);
 
 void BM_Ray2000Boxes_Plain(benchmark::State& state) {
     PlainWorld w;
-    Random::InitState(5);
-    for (int i = 0; i < 2000; ++i)
-        w.AddStatic({Random::Range(0.0f, 100.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 100.0f)},
-                    {0.5f, 0.5f, 0.5f});
-    w.world.updateAabbs();
+    PlainBoxes2000(w, 5);
     int n = 0;
-    for (auto _ : state) {
-        float z = static_cast<float>(n++ % 100);
-        btVector3 from(-1, 2, z), to(99, 2, z);
-        btCollisionWorld::ClosestRayResultCallback cb(from, to);
-        cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // the exact cast, as ours
-        w.world.rayTest(from, to, cb);
-        benchmark::DoNotOptimize(cb.hasHit());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(PlainRay(w, n++));
 }
 BENCHMARK(BM_Ray2000Boxes_Plain);
+
+void BM_Ray2000Boxes_Ratio(benchmark::State& state) {
+    Engine engine;
+    OurBoxes2000(5);
+    PlainWorld w;
+    PlainBoxes2000(w, 5);
+    int a = 0, b = 0;
+    PairedRatio(
+        state, 64, [&] { benchmark::DoNotOptimize(OurRay(a++)); }, [&] { benchmark::DoNotOptimize(PlainRay(w, b++)); });
+}
+BENCHMARK(BM_Ray2000Boxes_Ratio);
 
 // ---- a sphere cast into a buffer of 6 (goal < 10 µs) ----
 
@@ -256,77 +389,111 @@ BENCHMARK(BM_Overlap500Characters_Plain);
 
 // ---- 300 movers and 200 triggers, per step (goal < 0.3 ms) ----
 
-void BM_MoversAndTriggers_Ours(benchmark::State& state) {
-    Engine engine;
-    Random::InitState(8);
-    for (int i = 0; i < 200; ++i)
-        OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true)
-            .AddComponent<TriggerCounter>();
+struct OurMovers {
     std::vector<Rigidbody*> movers;
-    for (int i = 0; i < 300; ++i) {
-        GameObject& o = OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.6f, 1.8f, 0.6f});
-        auto& rb = o.AddComponent<Rigidbody>();
-        rb.set_isKinematic(true);
-        movers.push_back(&rb);
-    }
-    PhysicsWorld& world = World(engine);
     int n = 0;
-    for (auto _ : state) {
+    OurMovers() {
+        Random::InitState(8);
+        for (int i = 0; i < 200; ++i)
+            OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true)
+                .AddComponent<TriggerCounter>();
+        for (int i = 0; i < 300; ++i) {
+            GameObject& o = OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.6f, 1.8f, 0.6f});
+            auto& rb = o.AddComponent<Rigidbody>();
+            rb.set_isKinematic(true);
+            movers.push_back(&rb);
+        }
+    }
+    void Step(PhysicsWorld& world) {
         float dx = (n++ % 200 < 100) ? 0.1f : -0.1f;
         for (Rigidbody* rb : movers) rb->MovePosition(rb->position() + Vector3(dx, 0, 0));
         world.FixedStep(0.02f);
     }
-}
-BENCHMARK(BM_MoversAndTriggers_Ours)->Unit(benchmark::kMicrosecond);
+};
 
-void BM_MoversAndTriggers_Plain(benchmark::State& state) {
-    PlainWorld w;
-    Random::InitState(8);
-    std::vector<btCollisionObject*> triggers;
-    for (int i = 0; i < 200; ++i)
-        triggers.push_back(
-            &w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2}, true));
+// Plain Bullet's best use for movers and triggers: sensors in their own filter group, kinematic movers paired
+// with them only, overlaps read from the step's manifolds (no contact test per trigger).
+struct PlainMovers : FairTriggerWorld {
     std::vector<btRigidBody*> movers;
-    for (int i = 0; i < 300; ++i)
-        movers.push_back(
-            &w.AddBody({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.3f, 0.9f, 0.3f}, 1, true));
     int n = 0;
-    for (auto _ : state) {
+    PlainMovers() {
+        Random::InitState(8);
+        for (int i = 0; i < 200; ++i)
+            AddTrigger({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2});
+        for (int i = 0; i < 300; ++i)
+            movers.push_back(
+                &AddMover({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {0.3f, 0.9f, 0.3f}));
+    }
+    void Move() {
         float dx = (n++ % 200 < 100) ? 0.1f : -0.1f;
         for (btRigidBody* b : movers) {
             btTransform t = b->getWorldTransform();
             t.getOrigin() += btVector3(dx, 0, 0);
             b->setWorldTransform(t);
         }
-        w.world.stepSimulation(0.02f, 0, 0.02f);
-        // The triggers' overlaps, one contact test each (what a trigger system on plain Bullet must do).
-        for (btCollisionObject* t : triggers) {
-            CountContacts cb;
-            w.world.contactTest(t, cb);
-            benchmark::DoNotOptimize(cb.count);
-        }
+        Step();
     }
+};
+
+void BM_MoversAndTriggers_Ours(benchmark::State& state) {
+    Engine engine;
+    OurMovers scene;
+    PhysicsWorld& world = World(engine);
+    for (auto _ : state) scene.Step(world);
+}
+BENCHMARK(BM_MoversAndTriggers_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_MoversAndTriggers_Plain(benchmark::State& state) {
+    PlainMovers w;
+    for (auto _ : state) w.Move();
+    benchmark::DoNotOptimize(w.enters);
 }
 BENCHMARK(BM_MoversAndTriggers_Plain)->Unit(benchmark::kMicrosecond);
 
+void BM_MoversAndTriggers_Ratio(benchmark::State& state) {
+    Engine engine;
+    OurMovers scene;
+    PhysicsWorld& world = World(engine);
+    PlainMovers w;
+    PairedRatio(
+        state, 1, [&] { scene.Step(world); }, [&] { w.Move(); });
+}
+BENCHMARK(BM_MoversAndTriggers_Ratio)->Unit(benchmark::kMicrosecond);
+
 // ---- a typical location: 50 characters, 300 static colliders, 40 triggers, per step (goal < 0.1 ms) ----
 
-void BM_TypicalLocationStep_Ours(benchmark::State& state) {
-    Engine engine;
+void OurTypicalLocation() {
     Random::InitState(9);
     OurBox({50, -0.5f, 50}, {200, 1, 200});
     for (int i = 0; i < 300; ++i) OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 2, 2});
     for (int i = 0; i < 40; ++i)
         OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true)
             .AddComponent<TriggerCounter>();
-    std::vector<CharacterController*> characters;
     for (int i = 0; i < 50; ++i) {
         GameObject& o = GameObject::Create("Character");
         o.transform().set_position({Random::Range(0.0f, 100.0f), 0.1f, Random::Range(0.0f, 100.0f)});
-        auto& cc = o.AddComponent<CharacterController>();
-        cc.set_center({0, 1, 0});
-        characters.push_back(&cc);
+        o.AddComponent<CharacterController>().set_center({0, 1, 0});
     }
+}
+
+// Plain Bullet's best use for a typical location: the statics in the default group, the triggers as sensors
+// in their own group paired with the characters (kinematic) only, overlaps read from the step's manifolds.
+struct PlainTypicalLocation : FairTriggerWorld {
+    PlainTypicalLocation() {
+        Random::InitState(9);
+        AddStatic({50, -0.5f, 50}, {100, 0.5f, 100});
+        for (int i = 0; i < 300; ++i)
+            AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {1, 1, 1});
+        for (int i = 0; i < 40; ++i)
+            AddTrigger({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2});
+        for (int i = 0; i < 50; ++i)
+            AddMover({Random::Range(0.0f, 100.0f), 1.1f, Random::Range(0.0f, 100.0f)}, {0.5f, 1, 0.5f});
+    }
+};
+
+void BM_TypicalLocationStep_Ours(benchmark::State& state) {
+    Engine engine;
+    OurTypicalLocation();
     PhysicsWorld& world = World(engine);
     world.FixedStep(0.02f);
     for (auto _ : state) world.FixedStep(0.02f);
@@ -334,26 +501,23 @@ void BM_TypicalLocationStep_Ours(benchmark::State& state) {
 BENCHMARK(BM_TypicalLocationStep_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_TypicalLocationStep_Plain(benchmark::State& state) {
-    PlainWorld w;
-    Random::InitState(9);
-    w.AddStatic({50, -0.5f, 50}, {100, 0.5f, 100});
-    for (int i = 0; i < 300; ++i) w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {1, 1, 1});
-    std::vector<btCollisionObject*> triggers;
-    for (int i = 0; i < 40; ++i)
-        triggers.push_back(
-            &w.AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 1, 2}, true));
-    for (int i = 0; i < 50; ++i)
-        w.AddBody({Random::Range(0.0f, 100.0f), 1.1f, Random::Range(0.0f, 100.0f)}, {0.5f, 1, 0.5f}, 1, true);
-    for (auto _ : state) {
-        w.world.stepSimulation(0.02f, 0, 0.02f);
-        for (btCollisionObject* t : triggers) {
-            CountContacts cb;
-            w.world.contactTest(t, cb);
-            benchmark::DoNotOptimize(cb.count);
-        }
-    }
+    PlainTypicalLocation w;
+    w.Step();
+    for (auto _ : state) w.Step();
 }
 BENCHMARK(BM_TypicalLocationStep_Plain)->Unit(benchmark::kMicrosecond);
+
+void BM_TypicalLocationStep_Ratio(benchmark::State& state) {
+    Engine engine;
+    OurTypicalLocation();
+    PhysicsWorld& world = World(engine);
+    world.FixedStep(0.02f);
+    PlainTypicalLocation w;
+    w.Step();
+    PairedRatio(
+        state, 1, [&] { world.FixedStep(0.02f); }, [&] { w.Step(); });
+}
+BENCHMARK(BM_TypicalLocationStep_Ratio)->Unit(benchmark::kMicrosecond);
 
 // ---- a 2.7 m Move among 200 colliders (goal < 10 µs) ----
 
@@ -406,8 +570,7 @@ BENCHMARK(BM_Move27AmongColliders_Plain);
 
 // ---- four wheels per step (goal < 4 µs) ----
 
-void BM_FourWheels_Ours(benchmark::State& state) {
-    Engine engine;
+std::vector<WheelCollider*> OurCar() {
     OurBox({0, -0.5f, 0}, {200, 1, 200});
     GameObject& car = OurBox({0, 1, 0}, {1.8f, 0.5f, 4});
     car.AddComponent<Rigidbody>().set_mass(1200);
@@ -421,26 +584,55 @@ void BM_FourWheels_Ours(benchmark::State& state) {
         wheels.push_back(&wc);
     }
     Physics::SyncTransforms();
+    return wheels;
+}
+
+// Plain Bullet's best use for four suspension rays: the broadphase walk with the same analytic box test our
+// ray uses, a spring force at each wheel that touches.
+struct PlainCar : PlainWorld {
+    btRigidBody* car;
+    btVector3 offsets[4] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
+    PlainCar() {
+        AddStatic({0, -0.5f, 0}, {100, 0.5f, 100});
+        car = &AddBody({0, 1, 0}, {0.9f, 0.25f, 2}, 1200);
+        world.updateAabbs();
+    }
+    void Step() {
+        for (const btVector3& o : offsets) {
+            btVector3 from = car->getWorldTransform() * o, to = from - btVector3(0, 0.65f, 0);
+            SlabRay ray(from, to);
+            broadphase.rayTest(from, to, ray);
+            if (ray.hit()) car->applyForce(btVector3(0, 35000 * (1 - ray.nearest / ray.length), 0), o);
+        }
+    }
+};
+
+void BM_FourWheels_Ours(benchmark::State& state) {
+    Engine engine;
+    std::vector<WheelCollider*> wheels = OurCar();
     for (auto _ : state)
         for (WheelCollider* wc : wheels) wc->PhysicsStep(0.02f);
 }
 BENCHMARK(BM_FourWheels_Ours);
 
 void BM_FourWheels_Plain(benchmark::State& state) {
-    PlainWorld w;
-    w.AddStatic({0, -0.5f, 0}, {100, 0.5f, 100});
-    btRigidBody& car = w.AddBody({0, 1, 0}, {0.9f, 0.25f, 2}, 1200);
-    w.world.updateAabbs();
-    btVector3 offsets[4] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
-    for (auto _ : state)
-        for (const btVector3& o : offsets) {
-            btVector3 from = car.getWorldTransform() * o, to = from - btVector3(0, 0.65f, 0);
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            w.world.rayTest(from, to, cb);
-            if (cb.hasHit()) car.applyForce(btVector3(0, 35000 * (1 - cb.m_closestHitFraction), 0), o);
-        }
+    PlainCar w;
+    for (auto _ : state) w.Step();
 }
 BENCHMARK(BM_FourWheels_Plain);
+
+void BM_FourWheels_Ratio(benchmark::State& state) {
+    Engine engine;
+    std::vector<WheelCollider*> wheels = OurCar();
+    PlainCar w;
+    PairedRatio(
+        state, 16,
+        [&] {
+            for (WheelCollider* wc : wheels) wc->PhysicsStep(0.02f);
+        },
+        [&] { w.Step(); });
+}
+BENCHMARK(BM_FourWheels_Ratio);
 
 }  // namespace
 

@@ -132,7 +132,7 @@ bool NavMeshAgent::JoinCrowd(NavMeshData& mesh, const Vector3& at) {
     params.userData = this;
     float pos[3];
     ToFloats(at, pos);
-    int index = mesh.crowd()->addAgent(pos, &params);
+    int index = mesh.AddCrowdMember(pos, params, this);
     if (index < 0) return false;
     mesh_ = &mesh;
     crowdIndex_ = index;
@@ -356,7 +356,7 @@ void NavMeshAgent::PrepareUpdate() {
     }
 }
 
-void NavMeshAgent::BeforeStep() {
+void NavMeshAgent::BeforeStep(bool plan) {
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
     if (!agent) return;
     RefillCorridor();
@@ -380,6 +380,10 @@ void NavMeshAgent::BeforeStep() {
     agent->params.maxSpeed = limit;
     agent->params.maxAcceleration = acceleration;
     ChooseAvoidance();
+    // Between planning sub-steps the agent steers along its corridor and keeps clear of others by separation
+    // and the crowd's collision pass; the sampled avoidance (half of an update's cost) waits for the next frame.
+    if (!plan)
+        agent->params.updateFlags &= ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO);
     if (velocityOverride_) {
         if (agent->targetState != DT_CROWDAGENT_TARGET_VELOCITY) {
             savedTargetRef_ = agent->targetRef;
@@ -459,6 +463,32 @@ void NavMeshAgent::TrackProgress(float dt, bool wantsToWalk) {
     progressFrom_ = simulatedPosition_;
 }
 
+namespace {
+
+// A fingerprint of which components a hierarchy holds and which of its objects are active.
+std::uint64_t HierarchyStamp(const GameObject& o) {
+    std::uint64_t h = o.componentsStamp() * 2 + (o.activeInHierarchy() ? 1 : 0);
+    h ^= reinterpret_cast<std::uintptr_t>(&o) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    for (const auto& child : o.children()) {
+        std::uint64_t c = HierarchyStamp(*child);
+        h ^= c + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+}  // namespace
+
+const std::vector<Ref<Collider>>& NavMeshAgent::SweptColliders() {
+    std::uint64_t stamp = HierarchyStamp(gameObject());
+    if (stamp != sweptCollidersStamp_) {
+        sweptCollidersStamp_ = stamp;
+        sweptColliders_.clear();
+        for (Collider* collider : gameObject().GetComponentsInChildren<Collider>())
+            sweptColliders_.emplace_back(collider);
+    }
+    return sweptColliders_;
+}
+
 void NavMeshAgent::SyncTransform(float dt) {
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
     if (!agent) return;
@@ -481,8 +511,8 @@ void NavMeshAgent::SyncTransform(float dt) {
         writtenPosition_ = transform().position();
         // A walk, not a teleport: the physics sweeps the agent's colliders along it, so a fast time scale
         // still crosses every trigger on the way.
-        for (Collider* collider : gameObject().GetComponentsInChildren<Collider>())
-            collider->RecordSweptMove(from, fromRotation, versionBefore);
+        for (const Ref<Collider>& collider : SweptColliders())
+            if (Collider* c = collider.get()) c->RecordSweptMove(from, fromRotation, versionBefore);
     }
     Vector3 flat(velocity_.x, 0, velocity_.z);
     if (updateRotation && flat.magnitude() > 0.01f) {

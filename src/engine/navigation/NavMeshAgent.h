@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshTypes.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
 
@@ -96,8 +98,9 @@ public:
     void Detach();
     /// Follows moves of the transform made outside the agent, before the agent update (used by the system).
     void PrepareUpdate();
-    /// Prepares one sub-step: speed limit with braking, the velocity override (used by the system).
-    void BeforeStep();
+    /// Prepares one sub-step: speed limit with braking, the velocity override; the avoidance of others and the
+    /// corridor's shortening only in a planning sub-step, the first of a frame (used by the system).
+    void BeforeStep(bool plan);
     /// Takes the crowd's result of a sub-step (used by the system).
     void AfterStep(float dt);
     /// Writes the simulated pose to the transform at the end of the agent update (used by the system).
@@ -116,6 +119,8 @@ private:
     bool Outranks(const NavMeshAgent& other, int otherIndex) const;
     void ChooseAvoidance();
     void TrackProgress(float dt, bool wantsToWalk);
+    // The colliders moved with the agent, looked up again only when the hierarchy's components change.
+    const std::vector<Ref<Collider>>& SweptColliders();
 
     NavMeshData* mesh_ = nullptr;
     int crowdIndex_ = -1;
@@ -144,6 +149,8 @@ private:
     float progressClock_ = 0;  // seconds of wanting to walk since progressFrom_
     Vector3 progressFrom_;
     Vector3 stuckAt_;
+    std::vector<Ref<Collider>> sweptColliders_;
+    std::uint64_t sweptCollidersStamp_ = ~0ull;
 };
 
 }  // namespace kvl

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -15,6 +16,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/navigation/DetourVectors.h"
+#include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {
@@ -630,5 +632,21 @@ bool NavMeshData::UpdateObstacles() {
     for (int i = 0; i < kMaxObstacleUpdates && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
     return upToDate;
 }
+
+int NavMeshData::AddCrowdMember(const float position[3], const dtCrowdAgentParams& params, const Object* context) {
+    if (!crowd_) return -1;
+    int index = crowd_->addAgent(position, &params);
+    if (index < 0) {
+        int members = 0;
+        for (int i = 0; i < crowd_->getAgentCount(); ++i) members += crowd_->getAgent(i)->active ? 1 : 0;
+        if (members >= crowd_->getAgentCount())
+            Debug::LogError(
+                "The navigation crowd is full (" + std::to_string(members) + " members): this one stays off the mesh",
+                context);
+    }
+    return index;
+}
+
+int NavMeshData::crowdCapacity() { return kMaxCrowdAgents; }
 
 }  // namespace kvl

@@ -11,8 +11,11 @@ class dtNavMesh;
 class dtNavMeshQuery;
 class dtTileCache;
 class dtCrowd;
+struct dtCrowdAgentParams;
 
 namespace kvl {
+
+class Object;
 
 // One agent type's baked mesh: the tiled mesh with its tile cache (for carving obstacles), a query object
 // and the crowd of that type's agents. Detour stays inside the .cpp files of this folder.
@@ -60,6 +63,11 @@ public:
     dtNavMesh* navMesh() const { return navMesh_; }
     dtNavMeshQuery* query() const { return query_; }
     dtCrowd* crowd() const { return crowd_; }
+    /// Adds a member (an agent or an obstacle's stand-in) to the crowd: its index, or -1 with an error logged
+    /// when the crowd is full.
+    int AddCrowdMember(const float position[3], const dtCrowdAgentParams& params, const Object* context);
+    /// How many members the crowd holds at most.
+    static int crowdCapacity();
     /// The crowd's filter slot for an area mask (slot 0 when the slots are used up).
     int CrowdFilterFor(int areaMask);
 

@@ -117,7 +117,7 @@ void NavMeshObstacle::PlaceStandIns() {
                 params.maxAcceleration = 0;
                 params.maxSpeed = 0;
                 float pos[3] = {position.x, position.y, position.z};
-                index = mesh->crowd()->addAgent(pos, &params);
+                index = mesh->AddCrowdMember(pos, params, this);
             }
             standIns_.push_back(index);
         }

@@ -52,7 +52,8 @@ public:
 private:
     struct Sources;
     Sources Collect() const;
-    void Step(float dt);
+    // One crowd update of dt seconds; avoidance and path shortening are planned only where plan is set.
+    void Step(float dt, bool plan);
     void RebuildIfChanged();
 
     std::vector<std::unique_ptr<NavMeshData>> meshes_;  // by settings index

@@ -51,14 +51,22 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     /// Runs when another collider enters this object's trigger (or this trigger enters another's).
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    /// Runs each physics step while another collider stays inside a trigger.
-    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    /// Runs each physics step while another collider stays inside a trigger. The base does nothing and marks
+    /// the hook unheard: a behaviour that leaves it to the base is not called for it again.
+    virtual void OnTriggerStay(Collider& other) {
+        (void)other;
+        unheardHooks_ |= kUnheardTriggerStay;
+    }
     /// Runs when another collider leaves a trigger, is disabled or is destroyed.
     virtual void OnTriggerExit(Collider& other) { (void)other; }
     /// Runs when a collision with this object's colliders begins.
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
-    /// Runs each physics step while a collision lasts.
-    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    /// Runs each physics step while a collision lasts. The base does nothing and marks the hook unheard, as
+    /// OnTriggerStay's does.
+    virtual void OnCollisionStay(const Collision& collision) {
+        (void)collision;
+        unheardHooks_ |= kUnheardCollisionStay;
+    }
     /// Runs when a collision ends.
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     /// Runs when this object's character motor hits a collider while moving.
@@ -91,6 +99,11 @@ public:
     /// The walked hooks the behaviour's class overrides (every one for a behaviour not made by AddComponent).
     BehaviourHookSet overriddenHooks() const { return hooks_; }
 
+    static constexpr std::uint8_t kUnheardTriggerStay = 1;
+    static constexpr std::uint8_t kUnheardCollisionStay = 2;
+    /// The per-step hooks this behaviour was seen to leave to the base (kUnheard… bits): callers may skip them.
+    std::uint8_t unheardHooks() const { return unheardHooks_; }
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -102,6 +115,7 @@ private:
     // Where the behaviour stands in each hook's list, so that leaving it clears its entry in place.
     std::array<std::uint32_t, kBehaviourHookCount> hookSlots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
     std::uint32_t pendingSlot_ = kNoSlot;  // where it waits to join them, until the next merge
+    std::uint8_t unheardHooks_ = 0;
 };
 
 namespace detail {

@@ -113,6 +113,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++componentAdds_;
     RefreshComponent(added);
 }
 

@@ -77,6 +77,8 @@ public:
     T& UseTransform();
     /// The components in the order they were added, the transform first.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Changes whenever a component is added or removed, so lookups over the components can be cached.
+    std::uint64_t componentsStamp() const { return componentAdds_ << 32 | components_.size(); }
 
     /// First component of type T on this object, or null.
     template <typename T>
@@ -160,6 +162,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentAdds_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool isStatic_ = false;

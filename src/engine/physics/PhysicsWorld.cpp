@@ -12,7 +12,10 @@ bool PairCandidateFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroad
     auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
     if (a->getUserIndex() == kQueryObject || b->getUserIndex() == kQueryObject) return false;
-    if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+    if (!a->hasContactResponse() || !b->hasContactResponse()) {
+        world->triggerCandidates.emplace(std::min(a, b), std::max(a, b));
+        return false;
+    }
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     return true;
 }
@@ -60,10 +63,18 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
 
 }  // namespace
 
+namespace {
+// The last engine asked for its world and the answer: a module lookup casts through every module, and wheels
+// and triggers ask many times a step. Reset when that world goes.
+const Engine* currentEngine = nullptr;
+PhysicsWorld* currentWorld = nullptr;
+}  // namespace
+
 // ---- the module ----
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->owner = this;
+    impl_->pairCandidateFilter.world = impl_.get();
     for (auto& row : layerMatrix_) row = ~0u;
     impl_->world.setGravity(ToBt(gravity_));
     impl_->world.setForceUpdateAllAabbs(false);
@@ -76,6 +87,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (currentWorld == this) currentWorld = nullptr, currentEngine = nullptr;
     // Everything has left by now (components leave as they are destroyed); drop what may remain.
     for (auto& rec : impl_->colliders) {
         impl_->RemoveOwnObject(*rec);
@@ -91,7 +103,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() {
     if (!Engine::HasCurrent()) return nullptr;
-    return Engine::Current().GetModule<PhysicsWorld>();
+    Engine& engine = Engine::Current();
+    if (&engine != currentEngine || !currentWorld) {
+        currentEngine = &engine;
+        currentWorld = engine.GetModule<PhysicsWorld>();
+    }
+    return currentWorld;
 }
 
 void PhysicsWorld::set_gravity(Vector3 value) {

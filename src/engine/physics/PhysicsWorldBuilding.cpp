@@ -118,6 +118,7 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderRec& rec) {
 
 void PhysicsWorld::Impl::RemoveOwnObject(ColliderRec& rec) {
     if (!rec.object) return;
+    ForgetCandidates(rec.object.get());
     world.removeCollisionObject(rec.object.get());
     rec.object.reset();
 }
@@ -212,6 +213,7 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
     Rigidbody& rb = *b.rb;
     Transform& t = rb.transform();
     bool inWorld = b.body->isInWorld();
+    ForgetCandidates(b.body.get());
     if (inWorld) world.removeRigidBody(b.body.get());
     while (b.compound->getNumChildShapes() > 0)
         b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);

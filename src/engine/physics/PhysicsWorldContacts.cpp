@@ -17,14 +17,6 @@ bool PhysicsWorld::Impl::CanPairTrigger(const ColliderRec& trigger, const Collid
 
 namespace {
 
-struct AabbCollector : btBroadphaseAabbCallback {
-    std::vector<const btCollisionObject*> found;
-    bool process(const btBroadphaseProxy* proxy) override {
-        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-};
-
 // Which colliders of an object (its own collider, or a body's children) touch the tested object.
 struct TouchCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* tested;
@@ -56,57 +48,76 @@ struct TriggerSweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// The trigger own object a Bullet object is, if any.
+ColliderRec* TriggerOf(const btCollisionObject* obj) {
+    if (obj->getUserIndex() != kColliderObject) return nullptr;
+    auto* rec = static_cast<ColliderRec*>(obj->getUserPointer());
+    return rec->isTrigger && rec->object.get() == obj ? rec : nullptr;
+}
+
+bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
+    auto* pa = static_cast<const btDbvtProxy*>(a->getBroadphaseHandle());
+    auto* pb = static_cast<const btDbvtProxy*>(b->getBroadphaseHandle());
+    return pa && pb && pa->leaf && pb->leaf && Intersect(pa->leaf->volume, pb->leaf->volume);
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
     if (triggerCount > 0) {
-        for (auto& owned : colliders) {
-            ColliderRec& t = *owned;
-            if (!t.isTrigger || !t.object) continue;
-            btVector3 lo, hi;
-            t.shape->getAabb(t.object->getWorldTransform(), lo, hi);
-            AabbCollector candidates;
-            broadphase.aabbTest(lo, hi, candidates);
-            for (const btCollisionObject* obj : candidates.found) {
-                if (obj == t.object.get() || obj->getUserIndex() == kQueryObject) continue;
-                // Only the colliders of the object that could pair with the trigger and that someone hears.
-                bool triggerListens = Listens(t);
-                std::vector<ColliderRec*> wanted;
-                if (BodyOf(obj)) {
-                    for (ColliderRec* c : BodyOf(obj)->children)
-                        if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
-                } else if (ColliderRec* c = Resolve(obj, -1)) {
-                    if (c->isTrigger && c->id < t.id) continue;  // the lower trigger tested this pair
+        std::vector<ColliderRec*> wanted, touched;
+        for (auto it = triggerCandidates.begin(); it != triggerCandidates.end();) {
+            auto [objA, objB] = *it;
+            if (!VolumesMeet(objA, objB)) {
+                it = triggerCandidates.erase(it);
+                continue;
+            }
+            ++it;
+            // The trigger side; of two triggers the lower one tests the pair.
+            ColliderRec* ta = TriggerOf(objA);
+            ColliderRec* tb = TriggerOf(objB);
+            if (ta && tb && tb->id < ta->id) std::swap(ta, tb), std::swap(objA, objB);
+            if (!ta) std::swap(ta, tb), std::swap(objA, objB);
+            if (!ta) continue;
+            ColliderRec& t = *ta;
+            const btCollisionObject* obj = objB;
+            if (obj == t.object.get() || obj->getUserIndex() == kQueryObject) continue;
+            // Only the colliders of the object that could pair with the trigger and that someone hears.
+            bool triggerListens = Listens(t);
+            wanted.clear();
+            touched.clear();
+            if (BodyOf(obj)) {
+                for (ColliderRec* c : BodyOf(obj)->children)
                     if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
+            } else if (ColliderRec* c = Resolve(obj, -1)) {
+                if (CanPairTrigger(t, *c) && (triggerListens || Listens(*c))) wanted.push_back(c);
+            }
+            if (wanted.empty()) continue;
+            bool convex =
+                t.convex && std::all_of(wanted.begin(), wanted.end(), [](ColliderRec* c) { return c->convex; });
+            if (convex) {
+                // Two convex shapes overlap unless GJK finds them apart: no penetration depth is needed. GJK
+                // measures the shapes' cores, so the margins (a sphere's radius, a capsule's, a box's
+                // rounding) come off the distance: the shapes count whole, as in the queries.
+                btTransform tp = t.object->getWorldTransform();
+                for (ColliderRec* c : wanted) {
+                    btGjkEpaSolver2::sResults r;
+                    bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
+                                                           static_cast<const btConvexShape*>(c->shape.get()),
+                                                           c->WorldPose(), btVector3(1, 0, 0), r);
+                    float margins = t.shape->getMargin() + c->shape->getMargin();
+                    if (!apart || r.distance - margins <= kOverlapTolerance) touched.push_back(c);
                 }
-                if (wanted.empty()) continue;
-                std::vector<ColliderRec*> touched;
-                bool convex =
-                    t.convex && std::all_of(wanted.begin(), wanted.end(), [](ColliderRec* c) { return c->convex; });
-                if (convex) {
-                    // Two convex shapes overlap unless GJK finds them apart: no penetration depth is needed. GJK
-                    // measures the shapes' cores, so the margins (a sphere's radius, a capsule's, a box's
-                    // rounding) come off the distance: the shapes count whole, as in the queries.
-                    btTransform tp = t.object->getWorldTransform();
-                    for (ColliderRec* c : wanted) {
-                        btGjkEpaSolver2::sResults r;
-                        bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
-                                                               static_cast<const btConvexShape*>(c->shape.get()),
-                                                               c->WorldPose(), btVector3(1, 0, 0), r);
-                        float margins = t.shape->getMargin() + c->shape->getMargin();
-                        if (!apart || r.distance - margins <= kOverlapTolerance) touched.push_back(c);
-                    }
-                } else {
-                    TouchCollector touch(t.object.get());
-                    world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(obj), touch);
-                    for (ColliderRec* c : touch.touched)
-                        if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) touched.push_back(c);
-                }
-                for (ColliderRec* c : touched) {
-                    PairState& p = out[KeyOf(t.id, c->id)];
-                    p.a = t.id < c->id ? t.collider : c->collider;
-                    p.b = t.id < c->id ? c->collider : t.collider;
-                }
+            } else {
+                TouchCollector touch(t.object.get());
+                world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(obj), touch);
+                for (ColliderRec* c : touch.touched)
+                    if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) touched.push_back(c);
+            }
+            for (ColliderRec* c : touched) {
+                PairState& p = out[KeyOf(t.id, c->id)];
+                p.a = t.id < c->id ? t.collider : c->collider;
+                p.b = t.id < c->id ? c->collider : t.collider;
             }
         }
     }
@@ -198,13 +209,30 @@ struct CallbackEvent {
 };
 
 // Every behaviour that hears a collider's callbacks: those on its object and on its body's object,
-// disabled ones included.
-std::vector<Ref<Behaviour>> Listeners(Collider& c) {
-    std::vector<Ref<Behaviour>> out;
+// disabled ones included. Copied into the caller's list, as the callbacks may change the components.
+void CopyListeners(PhysicsWorld::Impl& w, Collider& c, std::vector<Ref<Behaviour>>& out) {
+    if (ColliderRec* rec = w.Rec(c)) {
+        const std::vector<Ref<Behaviour>>& cached = PhysicsWorld::Impl::Listeners(*rec);
+        out.assign(cached.begin(), cached.end());
+        return;
+    }
+    out.clear();
     for (Behaviour* b : c.gameObject().GetComponents<Behaviour>()) out.emplace_back(b);
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
         for (Behaviour* b : rb->gameObject().GetComponents<Behaviour>()) out.emplace_back(b);
-    return out;
+}
+
+std::uint8_t StayBit(bool trigger) {
+    return trigger ? Behaviour::kUnheardTriggerStay : Behaviour::kUnheardCollisionStay;
+}
+
+// Whether some listener of a collider may hear its stays (none was seen to leave the hook to the base).
+bool HearsStays(PhysicsWorld::Impl& w, Collider& c, bool trigger) {
+    ColliderRec* rec = w.Rec(c);
+    if (!rec) return true;
+    for (const Ref<Behaviour>& ref : PhysicsWorld::Impl::Listeners(*rec))
+        if (Behaviour* b = ref.get(); b && !(b->unheardHooks() & StayBit(trigger))) return true;
+    return false;
 }
 
 }  // namespace
@@ -226,7 +254,9 @@ void PhysicsWorld::DispatchCallbacks() {
         auto one = [&](bool sideA) {
             if (sideA ? !toA : !toB) return;
             CallbackEvent e{phase, trigger, sideA ? p.a : p.b, sideA ? p.b : p.a, {}};
-            if (!trigger) e.collision = sideA ? p.fromA : p.fromB;
+            // A stay nobody hears is still counted, but its contacts are not copied.
+            bool heard = phase != Phase::Stay || !e.receiver || HearsStays(w, *e.receiver, trigger);
+            if (!trigger && heard) e.collision = sideA ? p.fromA : p.fromB;
             if (phase == Phase::Exit) e.collision.contacts.clear();
             list.push_back(std::move(e));
         };
@@ -259,6 +289,7 @@ void PhysicsWorld::DispatchCallbacks() {
     w.pendingEnters.clear();
     for (const CallbackEvent& e : enters)
         if (e.receiver && e.other) w.pendingEnters[{e.trigger, e.receiver->physicsId(), e.other->physicsId()}] = 0;
+    std::vector<Ref<Behaviour>> listeners;
     auto deliver = [&](CallbackEvent& e) {
         Collider* receiver = e.receiver.get();
         Collider* other = e.other.get();
@@ -270,10 +301,11 @@ void PhysicsWorld::DispatchCallbacks() {
         callbackDigest_ = MixDigest(callbackDigest_, static_cast<std::uint64_t>(e.phase) * 2 + (e.trigger ? 1 : 0));
         callbackDigest_ = MixDigest(callbackDigest_, static_cast<std::uint64_t>(receiver->physicsId()) << 32 |
                                                          static_cast<std::uint32_t>(other->physicsId()));
-        std::vector<Ref<Behaviour>> listeners = Listeners(*receiver);
+        CopyListeners(w, *receiver, listeners);
         for (std::size_t i = 0; i < listeners.size(); ++i) {
             Behaviour* b = listeners[i].get();
             if (!b || !e.other) continue;
+            if (e.phase == Phase::Stay && (b->unheardHooks() & StayBit(e.trigger))) continue;
             if (auto pending = w.pendingEnters.find(key); entering && pending != w.pendingEnters.end())
                 pending->second = i + 1;
             Collider& o = *e.other;
@@ -319,7 +351,8 @@ void PhysicsWorld::ColliderDestroyed(Collider& collider) {
             Collider* other = destroyedIsA ? pair.b.get() : pair.a.get();
             if (!other || otherLeft) continue;
             // Only the listeners that heard this pair's enter hear its exit.
-            std::vector<Ref<Behaviour>> listeners = Listeners(*other);
+            std::vector<Ref<Behaviour>> listeners;
+            CopyListeners(*impl_, *other, listeners);
             if (auto pending = impl_->pendingEnters.find({trigger, other->physicsId(), id});
                 pending != impl_->pendingEnters.end()) {
                 listeners.resize(std::min(listeners.size(), pending->second));

@@ -61,9 +61,12 @@ struct ColliderRec {
     bool shapeDirty = true;
     bool isTrigger = false;
     bool isController = false;
-    bool convex = false;                      // shape can be swept
-    std::size_t listenKey = ~std::size_t{0};  // component counts the listener flag was judged at
-    bool listens = false;
+    bool convex = false;  // shape can be swept
+    // Every behaviour that hears this collider's callbacks (on its object and on its body's object, disabled
+    // ones included), looked up again only when either object's components change.
+    std::vector<Ref<Behaviour>> listeners;
+    std::uint64_t listenersStamp = ~0ull;
+    const GameObject* listenersBodyObject = nullptr;
 
     bool alive() const { return live && live->alive; }
     // The world pose of the shape.
@@ -111,7 +114,10 @@ inline PairKey KeyOf(int a, int b) { return a < b ? PairKey{a, b} : PairKey{b, a
 
 // Dynamics pairs never involve triggers (they are found by our own bookkeeping) and never join two objects
 // that cannot move; the layer matrix and ignored pairs are read live in the near callback.
+// Trigger pairs are kept out of the dynamics' pair cache (whose order the solver follows) but not lost: each one
+// the broadphase finds is written down as a trigger candidate.
 struct PairCandidateFilter : btOverlapFilterCallback {
+    PhysicsWorld::Impl* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
@@ -140,6 +146,9 @@ struct PhysicsWorld::Impl {
     bool homesDirty = true;
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
     PairMap triggerPairs, collisionPairs;
+    // Objects whose broadphase volumes met with a trigger on one side: a superset of the trigger pairs, pruned
+    // once the volumes part (as the broadphase prunes its own pairs) and when either object leaves the world.
+    std::set<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerCandidates;
     std::vector<Sweep> sweeps;
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
@@ -230,18 +239,28 @@ struct PhysicsWorld::Impl {
     void AddOwnObject(ColliderRec& rec);
     void RemoveOwnObject(ColliderRec& rec);
     bool CanPairTrigger(const ColliderRec& trigger, const ColliderRec& other) const;
-    // Whether any behaviour hears this collider's callbacks; pairs nobody hears are not tracked.
-    static bool Listens(ColliderRec& rec) {
-        GameObject& o = rec.collider->gameObject();
-        GameObject* bodyObject = rec.attached ? &rec.attached->gameObject() : nullptr;
-        if (bodyObject == &o) bodyObject = nullptr;
-        std::size_t key = o.components().size() + (bodyObject ? bodyObject->components().size() << 24 : 0);
-        if (key != rec.listenKey) {
-            rec.listenKey = key;
-            rec.listens = !o.GetComponents<Behaviour>().empty() ||
-                          (bodyObject && !bodyObject->GetComponents<Behaviour>().empty());
+    // The behaviours that hear this collider's callbacks, in component order (its object's, then its body's).
+    static const std::vector<Ref<Behaviour>>& Listeners(ColliderRec& rec) {
+        const GameObject& o = rec.collider->gameObject();
+        const GameObject* bodyObject =
+            rec.attached && &rec.attached->gameObject() != &o ? &rec.attached->gameObject() : nullptr;
+        std::uint64_t stamp = o.componentsStamp() * 1000003u + (bodyObject ? bodyObject->componentsStamp() : 0);
+        if (stamp != rec.listenersStamp || bodyObject != rec.listenersBodyObject) {
+            rec.listenersStamp = stamp;
+            rec.listenersBodyObject = bodyObject;
+            rec.listeners.clear();
+            for (Behaviour* b : o.GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
+            if (bodyObject)
+                for (Behaviour* b : bodyObject->GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
         }
-        return rec.listens;
+        return rec.listeners;
+    }
+    // Whether any behaviour hears this collider's callbacks; pairs nobody hears are not tracked.
+    static bool Listens(ColliderRec& rec) { return !Listeners(rec).empty(); }
+    // Drops the trigger candidates of an object about to leave the world.
+    void ForgetCandidates(const btCollisionObject* obj) {
+        if (triggerCandidates.empty()) return;
+        std::erase_if(triggerCandidates, [obj](const auto& pair) { return pair.first == obj || pair.second == obj; });
     }
     void CollectTriggerPairs(PairMap& out);
     void CollectCollisionPairs(PairMap& out);

@@ -86,6 +86,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     if (!b) return;
     rb.velocity_ = FromBt(b->body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
+    impl_->ForgetCandidates(b->body.get());
     if (b->body->isInWorld()) impl_->world.removeRigidBody(b->body.get());
     for (ColliderRec* rec : b->children) {
         rec->body = nullptr;
@@ -103,6 +104,7 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& rb) {
     if (BodyRec* b = impl_->Rec(rb)) {
         if (b->compoundDirty) return;
         bool inWorld = b->body->isInWorld();
+        impl_->ForgetCandidates(b->body.get());
         if (inWorld) impl_->world.removeRigidBody(b->body.get());
         impl_->ApplyBodySettings(*b);
         if (inWorld)

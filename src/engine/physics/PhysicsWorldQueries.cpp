@@ -245,11 +245,11 @@ float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxD
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     if (lo.x() > hi.x()) return std::min(maxDistance, 1.0f);
-    float reach = 0;
-    for (int i = 0; i < 8; ++i) {
-        btVector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
-        reach = std::max(reach, static_cast<float>((corner - ToBt(origin)).length()));
-    }
+    // The farthest corner is the farther bound on each axis.
+    btVector3 o = ToBt(origin);
+    btVector3 far((o - lo).absolute());
+    far.setMax((hi - o).absolute());
+    float reach = far.length();
     return std::min(maxDistance, reach + 1.0f);
 }
 

@@ -27,9 +27,21 @@ float WheelFrictionCurve::Evaluate(float slip) const {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    for (GameObject* o = &gameObject(); o; o = o->parent())
-        if (Rigidbody* rb = o->GetComponent<Rigidbody>()) return rb;
-    return nullptr;
+    // The objects up to the root and their components: a change of either can change the body.
+    std::uint64_t stamp = 0;
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        stamp = (stamp ^ (reinterpret_cast<std::uintptr_t>(o) + o->componentsStamp())) * 1099511628211ull;
+    if (stamp != bodyStamp_ || (bodyFound_ && !body_)) {
+        bodyStamp_ = stamp;
+        body_ = nullptr;
+        for (GameObject* o = &gameObject(); o; o = o->parent())
+            if (Rigidbody* rb = o->GetComponent<Rigidbody>()) {
+                body_ = rb;
+                break;
+            }
+        bodyFound_ = body_ != nullptr;
+    }
+    return body_.get();
 }
 
 // The body's mass split over its enabled wheels so that the split balances at the centre of mass in the
@@ -96,12 +108,13 @@ void WheelCollider::PhysicsStep(float dt) {
     if (!rb || !world || dt <= 0) return;
     const Transform& t = transform();
     Vector3 origin = t.TransformPoint(center);
-    Vector3 up = t.up();
+    const Quaternion rotation = t.rotation();  // one walk up the parents for both axes
+    Vector3 up = rotation * Vector3::up;
     QueryFilter filter;
     filter.layerMask = Physics::DefaultRaycastLayers;
     filter.triggers = QueryTriggerInteraction::Ignore;
     filter.ignoreBody = rb;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = hits_;
     world->RaycastHits(origin, -up, suspensionDistance + radius, filter, true, hits);
     if (motorTorque != 0) rb->WakeUp();  // a driven vehicle never sleeps
     float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
@@ -115,7 +128,8 @@ void WheelCollider::PhysicsStep(float dt) {
         spin_ += angularVelocity_ * dt;
         return;
     }
-    const RaycastHit& h = hits.front();
+    const RaycastHit h = hits.front();
+    hits.clear();  // its collider pointer is not kept past the step
     float c = std::clamp(suspensionDistance + radius - h.distance, 0.0f, suspensionDistance);
     // The compression rate is the wheel centre's speed toward the ground, read from the body at this instant
     // (a difference of two steps' compressions lags half a step and lets a stiff spring ring on).
@@ -126,7 +140,7 @@ void WheelCollider::PhysicsStep(float dt) {
     float force = std::max(0.0f, suspensionSpring.spring * c + suspensionSpring.damper * rate);
     rb->AddForceAtPosition(up * force, h.point + up * forceAppPointDistance);
 
-    Vector3 forward = Quaternion::AngleAxis(steerAngle, up) * t.forward();
+    Vector3 forward = Quaternion::AngleAxis(steerAngle, up) * (rotation * Vector3::forward);
     forward = Vector3::ProjectOnPlane(forward, h.normal).normalized();
     Vector3 sideways = Vector3::Cross(h.normal, forward).normalized();
     Vector3 pointVelocity = rb->GetPointVelocity(h.point);

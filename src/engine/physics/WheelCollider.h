@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/physics/BeforeSolverStep.h"
+
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/WheelHit.h"
 
 namespace kvl {
@@ -71,6 +76,10 @@ private:
     float angularVelocity_ = 0;
     float spin_ = 0;
     WheelHit hit_;
+    std::vector<RaycastHit> hits_;
+    mutable Ref<Rigidbody> body_;  // attachedRigidbody's answer, while the hierarchy above is unchanged
+    mutable std::uint64_t bodyStamp_ = ~0ull;
+    mutable bool bodyFound_ = false;  // the suspension ray's answer, kept so that a step allocates nothing
 };
 
 }  // namespace kvl
