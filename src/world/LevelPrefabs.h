@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/ZTConsts.h"
+
+namespace kvl {
+
+class GameCardEquipment;
+class GameCardSpell;
+class GameObject;
+class LevelCharacter;
+class ProjectileStats;
+class Sprite;
+class SpriteAtlas;
+class Transform;
+
+// The one place where game data turns into resource paths: object templates by enumeration names, two-digit
+// variants and fixed folders, icons from nine cached atlases, and instances under a parent. The atlases are
+// its only state; they reset with the game state (ResetCaches).
+class LevelPrefabs {
+public:
+    // ---- paths ----
+    /// "Characters/<era>/<folder>/[<name>/]<name or folder>"; a non-enemy always looks in the Fantasy era.
+    static std::string CharacterPrefabPath(const LevelCharacter& character);
+    /// "Equipment/<era>/<folder or sub-category>/<type>_<NN>"; empty for an unarmed card.
+    static std::string WeaponPrefabPath(const GameCardEquipment& equipment);
+    /// "Equipment/Accessories/" + the part name with its "NN" put in.
+    static std::string AccessoriesPrefabPath(const GameCardEquipment& equipment);
+    /// The set folder ("Fantasy" or "Modern") of a scene era.
+    static std::string BreakableSetFolder(ZTConsts::Environments sceneEnvironment);
+    /// The container template of a projectile: its special kind, else the spell, instant or physics one.
+    static std::string ProjectileContainerPath(const ProjectileStats& stats, bool isSpell);
+    /// The visual template of a projectile type, for a weapon or a spell.
+    static std::string ProjectileParticlePath(std::string_view projectileType, bool isWeapon);
+    /// The equipment icon's sprite name; empty for no card.
+    static std::string EquipmentIconName(const GameCardEquipment* equipment);
+    /// The gamepad attack icon's sprite name for the weapon (or none).
+    static std::string GamepadAttackIconName(const GameCardEquipment* weapon);
+    /// The name with every "NN" replaced by the two-digit variant.
+    static std::string PutVariant(std::string name, int variant);
+
+    // ---- templates ----
+    static GameObject* GetCharacterPrefab(const LevelCharacter& character);
+    static GameObject* GetWeaponPrefab(const GameCardEquipment& equipment);
+    static GameObject* GetAccessoriesPrefab(const GameCardEquipment& equipment);
+    /// "GameObjects/Breakables/<set>/<name>", the name drawn from the set's list for the type unless given.
+    static std::string BreakablePrefabPath(ZTConsts::Environments sceneEnvironment, ZTConsts::BreakableTypes type,
+                                           const std::string& prefabName = "");
+    /// The breakable template of the type from the scene era's set; null outside a game scene.
+    static GameObject* GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName = "");
+    /// The breakable template name drawn for the type in the set.
+    static std::string DrawBreakableName(const std::string& setFolder, ZTConsts::BreakableTypes type);
+    static GameObject* GetEffectPrefab(const std::string& name);
+    /// "Particles/Spells/" + name; nothing for an empty name or "*".
+    static GameObject* GetSpellParticlePrefab(const std::string& name);
+    static GameObject* GetProjectileContainerPrefab(const ProjectileStats& stats, bool isSpell);
+    static GameObject* GetProjectileParticlePrefab(std::string_view projectileType, bool isWeapon);
+
+    // ---- icons ----
+    static std::shared_ptr<const SpriteAtlas> EquipDb();
+    static std::shared_ptr<const SpriteAtlas> GamepadDb();
+    static std::shared_ptr<const SpriteAtlas> MinimapDb();
+    static std::shared_ptr<const SpriteAtlas> HudMarkersDb();
+    static std::shared_ptr<const Sprite> GetEquipmentIcon(const GameCardEquipment* equipment);
+    static std::shared_ptr<const Sprite> GetGamepadAttackIcon(const GameCardEquipment* weapon);
+    static std::shared_ptr<const Sprite> GetMinimapIcon(std::string_view name);
+    static std::shared_ptr<const Sprite> GetHudMarkerIcon(std::string_view name);
+
+    // ---- instances ----
+    /// A fresh instance of the template at the path under the parent; null without the template.
+    static GameObject* CreateInstance(const std::string& path, Transform* parent);
+
+    /// Breakable templates are not cached; kept for the memory clean-up that calls it.
+    static void ClearBreakaableCache() {}
+    /// Forgets the cached atlases (with the game state, so a test or a new game loads them afresh).
+    static void ResetCaches();
+};
+
+}  // namespace kvl
