@@ -14,7 +14,10 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "game/GameScene.h"
 #include "rules/Enemy.h"
+#include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
+#include "rules/GameCardItem.h"
+#include "rules/GameCardSpell.h"
 #include "rules/Hero.h"
 #include "rules/ProjectileStats.h"
 
@@ -41,7 +44,8 @@ GameObject* LoadIfExists(const std::string& path) { return Resources::Exists(pat
 
 // The nine atlases, loaded on first use and kept until the game state resets.
 struct AtlasCache {
-    std::shared_ptr<const SpriteAtlas> equip, gamepad, minimap, hudMarkers;
+    std::shared_ptr<const SpriteAtlas> equip, gamepad, vehicleCategories, spells, ally, items, gems, minimap,
+        hudMarkers;
 };
 AtlasCache& Atlases() {
     static AtlasCache cache;
@@ -178,6 +182,26 @@ GameObject* LevelPrefabs::GetBreakablePrefab(ZTConsts::BreakableTypes type, cons
     return prefab;
 }
 
+GameObject* LevelPrefabs::GetConsumablePrefab(const GameCardItem& item) {
+    std::string path = "Pickable/ItemsOnly/" + EnumName(item.ItemType);
+    GameObject* prefab = LoadIfExists(path);
+    if (!prefab) LogHelper::LogDebugError("CONSUMABLE PREFAB NOT FOUND: " + path);
+    return prefab;
+}
+
+GameObject* LevelPrefabs::GetPickablePrefab(ZTConsts::ItemCardTypes itemType) {
+    return LoadIfExists("Pickable/" + EnumName(itemType));
+}
+
+GameObject* LevelPrefabs::GetTrafficVehiclePrefab(ZTConsts::VehicleEnvironments environment) {
+    return LoadIfExists("Vehicles/TrafficVehicle" + EnumName(environment));
+}
+
+GameObject* LevelPrefabs::GetHeroPrefab() { return LoadIfExists("Hero/HeroBase"); }
+GameObject* LevelPrefabs::GetHorsePrefab() { return LoadIfExists("Horse/HorseVisual"); }
+GameObject* LevelPrefabs::GetHeroHorsePrefab() { return LoadIfExists("Horse/HeroHorseBase"); }
+GameObject* LevelPrefabs::GetStdHorsePrefab() { return LoadIfExists("Horse/StdHorseBase"); }
+
 GameObject* LevelPrefabs::GetEffectPrefab(const std::string& name) { return LoadIfExists("Particles/Effects/" + name); }
 
 GameObject* LevelPrefabs::GetSpellParticlePrefab(const std::string& name) {
@@ -197,11 +221,67 @@ std::shared_ptr<const SpriteAtlas> LevelPrefabs::EquipDb() { return Cached(Atlas
 std::shared_ptr<const SpriteAtlas> LevelPrefabs::GamepadDb() {
     return Cached(Atlases().gamepad, "Databases/gamepad_atlas");
 }
+std::shared_ptr<const SpriteAtlas> LevelPrefabs::VehicleCategoriesDb() {
+    return Cached(Atlases().vehicleCategories, "Databases/vehicle_categories_atlas");
+}
+std::shared_ptr<const SpriteAtlas> LevelPrefabs::SpellsDb() {
+    return Cached(Atlases().spells, "Databases/spells_atlas");
+}
+std::shared_ptr<const SpriteAtlas> LevelPrefabs::AllyDb() { return Cached(Atlases().ally, "Databases/ally_atlas"); }
+std::shared_ptr<const SpriteAtlas> LevelPrefabs::ItemsDb() { return Cached(Atlases().items, "Databases/items_atlas"); }
+std::shared_ptr<const SpriteAtlas> LevelPrefabs::GemsDb() { return Cached(Atlases().gems, "Databases/gems_atlas"); }
 std::shared_ptr<const SpriteAtlas> LevelPrefabs::MinimapDb() {
     return Cached(Atlases().minimap, "Databases/minimap_atlas");
 }
 std::shared_ptr<const SpriteAtlas> LevelPrefabs::HudMarkersDb() {
     return Cached(Atlases().hudMarkers, "Databases/hudmarkers_atlas");
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetDamageTypeIcon(ZTConsts::WeaponDamageTypes type) {
+    return SpriteOf(EquipDb(), "dmg_" + EnumName(type));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetProfiencyCategoryIcon(ZTConsts::WeaponProficiencyCategories category) {
+    return SpriteOf(EquipDb(), "proficiency_" + EnumName(category));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetHeroSkillCategoryIcon(ZTConsts::HeroSkillCategories category) {
+    return SpriteOf(EquipDb(), "category_" + Lower(EnumName(category)));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetHeroStatIcon(ZTConsts::CharStatsTypes stat) {
+    return SpriteOf(EquipDb(), "stat_" + Lower(EnumName(stat)));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetEquipmentCategoryIcon(ZTConsts::EquipCategories category) {
+    std::string name = Lower("equip_cat_" + EnumName(category));
+    auto sprite = SpriteOf(EquipDb(), name);
+    if (!sprite) LogHelper::LogDebug("EQUIPMENT CATEGORY ICON NOT FOUND: " + name);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetVehicleCategoryIcon(ZTConsts::VehicleSubCategories category) {
+    return SpriteOf(VehicleCategoriesDb(), EnumName(category));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetSpellIcon(const GameCardSpell& spell) {
+    return SpriteOf(SpellsDb(), spell.GetImageFileNameNoPath());
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetSpellCategoryIcon(ZTConsts::SpellCategories category) {
+    return SpriteOf(SpellsDb(), "spell_cat_" + Lower(EnumName(category)));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetCharacterClassIcon(ZTConsts::CharacterClasses characterClass) {
+    return SpriteOf(AllyDb(), "ally_class_" + Lower(EnumName(characterClass)));
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetItemIcon(const GameCardItem& item) {
+    return SpriteOf(ItemsDb(), item.GetImageFileNameNoPath());
+}
+
+std::shared_ptr<const Sprite> LevelPrefabs::GetGemIcon(const EquipmentAffix& affix) {
+    return SpriteOf(GemsDb(), EnumName(affix.Type));
 }
 
 std::shared_ptr<const Sprite> LevelPrefabs::GetEquipmentIcon(const GameCardEquipment* equipment) {

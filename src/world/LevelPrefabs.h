@@ -8,7 +8,9 @@
 
 namespace kvl {
 
+class EquipmentAffix;
 class GameCardEquipment;
+class GameCardItem;
 class GameCardSpell;
 class GameObject;
 class LevelCharacter;
@@ -53,6 +55,13 @@ public:
     static GameObject* GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName = "");
     /// The breakable template name drawn for the type in the set.
     static std::string DrawBreakableName(const std::string& setFolder, ZTConsts::BreakableTypes type);
+    static GameObject* GetConsumablePrefab(const GameCardItem& item);
+    static GameObject* GetPickablePrefab(ZTConsts::ItemCardTypes itemType);
+    static GameObject* GetTrafficVehiclePrefab(ZTConsts::VehicleEnvironments environment);
+    static GameObject* GetHeroPrefab();
+    static GameObject* GetHorsePrefab();
+    static GameObject* GetHeroHorsePrefab();
+    static GameObject* GetStdHorsePrefab();
     static GameObject* GetEffectPrefab(const std::string& name);
     /// "Particles/Spells/" + name; nothing for an empty name or "*".
     static GameObject* GetSpellParticlePrefab(const std::string& name);
@@ -62,8 +71,24 @@ public:
     // ---- icons ----
     static std::shared_ptr<const SpriteAtlas> EquipDb();
     static std::shared_ptr<const SpriteAtlas> GamepadDb();
+    static std::shared_ptr<const SpriteAtlas> VehicleCategoriesDb();
+    static std::shared_ptr<const SpriteAtlas> SpellsDb();
+    static std::shared_ptr<const SpriteAtlas> AllyDb();
+    static std::shared_ptr<const SpriteAtlas> ItemsDb();
+    static std::shared_ptr<const SpriteAtlas> GemsDb();
     static std::shared_ptr<const SpriteAtlas> MinimapDb();
     static std::shared_ptr<const SpriteAtlas> HudMarkersDb();
+    static std::shared_ptr<const Sprite> GetDamageTypeIcon(ZTConsts::WeaponDamageTypes type);
+    static std::shared_ptr<const Sprite> GetProfiencyCategoryIcon(ZTConsts::WeaponProficiencyCategories category);
+    static std::shared_ptr<const Sprite> GetHeroSkillCategoryIcon(ZTConsts::HeroSkillCategories category);
+    static std::shared_ptr<const Sprite> GetHeroStatIcon(ZTConsts::CharStatsTypes stat);
+    static std::shared_ptr<const Sprite> GetEquipmentCategoryIcon(ZTConsts::EquipCategories category);
+    static std::shared_ptr<const Sprite> GetVehicleCategoryIcon(ZTConsts::VehicleSubCategories category);
+    static std::shared_ptr<const Sprite> GetSpellIcon(const GameCardSpell& spell);
+    static std::shared_ptr<const Sprite> GetSpellCategoryIcon(ZTConsts::SpellCategories category);
+    static std::shared_ptr<const Sprite> GetCharacterClassIcon(ZTConsts::CharacterClasses characterClass);
+    static std::shared_ptr<const Sprite> GetItemIcon(const GameCardItem& item);
+    static std::shared_ptr<const Sprite> GetGemIcon(const EquipmentAffix& affix);
     static std::shared_ptr<const Sprite> GetEquipmentIcon(const GameCardEquipment* equipment);
     static std::shared_ptr<const Sprite> GetGamepadAttackIcon(const GameCardEquipment* weapon);
     static std::shared_ptr<const Sprite> GetMinimapIcon(std::string_view name);

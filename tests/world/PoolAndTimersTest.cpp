@@ -13,6 +13,7 @@
 #include "world/PrefabInAreaGenerator.h"
 #include "world/SpellEffectController.h"
 #include "world/SpellParticlesController.h"
+#include "world/SpellRandomMovement.h"
 #include "world/WeaponTrail.h"
 #include "world/ZTMoveToPositon.h"
 
@@ -230,6 +231,17 @@ TEST_F(PoolTest, MoveToPositionKeepsUnusedAxes) {
     engine.RunFor(1);
     EXPECT_EQ(mover.transform().localPosition(), Vector3(2, 3, 2));
     EXPECT_EQ(mover.GetComponent<ZTMoveToPositon>(), nullptr);
+}
+
+// Guards the wandering effect after a failed search: without a mesh point to go to it stays put instead of
+// drifting on.
+TEST_F(PoolTest, WanderingEffectStopsWithoutDestination) {
+    GameObject& effect = GameObject::Create("Effect");
+    effect.transform().set_position({3, 0, 3});
+    auto& wander = effect.AddChild("Wander").AddComponent<SpellRandomMovement>();
+    engine.RunFor(1);
+    EXPECT_FALSE(wander.hasDestination());
+    EXPECT_EQ(effect.transform().position(), Vector3(3, 0, 3));
 }
 
 // Guards the direction codes of the swing trail, the fallback for unknown codes included.

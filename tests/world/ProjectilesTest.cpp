@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "WorldSceneFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "rules/GameCardSpell.h"
@@ -158,6 +159,82 @@ TEST_F(ProjectilesTest, EachShotAppliesItsOwnSettings) {
     ASSERT_EQ(q, p);
     EXPECT_FLOAT_EQ(q->duration(), ProjectilePhysicsController::DEFAULT_LIFETIME);
     EXPECT_FLOAT_EQ(q->explosionScaleFactor(), 0.0f);
+    q->Explode(false, true);
+    engine.RunFor(2.5f);
+
+    auto scaled = AreaSpell();
+    scaled->ProjectileStats = Bolt();
+    scaled->Effects[0]->EffectScale = 2;
+    ProjectilePhysicsController* big = Fire(Bolt(), scaled, Vector3::up, nullptr, {0, 5, 0});
+    EXPECT_FLOAT_EQ(big->explosionScaleFactor(), 2.0f);
+    big->Explode(false, true);
+    engine.RunFrames(1);
+    auto plain = AreaSpell();
+    plain->ProjectileStats = Bolt();
+    ProjectilePhysicsController* next = Fire(Bolt(), plain, Vector3::up, nullptr, {0, 5, 0});
+    ASSERT_EQ(next, big);
+    EXPECT_FLOAT_EQ(next->explosionScaleFactor(), 0.0f);  // not the earlier shot's 2
+}
+
+// Guards the contact rules by kind: a bolt on a wall explodes without a report, an unstoppable spell bolt
+// strikes both targets and flies on until the wall ends it, and an unstoppable field ignores the wall.
+TEST_F(ProjectilesTest, ContactCasesByKind) {
+    GameObject& wall = GameObject::Create("Wall");
+    wall.set_layer(ZTContext::Layers::Environment);
+    wall.transform().set_position({0, 1, 14});
+    wall.AddComponent<BoxCollider>().set_size({10, 4, 1});
+
+    ProjectilePhysicsController* bolt = Fire(Bolt(), nullptr, Vector3::forward, nullptr, {0, 1, 14}, {0, 1, 12});
+    ASSERT_TRUE(engine.RunUntil([&] { return bolt->isExploded(); }, 60));
+    EXPECT_EQ(bolt->hitTarget(), nullptr);
+    EXPECT_EQ(scene->Calls(Kinds::RangedAttack), 0);
+    EXPECT_TRUE(bolt->gameObject().activeSelf());  // a harmless explosion lingers
+
+    auto spell = AreaSpell();
+    spell->ProjectileStats.ProjectileType = "TestSpellBolt";
+    spell->ProjectileStats.ProjectileSpecial = ZTConsts::ProjectileSpecials::None;
+    spell->ProjectileStats.ProjectileSpeed = 1;
+    spell->ProjectileStats.ProjectileSize = 0;
+    spell->ProjectileStats.ProjectileLifetime = 3;
+    ProjectilePhysicsController* through = Fire(spell->ProjectileStats, spell, Vector3::forward, nullptr, {0, 1, 14});
+    ASSERT_TRUE(engine.RunUntil([&] { return through->isExploded(); }, 90));
+    EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects, &first->gameObject()), 1);
+    EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects, &second->gameObject()), 1);
+    EXPECT_GT(through->transform().position().z, 12.0f);  // ended by the wall
+
+    auto field = AreaSpell();
+    ProjectilePhysicsController* area = Fire(field->ProjectileStats, field, Vector3::forward, nullptr, {0, 1, 14});
+    area->transform().SetParent(nullptr, true);
+    area->transform().set_position({0, 1, 14});
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(area->isExploded());  // the wall does not end a field
+}
+
+// Guards the grenade explosion: at the end of its life, 0.3 above a static grenade, handed to the scene with
+// its spell; one without a spell only goes back to the pool.
+TEST_F(ProjectilesTest, StaticGrenadeExplodesAtItsEnd) {
+    auto spell = AreaSpell();
+    spell->Effects[0]->SpecialEffect = ZTConsts::SpellSpecialEffects::None;
+    spell->ProjectileStats.ProjectileType = "TestGrenade";
+    spell->ProjectileStats.ProjectileSpecial = ZTConsts::ProjectileSpecials::GranadeStatic;
+    spell->ProjectileStats.ProjectileSize = 0;
+    ProjectilePhysicsController* grenade = Fire(spell->ProjectileStats, spell, Vector3::forward, nullptr, {0, 0, 20});
+    grenade->transform().SetParent(nullptr, true);
+    grenade->transform().set_position({0, 3, 20});
+    float thrownAt = Time::time();
+    ASSERT_TRUE(engine.RunUntil([&] { return grenade->isExploded(); }, 60));
+    EXPECT_NEAR(Time::time() - thrownAt, 1.0f, 0.05f);
+    EXPECT_EQ(grenade->transform().position(), Vector3(0, 3, 20));
+    ASSERT_EQ(scene->Calls(Kinds::HitSpellEffects), 1);
+    EXPECT_EQ(scene->EntryCalls().back().position, Vector3(0, 3, 20));
+    EXPECT_FALSE(grenade->gameObject().activeSelf());
+
+    ProjectilePhysicsController* bare = Fire(spell->ProjectileStats, nullptr, Vector3::forward, nullptr, {0, 0, 20});
+    ASSERT_NE(bare, nullptr);
+    bare->transform().set_position({0, 3, 20});
+    ASSERT_TRUE(engine.RunUntil([&] { return bare->isExploded(); }, 60));
+    EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects), 1);
+    EXPECT_FALSE(bare->gameObject().activeSelf());
 }
 
 }  // namespace

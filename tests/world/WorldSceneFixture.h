@@ -104,10 +104,11 @@ protected:
 
     /// Takes a projectile from the pool and launches it from the caster's chest along the direction.
     ProjectilePhysicsController* Fire(const ProjectileStats& stats, const std::shared_ptr<GameCardSpell>& spell,
-                                      Vector3 direction, GameObject* target, Vector3 targetPosition) {
+                                      Vector3 direction, GameObject* target, Vector3 targetPosition,
+                                      Vector3 from = {0, 1, 0.8f}) {
         ProjectilePhysicsController* p = pool->GetProjectile(stats, nullptr, spell);
         if (!p) return nullptr;
-        p->transform().SetPositionAndRotation({0, 1, 0.8f}, Quaternion::LookRotation(direction));
+        p->transform().SetPositionAndRotation(from, Quaternion::LookRotation(direction));
         p->ActivateFromPool(caster, target, stats, targetPosition, 0.5f, nullptr, spell, "volley", 0, false, nullptr,
                             false);
         return p;
