@@ -31,25 +31,4 @@ private:
     Ref<CharBaseController> target_;
 };
 
-// The organic blood burst, tinted with the target's blood colour.
-class BloodEffectParticle : public BloodEffectBase {
-public:
-    static constexpr float DESTROY_TIME = 1.1f;
-
-    void Awake() override;
-    void Initialize(CharBaseController& target) override;
-
-private:
-    std::vector<Ref<ParticleSystem>> particles_;
-};
-
-// The sparks and oil of a mechanical target.
-class MechBloodEffectParticle : public BloodEffectBase {
-public:
-    static constexpr float DESTROY_TIME = 1.2f;
-    static constexpr float DESTROY_TIME_EXP = 1.5f;
-
-    void Initialize(CharBaseController& target) override;
-};
-
 }  // namespace kvl

@@ -7,17 +7,10 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(DestroyOnAwake);
-KVL2_REGISTER_COMPONENT(DestroyInProduction);
 
-namespace {
-void Remove(GameObject& object) {
-    object.SetActive(false);
-    Destroy(&object);
+void DestroyOnAwake::Awake() {
+    gameObject().SetActive(false);
+    Destroy(&gameObject());
 }
-}  // namespace
-
-void DestroyOnAwake::Awake() { Remove(gameObject()); }
-
-void DestroyInProduction::Awake() { Remove(gameObject()); }
 
 }  // namespace kvl

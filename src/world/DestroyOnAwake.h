@@ -10,10 +10,4 @@ public:
     void Awake() override;
 };
 
-// The same for parts that are kept out of the shipped game.
-class DestroyInProduction : public Behaviour {
-public:
-    void Awake() override;
-};
-
 }  // namespace kvl

@@ -8,9 +8,6 @@
 
 namespace kvl {
 
-KVL2_REGISTER_COMPONENT(BlinkerEffect);
-KVL2_REGISTER_COMPONENT(DissolveEffect);
-
 void MaterialFactorEffect::Start() {
     for (Renderer* renderer : gameObject().GetComponentsInChildren<Renderer>(true)) rends_.emplace_back(renderer);
 }

@@ -35,21 +35,4 @@ private:
     float currFactor_ = 0;
 };
 
-// A short flash of a model's materials ("_LightFactor" from 5 down to 1 in 4/17 of a second).
-class BlinkerEffect : public MaterialFactorEffect {
-public:
-    static constexpr float BLINK_TIME_FACTOR = 17;
-    BlinkerEffect() : MaterialFactorEffect("_LightFactor", 5, 1, BLINK_TIME_FACTOR) {}
-    /// Starts the flash.
-    void Blink() { Run(); }
-};
-
-// The dissolve of a dying model's materials ("_DissolvePower" from 1 down to -0.1 in 1.1 seconds).
-class DissolveEffect : public MaterialFactorEffect {
-public:
-    DissolveEffect() : MaterialFactorEffect("_DissolvePower", 1, -0.1f, 1) {}
-    /// Starts the dissolve.
-    void Dissolve() { Run(); }
-};
-
 }  // namespace kvl

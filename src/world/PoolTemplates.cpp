@@ -6,9 +6,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
-#include "world/BloodEffectBase.h"
+#include "world/BloodEffectParticle.h"
 #include "world/BloodSplatEffect.h"
 #include "world/DestroyFromPoolTimed.h"
+#include "world/MechBloodEffectParticle.h"
 
 namespace kvl {
 

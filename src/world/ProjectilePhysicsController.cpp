@@ -35,10 +35,6 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(ProjectilePhysicsController);
-KVL2_REGISTER_COMPONENT(AreaProjectileController);
-KVL2_REGISTER_COMPONENT(ProjectileGranadeController);
-KVL2_REGISTER_COMPONENT(ProjectileGranadeStaticController);
-KVL2_REGISTER_COMPONENT(ProjectileInstantController);
 
 namespace {
 
@@ -520,87 +516,6 @@ void ProjectilePhysicsController::DoDestroy(float delay) {
 Routine ProjectilePhysicsController::DeactivateAfter(float delay) {
     co_await WaitForSeconds{delay};
     gameObject().SetActive(false);
-}
-
-// ---- grenades ----
-
-void ProjectileGranadeController::ApplyProjectileForce() {
-    positionTo_ = targetPosition_ + Vector3(0, 0.3f, 0);
-    arriveDistance_ = 0.2f;
-    hasArrived_ = false;
-}
-
-void ProjectileGranadeController::Update() {
-    if (!isInitialized_) return;
-    if (!IsStatic() && !hasArrived_) {
-        transform().set_position(Vector3::MoveTowards(transform().position(), positionTo_, speed * Time::deltaTime()));
-        if (Vector3::Distance(transform().position(), positionTo_) < arriveDistance_) hasArrived_ = true;
-    }
-    if (isExploding_ || isExploded_) return;
-    currentLifeTime_ += Time::deltaTime();
-    if (currentLifeTime_ >= duration_) GranadeExplode();
-}
-
-void ProjectileGranadeController::GranadeExplode() {
-    if (isExploded_) return;
-    isExploded_ = true;
-    TakeExplosion(transform().position() + Vector3(0, 0.3f, 0));
-    // A grenade thrown without a spell has no effects to hand on; it only goes back to the pool.
-    if (spell_) {
-        if (GameScene* scene = Scene())
-            scene->ApplyHitSpellEffects(attackerController_.get(), hitTarget_.get(), spell_, transform().position(),
-                                        explosionPrefab_.get(), explosionAudio_, explosionScaleFactor_);
-    } else {
-        LogHelper::LogDebugError("Grenade exploded without a spell: " + projectileStats_.ProjectileType);
-    }
-    DoDestroy(0);
-}
-
-// ---- instant shots ----
-
-void ProjectileInstantController::ApplyProjectileForce() {
-    hasArrived_ = false;
-    createExplosionOnArrival_ = true;
-    if (projectileStats_.ProjectileSpeed > 0) speed = projectileStats_.ProjectileSpeed;
-    arriveDistance_ = 0.25f;
-    Vector3 from = transform().position();
-    Vector3 flat = targetPosition_ - from;
-    flat.y = 0;
-    if (flat.magnitude() <= targetRadius_) {
-        positionTo_ = Vector3(targetPosition_.x, from.y, targetPosition_.z);
-        for (Collider* near : Physics::OverlapSphere(from, 0.1f, hitMask_, QueryTriggerInteraction::Ignore)) {
-            int layer = near->gameObject().layer();
-            if (!IsTargetLayer(layer)) continue;
-            hitTarget_ = near->gameObject();
-            if (near->gameObject().GetComponentInParent<CharBaseController>(true)) createExplosionOnArrival_ = false;
-        }
-        return;
-    }
-    RaycastHit hit;
-    if (Physics::Raycast(from, transform().forward(), hit, 60, hitMask_, QueryTriggerInteraction::Ignore)) {
-        positionTo_ = hit.point;
-        GameObject& object = hit.collider->gameObject();
-        if (IsTargetLayer(object.layer())) {
-            hitTarget_ = object;
-            if (auto* character = object.GetComponentInParent<CharBaseController>(true)) {
-                arriveDistance_ = character->ColliderRadius;
-                createExplosionOnArrival_ = false;
-            }
-        }
-    } else {
-        hitTarget_ = nullptr;
-        positionTo_ = from + transform().forward() * 60;
-        createExplosionOnArrival_ = false;
-    }
-}
-
-void ProjectileInstantController::Update() {
-    if (!isInitialized_ || isExploded_ || hasArrived_) return;
-    transform().set_position(Vector3::MoveTowards(transform().position(), positionTo_, speed * Time::deltaTime()));
-    if (Vector3::Distance(transform().position(), positionTo_) < arriveDistance_) {
-        hasArrived_ = true;
-        Explode(createExplosionOnArrival_, false);
-    }
 }
 
 }  // namespace kvl

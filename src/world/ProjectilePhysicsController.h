@@ -128,46 +128,4 @@ protected:
     float baseColliderRadius_ = 0, baseColliderHeight_ = 0;
 };
 
-// The caster's area field: flies and explodes as the base; the launch finds a caster's fields by this class.
-class AreaProjectileController : public ProjectilePhysicsController {};
-
-// A grenade: moves straight to the target point and explodes when its lifetime ends.
-class ProjectileGranadeController : public ProjectilePhysicsController {
-public:
-    float speed = 10;
-
-    void Update() override;
-    void ApplyProjectileForce() override;
-    /// Whether it stays where it was thrown.
-    virtual bool IsStatic() const { return false; }
-
-protected:
-    void GranadeExplode();
-    Vector3 positionTo_;
-    bool hasArrived_ = false;
-    float arriveDistance_ = 0;
-};
-
-// A grenade that does not move.
-class ProjectileGranadeStaticController : public ProjectileGranadeController {
-public:
-    bool IsStatic() const override { return true; }
-};
-
-// An instant shot: aims by a ray at launch, moves straight to the aimed point and explodes on arrival.
-class ProjectileInstantController : public ProjectilePhysicsController {
-public:
-    float speed = 10;
-
-    void Update() override;
-    void ApplyProjectileForce() override;
-    void InitProjectileSounds() override {}
-
-private:
-    Vector3 positionTo_;
-    bool hasArrived_ = false;
-    bool createExplosionOnArrival_ = false;
-    float arriveDistance_ = 0;
-};
-
 }  // namespace kvl

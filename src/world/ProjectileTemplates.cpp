@@ -6,7 +6,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Resources.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/AreaProjectileController.h"
+#include "world/ProjectileGranadeStaticController.h"
+#include "world/ProjectileInstantController.h"
 
 namespace kvl {
 

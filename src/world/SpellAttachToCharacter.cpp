@@ -7,12 +7,11 @@
 #include "core/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/AreaProjectileController.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(SpellAttachToCharacter);
-KVL2_REGISTER_COMPONENT(SpellAnimationEventHandler);
 
 void SpellAttachToCharacter::Start() {
     try {

@@ -13,7 +13,6 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(SpellRandomMovement);
-KVL2_REGISTER_COMPONENT(SpellAnimatorController);
 
 namespace {
 

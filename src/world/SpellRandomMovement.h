@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
@@ -29,16 +26,6 @@ private:
     bool hasDestination_ = false;
     float currentWaitTime_ = 0;
     Ref<Transform> parent_;
-};
-
-// Forwards the animation events of a spell model.
-class SpellAnimatorController : public Behaviour {
-public:
-    using OnSpellEventDelegate = std::function<void(int eventNum)>;
-    Event<int> OnSpellEvent;
-
-    /// Raises OnSpellEvent.
-    void SpellEvent(int eventNum) { OnSpellEvent.Invoke(eventNum); }
 };
 
 }  // namespace kvl
