@@ -1,5 +1,6 @@
 #include "world/LevelPrefabs.h"
 
+#include <exception>
 #include <vector>
 
 #include "core/EnumTraits.h"
@@ -11,6 +12,9 @@
 #include "engine/runtime/EngineStatics.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/GameScene.h"
 #include "rules/Enemy.h"
@@ -18,6 +22,7 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "rules/GameCardSpell.h"
+#include "rules/GameCardSpellEffect.h"
 #include "rules/Hero.h"
 #include "rules/ProjectileStats.h"
 
@@ -311,6 +316,51 @@ GameObject* LevelPrefabs::CreateInstance(const std::string& path, Transform* par
     GameObject* prefab = Resources::Load(path);
     return prefab ? &Instantiate(*prefab, parent) : nullptr;
 }
+
+void LevelPrefabs::PreLoadSpellsEffects() {
+    try {
+        if (!ZTContext::Slot || !ZTContext::Slot->Hero) return;
+        for (const auto& spell : ZTContext::Slot->Hero->GetSpellsCastableInGame()) {
+            if (!spell) continue;
+            for (const auto& entry : spell->CasterEffects)
+                if (!entry.EffectName.empty()) GetSpellParticlePrefab(entry.EffectName);
+            for (const auto& effect : spell->Effects)
+                if (effect)
+                    for (const auto& entry : effect->TargetEffects)
+                        if (!entry.EffectName.empty()) GetSpellParticlePrefab(entry.EffectName);
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error pre loading resources: ") + e.what());
+    }
+}
+
+Transform* LevelPrefabs::CreateOverlay(Transform* parent, int sortOrder, const std::string& canvasName,
+                                       bool alwaysRename, bool disableTouchRaycaster) {
+    auto* canvas = CreateInstance<Canvas>("GameScene/UI", "CanvasOverlay", parent);
+    if (!canvas) return nullptr;
+    if (sortOrder > 0) canvas->set_sortingOrder(sortOrder);
+    GameObject& object = canvas->gameObject();
+    if (alwaysRename || !canvasName.empty()) object.set_name(canvasName);
+    if (disableTouchRaycaster)
+        if (auto* touches = object.GetComponent<GraphicRaycaster>()) touches->set_enabled(false);
+    for (const auto& child : object.children())
+        if (child->activeSelf() && child->name() == "SafeArea") return &child->transform();
+    return nullptr;
+}
+
+Transform* LevelPrefabs::CreateCanvas(const std::string&, const std::string& canvasName, Transform* parent,
+                                      int sortOrder) {
+    return CreateOverlay(parent, sortOrder, canvasName, true, false);
+}
+
+// The overlay canvas that UI templates are created in: a screen-space canvas, its touch receiver and the
+// "SafeArea" that holds the content.
+KVL2_TEMPLATE("GameScene/UI/CanvasOverlay", [](GameObject& root) {
+    root.UseTransform<RectTransform>();
+    root.AddComponent<Canvas>().renderMode = RenderMode::ScreenSpaceOverlay;
+    root.AddComponent<GraphicRaycaster>();
+    root.AddChild("SafeArea").UseTransform<RectTransform>();
+});
 
 void LevelPrefabs::ResetCaches() { Atlases() = AtlasCache{}; }
 

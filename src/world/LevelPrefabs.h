@@ -5,6 +5,12 @@
 #include <string_view>
 
 #include "core/ZTConsts.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 
 namespace kvl {
 
@@ -12,11 +18,11 @@ class EquipmentAffix;
 class GameCardEquipment;
 class GameCardItem;
 class GameCardSpell;
-class GameObject;
 class LevelCharacter;
 class ProjectileStats;
 class Sprite;
 class SpriteAtlas;
+class Canvas;
 class Transform;
 
 // The one place where game data turns into resource paths: object templates by enumeration names, two-digit
@@ -98,10 +104,69 @@ public:
     /// A fresh instance of the template at the path under the parent; null without the template.
     static GameObject* CreateInstance(const std::string& path, Transform* parent);
 
+    /// folder/<T's name> under the parent, renamed to the template name; T found in the instance or below.
+    template <typename T>
+    static T* CreateInstance(const std::string& folder, Transform* parent) {
+        return CreateInstance<T>(folder, TypeName<T>(), parent);
+    }
+    /// folder/templateName under the parent, renamed to the template name; T found in the instance or below.
+    template <typename T>
+    static T* CreateInstance(const std::string& folder, const std::string& templateName, Transform* parent) {
+        GameObject* prefab = Resources::Load(folder + "/" + templateName);
+        if (!prefab) return nullptr;
+        GameObject& copy = Instantiate(*prefab, parent);
+        copy.set_name(templateName);
+        return copy.GetComponentInChildren<T>(true);
+    }
+    /// folder/<T's name> at the world pose under the parent; T on the instance's root only.
+    template <typename T>
+    static T* CreateInstance(const std::string& folder, Transform* parent, Vector3 position, Quaternion rotation) {
+        return CreateInstance<T>(folder, TypeName<T>(), parent, position, rotation);
+    }
+    /// folder/templateName at the world pose under the parent, keeping the copy's name; T on the root only.
+    template <typename T>
+    static T* CreateInstance(const std::string& folder, const std::string& templateName, Transform* parent,
+                             Vector3 position, Quaternion rotation) {
+        GameObject* prefab = Resources::Load(folder + "/" + templateName);
+        if (!prefab) return nullptr;
+        return Instantiate(*prefab, position, rotation, parent).GetComponent<T>();
+    }
+    /// A fresh overlay canvas under the parent (named when a name is given, its touches off when asked) with
+    /// folder/<T's name> in its "SafeArea".
+    template <typename T>
+    static T* CreateUIInstance(const std::string& folder, Transform* parent, int sortOrder,
+                               const std::string& canvasName, bool disableTouchRaycaster = false) {
+        return CreateUIInstance<T>(folder, TypeName<T>(), parent, sortOrder, canvasName, disableTouchRaycaster);
+    }
+    /// The same with the given template name.
+    template <typename T>
+    static T* CreateUIInstance(const std::string& folder, const std::string& templateName, Transform* parent,
+                               int sortOrder, const std::string& canvasName, bool disableTouchRaycaster = false) {
+        Transform* safeArea = CreateOverlay(parent, sortOrder, canvasName, false, disableTouchRaycaster);
+        return safeArea ? CreateInstance<T>(folder, templateName, safeArea) : nullptr;
+    }
+    /// A fresh overlay canvas under the parent, always renamed to the canvas name; its "SafeArea".
+    static Transform* CreateCanvas(const std::string& folder, const std::string& canvasName, Transform* parent,
+                                   int sortOrder);
+
+    /// Loads once, before any cast, the particle templates of every spell the hero can cast in this scene;
+    /// a failure is logged and ends the preloading.
+    static void PreLoadSpellsEffects();
+
     /// Breakable templates are not cached; kept for the memory clean-up that calls it.
     static void ClearBreakaableCache() {}
+    /// The name a class is registered under, which its template is named after.
+    template <typename T>
+    static std::string TypeName() {
+        return std::string(ComponentRegistry::NameOf(typeid(T)));
+    }
+
     /// Forgets the cached atlases (with the game state, so a test or a new game loads them afresh).
     static void ResetCaches();
+
+private:
+    static Transform* CreateOverlay(Transform* parent, int sortOrder, const std::string& canvasName, bool alwaysRename,
+                                    bool disableTouchRaycaster);
 };
 
 }  // namespace kvl

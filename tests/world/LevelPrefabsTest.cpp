@@ -11,6 +11,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/Hero.h"
@@ -243,6 +245,40 @@ TEST_F(PreparationsTest, WeaponAndToolMounting) {
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->transform().parent(), &model.transform());
     EXPECT_EQ(tool->transform().Find("Head")->gameObject().layer(), ZTContext::Layers::Enemy);
+}
+
+KVL2_TEMPLATE("Tests/UI/DestroyTimed", [](GameObject& root) { root.AddChild("Inner").AddComponent<DestroyTimed>(); });
+
+// Guards the instance forms: the type's name as template name, the component found below the root only by
+// the form without a pose, and the overlay canvas's sort order and names.
+TEST_F(PreparationsTest, InstancesAndOverlayCanvases) {
+    GameObject& parent = GameObject::Create("Parent");
+    auto* found = LevelPrefabs::CreateInstance<DestroyTimed>("Tests/UI", &parent.transform());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->transform().parent()->gameObject().name(), "DestroyTimed");
+    EXPECT_EQ(
+        LevelPrefabs::CreateInstance<DestroyTimed>("Tests/UI", &parent.transform(), {1, 2, 3}, Quaternion::identity),
+        nullptr);
+
+    auto* inCanvas = LevelPrefabs::CreateUIInstance<DestroyTimed>("Tests/UI", &parent.transform(), 0, "");
+    ASSERT_NE(inCanvas, nullptr);
+    Transform& safeArea = *inCanvas->transform().parent()->parent();
+    EXPECT_EQ(safeArea.gameObject().name(), "SafeArea");
+    GameObject& canvas = safeArea.parent()->gameObject();
+    EXPECT_EQ(canvas.name(), "CanvasOverlay");  // the template name, as the instance form names it
+    EXPECT_EQ(canvas.GetComponent<Canvas>()->sortingOrder(), 0);
+    EXPECT_TRUE(canvas.GetComponent<GraphicRaycaster>()->enabled());
+
+    auto* sorted =
+        LevelPrefabs::CreateUIInstance<DestroyTimed>("Tests/UI", &parent.transform(), 700, "CanvasInventory", true);
+    GameObject& named = sorted->transform().parent()->parent()->parent()->gameObject();
+    EXPECT_EQ(named.name(), "CanvasInventory");
+    EXPECT_EQ(named.GetComponent<Canvas>()->sortingOrder(), 700);
+    EXPECT_FALSE(named.GetComponent<GraphicRaycaster>()->enabled());
+
+    Transform* pickup = LevelPrefabs::CreateCanvas("", "", &parent.transform(), 50);
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->parent()->gameObject().name(), "");
 }
 
 }  // namespace
