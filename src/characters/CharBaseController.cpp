@@ -1,6 +1,8 @@
 #include "characters/CharBaseController.h"
 #include "core/RecentRecords.h"
 
+#include "core/ZTConsts.h"
+#include "engine/object/GameObject.h"
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/GameUIHelper.h"
@@ -8,6 +10,8 @@
 namespace kvl {
 
 CharBaseController::CharBaseController() : sounds(std::make_shared<CharSounds>()) {}
+
+Color CharBaseController::BloodColor() const { return ZTConsts::BloodColors::RedDefault; }
 
 bool CharBaseController::IsHero() const { return Char && Char->CharType() == ZTConsts::CharTypes::Hero; }
 

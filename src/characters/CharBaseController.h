@@ -12,6 +12,7 @@
 namespace kvl {
 
 class CharSounds;
+class GameObject;
 class GameScene;
 class LevelCharacter;
 
@@ -29,6 +30,32 @@ public:
     float BloodSplatScale = 1.0f;
     Color BloodSplatColor = Color(0.5f, 0, 0, 1);
     bool IsMechanical = false;
+    float HitCenterOffset = 0.5f;  // the hit effects place hits at this share of the collider radius
+    Ref<GameObject> Visual;        // the instantiated model under the controller's object
+
+    /// The blood colour of the hit effects (the default red; an enemy's own colour once enemies land).
+    virtual Color BloodColor() const;
+
+    // The layers this character's attacks and spells aim at, hit and ignore. The base aims at nothing; each
+    // family of characters names its own.
+    /// Layers this character's attacks target.
+    virtual int AttackTargetMask() const { return 0; }
+    /// Layers this character's attacks target, vehicles included.
+    virtual int AttackTargetMaskIncludeVehicles() const { return 0; }
+    /// Layers this character's projectiles collide with.
+    virtual int AttackHitMask() const { return 0; }
+    /// Layers a melee attack looks through.
+    virtual int AttackMeleeIgnoreMask() const { return 0; }
+    /// Layers hostile spells target.
+    virtual int SpellEnemyTargetMask() const { return 0; }
+    /// Layers hostile spells look through.
+    virtual int SpellEnemyIgnoreTargetMask() const { return 0; }
+    /// Layers friendly spells target, the caster excluded.
+    virtual int SpellAllyTargetMask() const { return 0; }
+    /// Layers friendly spells target, the caster included.
+    virtual int SpellAllyAndSelfTargetMask() const { return 0; }
+    /// Layers friendly spells look through.
+    virtual int SpellAllyIgnoreTargetMask() const { return 0; }
 
     /// Raised on the killing hit with this character, the attacker (or null), and whether a spell or a
     /// vehicle dealt it. The game scene a character joins listens to it.

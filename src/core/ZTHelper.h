@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include "engine/runtime/DateTime.h"
 
 namespace kvl {
+
+class AudioClip;
 
 // Small services many subsystems share: the text language from the device, number and date texts in the
 // device's culture, rounding, the standard price curve and a few scene-object helpers. Keeps no state.
@@ -104,6 +107,22 @@ public:
     static bool GetPath(NavMeshPath& path, Vector3 from, Vector3 to, int passableMask);
     /// The sum of the straight distances between the path's corners; 0 for an invalid path.
     static float GetPathLength(const NavMeshPath& path);
+
+    /// Whether sound is on in the player's settings (off before the settings are read).
+    static bool IsSoundOn();
+    /// Readies a projectile or effect taken from the pool again: its sound plays (with sound on, unless
+    /// skipAudio) and an area generator in it restarts. Nothing for null.
+    static void PrepareProjectileFromPool(GameObject* object, bool skipAudio);
+    /// Readies a particle object such as a dialogue effect: rays pass through it, and it stays silent while
+    /// sound is off. Nothing for null.
+    static void PrepareGenericParticles(GameObject* object);
+    /// Prepares a newly made projectile, spell, muzzle-flash or explosion effect: no lights or shadows, hierarchy
+    /// scaling, its 3D sound, and a 3-second end for an explosion that has no timer of its own. Nothing for
+    /// null; a failure is logged and leaves the object as far as it got.
+    static void PrepareProjectileParticlesFirstTime(GameObject* object, bool isSpell, bool isMuzzle, bool isExplosion,
+                                                    const std::shared_ptr<const AudioClip>& audioClip,
+                                                    bool keepExistingPrefabAudio, bool isPooledObject, bool isPreLoad,
+                                                    bool skipAudio);
 
     /// Whether the component is null or destroyed or its scene object is; a failing access logs a
     /// debug error and counts as null.

@@ -7,8 +7,10 @@
 #include "characters/CharBaseController.h"
 #include "core/LogHelper.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
+#include "world/ProjectilePhysicsController.h"
 
 namespace kvl {
 
@@ -60,6 +62,45 @@ void GameScene::StunTarget(CharBaseController*, CharBaseController* target, floa
 void GameScene::NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
                                      bool isVehicle) {
     KeepRecent(deaths_, CharacterDeath{character, attacker, isSpell, isVehicle});
+}
+
+namespace {
+Ref<Transform> TransformOf(GameObject* object) {
+    return object ? Ref<Transform>(&object->transform()) : Ref<Transform>();
+}
+}  // namespace
+
+std::optional<CombatHandlerResult> GameScene::HandleRangedAttack(CharBaseController* attacker, GameObject* target,
+                                                                 ProjectilePhysicsController& projectile,
+                                                                 bool hasExplosion) {
+    KeepRecent(entryCalls_, EntryCall{EntryCall::RangedAttack, attacker, TransformOf(target), &projectile, nullptr,
+                                      hasExplosion, 0, projectile.transform().position(), 0});
+    return std::nullopt;
+}
+
+void GameScene::HandleRangedAttackAoE(CharBaseController* attacker, GameObject* directTarget,
+                                      ProjectilePhysicsController& projectile, bool hasExplosion, float range) {
+    KeepRecent(entryCalls_, EntryCall{EntryCall::RangedAttackAoE, attacker, TransformOf(directTarget), &projectile,
+                                      nullptr, hasExplosion, range, projectile.transform().position(), 0});
+}
+
+void GameScene::ApplyHitSpellEffects(CharBaseController* caster, GameObject* target,
+                                     const std::shared_ptr<GameCardSpell>& spell, Vector3 hitPosition, GameObject*,
+                                     const std::shared_ptr<const AudioClip>&, float explosionScale) {
+    KeepRecent(entryCalls_, EntryCall{EntryCall::HitSpellEffects, caster, TransformOf(target), nullptr, spell, false, 0,
+                                      hitPosition, explosionScale});
+}
+
+void GameScene::ApplyHitRangerEffects(CharBaseController* caster, GameObject* target,
+                                      const std::shared_ptr<GameCardSpell>& rangerSpell, Vector3 hitPosition) {
+    KeepRecent(entryCalls_, EntryCall{EntryCall::HitRangerEffects, caster, TransformOf(target), nullptr, rangerSpell,
+                                      false, 0, hitPosition, 0});
+}
+
+void GameScene::ApplyOnRemoveSpellEffects(CharBaseController* caster, const std::shared_ptr<GameCardSpell>& spell,
+                                          Vector3 position) {
+    KeepRecent(entryCalls_,
+               EntryCall{EntryCall::OnRemoveSpellEffects, caster, nullptr, nullptr, spell, false, 0, position, 0});
 }
 
 }  // namespace kvl

@@ -6,16 +6,21 @@
 #include "characters/CharBaseController.h"
 #include "characters/HeroController.h"
 #include "core/LogHelper.h"
+#include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
+#include "engine/extras/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "hud/HudWayfinderElement.h"
 #include "rules/GameCardEquipment.h"
+#include "rules/LevelCharacter.h"
+#include "world/LevelPrefabs.h"
 #include "world/WeaponController.h"
 #include "world/WeaponTrail.h"
 
@@ -47,6 +52,54 @@ void LevelHelper::CreateTrail(bool isHero, GameObject& parent, WeaponController&
         trail->Init(&parent, equip);
         (std::string_view(trailName) == "slash_medium" ? weapon.TrailMedium : weapon.TrailHeavy) = trail;
     }
+}
+
+namespace {
+
+void TakeLayer(GameObject& object, int layer) {
+    object.VisitHierarchy([layer](GameObject& o) { o.set_layer(layer); });
+}
+
+}  // namespace
+
+WeaponController* LevelHelper::MountWeapon(const std::shared_ptr<LevelCharacter>& character, GameObject& parent,
+                                           MountPoints* mountPoints, const std::string& mountPointName,
+                                           const std::shared_ptr<GameCardEquipment>& equip, bool isHero,
+                                           bool createTrail) {
+    if (!equip) return nullptr;
+    GameObject* prefab = LevelPrefabs::GetWeaponPrefab(*equip);
+    if (!prefab) return nullptr;
+    GameObject& weapon = Instantiate(*prefab, &parent.transform());
+    TakeLayer(weapon, parent.layer());
+    if (auto* renderer = weapon.GetComponentInChildren<Renderer>(true))
+        renderer->shadowCastingMode = ShadowCastingMode::On;
+    if (mountPoints) {
+        Vector3 scale = weapon.transform().localScale();
+        mountPoints->Connect(mountPointName, weapon.transform());
+        float skeleton = character && character->SkeletonScale > 0 ? character->SkeletonScale : 1.0f;
+        weapon.transform().set_localScale(scale * skeleton);
+    }
+    auto& controller = weapon.AddComponent<WeaponController>();
+    controller.Equipment = equip;
+    controller.Tip = SceneObjectExtensions::FindChildRecursive(&weapon.transform(), "TIP");
+    controller.HandPosition = SceneObjectExtensions::FindChildRecursive(&weapon.transform(), "HandPosition");
+    if (createTrail && mountPointName == "RHand" && !equip->IsRanged() && !equip->IsUnarmed)
+        CreateTrail(isHero, parent, controller, equip);
+    return &controller;
+}
+
+GameObject* LevelHelper::MountTool(GameObject& parent, MountPoints* mountPoints, const std::string& mountPointName,
+                                   const GameObject& toolPrefab) {
+    GameObject& tool = Instantiate(toolPrefab, &parent.transform());
+    TakeLayer(tool, parent.layer());
+    if (mountPoints) mountPoints->Connect(mountPointName, tool.transform());
+    return &tool;
+}
+
+void LevelHelper::UpdateMinimapIcon(GameObject& target, const std::string& minimapIcon) {
+    auto* element = target.GetComponentInChildren<HudWayfinderElement>(true);
+    if (!element || element->minimapIcon.empty()) return;
+    if (LevelPrefabs::GetMinimapIcon(minimapIcon)) element->minimapIcon = minimapIcon;
 }
 
 HudWayfinderElement* LevelHelper::CreateHudMarker(GameObject& target, ZTConsts::HudMarkerTypes markerType,

@@ -12,7 +12,10 @@ namespace kvl {
 class CharAnimatedController;
 class GameObject;
 class HudWayfinderElement;
+class LevelCharacter;
 class Light;
+class MountPoints;
+class Transform;
 class WeaponController;
 
 // The scene work of the level helper: weapon trails, HUD navigation markers, the speaker of a dialogue
@@ -23,6 +26,16 @@ namespace LevelHelper {
 /// (the enemies' own look for any other character); a missing trail template is logged and left empty.
 void CreateTrail(bool isHero, GameObject& parent, WeaponController& weapon,
                  const std::shared_ptr<GameCardEquipment>& equip);
+/// Mounts the card's weapon under the parent (the character's model) at the named mount point, with its
+/// swing trails when asked for a melee weapon in the right hand; null without a weapon template.
+WeaponController* MountWeapon(const std::shared_ptr<LevelCharacter>& character, GameObject& parent,
+                              MountPoints* mountPoints, const std::string& mountPointName,
+                              const std::shared_ptr<GameCardEquipment>& equip, bool isHero, bool createTrail);
+/// Creates the tool under the parent with the parent's layer and connects it to the named mount point.
+GameObject* MountTool(GameObject& parent, MountPoints* mountPoints, const std::string& mountPointName,
+                      const GameObject& toolPrefab);
+/// Shows the named minimap sprite on the target's marker, when it has a minimap icon and the atlas the sprite.
+void UpdateMinimapIcon(GameObject& target, const std::string& minimapIcon);
 /// A navigation marker from the element template "GameScene/Minimap/" + template name under the target
 /// (at height 1, 0 for the icon "Dock"), its indicator shown only with an icon; null without the template.
 HudWayfinderElement* CreateHudMarker(GameObject& target, ZTConsts::HudMarkerTypes markerType,

@@ -510,13 +510,14 @@ TEST_F(CombatHandlerTest, HitEffectsAndIndicator) {
     ScriptDraws({100, 100, 100, 100});
     CombatHandler::CharacterAttacked(scene, &archer, &hero, true, nullptr, false, 0, 0);
 
-    auto pooled = [&](const std::string& name) -> GameObject* {
-        for (const auto& child : pool->gameObject().children())
-            if (child->name() == name) return child.get();
+    // The copies in use are the active ones of each effect's list.
+    auto pooled = [](PoolManager::CopyLists& map, const std::string& name) -> GameObject* {
+        for (const auto& copy : map[name])
+            if (copy && copy->activeSelf()) return copy.get();
         return nullptr;
     };
-    GameObject* particle = pooled("Particles/Hit/hit_effect_fire");
-    GameObject* blood = pooled("Particles/Hit/BloodEffect1");
+    GameObject* particle = pooled(pool->hitEffects, "hit_effect_fire");
+    GameObject* blood = pooled(pool->bloodEffects, "BloodEffect1");
     ASSERT_NE(particle, nullptr);
     ASSERT_NE(blood, nullptr);
     EXPECT_NEAR(particle->transform().localScale().x, 0.6f, 1e-6f);  // ranged 1.0, times 0.6 on the hero
@@ -526,14 +527,24 @@ TEST_F(CombatHandlerTest, HitEffectsAndIndicator) {
     EXPECT_EQ(hud->Indicators()[0], Vector3(0, 0, -10));
 }
 
-// Guards the stand-ins of the feedback against piling up over a long game: the texts shown and the pooled
-// effect copies stay bounded however many hits land.
+// Guards the feedback against piling up over a long game: the texts shown stay bounded, and the pooled
+// effect copies, released after their effect has played, are reused instead of growing with every hit.
 TEST_F(CombatHandlerTest, FeedbackRecordsStayBounded) {
     auto& hero = SpawnHero({0, 0, 0}, 1000000);
-    for (int i = 0; i < 300; ++i) CombatHandler::CharacterAttackedByTrap(&hero, nullptr);
+    for (int i = 0; i < 300; ++i) {
+        CombatHandler::CharacterAttackedByTrap(&hero, nullptr);
+        engine.RunFrames(6);  // a trap hit every 0.2 s for a minute
+    }
     EXPECT_LE(GameUIHelper::ShownTexts.size(), RecentRecordsKept);
     EXPECT_LE(hero.sounds->Played().size(), RecentRecordsKept);
-    EXPECT_LE(pool->gameObject().children().size(), 10u);
+    std::size_t copies = 0;
+    for (auto* map : {&pool->hitEffects, &pool->bloodEffects, &pool->bloodSplats})
+        for (const auto& [name, list] : *map) {
+            EXPECT_LE(list.size(), 12u) << name;  // the copies in flight at once, not one per hit
+            copies += list.size();
+        }
+    EXPECT_GT(copies, 0u);
+    EXPECT_LE(copies, 100u);  // three effects a hit would make 900
 }
 
 }  // namespace

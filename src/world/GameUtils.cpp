@@ -1,0 +1,152 @@
+#include "world/GameUtils.h"
+
+#include <cmath>
+#include <exception>
+
+#include "characters/CharBaseController.h"
+#include "core/LogHelper.h"
+#include "core/ZTGameContext.h"
+#include "core/ZTHelper.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "rules/GameCardSpellParticle.h"
+#include "world/DestroyFromPoolTimed.h"
+#include "world/DestroyTimed.h"
+#include "world/LevelPrefabs.h"
+
+namespace kvl {
+
+namespace {
+using Positions = GameCardSpellTypes::ParticlePositions;
+
+float DrawOffset() { return static_cast<float>(ZTGameContext::Rnd.Next(-3, 3)) / 10.0f; }
+}  // namespace
+
+void GameUtils::Scale(GameObject& copy, float factor) {
+    if (factor > 0 && factor != 1) copy.transform().set_localScale(copy.transform().localScale() * factor);
+}
+
+void GameUtils::PrepareSpawned(GameObject& copy) {
+    ZTHelper::PrepareProjectileParticlesFirstTime(&copy, true, false, true, nullptr, true, false, false, false);
+}
+
+std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+                                                       CharBaseController* controller) {
+    if (!controller) return {};
+    return CreateSpellEffects(entries, *controller, controller->transform());
+}
+
+std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+                                                       CharBaseController& controller, Transform& parent) {
+    std::vector<GameObject*> made;
+    try {
+        for (const GameCardSpellParticle& entry : entries) {
+            GameObject* prefab = LevelPrefabs::GetSpellParticlePrefab(entry.EffectName);
+            if (!prefab) {
+                LogHelper::LogDebug("SPELL EFFECT NOT FOUND: " + entry.EffectName);
+                continue;
+            }
+            if (entry.Position == Positions::TipWeapon || entry.Position == Positions::Weapon) {
+                // The weapon's own points come with the characters' weapon visual.
+                LogHelper::LogDebug("Could not find weapon Tip to spawn the caster effects");
+                continue;
+            }
+            GameObject* copy = nullptr;
+            if (entry.FollowTarget) {
+                copy = &Instantiate(*prefab, &parent);
+            } else {
+                copy = &Instantiate(*prefab);
+                if (std::fabs(Quaternion::Dot(copy->transform().rotation(), Quaternion::identity)) > 0.999999f)
+                    copy->transform().set_rotation(parent.rotation());
+            }
+            PrepareSpawned(*copy);
+            Vector3 offset;
+            switch (entry.Position) {
+                case Positions::Feet:
+                    offset = copy->transform().localPosition() + Vector3(0, 0.05f, 0);
+                    break;
+                case Positions::MiddleRandom: {
+                    float x = DrawOffset(), z = DrawOffset();
+                    float share = ZTGameContext::Rnd.Next(0, 2) == 0 ? 0.6f : 0.7f;
+                    offset = Vector3(x, controller.ColliderHeight * share, z);
+                    break;
+                }
+                case Positions::TopOfHead:
+                    offset = Vector3(0, controller.ColliderHeight * 1.05f, 0);
+                    break;
+                case Positions::MiddleFixed:
+                    offset = Vector3(0, controller.ColliderHeight * 0.6f, controller.ColliderRadius * 0.5f);
+                    break;
+                default:
+                    break;
+            }
+            copy->transform().set_localPosition(offset);
+            copy->transform().set_position(controller.transform().TransformPoint(offset));
+            Scale(*copy, entry.EffectScaleFactor);
+            made.push_back(copy);
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e);
+    }
+    return made;
+}
+
+std::vector<GameObject*> GameUtils::CreateSpellEffectsNoTarget(const std::vector<GameCardSpellParticle>& entries,
+                                                               Transform& at) {
+    std::vector<GameObject*> made;
+    for (const GameCardSpellParticle& entry : entries) {
+        GameObject* prefab = LevelPrefabs::GetSpellParticlePrefab(entry.EffectName);
+        if (!prefab) {
+            LogHelper::LogDebug("SPELL EFFECT NOT FOUND: " + entry.EffectName);
+            continue;
+        }
+        GameObject& copy = Instantiate(*prefab, at.position(), prefab->transform().rotation());
+        PrepareSpawned(copy);
+        made.push_back(&copy);
+    }
+    return made;
+}
+
+void GameUtils::AddDestroyTimed(GameObject& object, float time) {
+    if (object.GetComponent<DestroyTimed>()) return;
+    object.AddComponent<DestroyTimed>().DestroyTime = time;
+}
+
+void GameUtils::AddDestroyFromPoolTimed(GameObject& object, float time) {
+    if (auto* timer = object.GetComponent<DestroyTimed>()) DestroyImmediate(timer);
+    if (object.GetComponent<DestroyFromPoolTimed>()) return;
+    object.AddComponent<DestroyFromPoolTimed>().DestroyTime = time;
+}
+
+bool GameUtils::LayerInMask(int layer, int mask) {
+    unsigned bit = static_cast<unsigned>(layer) % 32u;
+    return (static_cast<unsigned>(mask) & (1u << bit)) != 0;
+}
+
+AudioSource& GameUtils::AddSfxSource(GameObject& object, float volume) {
+    auto& source = object.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.loop = false;
+    source.spatialBlend = 0;
+    source.set_volume(volume);
+    return source;
+}
+
+void GameUtils::PlaySfx(AudioSource* source, const std::string& name) {
+    if (!source || !ZTHelper::IsSoundOn()) return;
+    try {
+        if (source->isPlaying()) source->Stop();
+        if (auto clip = Resources::Load<AudioClip>("Sounds/Sfx/" + name)) {
+            source->set_clip(clip);
+            source->Play();
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug("Error playing sfx: " + name + " " + e.what());
+    }
+}
+
+}  // namespace kvl

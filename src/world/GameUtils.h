@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kvl {
+
+class AudioSource;
+class CharBaseController;
+class GameCardSpellParticle;
+class GameObject;
+class Transform;
+
+// Effect and sound operations shared by characters, projectiles and spell effects. Keeps no state.
+class GameUtils {
+public:
+    /// Spawns every entry on the character under its own transform; empty without a character.
+    static std::vector<GameObject*> CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+                                                       CharBaseController* controller);
+    /// Spawns every entry on the character, placed by the entry's position kind, under the parent when it
+    /// follows the target. A failure ends the loop and returns what was made so far.
+    static std::vector<GameObject*> CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+                                                       CharBaseController& controller, Transform& parent);
+    /// Spawns every entry unparented at the transform's position.
+    static std::vector<GameObject*> CreateSpellEffectsNoTarget(const std::vector<GameCardSpellParticle>& entries,
+                                                               Transform& at);
+    /// Adds a timed destruction of that many seconds unless the object has one.
+    static void AddDestroyTimed(GameObject& object, float time);
+    /// Swaps a timed destruction for a timed return to the pool of that many seconds (unless it has one).
+    static void AddDestroyFromPoolTimed(GameObject& object, float time);
+    /// Whether the layer's bit (index modulo 32) is set in the mask.
+    static bool LayerInMask(int layer, int mask);
+    /// A 2D, non-looping audio source that waits to be played, with the volume.
+    static AudioSource& AddSfxSource(GameObject& object, float volume = 1.0f);
+    /// With sound on, plays "Sounds/Sfx/" + name on the source; failures are logged.
+    static void PlaySfx(AudioSource* source, const std::string& name);
+
+private:
+    static void PrepareSpawned(GameObject& copy);
+    static void Scale(GameObject& copy, float factor);
+};
+
+}  // namespace kvl
