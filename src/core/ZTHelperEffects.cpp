@@ -29,8 +29,10 @@ AudioSource* SourceOf(GameObject& object) {
 }
 
 bool HasComponentNamed(const GameObject& object, std::string_view name) {
-    for (const auto& component : object.components())
-        if (ComponentRegistry::NameOf(typeid(*component)) == name) return true;
+    for (const auto& component : object.components()) {
+        const Component& held = *component;
+        if (ComponentRegistry::NameOf(typeid(held)) == name) return true;
+    }
     return false;
 }
 
