@@ -1,7 +1,10 @@
 #include "characters/EnemyController.h"
 #include "core/RecentRecords.h"
+#include "engine/object/ComponentRegistry.h"
 
 namespace kvl {
+
+KVL2_REGISTER_COMPONENT(EnemyController);
 
 bool EnemyController::IsInActiveStatus() const {
     switch (aiStatus) {

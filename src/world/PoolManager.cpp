@@ -1,11 +1,14 @@
 #include "world/PoolManager.h"
 
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/BloodEffectBase.h"
 #include "world/BloodSplatEffect.h"
 
 namespace kvl {
+
+KVL2_REGISTER_COMPONENT(PoolManager);
 
 namespace {
 enum Kind { HitKind, BloodKind, SplatKind };

@@ -1,0 +1,16 @@
+#include "characters/AllyController.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(AllyController);
+
+AllyController& AllyController::Generate(GameObject& object, std::shared_ptr<kvl::Ally> ally) {
+    auto& controller = object.AddComponent<AllyController>();
+    controller.Char = std::move(ally);
+    return controller;
+}
+
+}  // namespace kvl
