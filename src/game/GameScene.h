@@ -12,7 +12,10 @@
 #include "characters/GuardsManager.h"
 #include "characters/HeroController.h"
 #include "core/ZTConsts.h"
+#include "engine/extras/FloatingTextPopup.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Light.h"
+#include "engine/ui/UIWindowManager.h"
 #include "hud/AutoReturnToBasePanel.h"
 #include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
@@ -56,9 +59,6 @@ namespace kvl {
 class AudioClip;
 class Camera;
 class CharBaseController;
-class FloatingTextPopup;
-class Light;
-class UIWindowManager;
 
 // The in-game scene of one location: its services, HUD and camera, the hero's entry, the frame loop gated by
 // the game status, pausing and the back key. Locations tune it only through the scene constants and the
