@@ -10,9 +10,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/AutoReturnToBasePanel.h"
+#include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
 #include "hud/FacebookRewardPanel.h"
 #include "hud/GameActionsPanel.h"
@@ -98,12 +100,18 @@ KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddCompone
 KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
-KVL2_TEMPLATE("GameScene/CONTROLS", [](GameObject& root) { CanvasedPanel<GameActionsPanel>(root); });
+// The controls bring the scene's UI event system with them.
+KVL2_TEMPLATE("GameScene/CONTROLS", [](GameObject& root) {
+    CanvasedPanel<GameActionsPanel>(root);
+    root.AddChild("EventSystem").AddComponent<EventSystem>();
+});
 KVL2_TEMPLATE("GameScene/UI/GameEnemyInfoPanel", [](GameObject& root) { Panel<GameEnemyInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameHeroInfoPanel", [](GameObject& root) { Panel<GameCharacterInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameActiveTaskInfoPanel", [](GameObject& root) { Panel<GameActiveTaskInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameLocationPanel", [](GameObject& root) { Panel<GameLocationPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/AutoReturnToBasePanel", [](GameObject& root) { Panel<AutoReturnToBasePanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/AutoReturnToRealWorldPanel",
+              [](GameObject& root) { Panel<AutoReturnToRealWorldPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) { Panel<GameInventoryWindow>(root); });
 KVL2_TEMPLATE("GameScene/UI/GamePauseWindow", [](GameObject& root) { Panel<GamePauseWindow>(root); });
 KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });

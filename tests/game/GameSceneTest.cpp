@@ -14,6 +14,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -145,6 +146,46 @@ TEST_F(LocationPlayTest, TheFrameStepFollowsTheStatusAndTheInput) {
     engine.RunFrames(10);
     EXPECT_FLOAT_EQ(spell->CurrentCooldown, cooldown);
     EXPECT_EQ(scene->CharsManager->Updates(), managed + 3);
+}
+
+// Guards against a camera that never learns how the hero moves and fights, task markers left behind, and
+// broadcasts that never reach the panels.
+TEST_F(LocationPlayTest, AfterEachFrameTheCameraAndMarkersFollowTheHero) {
+    ZTContext::Slot->LocationId = "FAN_CITY01";
+    GameScene* scene = TravelToSlotLocation();
+    ASSERT_NE(scene, nullptr);
+    auto& marker = scene->gameObject().AddChild("TaskMarker").AddComponent<HudWayfinderElement>();
+    scene->tasksHudElements.push_back(&marker);
+    auto& enemy = scene->gameObject().AddChild("Enemy").AddComponent<EnemyController>();
+    HeroController& hero = *scene->heroController;
+    hero.currSpeed = 3.5f;
+    hero.canAction = false;
+    hero.IsAttackingMelee = true;
+    hero.IsCombatMode = true;
+    hero.SetCurrentTarget(&enemy);
+    engine.RunFrames(2);
+    EXPECT_FLOAT_EQ(scene->gameCamera->HeroSpeed, 3.5f);
+    EXPECT_TRUE(scene->gameCamera->IsAttackingMelee());
+    EXPECT_TRUE(scene->gameCamera->IsAiming());
+    EXPECT_EQ(scene->gameCamera->AimTarget(), &enemy);
+    EXPECT_EQ(marker.Updates(), 2);
+    EXPECT_LT(scene->ExecutionOrder(), scene->gameCamera->ExecutionOrder());
+
+    scene->BroadcastMessage("HeroInventoryUpdated");
+    scene->BroadcastMessage("HeroLevelUpdated");
+    scene->BroadcastMessage("CharsInfoUpdated");
+    EXPECT_EQ(scene->actionsPanel->InventoryUpdates, 1);
+    EXPECT_EQ(scene->actionsPanel->LevelUpdates, 1);
+    EXPECT_EQ(scene->heroInfoPanel->RedrawsAsked, 1);
+
+    auto& car = scene->gameObject().AddChild("Car").AddComponent<HeroVehicleController>();
+    scene->heroVehicle = &car;
+    scene->SetGamePaused(true, true);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(car.IsPaused);
+    scene->SetGamePaused(false, true);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(car.IsPaused);
 }
 
 // Guards against a slot saved with a dead hero opening on a playable game.
