@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSettings.h"
+#include "core/SaveSlotStatus.h"
+#include "core/VideoRewardStatus.h"
 #include "core/ZTContext.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "game/LocationGameScene.h"
 #include "game/LocationSceneFixture.h"
 #include "game/LocationScenes.h"
@@ -185,6 +188,65 @@ TEST_F(LocationConstantsTest, CharactersRegenerateFasterInABaseLocation) {
     const auto atBase = regainedOverTwoSeconds(hero);
     EXPECT_GT(inTown, 0);
     EXPECT_GT(atBase, inTown * 10);
+}
+
+// Guards against reward buttons offered outside the base, during the first two underworld quests, or again
+// for a quest whose video reward was taken.
+TEST_F(LocationConstantsTest, RewardButtonsAppearAtTheBaseDuringLaterPrimaryQuests) {
+    struct Case {
+        const char* location;
+        const char* questId;
+        bool videoTaken;
+        bool likedPage;
+        bool video, social;
+    };
+    for (const Case& c : {Case{"UWORLD_BASE", "FAN_P03", false, false, true, true},
+                          Case{"UWORLD_BASE", "FAN_P03", true, false, false, true},
+                          Case{"UWORLD_BASE", "FAN_P03", false, true, true, false},
+                          Case{"UWORLD_BASE", "UND_P01", false, false, false, false},
+                          Case{"UWORLD_BASE", "UND_P02", false, false, false, false},
+                          Case{"FAN_CITY01", "FAN_P03", false, false, false, false}}) {
+        SCOPED_TRACE(std::string(c.location) + " " + c.questId);
+        ZTContext::Slot->ActiveQuest->QuestId = c.questId;
+        ZTContext::Slot->VideoRewards.clear();
+        if (c.videoTaken) {
+            auto reward = std::make_shared<VideoRewardStatus>();
+            reward->QuestId = c.questId;
+            ZTContext::Slot->VideoRewards.push_back(reward);
+        }
+        ZTContext::PurchasedItems->HasLikedFacebook = c.likedPage;
+        LocationGameScene& scene = BuildLocation(c.location);
+        EXPECT_EQ(static_cast<bool>(scene.videoRewardPanel), c.video);
+        EXPECT_EQ(static_cast<bool>(scene.facebookRewardPanel), c.social);
+        // Asked again when a quest-completed window closes, the scene keeps the one button it has.
+        VideoRewardPanel* first = scene.videoRewardPanel;
+        scene.InitRewardVideo();
+        EXPECT_EQ(scene.videoRewardPanel.get(), first);
+    }
+}
+
+// Guards against a level's own controls losing their event system, and stray event systems taking the
+// touches from the controls the scene creates.
+TEST_F(LocationConstantsTest, OnlyALevelWithoutControlsLosesItsEventSystems) {
+    GameObject& stray = GameObject::Create("StrayEvents");
+    stray.AddComponent<EventSystem>();
+    LocationGameScene& bare = BuildLocation("FAN_CITY01");
+    engine.RunFrames(1);
+    EXPECT_EQ(GameObject::Find("StrayEvents"), nullptr);
+    ASSERT_TRUE(bare.actionsPanel);
+    EXPECT_NE(bare.actionsPanel->GetComponentInChildren<EventSystem>(), nullptr);
+
+    GameObject& kept = GameObject::Create("LevelEvents");
+    kept.AddComponent<EventSystem>();
+    GameObject& root = GameObject::Create("Location");
+    root.SetActive(false);
+    auto& own = root.AddChild("Controls").AddComponent<GameActionsPanel>();
+    auto& scene = root.AddComponent<LocationGameScene>();
+    scene.SceneLocationIdValue = "FAN_CITY01";
+    root.SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(scene.actionsPanel.get(), &own);
+    EXPECT_NE(GameObject::Find("LevelEvents"), nullptr);
 }
 
 }  // namespace
