@@ -92,6 +92,9 @@ TEST_F(LocationPlayTest, ASlotsLocationLoadsThroughTheLoadingSceneAndStartsInOrd
     EXPECT_EQ(scene->gameObject().GetComponentInChildren<CharsRegionSpawner>()->Generations().size(),
               scene->SceneLocationInfo() ? 1u : 0u);
     EXPECT_EQ(scene->actionsPanel->UpdatesAsked, 1);
+    ASSERT_TRUE(scene->music);
+    EXPECT_EQ(scene->music->gameObject().scene(), scene->gameObject().scene());
+    EXPECT_EQ(scene->music->gameObject().name(), "GameMusic");
     EXPECT_FALSE(scene->enemyInfoPanel->gameObject().activeInHierarchy());
     EXPECT_FALSE(scene->activeTaskPanel->gameObject().activeInHierarchy());
 
