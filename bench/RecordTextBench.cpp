@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSettings.h"
 #include "core/GameStats.h"
 #include "core/JsonCodec.h"
 #include "core/ObjectHelper.h"
@@ -41,8 +42,31 @@ void BM_RecordRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
+// A settings record of n distinct member names (the game knows a few of them; the rest are unknown).
+std::string DistinctKeysText(int n) {
+    std::string text = "{\"qg\":1";
+    for (int i = 0; i < n; ++i) text += ",\"k" + std::to_string(i) + "\":0";
+    return text + "}";
+}
+
+// The plain library with a sorted object type on the same text: the linear-ish floor for many names.
+void BM_PlainLibraryParseDistinctKeys(benchmark::State& state) {
+    std::string text = DistinctKeysText(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+// The settings loader's read of the same text: it must grow with the text's size, not with its square.
+void BM_RecordReadDistinctKeys(benchmark::State& state) {
+    std::string text = DistinctKeysText(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ObjectHelper<GameSettings>::JSonDeserialize(text, true));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_PlainLibraryParseDistinctKeys)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordReadDistinctKeys)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLibraryParse);
 BENCHMARK(BM_BoundedParse);
 BENCHMARK(BM_RecordRead);

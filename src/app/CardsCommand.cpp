@@ -110,7 +110,7 @@ int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
     Line(out, "category", EnumName(card.EquipmentCategory) + " / " + EnumName(card.EquipmentSubCategory));
     Line(out, "environment", EnumName(card.EquipEnvironment));
     Line(out, "variants",
-         std::to_string(card.TotalVariants) + " (" + std::to_string(card.MaxPurchasableVariants) + " purchasable)");
+         std::to_string(variants) + " (" + std::to_string(card.MaxPurchasableVariants) + " purchasable)");
     Line(out, "required", Stats(card.RequiredStats));
     Line(out, "cost factor", card.CostFactor);
     Line(out, "price gold/kelvars/gems",

@@ -1,5 +1,6 @@
 #include "app/RunCommand.h"
 
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -58,8 +59,11 @@ std::string Summary(const Engine& engine, std::int64_t frames) {
 CLI::Validator SecondsValidator() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
+            // Plain decimal only: "0x10" or "1e3" are no number of seconds a person writes.
             double value = 0;
-            if (!CLI::detail::lexical_cast(text, value) ||
+            const char* end = text.data() + text.size();
+            auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+            if (text.empty() || error != std::errc() || stop != end ||
                 !(value >= 0.0 && value <= static_cast<double>(kMaxSeconds))) {
                 return "must be a number from 0 to " + std::to_string(kMaxSeconds) + " (a week), not '" + Echo(text) +
                        "'";
@@ -116,6 +120,12 @@ int RunCommand::Execute() const {
         Application::SetPersistentDataPath(dataFolder.string());
         std::int64_t total = FramesToRun();
         std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << std::endl;
+        std::error_code error;
+        const std::filesystem::path saves = dataFolder / ZTConsts::SAVES_FOLDER;
+        if (std::filesystem::exists(std::filesystem::symlink_status(saves, error)) &&
+            !std::filesystem::is_directory(std::filesystem::symlink_status(saves, error)))
+            std::cerr << "kvl2 run: the save folder " << saves.string()
+                      << " is not a folder: the game reads no save and every save fails" << std::endl;
 
         Engine engine(EngineSettings{kFrameRate, seed_});
         StartGame(seed_);

@@ -67,10 +67,27 @@ std::string Unreadable(const std::vector<std::string>& errors) {
     return "(unreadable: " + Printable(reason) + "; the game starts from a fresh record)";
 }
 
+// Whether a loader's error line says the record was read with one value corrected (the game goes on with it),
+// or that a file read so is kept for its next save to copy aside; anything else means a fresh record.
+bool KeepsTheRecord(const std::string& line) {
+    return line.find(" reads as ") != std::string::npos || line.find(" is left as it is") != std::string::npos;
+}
+
 template <typename Record>
 std::string Shown(std::function<std::shared_ptr<Record>()> load) {
     std::vector<std::string> errors;
     auto record = LoadAsTheGame(load, errors);
+    if (std::all_of(errors.begin(), errors.end(), KeepsTheRecord) &&
+        std::any_of(errors.begin(), errors.end(),
+                    [](const std::string& l) { return l.find(" reads as ") != std::string::npos; })) {
+        std::string out;
+        for (const std::string& error : errors)
+            if (error.find(" reads as ") != std::string::npos)
+                out += "(" + Printable(error) +
+                       "; the game goes on with that value and keeps a copy of the file "
+                       "when it next saves it)\n";
+        return out + Indented(record);
+    }
     if (!errors.empty()) return Unreadable(errors);
     return Indented(record);
 }

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "app/NumberOptions.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
@@ -33,8 +34,10 @@ SavesNewCommand::SavesNewCommand(CLI::App& parent) {
     new_->add_option("--name", name_, "The hero's name")->required();
     new_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")->capture_default_str();
     new_->add_option("--data", data_,
-                     "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)");
-    new_->add_option("--seed", seed_, "Seed of the draws (the hero's face); unseeded when not given");
+                     "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)")
+        ->check(DataFolder::NotEmpty());
+    new_->add_option("--seed", seed_, "Seed of the draws (the hero's face); unseeded when not given")
+        ->check(SeedNumber());
 }
 
 bool SavesNewCommand::chosen() const { return new_->parsed(); }

@@ -1,10 +1,9 @@
 #include "characters/CharBaseController.h"
 #include "core/RecentRecords.h"
 
-#include "game/GameScene.h"
 #include "rules/LevelCharacter.h"
-#include "scenes/CharSounds.h"
-#include "scenes/GameUIHelper.h"
+#include "scenes/audio/CharSounds.h"
+#include "scenes/framework/GameUIHelper.h"
 
 namespace kvl {
 
@@ -23,7 +22,7 @@ bool CharBaseController::IsStunned() const { return Char && Char->IsStunned(); }
 bool CharBaseController::RemoveHealthPoints(int amount, CharBaseController* attacker, bool isSpell, bool isVehicle) {
     if (!Char) return false;
     bool killed = Char->RemoveHealthPoints(amount);
-    if (killed && GameScene::Instance) GameScene::Instance->NotifyCharacterDeath(this, attacker, isSpell, isVehicle);
+    if (killed) Died.Invoke(*this, attacker, isSpell, isVehicle);
     return killed;
 }
 

@@ -6,10 +6,13 @@
 
 #include "characters/CharAnimatedController.h"
 #include "engine/math/Color.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
 
 class CharSounds;
+class GameScene;
 class LevelCharacter;
 
 // The scene component of one fighting character: binds its rules state to its scene object and carries
@@ -27,6 +30,10 @@ public:
     Color BloodSplatColor = Color(0.5f, 0, 0, 1);
     bool IsMechanical = false;
 
+    /// Raised on the killing hit with this character, the attacker (or null), and whether a spell or a
+    /// vehicle dealt it. The game scene a character joins listens to it.
+    Event<CharBaseController&, CharBaseController*, bool, bool> Died;
+
     CharBaseController();
 
     /// The rules state is the hero's.
@@ -40,8 +47,7 @@ public:
     /// The character is stunned now.
     bool IsStunned() const;
 
-    /// Takes the amount from the rules state; on the killing hit reports the death to the game scene.
-    /// True only on the killing hit.
+    /// Takes the amount from the rules state; on the killing hit raises Died. True only on the killing hit.
     virtual bool RemoveHealthPoints(int amount, CharBaseController* attacker, bool isSpell, bool isVehicle);
     /// The floating heal text of the amount (the spell's look when isSpell), and the heal particle when asked.
     void CreateHealEffect(int amount, bool playParticles, bool isSpell);
@@ -56,8 +62,12 @@ public:
 
     /// The effect particles shown on this character so far, by name, until the effects land.
     const std::vector<std::string>& ShownParticles() const { return shownParticles_; }
+    /// The game scene this character has joined (GameScene::AddCharacter), or null.
+    GameScene* Scene() const { return scene_.get(); }
 
 private:
+    friend class GameScene;
+    Ref<GameScene> scene_;
     bool handsIKActive_ = false;
     std::vector<std::string> shownParticles_;
 };

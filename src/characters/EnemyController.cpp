@@ -1,6 +1,7 @@
 #include "characters/EnemyController.h"
 #include "core/RecentRecords.h"
 #include "engine/object/ComponentRegistry.h"
+#include "game/GameScene.h"
 
 namespace kvl {
 

@@ -3,6 +3,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
+#include "game/GameScene.h"
 
 namespace kvl {
 

@@ -1,6 +1,7 @@
 #include "core/GameSettings.h"
 
 #include <exception>
+#include <limits>
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
@@ -19,6 +20,17 @@ constexpr std::string_view kFolder = ZTConsts::SETTINGS_FOLDER;
 std::shared_ptr<GameSettings> GameSettings::Load() {
     auto loaded = RecordFile::Load<GameSettings>(kFolder, FileName, true, "Settings Load Error: ");
     return loaded ? loaded : std::make_shared<GameSettings>();
+}
+
+void GameSettings::CheckStoredRanges() const {
+    constexpr int most = std::numeric_limits<int>::max();
+    RecordFile::CheckStoredRange("rrc", ReviewRunCounter, 0, most);
+    RecordFile::CheckStoredRange("nvr", NewVersionMessageNumber, 0, most);
+    // A negative general quality is the game's own "not chosen" (it plays as high), so it has no bound here.
+    RecordFile::CheckStoredRange("qcw", QualityCameraViewDistance, 0, most);
+    RecordFile::CheckStoredRange("qs", QualityShadows, 0, most);
+    RecordFile::CheckStoredRange("ccm", CameraControlsMode, 0, most);
+    RecordFile::CheckStoredRange("ccs", CameraSensitivity, 0.0f, std::numeric_limits<float>::max());
 }
 
 void GameSettings::Save() {

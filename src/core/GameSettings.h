@@ -37,6 +37,8 @@ public:
     bool IsHelpLevelUpCompleted = false;
     bool IsHelpShopCompanionsCompleted = false;
 
+    /// Throws when a stored number is outside the range the game gives it (the file is then damaged).
+    void CheckStoredRanges() const;
     /// The stored settings, or the defaults when the file is missing, empty or unreadable.
     static std::shared_ptr<GameSettings> Load();
     /// Writes the whole record; failures are logged, never thrown.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <set>
 
 #include "core/ObjectHelper.h"
-#include "core/SaveSlotStatus.h"
 #include "core/RecordFile.h"
+#include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
 #include "core/ZTConsts.h"
@@ -22,6 +24,20 @@ std::shared_ptr<GameSlots> GameSlots::Load() {
     if (!index) return std::make_shared<GameSlots>();
     index->CleanAndSort();
     return index;
+}
+
+void GameSlots::CheckStoredRanges() const {
+    std::set<std::string> ids;
+    for (const auto& entry : SavedSlotsInfos) {
+        if (!entry) continue;
+        RecordFile::CheckStoredRange("ssdf", entry->GameDifficulty, ZTConsts::GameDifficulties::NORMAL,
+                                     ZTConsts::GameDifficulties::EASY);
+        RecordFile::CheckStoredRange<std::int64_t>("sstptt", entry->TotalPlayTimeTicks, 0,
+                                                   std::numeric_limits<std::int64_t>::max());
+        if (entry->Hero) RecordFile::CheckStoredRange("shh", entry->Hero->CharLevel, 0, Hero::MaxLevel);
+        if (SaveSlotInfo::IsGuidText(entry->SlotId) && !ids.insert(entry->SlotId).second)
+            throw std::invalid_argument("slot " + entry->SlotId + " is listed twice");
+    }
 }
 
 // Walks from the last entry to the first, dropping what cannot be opened or has no hero to show, then

@@ -18,6 +18,9 @@ public:
 
     /// The stored index, cleaned and sorted newest first, or an empty index.
     static std::shared_ptr<GameSlots> Load();
+    /// Throws when an entry holds a number outside the game's range (a level, a difficulty, a play time) or
+    /// a slot is listed twice (the index is then damaged).
+    void CheckStoredRanges() const;
     /// Writes the index; failures are logged, never thrown.
     void Save();
     /// The first entry with the id, or null.

@@ -22,7 +22,7 @@ constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 
 std::shared_ptr<GameStats> GameStats::Load() {
     // The statistics share the settings' message, as they always have.
-    auto record = RecordFile::Load<GameStats>(kFolder, FileName, true, "Settings Load Error: ");
+    auto record = RecordFile::Load<GameStats>(kFolder, FileName, true, "Statistics Load Error: ");
     return record ? record : std::make_shared<GameStats>();
 }
 

@@ -16,7 +16,7 @@ constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 }
 
 std::shared_ptr<HelpMessages> HelpMessages::Load() {
-    auto record = RecordFile::Load<HelpMessages>(kFolder, FileName, false, "Error: ");
+    auto record = RecordFile::Load<HelpMessages>(kFolder, FileName, false, "Help Flags Load Error: ");
     if (!record) record = std::make_shared<HelpMessages>();
     record->Init();
     return record;

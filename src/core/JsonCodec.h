@@ -12,6 +12,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -147,18 +148,96 @@ inline void CheckNesting(std::string_view text) {
     }
 }
 
-/// Parses record text: nesting bounded first, and a parse error reported with a short message only (the
-/// parser's own text quotes the last token read, which may be the whole file).
+/// Builds the parsed value without the order-keeping object's own insert, which searches the members already
+/// read: a record of n distinct member names would cost n^2 to read. Each open object keeps an index of its
+/// names instead, so a read costs the size of its text. A repeated name keeps its first place and its last
+/// value, as the order-keeping insert does.
+class RecordTextBuilder {
+public:
+    Json Take() { return std::move(root_); }
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return Put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(Json(value)); }
+    bool string(std::string& value) { return Put(Json(std::move(value))); }
+    bool binary(Json::binary_t&) { return Put(Json(nullptr)); }
+    bool start_object(std::size_t) {
+        Json* object = Open(Json::object());
+        open_.push_back({object, {}, {}});
+        return true;
+    }
+    bool key(std::string& name) {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Json* list = Open(Json::array());
+        open_.push_back({list, {}, {}});
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& error) {
+        // The parser's own text quotes the last token read, which may be the whole file.
+        if (dynamic_cast<const nlohmann::json::parse_error*>(&error))
+            throw std::invalid_argument("not valid JSON (at byte " + std::to_string(position) + ")");
+        // A number too large for any type, say.
+        throw std::invalid_argument("not valid JSON: " + ShortText(error.what(), 80));
+    }
+
+private:
+    struct Open_ {
+        Json* value;
+        std::string key;                                     // the member being read, in an object
+        std::unordered_map<std::string, std::size_t> index;  // each member name's place, in an object
+    };
+
+    // Places a value where the parser stands and returns where it now lives.
+    Json* Open(Json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Open_& top = open_.back();
+        if (top.value->is_array()) {
+            top.value->get_ref<Json::array_t&>().push_back(std::move(value));
+            return &top.value->get_ref<Json::array_t&>().back();
+        }
+        // The order-keeping object is a list of pairs underneath: appending to it keeps the order and skips
+        // the search.
+        auto& members = static_cast<Json::object_t::Container&>(top.value->get_ref<Json::object_t&>());
+        auto [place, added] = top.index.try_emplace(top.key, members.size());
+        if (!added) {
+            members[place->second].second = std::move(value);
+            return &members[place->second].second;
+        }
+        members.emplace_back(std::move(top.key), std::move(value));
+        return &members.back().second;
+    }
+    bool Put(Json&& value) {
+        Open(std::move(value));
+        return true;
+    }
+
+    Json root_;
+    std::vector<Open_> open_;
+};
+
+/// Parses record text: nesting bounded first, then built in time linear in the text's size, and a parse
+/// error reported with a short message only.
 inline Json ParseText(std::string_view text) {
     CheckNesting(text);
-    try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::invalid_argument("not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for any type, say: the parser's text quotes the whole number.
-        throw std::invalid_argument("not valid JSON: " + ShortText(e.what(), 80));
-    }
+    RecordTextBuilder builder;
+    Json::sax_parse(text, &builder);
+    return builder.Take();
 }
 
 /// A member's error names the member, so that a log line says where in the record the damage is.

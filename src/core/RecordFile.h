@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,15 @@ namespace kvl {
 // in every build, the file is kept for the next save to move aside, and the caller starts from a fresh record.
 class RecordFile {
 public:
+    /// Refuses a stored number outside the range the game gives it: damage of the record, named by its member.
+    template <typename T>
+    static void CheckStoredRange(std::string_view key, T value, T lowest, T highest) {
+        if (value >= lowest && value <= highest) return;
+        throw std::invalid_argument("member \"" + std::string(key) + "\": " + std::to_string(value) +
+                                    " is outside the game's range, " + std::to_string(lowest) + " to " +
+                                    std::to_string(highest));
+    }
+
     /// The record read from the file, or null (missing file, or damaged: logged with errorPrefix).
     /// readText turns the file's bytes into JSON text (deciphering, for the purchase record).
     template <typename Record, typename ReadText>
@@ -28,6 +38,7 @@ public:
             if (!StorageEngine::FileExists(folderName, fileName)) return nullptr;
             auto record = ObjectHelper<Record>::JSonDeserialize(readText(folderName, fileName), setDefaults);
             if (!record) throw std::invalid_argument("the file holds no record");
+            if constexpr (requires { record->CheckStoredRanges(); }) record->CheckStoredRanges();
             return record;
         } catch (const std::exception& e) {
             Debug::LogError(std::string(errorPrefix) + json::ShortText(e.what(), 400));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static std::string SlotFileName(std::string_view slotId);
     /// Whether text is a GUID in its 36-character form (hex digits and hyphens at 8-4-4-4-12).
     static bool IsGuidText(std::string_view text);
+    /// The slot id a slot file's name carries ("zvss_<GUID>.ztss"); empty for any other name.
+    static std::optional<std::string> SlotIdOfFileName(std::string_view fileName);
 
     KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(SlotId, "ssid"), KVL2_KEY(SaveType, "st"), KVL2_KEY(Hero, "shh"),
                      KVL2_KEY(Allies, "saa"), KVL2_KEY(LocationId, "ssll"), KVL2_KEY(ActiveQuest, "ssqa"),

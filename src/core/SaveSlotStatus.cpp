@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "core/ObjectHelper.h"
+#include "core/RecordFile.h"
 #include "core/SaveSlotInfo.h"
 #include "core/StorageEngine.h"
 #include "core/UnreadableSaveFile.h"
@@ -47,12 +49,42 @@ std::shared_ptr<SaveSlotStatus> SaveSlotStatus::Load(const SaveSlotInfo& entry) 
     std::string file = SlotFile(entry);
     if (!StorageEngine::FileExists(kFolder, file)) return nullptr;
     try {
-        return ObjectHelper<SaveSlotStatus>::JSonDeserialize(StorageEngine::ReadFile(kFolder, file));
-    } catch (const std::exception&) {
+        auto slot = ObjectHelper<SaveSlotStatus>::JSonDeserialize(StorageEngine::ReadFile(kFolder, file));
+        if (!slot) throw std::invalid_argument("the file holds no slot");
+        // A slot saves under its own id: one carrying another slot's id would overwrite that slot's file and
+        // entry at its next save, and one without a hero would drop out of the list.
+        if (slot->SlotId != entry.SlotId)
+            throw std::invalid_argument("the file holds slot '" + json::ShortText(slot->SlotId) + "', not slot " +
+                                        entry.SlotId);
+        if (!slot->Hero) throw std::invalid_argument("the slot holds no hero");
+        slot->CheckStoredRanges();
+        return slot;
+    } catch (const std::exception& e) {
         // Whatever writes this slot next keeps the damaged version aside first; the caller reports the failure.
+        Debug::LogError("Error loading the slot file " + file + ": " + json::ShortText(e.what(), 400));
         KeepUnreadableSaveFile(kFolder, file);
         throw;
     }
+}
+
+// The game's own ranges: a number past them is damage, never converted (an equipment level near 2^31 would
+// overflow the float-to-int conversions of the card's values while the hero is set up).
+void SaveSlotStatus::CheckStoredRanges() const {
+    constexpr int most = std::numeric_limits<int>::max();
+    RecordFile::CheckStoredRange("gdd", GameDifficulty, ZTConsts::GameDifficulties::NORMAL,
+                                 ZTConsts::GameDifficulties::EASY);
+    RecordFile::CheckStoredRange("ppgfd", PlayerGold, 0, most);
+    RecordFile::CheckStoredRange("ppffa", PlayerKelvars, 0, most);
+    if (Hero) RecordFile::CheckStoredRange("hr", Hero->CharLevel, 0, kvl::Hero::MaxLevel);
+    auto checkCards = [](const std::vector<std::shared_ptr<GameCardEquipment>>& cards, std::string_view key) {
+        for (const auto& card : cards) {
+            if (!card) continue;
+            RecordFile::CheckStoredRange(key, card->EquipLevel, 0, MaxEquipLevel);
+            RecordFile::CheckStoredRange(key, card->EquipInitialLevel, 0, MaxEquipLevel);
+        }
+    };
+    checkCards(Equipments, "es");
+    if (Hero) checkCards(Hero->GetEquipments(), "hr");
 }
 
 bool SaveSlotStatus::Save(const SaveSlotInfo& entry) const {

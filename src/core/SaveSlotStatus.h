@@ -73,6 +73,10 @@ public:
     // ---- the file ----
     /// The slot in the entry's file, or null when there is no such file. Malformed text throws.
     static std::shared_ptr<SaveSlotStatus> Load(const SaveSlotInfo& entry);
+    /// The highest equipment level a card reaches (the catalogue's own bound).
+    static constexpr int MaxEquipLevel = 1000;
+    /// Throws when a stored number is outside the range the game gives it (the file is then damaged).
+    void CheckStoredRanges() const;
     /// Replaces the entry's file with this slot; a failure is logged and reported as false, never thrown.
     bool Save(const SaveSlotInfo& entry) const;
     /// Deletes the entry's file when it exists.

@@ -1,12 +1,15 @@
 #include "core/StorageEngine.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <set>
 
 #include <cerrno>
@@ -55,7 +58,7 @@ private:
     int fd_;
 };
 
-// Rescued copies of one file; past this the save folder is being flooded and the write is refused.
+// Rescued copies of one file; past this the save folder is being flooded and no further copy is kept.
 constexpr int kMaxAsideCopies = 1000;
 
 // Files read as damaged in this run, by path, until they are moved aside.
@@ -64,10 +67,54 @@ std::set<std::string>& DamagedFiles() {
     return files;
 }
 
+// Folders read from a stand-in folder, by name.
+std::map<std::string, std::string, std::less<>>& StandIns() {
+    static std::map<std::string, std::string, std::less<>> standIns;
+    return standIns;
+}
+
+// Folders whose stale temporaries were looked for in this run, by path.
+std::set<std::string>& SweptFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+
+// The process id a temporary's name carries, or 0 when the name is not a temporary's.
+pid_t TemporaryOwner(std::string_view name) {
+    std::size_t at = name.rfind(".tmp-");
+    if (at == std::string_view::npos || at == 0) return 0;
+    std::string_view rest = name.substr(at + 5);
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size() || dash > 9) return 0;
+    auto digits = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
 }  // namespace
+
+StorageEngine::FolderStandIn::FolderStandIn(std::string_view folderName, std::string_view standInName)
+    : folderName_(folderName) {
+    CheckName(standInName, "folder");
+    StandIns()[folderName_] = std::string(standInName);
+}
+
+StorageEngine::FolderStandIn::~FolderStandIn() {
+    std::string prefix = BuildPath(folderName_, "") + "/";
+    StandIns().erase(folderName_);
+    auto& damaged = DamagedFiles();
+    for (auto it = damaged.lower_bound(prefix); it != damaged.end() && it->rfind(prefix, 0) == 0;)
+        it = damaged.erase(it);
+}
+
+bool StorageEngine::IsTemporaryName(std::string_view fileName) { return TemporaryOwner(fileName) != 0; }
 
 std::string StorageEngine::BuildPath(std::string_view folderName, std::string_view fileName) {
     CheckName(folderName, "folder");
+    auto standIn = StandIns().find(folderName);
+    if (standIn != StandIns().end()) folderName = standIn->second;
     fs::path path = fs::path(Application::persistentDataPath()) / std::string(folderName);
     if (fileName.empty()) return path.string();
     CheckName(fileName, "file");
@@ -179,7 +226,11 @@ void StorageEngine::MoveAsideIfDamaged(const std::string& path) {
         DamagedFiles().erase(path);
         return;
     }
-    throw std::runtime_error("cannot keep aside the damaged file " + path + ": too many copies kept already");
+    // Every name is taken: the save still goes ahead (a record the game can never save again would lose every
+    // later change), and this version is the one not kept.
+    Debug::LogError("The damaged save file " + path + " is not kept: " + std::to_string(kMaxAsideCopies) +
+                    " copies of it are kept already");
+    DamagedFiles().erase(path);
 }
 
 // The new content goes to a temporary file beside the target, reaches the disk, and only then takes the
@@ -238,6 +289,34 @@ void StorageEngine::EnsureFolderExists(std::string_view folderName) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw std::system_error(error, "cannot create folder " + folder);
+    RemoveStaleTemporaries(folder);
+}
+
+// A save stopped before its rename leaves its temporary behind, under the name of a process that has ended:
+// nothing will ever finish it, and left there it would go into every backup. Those of live processes (this
+// one's, another instance's) are saves under way and stay. Only plain files and links at such names go.
+void StorageEngine::RemoveStaleTemporaries(const std::string& folder) {
+    if (!SweptFolders().insert(folder).second) return;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        pid_t owner = TemporaryOwner(entry->d_name);
+        if (owner <= 0 || owner == ::getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        stale.emplace_back(entry->d_name);
+    }
+    ::closedir(listing);
+    for (const std::string& name : stale) {
+        std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) continue;
+        if (::unlink(path.c_str()) == 0)
+            LogHelper::LogDebug("Removed the temporary file of an interrupted save: " + path);
+        else
+            Debug::LogError("Cannot remove the temporary file of an interrupted save " + path + ": " +
+                            std::strerror(errno));
+    }
 }
 
 void StorageEngine::DeleteFile(std::string_view folderName, std::string_view fileName) {

@@ -48,10 +48,27 @@ public:
     static std::unique_ptr<std::fstream> OpenStream(std::string_view folderName, std::string_view fileName);
     /// Deletes every file directly in the folder (subfolders untouched); failures are logged, not thrown.
     static void DeleteAllFiles(std::string_view folderName);
+    /// Whether the name is one a save's temporary file takes ("<file>.tmp-<pid>-<n>"), never a save file.
+    static bool IsTemporaryName(std::string_view fileName);
+
+    /// While one lives, the folder's files are read from a stand-in folder beside it, and damage read there
+    /// is noted there: a restore reads its staged folder with the game's own loaders before it becomes the
+    /// save folder. The damage noted is forgotten when it ends.
+    class FolderStandIn {
+    public:
+        FolderStandIn(std::string_view folderName, std::string_view standInName);
+        ~FolderStandIn();
+        FolderStandIn(const FolderStandIn&) = delete;
+        FolderStandIn& operator=(const FolderStandIn&) = delete;
+
+    private:
+        std::string folderName_;
+    };
 
 private:
     static void WriteAtomically(const std::string& path, const void* data, std::size_t size);
     static void MoveAsideIfDamaged(const std::string& path);
+    static void RemoveStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace kvl

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/LogHelper.h"
+#include "core/SaveFolderSwap.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZCardsRes.h"
 #include "core/ZHelpRes.h"
@@ -25,6 +26,7 @@ namespace kvl {
 
 void ZTContext::Initialize() {
     if (IsInitialized) return;
+    SaveFolderSwap::RecoverInterrupted();  // a restore stopped mid-swap is undone before any save is read
     LoadAll();
     IsInitialized = true;
 }

@@ -32,7 +32,7 @@ class CloudFileStore;
 class DisassembleResult;
 class EquipmentAffix;
 class GameCardItem;
-class GameTeleport;
+struct TeleportDestination;
 class QuestDialogueAnswer;
 class QuestInfo;
 class QuestTaskInfo;
@@ -90,6 +90,8 @@ public:
     static inline std::shared_ptr<GameSlots>& Slots = state_.Slots;
     /// The current save slot; null until a slot is created or loaded.
     static inline std::shared_ptr<SaveSlotStatus>& Slot = state_.Slot;
+    /// The current save slot; throws std::logic_error when there is none.
+    static SaveSlotStatus& RequireSlot();
     static inline std::shared_ptr<GamePurchasedItems>& PurchasedItems = state_.PurchasedItems;
 
     // ---- process state ----
@@ -250,7 +252,7 @@ public:
     /// Stores the checkpoint and saves.
     static void SaveGameCheckpoint(const std::string& locationId, int checkpointId);
     /// Moves the slot to the teleport's location and saves.
-    static void UseTeleport(const GameTeleport& teleport);
+    static void UseTeleport(const TeleportDestination& teleport);
     /// Full restore of the hero's runtime state.
     static void ResetHeroStatus();
     /// Full restore of every ally's runtime state (halfHp has no effect).

@@ -7,8 +7,8 @@
 #include "core/ZTGameContext.h"
 #include "data/characters/CharStatsHelper.h"
 #include "rules/DisassembleResult.h"
+#include "rules/LevelHelper.h"
 #include "rules/PlayerHeroPartCategory.h"
-#include "world/LevelHelper.h"
 
 namespace kvl {
 
@@ -16,11 +16,6 @@ namespace {
 
 using Cards = ZTConsts::EquipCardTypes;
 using Categories = ZTConsts::EquipCategories;
-
-SaveSlotStatus& RequireSlot() {
-    if (!ZTContext::Slot) throw std::logic_error("there is no current save slot");
-    return *ZTContext::Slot;
-}
 
 // The screens check that the player can afford a price before they call; a payment only floors at 0.
 void Pay(SaveSlotStatus& slot, int gold, int kelvars, int gems) {

@@ -9,11 +9,11 @@
 #include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
+#include "rules/LevelHelper.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestsHelper.h"
+#include "rules/TeleportDestination.h"
 #include "services/AnalyticsHelper.h"
-#include "world/GameTeleport.h"
-#include "world/LevelHelper.h"
 
 namespace kvl {
 
@@ -21,11 +21,6 @@ namespace {
 
 using Quests = ZTConsts::Quests;
 using SaveTypes = ZTConsts::SlotSaveTypes;
-
-SaveSlotStatus& RequireSlot() {
-    if (!ZTContext::Slot) throw std::logic_error("there is no current save slot");
-    return *ZTContext::Slot;
-}
 
 kvl::Hero& RequireHero(SaveSlotStatus& slot) {
     if (!slot.Hero) throw std::logic_error("the current save slot has no hero");
@@ -374,7 +369,7 @@ void ZTContext::SaveGameCheckpoint(const std::string& locationId, int checkpoint
 }
 
 // A slot teleport's custom position stays in the slot until the location loads and places the hero there.
-void ZTContext::UseTeleport(const GameTeleport& teleport) {
+void ZTContext::UseTeleport(const TeleportDestination& teleport) {
     SaveSlotStatus& slot = RequireSlot();
     slot.LocationId = teleport.LocationId;
     SaveTypes saveType = SaveTypes::TaskCompleted;

@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kCloudArchive = "kvl2cloudsvs.zip";
 constexpr std::string_view kCloudKey = ZTConsts::CLOUD_SAVES_KEY;
 constexpr std::string_view kDataFolder = "";  // the persistent data folder itself
-constexpr std::string_view kFirstQuest = "UND_P01";
+constexpr std::string_view kFirstQuest = ZTConsts::Quests::UND_P01;
 constexpr std::int64_t kMaxCountedGapTicks = 10 * DateTime::TicksPerDay;
 
 constexpr std::array<std::string_view, 34> kHeroNames = {
@@ -71,7 +71,10 @@ Routine CloudSavesRunner::Upload(std::shared_ptr<CloudFileStore> store) {
     std::shared_ptr<CloudSaveOperation> operation;
     try {
         DeleteArchiveIfPresent();
-        std::vector<std::uint8_t> archive = ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""));
+        // Temporaries of saves under way or interrupted are no save files: a restore would bring them back.
+        std::vector<std::uint8_t> archive =
+            ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""),
+                                  [](const std::string& name) { return !StorageEngine::IsTemporaryName(name); });
         StorageEngine::WriteFile(kDataFolder, kCloudArchive, archive);
         std::vector<std::uint8_t> bytes = StorageEngine::ReadFileBytes(kDataFolder, kCloudArchive);
         LogHelper::LogDebug("Saving zip to cloud... " + std::string(kCloudKey));
@@ -105,6 +108,11 @@ CloudSavesRunner* Runner() {
 }
 
 }  // namespace
+
+SaveSlotStatus& ZTContext::RequireSlot() {
+    if (!Slot) throw std::logic_error("there is no current save slot");
+    return *Slot;
+}
 
 std::string ZTContext::GetTestHeroName() {
     const char* value = std::getenv("KVL2_TEST_HERO_NAME");

@@ -161,6 +161,7 @@ void GameScene::InitHero() {
     }
     HeroController& controller = HeroController::Generate(&transform(), hero, position, rotation);
     heroController = &controller;
+    AddCharacter(controller);
     controller.InitCharacterController(HeroAgentStepOffset(), HeroAgentSlopeLimit());
     if (heroInfoPanel) heroInfoPanel->SetCharacter(hero);
     ControlsMode = ZTConsts::GameControlModes::Character;
@@ -379,6 +380,16 @@ void GameScene::ActionsPanel_PauseClicked() {
 }
 
 // ---- reports ----
+
+void GameScene::AddCharacter(CharBaseController& character) {
+    if (character.scene_ == this) return;
+    character.scene_ = this;
+    // The handler holds the scene weakly: a character that outlives the scene reports to no one.
+    character.Died += [scene = Ref<GameScene>(this)](CharBaseController& dead, CharBaseController* attacker,
+                                                     bool isSpell, bool isVehicle) {
+        if (scene && dead.scene_ == scene.get()) scene->NotifyCharacterDeath(&dead, attacker, isSpell, isVehicle);
+    };
+}
 
 void GameScene::ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage) {
     try {

@@ -41,10 +41,10 @@
 #include "rules/GameLocationInfo.h"
 #include "rules/Hero.h"
 #include "rules/LocationCharsInfo.h"
-#include "scenes/BaseUIScene.h"
-#include "scenes/ConfirmDialog.h"
-#include "scenes/MusicController.h"
-#include "scenes/SoundsController.h"
+#include "scenes/audio/MusicController.h"
+#include "scenes/audio/SoundsController.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/framework/BaseUIScene.h"
 #include "services/SettingsDialog.h"
 #include "vehicles/GroundMaterialManager.h"
 #include "vehicles/HeroBoatController.h"
@@ -67,7 +67,7 @@ class GameScene : public BaseUIScene {
 public:
     enum class GameStatuses : int { Normal = 0, GameOver = 1, Transition = 2 };
 
-    // A death reported by a character.
+    // A death reported by a character; the references read as null once the character is destroyed.
     struct CharacterDeath {
         Ref<CharBaseController> character;
         Ref<CharBaseController> attacker;
@@ -242,6 +242,9 @@ public:
     void ResumeFog();
 
     // ---- reports ----
+    /// The character joins this scene: its deaths are reported here, and hits on it show their feedback in
+    /// this scene. Joining twice changes nothing.
+    void AddCharacter(CharBaseController& character);
     /// A target with an active returned-melee-damage effect sends its share of the damage back to the
     /// attacker as fixed damage.
     void ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage);

@@ -21,7 +21,7 @@
 #include "game/GameScene.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
-#include "scenes/GameUIHelper.h"
+#include "scenes/framework/GameUIHelper.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GamePurchasedItems.h"
 #include "world/LevelPrefabs.h"

@@ -31,7 +31,7 @@
 #include "hud/KVLNavigationCanvas.h"
 #include "hud/KVLNavigationSystem.h"
 #include "hud/VideoRewardPanel.h"
-#include "scenes/SafeAreaUpdater.h"
+#include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
 #include "vehicles/GroundMaterialManager.h"
 

@@ -1,17 +1,15 @@
 #include "game/LocationGameScene.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescribedFields.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(LocationGameScene);
 
-void LocationGameScene::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("SceneLocationId"))
-        SceneLocationIdValue = properties.at("SceneLocationId").get<std::string>();
+KVL2_DESCRIBED_FIELDS(LocationGameScene, fields) {
+    fields.Field("SceneLocationId", &LocationGameScene::SceneLocationIdValue);
 }
 
 void LocationGameScene::Awake() {

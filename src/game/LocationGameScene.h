@@ -1,6 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "game/GameScene.h"
@@ -12,11 +11,9 @@ namespace kvl {
 // given by the scene's description selects its row of the location table.
 class LocationGameScene : public GameScene {
 public:
-    /// The location's id in the location records (scene data).
+    /// The location's id in the location records: the described field "SceneLocationId".
     std::string SceneLocationIdValue;
 
-    /// Reads "SceneLocationId".
-    void ApplyDescription(const nlohmann::json& properties) override;
     void Awake() override;
 
     ZTConsts::Environments SceneEnvironment() const override;

@@ -83,9 +83,11 @@ public:
         operation->Complete(CloudStoreError{CloudStoreFailure::Other, "this store cannot list files", {}});
         return operation;
     }
-    /// Starts fetching the bytes of the player's file under the key; they come later. A store that only
-    /// uploads fails it.
-    virtual std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key) {
+    /// Starts fetching the bytes of the player's file under the key; they come later. A file larger than
+    /// maxBytes fails without being read. A store that only uploads fails it.
+    virtual std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key,
+                                                               std::uint64_t maxBytes = UINT64_MAX) {
+        (void)maxBytes;
         auto operation = std::make_shared<CloudLoadOperation>();
         operation->Complete(CloudStoreError{CloudStoreFailure::Other, "this store cannot fetch " + key, {}});
         return operation;

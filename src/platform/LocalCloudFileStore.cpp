@@ -66,7 +66,8 @@ std::shared_ptr<CloudListOperation> LocalCloudFileStore::ListAllAsync() {
     return operation;
 }
 
-std::shared_ptr<CloudLoadOperation> LocalCloudFileStore::LoadBytesAsync(const std::string& key) {
+std::shared_ptr<CloudLoadOperation> LocalCloudFileStore::LoadBytesAsync(const std::string& key,
+                                                                        std::uint64_t maxBytes) {
     auto operation = std::make_shared<CloudLoadOperation>();
     if (!IsSignedIn()) {
         operation->Complete(Refused(key, "player", "no player is signed in"));
@@ -79,6 +80,16 @@ std::shared_ptr<CloudLoadOperation> LocalCloudFileStore::LoadBytesAsync(const st
     std::ifstream in(StoreFolder() / key, std::ios::binary);
     if (!in) {
         operation->Complete(CloudStoreError{CloudStoreFailure::Other, "no file under the key " + key, {}});
+        return operation;
+    }
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(in.tellg());
+    in.seekg(0, std::ios::beg);
+    if (size > maxBytes) {
+        operation->Complete(CloudStoreError{CloudStoreFailure::Other,
+                                            "the file under the key " + key + " holds " + std::to_string(size) +
+                                                " bytes, more than " + std::to_string(maxBytes),
+                                            {}});
         return operation;
     }
     operation->Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -36,8 +36,10 @@ public:
     /// validation failure.
     std::shared_ptr<CloudListOperation> ListAllAsync() override;
     /// The bytes of the file under the key. A signed-out player or a key that is not a plain file name is a
-    /// validation failure; a missing or unreadable file is an "other" failure.
-    std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key) override;
+    /// validation failure; a missing or unreadable file, or one larger than maxBytes (not read), is an "other"
+    /// failure.
+    std::shared_ptr<CloudLoadOperation> LoadBytesAsync(const std::string& key,
+                                                       std::uint64_t maxBytes = UINT64_MAX) override;
 
 private:
     WriteFileFunction writeFile_;

@@ -43,11 +43,13 @@ using SourcePtr = std::unique_ptr<zip_source_t, SourceDeleter>;
 
 // The archive is written into a memory source: libzip keeps the source alive past zip_close (it holds a
 // reference of its own), and the finished bytes are read back from it.
-std::vector<std::uint8_t> ZipArchive::ZipFolder(const std::string& folderPath) {
+std::vector<std::uint8_t> ZipArchive::ZipFolder(const std::string& folderPath,
+                                                const std::function<bool(const std::string&)>& include) {
     if (!fs::is_directory(folderPath)) throw std::runtime_error("no such folder " + folderPath);
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(folderPath))
-        if (entry.is_regular_file()) files.push_back(entry.path());
+        if (entry.is_regular_file() && (!include || include(fs::relative(entry.path(), folderPath).generic_string())))
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
     zip_error_t error;

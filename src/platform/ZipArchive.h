@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@ class ZipArchive {
 public:
     ZipArchive() = delete;
 
-    /// The archive of every file under the folder, named by its path relative to the folder ("/"
-    /// between parts), so the folder's contents lie at the archive's root; fastest compression.
-    static std::vector<std::uint8_t> ZipFolder(const std::string& folderPath);
+    /// The archive of every file under the folder that `include` takes (by its name relative to the folder;
+    /// every file when empty), named by that path ("/" between parts), so the folder's contents lie at the
+    /// archive's root; fastest compression.
+    static std::vector<std::uint8_t> ZipFolder(const std::string& folderPath,
+                                               const std::function<bool(const std::string&)>& include = {});
     /// Every file entry of the archive with its uncompressed content, by entry name.
     static std::map<std::string, std::vector<std::uint8_t>> ReadEntries(const std::vector<std::uint8_t>& archive);
 };

@@ -6,8 +6,10 @@ namespace kvl {
 
 class CharBaseController;
 class GameCardItem;
+class LevelCharacter;
 
-// Applies a consumable potion to a character.
+// Applies a consumable potion to a character. The rule (ApplyPotion, here) acts on the rules state; the
+// entry point on a scene character (game/ItemHandlerEffects.cpp) adds the heal or mana feedback.
 class ItemHandler {
 public:
     ItemHandler() = delete;
@@ -20,6 +22,15 @@ public:
     /// Heals or restores mana by the potion's share of the maximum. NotUsed (the caller keeps the item) when
     /// the value is already full, when there is no character, or when the item is not a potion.
     static ItemHandlerResults HandleItemEffects(CharBaseController* targetController, const GameCardItem& item);
+
+    // What a potion did to the rules state: whether it was used, and the health or mana it gave.
+    struct PotionEffect {
+        ItemHandlerResults result = ItemHandlerResults::NotUsed;
+        int healed = 0;
+        int restored = 0;
+    };
+    /// The rule of HandleItemEffects on the rules state alone, without feedback.
+    static PotionEffect ApplyPotion(LevelCharacter& target, const GameCardItem& item);
 };
 
 template <>

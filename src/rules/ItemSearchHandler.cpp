@@ -12,7 +12,7 @@
 #include "rules/CardsHelper.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
-#include "world/LevelHelper.h"
+#include "rules/LevelHelper.h"
 
 namespace kvl {
 

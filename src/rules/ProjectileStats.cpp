@@ -1,6 +1,6 @@
 #include "rules/ProjectileStats.h"
 
-#include "world/LevelHelper.h"
+#include "rules/LevelHelper.h"
 
 namespace kvl {
 

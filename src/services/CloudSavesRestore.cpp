@@ -8,11 +8,20 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/GameSettings.h"
+#include "core/GameSlots.h"
+#include "core/GameStats.h"
+#include "core/HelpMessages.h"
 #include "core/LogHelper.h"
+#include "core/SaveFolderSwap.h"
+#include "core/SaveSlotInfo.h"
+#include "core/SaveSlotStatus.h"
+#include "core/StorageEngine.h"
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
+#include "services/GamePurchasedItems.h"
 
 namespace kvl {
 
@@ -47,18 +56,39 @@ void RemoveQuietly(const fs::path& path) {
     fs::remove_all(path, ignored);
 }
 
-// Unpacks every entry into a fresh staging folder that starts as a copy of the save folder (so files the
-// archive does not hold stay), then swaps it in. Until the swap the save folder is not touched.
-fs::path StagingFolder() { return DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".restoring"); }
+fs::path StagingFolder() { return DataFolder() / SaveFolderSwap::StagingFolderName(); }
 
-fs::path PreviousFolder() { return DataFolder() / (std::string(ZTConsts::SAVES_FOLDER) + ".previous"); }
-
-// A restore stopped between the two renames of the swap leaves the old save folder aside and none in its
-// place: it is put back before anything else.
-void RecoverInterruptedSwap() {
-    if (!fs::exists(SaveFolder()) && fs::is_directory(PreviousFolder())) fs::rename(PreviousFolder(), SaveFolder());
-    RemoveQuietly(StagingFolder());
-    RemoveQuietly(PreviousFolder());
+// Reads every record the archive holds with the game's own loaders, from the staged folder: a record the game
+// would find damaged refuses the whole archive, so that a restore never trades a readable local record for
+// one that falls back to a fresh start.
+void CheckStagedRecords(const std::vector<ZipReader::Entry>& entries) {
+    StorageEngine::FolderStandIn standIn(ZTConsts::SAVES_FOLDER, SaveFolderSwap::StagingFolderName());
+    std::set<std::string> names;
+    for (const ZipReader::Entry& entry : entries) names.insert(entry.name);
+    auto holds = [&](std::string_view name) { return names.count(std::string(name)) > 0; };
+    if (holds(GameSettings::FileName)) GameSettings::Load();
+    if (holds(HelpMessages::FileName)) HelpMessages::Load();
+    if (holds(GameStats::FileName)) GameStats::Load();
+    if (holds(GamePurchasedItems::PREF_NAME)) GamePurchasedItems::Load();
+    std::shared_ptr<GameSlots> index = GameSlots::Load();
+    for (const std::string& name : names)
+        if (StorageEngine::IsMarkedDamaged(ZTConsts::SAVES_FOLDER, name))
+            throw std::runtime_error("the backup's " + name + " does not read");
+    // Each slot file the archive holds is read as its entry's, or under the id its name carries.
+    for (const std::string& name : names) {
+        std::optional<std::string> id = SaveSlotInfo::SlotIdOfFileName(name);
+        if (!id) continue;
+        std::shared_ptr<SaveSlotInfo> entry = index->GetSlotById(*id);
+        if (!entry) {
+            entry = std::make_shared<SaveSlotInfo>();
+            entry->SlotId = *id;
+        }
+        try {
+            SaveSlotStatus::Load(*entry);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("the backup's " + name + " does not read: " + e.what());
+        }
+    }
 }
 
 void RestoreFromArchive(const fs::path& archivePath) {
@@ -67,7 +97,8 @@ void RestoreFromArchive(const fs::path& archivePath) {
 
     const fs::path saves = SaveFolder();
     const fs::path staging = StagingFolder();
-    const fs::path previous = PreviousFolder();
+    // The staging folder starts as a copy of the save folder (so files the archive does not hold stay). Until
+    // the swap the save folder is not touched.
     try {
         if (fs::exists(saves))
             fs::copy(saves, staging, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -81,23 +112,12 @@ void RestoreFromArchive(const fs::path& archivePath) {
             if (fs::is_symlink(target) || fs::is_directory(target)) RemoveQuietly(target);
             WriteWhole(target, content);
         }
+        CheckStagedRecords(reader.entries());
+        SaveFolderSwap::SwapInStaged();
     } catch (...) {
         RemoveQuietly(staging);
         throw;
     }
-
-    // The swap: the old folder steps aside, the staged one takes its name, and the old one goes. A failed
-    // second step puts the old folder back.
-    bool hadSaves = fs::exists(saves);
-    if (hadSaves) fs::rename(saves, previous);
-    std::error_code error;
-    fs::rename(staging, saves, error);
-    if (error) {
-        if (hadSaves) fs::rename(previous, saves);
-        RemoveQuietly(staging);
-        throw std::runtime_error("cannot put the restored save folder in place: " + error.message());
-    }
-    RemoveQuietly(previous);
 }
 
 }  // namespace
@@ -144,7 +164,8 @@ void CloudSavesRestore::RemoveTemporaryArchives() {
 }
 
 void CloudSavesRestore::RestoreFromBytes(const std::vector<std::uint8_t>& archiveBytes) {
-    RecoverInterruptedSwap();
+    if (archiveBytes.size() > MaxArchiveBytes) throw std::runtime_error("the backup is larger than any save folder");
+    SaveFolderSwap::RecoverInterrupted();
     RemoveTemporaryArchives();
     fs::create_directories(DataFolder());
     const fs::path archive = DataFolder() / ("KVL" + std::to_string(Clock::Now().ticks) + ".zip");
@@ -169,7 +190,7 @@ Routine CloudSavesRestore::RestoreSavedGames(std::shared_ptr<CloudFileStore> sto
         if (listing->Error()) throw std::runtime_error("cannot list the cloud files: " + listing->Error()->Message);
         std::optional<CloudFileItem> saved = ChooseSavedGame(listing->Files);
         if (saved) {
-            auto loading = store->LoadBytesAsync(saved->Key);
+            auto loading = store->LoadBytesAsync(saved->Key, MaxArchiveBytes);
             co_await WaitUntil{[loading] { return loading->IsDone(); }};
             if (loading->Error())
                 throw std::runtime_error("cannot fetch the cloud backup: " + loading->Error()->Message);

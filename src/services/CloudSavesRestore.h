@@ -24,12 +24,15 @@ public:
     /// Bounds of an archive a save folder can make: entries and total unpacked bytes.
     static constexpr std::size_t MaxEntries = 256;
     static constexpr std::uint64_t MaxTotalBytes = 64ull * 1024 * 1024;
+    /// The largest backup fetched: its entries stored whole, with room for the archive's own records.
+    static constexpr std::uint64_t MaxArchiveBytes = MaxTotalBytes + MaxEntries * 1024;
 
     /// The backup to restore: the store's file under the key the slot saves upload to, whatever its place
     /// in the list; empty when there is none.
     static std::optional<CloudFileItem> ChooseSavedGame(const std::vector<CloudFileItem>& files);
     /// Restores the save folder from the backup's bytes and reloads the game's records; throws, leaving
-    /// the save folder as it was, when the archive is refused or cannot be unpacked whole.
+    /// the save folder as it was, when the archive is refused, cannot be unpacked whole, or holds a record
+    /// the game's loaders find damaged.
     static void RestoreFromBytes(const std::vector<std::uint8_t>& archiveBytes);
     /// Refuses (throws, naming the entry) anything but plain files at the archive's root: no folders, paths,
     /// "..", drive names, backslashes, links, encrypted or duplicate entries, and no more than the bounds.

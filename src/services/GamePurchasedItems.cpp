@@ -32,6 +32,8 @@ std::shared_ptr<GamePurchasedItems> GamePurchasedItems::Load() {
     if (loaded->IAPGems < 0) {
         Debug::LogError("Error loading: the gem balance " + std::to_string(loaded->IAPGems) + " reads as 0");
         loaded->IAPGems = 0;
+        // The file as it was stays on disk: the next save keeps a copy before it replaces it.
+        KeepUnreadableSaveFile(kFolder, PREF_NAME);
     }
     return loaded;
 }

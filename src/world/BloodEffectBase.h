@@ -1,21 +1,21 @@
 #pragma once
 
+#include "characters/CharBaseController.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
-
-class CharBaseController;
 
 // A blood particle effect that follows its target.
 class BloodEffectBase : public Behaviour {
 public:
     /// Starts the effect for the target.
-    virtual void Initialize(CharBaseController& target) { target_ = &target; }
-    /// The target the effect was started for, or null.
-    CharBaseController* Target() const { return target_; }
+    virtual void Initialize(CharBaseController& target) { target_ = target; }
+    /// The target the effect was started for, or null (also once the target is destroyed).
+    CharBaseController* Target() const { return target_.get(); }
 
 private:
-    CharBaseController* target_ = nullptr;
+    Ref<CharBaseController> target_;
 };
 
 }  // namespace kvl

@@ -35,6 +35,10 @@ TEST(CardsCommandTest, PrintsComputedRowsAndRefusesWrongKinds) {
     EXPECT_EQ(armour.code, 0);
     EXPECT_NE(armour.out.find("armour"), std::string::npos);
     EXPECT_EQ(Cards({"armour", "FantasySword1H"}).code, 2);
+    // The listing's variant count is the one --variant accepts (a type with no variants listed has its one look).
+    EXPECT_NE(armour.out.find("variants                  1 ("), std::string::npos) << armour.out;
+    EXPECT_EQ(Cards({"armour", "BodyHeavy", "--variant", "1"}).code, 0);
+    EXPECT_EQ(Cards({"armour", "BodyHeavy", "--variant", "2"}).code, 2);
     EXPECT_EQ(Cards({"weapon", "NoSuchType"}).code, 2);
     CommandRun affixes = Cards({"affixes", "--level", "20", "--seed", "3"});
     EXPECT_EQ(affixes.code, 0);

@@ -10,6 +10,7 @@
 #include "app/CharsCommand.h"
 #include "app/RunCommand.h"
 #include "app/SavesCommand.h"
+#include "app/SavesNewCommand.h"
 
 namespace kvl {
 namespace {
@@ -26,6 +27,7 @@ Outcome Parse(std::vector<const char*> args) {
     CLI::App app{"kvl2"};
     RunCommand run(app);
     SavesCommand saves(app);
+    SavesNewCommand savesNew(app);
     CardsCommand cards(app);
     CharsCommand chars(app);
     args.insert(args.begin(), "kvl2");
@@ -65,6 +67,11 @@ TEST(CommandLineTest, OutOfRangeValuesAreRefusedWithAReadableMessage) {
              {{"run", "--seconds", "604801"}, "--seconds: must be a number from 0 to 604800"},
              {{"run", "--seconds", "nan"}, "--seconds: must be a number"},
              {{"run", "--seconds", "604800"}, nullptr},
+             {{"run", "--seconds", "0x10"}, "--seconds: must be a number"},
+             {{"run", "--seconds", "1e3"}, "--seconds: must be a number"},
+             {{"saves", "new", "--name", "Aja", "--data", ""}, "--data: the data folder must be named"},
+             {{"saves", "new", "--name", "Aja", "--seed", "-1"}, seedRange},
+             {{"saves", "new", "--name", "Aja", "--seed", "18446744073709551616"}, seedRange},
              {{"run", "--data", ""}, "--data: the data folder must be named"},
              {{"saves", "show", "--data", ""}, "--data: the data folder must be named"},
              {{"cards", "affixes", "--seed", "-1"}, seedRange},

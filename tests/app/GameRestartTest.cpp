@@ -17,9 +17,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UIWindow.h"
 #include "game/GameScene.h"
-#include "scenes/GameUIHelper.h"
-#include "scenes/MusicManager.h"
-#include "scenes/SceneFaderHelper.h"
+#include "scenes/audio/MusicManager.h"
+#include "scenes/framework/GameUIHelper.h"
+#include "scenes/framework/SceneFaderHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

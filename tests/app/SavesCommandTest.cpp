@@ -65,7 +65,7 @@ TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
     EXPECT_NE(shown.find("evil\\x1b[2Jname: not a save file of the game"), std::string::npos) << shown;
     EXPECT_NE(shown.find("usrsettx:\n(unreadable: Settings Load Error: the file holds no record"), std::string::npos)
         << shown;
-    EXPECT_NE(shown.find("stssher:\n(unreadable: Settings Load Error: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("stssher:\n(unreadable: Statistics Load Error: "), std::string::npos) << shown;
     EXPECT_NE(shown.find("is a link"), std::string::npos) << shown;
     EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: "), std::string::npos) << shown;
     EXPECT_NE(shown.find("usrsettx.unreadable.1: a damaged save file kept aside"), std::string::npos) << shown;
@@ -77,6 +77,31 @@ TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
     EXPECT_EQ(shown.find("../escape\","), std::string::npos) << "a dropped entry was listed";
     EXPECT_EQ(shown.find("[error]"), std::string::npos) << "log lines went to the listing";
     EXPECT_EQ(shown, Show()) << "two listings of the same files differ";
+}
+
+// Guards against a negative gem balance shown as a record the game throws away: the game reads it as no gems and
+// goes on with the rest of the record, and the listing says so.
+TEST_F(SavesCommandTest, ANegativeGemBalanceIsShownAsTheGameReadsIt) {
+    GamePurchasedItems record;
+    record.IAPGems = -5;
+    record.HasLikedFacebook = true;
+    record.Save();
+    std::string shown = Show();
+    EXPECT_NE(
+        shown.find("ztalmusics:\n(Error loading: the gem balance -5 reads as 0; the game goes on with that value"),
+        std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("\"tf\": true"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("ztalmusics:\n(unreadable"), std::string::npos) << shown;
+}
+
+// Guards the labels of the device records' damage: statistics and help flags are named as such, not as settings.
+TEST_F(SavesCommandTest, EachRecordsDamageIsLabelledAsItsOwn) {
+    StorageEngine::WriteFile("kvl2svs", "ztlhlpmsgs", std::string_view("["));
+    StorageEngine::WriteFile("kvl2svs", "stssher", std::string_view("["));
+    std::string shown = Show();
+    EXPECT_NE(shown.find("ztlhlpmsgs:\n(unreadable: Help Flags Load Error: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("stssher:\n(unreadable: Statistics Load Error: "), std::string::npos) << shown;
 }
 
 // Guards against a save folder that is a file being reported as "no save files".

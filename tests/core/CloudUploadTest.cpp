@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +156,36 @@ TEST(LocalCloudFileStoreTest, RefusalsAndFailures) {
     EXPECT_EQ(failed->Error()->Kind, CloudStoreFailure::Other);
     EXPECT_EQ(failed->Error()->Message, "disk full");
     EXPECT_EQ(writes, 2);
+}
+
+// Guards against temporaries of interrupted saves piling up and going into every upload (until the game's own
+// backup holds more entries than a restore takes): the first write of the folder removes those of ended
+// processes, keeps those of live ones (a save under way), and no upload ever holds one.
+TEST_F(GameStateTest, StaleTemporariesAreRemovedAndNeverUploaded) {
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    std::filesystem::create_directories(SaveFolder());
+    const std::string stale = "usrsettx.tmp-" + std::to_string(ended) + "-3";
+    const std::string live = "zvsfis.tmp-" + std::to_string(::getpid()) + "-9999";
+    const std::string notTemporary = "usrsettx.tmp-notapid";
+    for (const std::string& name : {stale, live, notTemporary}) std::ofstream(SaveFolder() / name) << "partial";
+
+    Engine engine(EngineSettings{30.0f, 1});
+    auto store = std::make_shared<ScriptedStore>();
+    ZTContext::CloudStore = store;
+    NewGame();
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, true);
+    engine.RunFrames(2);
+
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / stale));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / live));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / notTemporary));
+    ASSERT_FALSE(store->saved.empty());
+    auto entries = ZipArchive::ReadEntries(store->saved);
+    EXPECT_TRUE(entries.count("zvsfis"));
+    for (const auto& [name, bytes] : entries) EXPECT_FALSE(StorageEngine::IsTemporaryName(name)) << name;
+    EXPECT_FALSE(entries.count(live));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "core/GameStateFixture.h"
 #include "data/characters/CharStatsHelper.h"
 #include "rules/DisassembleResult.h"
+#include "rules/LevelHelper.h"
 #include "rules/PlayerHeroPartCategory.h"
-#include "world/LevelHelper.h"
 
 namespace kvl::testing {
 namespace {

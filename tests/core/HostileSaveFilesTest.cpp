@@ -75,6 +75,11 @@ struct HostileCase {
 
 void Put(const fs::path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
+// A slot index of one entry, with the members given.
+std::string IndexOf(const std::string& members, const std::string& hero = "{\"chl\":1}") {
+    return std::string("{\"sgxss\":[{\"ssid\":\"") + kGuid + "\",\"shh\":" + hero + members + "}]}";
+}
+
 std::vector<HostileCase> Cases() {
     const std::string deep = Nested(80000);
     return {
@@ -140,7 +145,7 @@ std::vector<HostileCase> Cases() {
          "member \"ccs\""},
         {"negative gems read as zero",
          [](const fs::path& s, const fs::path&) { Put(s / "ztalmusics", Enciphered("{\"ky\":-5,\"tf\":true}")); },
-         {},
+         {"ztalmusics"},
          [] { return ZTContext::PlayerGems() == 0 && ZTContext::PurchasedItems->HasLikedFacebook; },
          "the gem balance -5 reads as 0"},
         {"links planted at the old temporary names",
@@ -172,6 +177,47 @@ std::vector<HostileCase> Cases() {
              Put(s / "usrsettx.unreadable.1", "second rescue");
          },
          {"usrsettx"}},
+        {"a settings file of 4 MiB of distinct member names is read",
+         [](const fs::path& s, const fs::path&) {
+             std::string text = "{\"qg\":1";
+             for (int i = 0; text.size() < StorageEngine::MaxFileSize - 32; ++i)
+                 text += ",\"k" + std::to_string(i) + "\":0";
+             Put(s / "usrsettx", text + "}");
+         },
+         {},
+         [] { return ZTContext::Settings->QualityGeneral == 1; }},
+        {"negative settings values",
+         [](const fs::path& s, const fs::path&) { Put(s / "usrsettx", "{\"qs\":-3,\"rrc\":1}"); },
+         {"usrsettx"},
+         [] { return ZTContext::Settings->QualityShadows == 2 && ZTContext::Settings->ReviewRunCounter == 0; },
+         "member \"qs\": -3 is outside the game's range"},
+        {"an index entry of difficulty 99",
+         [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", IndexOf(",\"ssdf\":99")); },
+         {"zvsfis"},
+         [] { return ZTContext::Slots->SavedSlotsInfos.empty(); },
+         "member \"ssdf\": 99 is outside"},
+        {"an index entry of negative play time",
+         [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", IndexOf(",\"sstptt\":-5")); },
+         {"zvsfis"},
+         [] { return ZTContext::Slots->SavedSlotsInfos.empty(); },
+         "member \"sstptt\": -5 is outside"},
+        {"an index hero of level 1000000",
+         [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", IndexOf("", "{\"chl\":1000000}")); },
+         {"zvsfis"},
+         [] { return ZTContext::Slots->SavedSlotsInfos.empty(); },
+         "member \"shh\": 1000000 is outside"},
+        {"an index listing one slot twice",
+         [](const fs::path& s, const fs::path&) {
+             std::string entry = std::string("{\"ssid\":\"") + kGuid + "\",\"shh\":{\"chl\":1}}";
+             Put(s / "zvsfis", "{\"sgxss\":[" + entry + "," + entry + "]}");
+         },
+         {"zvsfis"},
+         [] { return ZTContext::Slots->SavedSlotsInfos.empty(); },
+         "is listed twice"},
+        {"a sound index is read",
+         [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", IndexOf(",\"ssdf\":3,\"sstptt\":5")); },
+         {},
+         [] { return ZTContext::Slots->SavedSlotsInfos.size() == 1; }},
         {"an empty slot index",
          [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", ""); },
          {"zvsfis"},

@@ -5,10 +5,10 @@
 #include "core/SaveSlotInfo.h"
 #include "core/StorageEngine.h"
 #include "platform/CloudFileStore.h"
+#include "rules/LevelHelper.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestsHelper.h"
 #include "world/GameTeleport.h"
-#include "world/LevelHelper.h"
 
 namespace kvl::testing {
 namespace {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,55 @@ TEST_F(SaveSlotOperationsTest, MissingSlotFileKeepsThePreviousSlot) {
     StorageEngine::WriteFile("kvl2svs", SaveSlotInfo::SlotFileName(entry->SlotId), "{ not json");
     EXPECT_ANY_THROW(ZTContext::LoadSavedSlot(entry));
     EXPECT_EQ(ZTContext::Slot, current);
+}
+
+// Guards against a slot file that is not its entry's: one carrying another slot's id (its next save would overwrite
+// that slot), an id the index lacks or none (it could never be saved), or no hero (its first save would drop it
+// from the list). Each is damage: refused, logged, noted to be kept aside, and no file is touched.
+TEST_F(SaveSlotOperationsTest, ASlotFileIsItsEntrysOrDamaged) {
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Venli");
+    auto first = Entry();
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Aja");
+    auto second = Entry();
+    const std::string firstFile = SaveSlotInfo::SlotFileName(first->SlotId);
+    const std::string secondFile = SaveSlotInfo::SlotFileName(second->SlotId);
+    const std::string original = StorageEngine::ReadFile("kvl2svs", firstFile);
+    const std::string secondBefore = StorageEngine::ReadFile("kvl2svs", secondFile);
+    const std::string indexBefore = StorageEngine::ReadFile("kvl2svs", "zvsfis");
+
+    struct Row {
+        const char* what;
+        std::function<void(json::Json&)> edit;
+    };
+    const Row rows[] = {
+        {"another slot's id", [&](json::Json& j) { j["sd"] = second->SlotId; }},
+        {"an id the index lacks", [](json::Json& j) { j["sd"] = "0f8fad5b-d9cb-469f-a165-70867728950e"; }},
+        {"no id", [](json::Json& j) { j.erase("sd"); }},
+        {"no hero", [](json::Json& j) { j.erase("hr"); }},
+        // Numbers outside the game's ranges: each is damage of the slot, never converted.
+        {"negative gold", [](json::Json& j) { j["ppgfd"] = -5; }},
+        {"difficulty 99", [](json::Json& j) { j["gdd"] = 99; }},
+        {"hero level 1000000", [](json::Json& j) { j["hr"]["chl"] = 1000000; }},
+        {"an equipment level of 2^31 - 1", [](json::Json& j) { j["es"][0]["vl"] = 2147483647; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        json::Json edited = json::Json::parse(original);
+        row.edit(edited);
+        StorageEngine::WriteFile("kvl2svs", firstFile, edited.dump());
+        auto current = ZTContext::Slot;
+        lines_.clear();
+        EXPECT_ANY_THROW(ZTContext::LoadSavedSlot(first));
+        EXPECT_EQ(ZTContext::Slot, current);
+        EXPECT_TRUE(Logged("Error loading the slot file " + firstFile));
+        EXPECT_TRUE(StorageEngine::IsMarkedDamaged("kvl2svs", firstFile));
+        EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", firstFile), edited.dump());
+        EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", secondFile), secondBefore);
+        EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "zvsfis"), indexBefore);
+    }
+    StorageEngine::WriteFile("kvl2svs", firstFile, original);
+    ZTContext::LoadSavedSlot(first);
+    EXPECT_EQ(ZTContext::Slot->SlotId, first->SlotId);
 }
 
 // Guards the write order: a slot file that cannot be written leaves no index entry naming it, and the

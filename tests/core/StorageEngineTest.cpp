@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/StorageEngine.h"
+#include "engine/runtime/Debug.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {
@@ -131,6 +134,26 @@ TEST_F(StorageEngineTest, DamagedFilesAreKeptAsideOnceWhenReplaced) {
     EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "stssher"), "{}");
     std::ifstream victim(folder_ / "victim");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "outside");
+}
+
+// Guards against a record that can never be saved again: with every copy name of a damaged file taken, the save
+// still replaces it (the version not kept is logged) and the copies already kept stay.
+TEST_F(StorageEngineTest, ManyKeptCopiesDoNotStopTheSave) {
+    std::filesystem::create_directories(SaveFolder());
+    for (int n = 1; n <= 1000; ++n)
+        std::ofstream(SaveFolder() / ("usrsettx.unreadable." + std::to_string(n))) << "copy " << n;
+    StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view("{broken"));
+    StorageEngine::MarkDamaged("kvl2svs", "usrsettx");
+    std::vector<std::string> errors;
+    EventToken token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string& line) {
+        if (type == LogType::Error) errors.push_back(line);
+    });
+    EXPECT_NO_THROW(StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view("{}")));
+    token.Unsubscribe();
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "usrsettx"), "{}");
+    EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "usrsettx.unreadable.1000"), "copy 1000");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is not kept: 1000 copies"), std::string::npos) << errors[0];
 }
 
 // The content of version n of file f in the crash test: long enough that a write takes several system calls,

@@ -131,6 +131,26 @@ TEST(SpellEnemyTest, EveryEnemyRowIsAOneLevelEnemyCard) {
     }
 }
 
+// Guards the type-to-group table: every enemy spell type is listed once, nothing else is, and each finds a
+// row in its group (a type listed for a group without a row of its own would silently build nothing).
+TEST(SpellEnemyTest, EveryEnemyTypeIsListedOnceAndResolves) {
+    std::set<int> listed;
+    for (Type type : GameCardSpellHelper::EnemySpellTypes()) {
+        EXPECT_TRUE(listed.insert(static_cast<int>(type)).second) << EnumName(type) << " is listed twice";
+        EXPECT_GE(static_cast<int>(type), kFirstEnemy) << EnumName(type);
+        EXPECT_LE(static_cast<int>(type), kLastEnemy) << EnumName(type);
+    }
+    for (int t = kFirstEnemy; t <= kLastEnemy; ++t) {
+        GameCardSpell spell;
+        spell.SpellType = static_cast<Type>(t);
+        EXPECT_TRUE(listed.count(t)) << EnumName(spell.SpellType) << " is not listed";
+        EXPECT_TRUE(GameCardSpellHelper::ResolveEnemySpell(spell)) << EnumName(spell.SpellType) << " has no row";
+    }
+    GameCardSpell hero;
+    hero.SpellType = static_cast<Type>(kFirstEnemy - 1);
+    EXPECT_FALSE(GameCardSpellHelper::ResolveEnemySpell(hero));
+}
+
 // Guards against a hero type or an unknown value being filled by the enemy rows.
 TEST(SpellEnemyTest, OtherTypesAreLeftAlone) {
     for (int type : {0, 33, 118, -1}) {

@@ -90,6 +90,31 @@ TEST_F(AudioTest, LoopsWrapPausesHoldAndPitchSpeedsUp) {
     EXPECT_FALSE(empty.isPlaying());
 }
 
+// Guards PlayDelayed's delay: it is unscaled seconds of silence whatever the pitch and the time scale, and
+// only the clip after it plays at the pitch (a 1 s delay at pitch 2 once ended after half a second).
+TEST_F(AudioTest, ADelayIsUnscaledSecondsAtAnyPitch) {
+    for (float scale : {1.0f, 12.0f}) {
+        for (float pitch : {2.0f, 0.5f}) {
+            Time::set_timeScale(scale);
+            AudioSource& source = MakeSource(1.0f);
+            source.pitch = pitch;
+            source.PlayDelayed(1.0f);
+            engine.RunFor(0.9f);
+            EXPECT_TRUE(source.isPlaying()) << "pitch " << pitch << ", time scale " << scale;
+            EXPECT_EQ(source.time(), 0.0f) << "pitch " << pitch << ", time scale " << scale;
+            engine.RunFor(0.2f);
+            EXPECT_NEAR(source.time(), 0.1f * pitch, 0.04f) << "pitch " << pitch << ", time scale " << scale;
+            const float clipSeconds = 1.0f / pitch;
+            engine.RunFor(clipSeconds - 0.15f);
+            EXPECT_TRUE(source.isPlaying()) << "pitch " << pitch << ", time scale " << scale;
+            engine.RunFor(0.1f);
+            EXPECT_FALSE(source.isPlaying()) << "pitch " << pitch << ", time scale " << scale;
+            DestroyImmediate(&source.gameObject());
+        }
+    }
+    Time::set_timeScale(1);
+}
+
 // Guards the listener's pause, which holds every source where time scale 0 would not.
 TEST_F(AudioTest, TheListenersPauseHoldsEverySource) {
     AudioSource& source = MakeSource(1.0f);

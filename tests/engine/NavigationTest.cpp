@@ -1,13 +1,19 @@
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "NavigationTestSupport.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/ObjectDescription.h"
+#include "support/FreshProcess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,6 +177,112 @@ TEST_F(CorridorTest, ReEnablingAttachesAtTheNewSpotWithoutAPath) {
     EXPECT_FALSE(SpawnAgent({0, 30, 0}).SetDestination({0, 0, 5}));  // off the mesh: refused
 }
 
+// Guards a failed warp: a warp to a point off the mesh returns false and leaves the agent attached where it
+// stood, with its path, so that later destinations are still taken (it used to come off the mesh for good).
+TEST_F(CorridorTest, AFailedWarpLeavesTheAgentWhereItStood) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+    ASSERT_TRUE(agent.SetDestination({0, 0, 8}));
+    engine.RunFor(0.5f);
+    const Vector3 stood = agent.transform().position();
+    EXPECT_FALSE(agent.Warp({0, 30, 0}));
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_EQ(agent.transform().position(), stood);
+    EXPECT_TRUE(agent.SetDestination({0, 0, 0}));
+    EXPECT_TRUE(agent.Warp({0, 0, 5}));
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_NEAR(agent.transform().position().z, 5, 0.05f);
+}
+
+// A serpentine of 35 lanes, 2 m wide and 56 m long, across an 84 x 58 m ground: its one path from the first lane
+// to the last, 1.9 km long, crosses more polygons than a crowd agent's corridor holds.
+class SerpentineTest : public NavigationTest {
+protected:
+    SerpentineTest() {
+        Ground(84, 58);
+        for (int i = 0; i < 34; ++i) {
+            const float x = -39.6f + i * 2.4f;
+            Wall({x, 0, i % 2 ? -29.0f : -26.0f}, {x, 0, i % 2 ? 26.0f : 29.0f});
+        }
+        NavMesh::BuildNavMesh();
+    }
+    const Vector3 start{-41, 0, -27}, end{41, 0, 27};
+};
+
+// Guards long paths: a destination whose path has more polygons than the crowd's corridor (256) aborted the
+// process on Detour's assertion; the agent now walks the whole way, with the whole length remaining at the
+// start, at time scale 1 and 12.
+TEST_F(SerpentineTest, AnAgentWalksAPathLongerThanItsCorridor) {
+    std::vector<Vector3> corners;
+    std::vector<std::uint64_t> polygons;
+    NavMeshPathStatus status;
+    ASSERT_TRUE(NavigationSystem::Current()->MeshFor(0)->FindPath(start, end, -1, corners, status, &polygons));
+    ASSERT_EQ(status, NavMeshPathStatus::PathComplete);
+    ASSERT_GT(polygons.size(), 256u);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(start, end, NavMesh::AllAreas, path));
+    for (float scale : {1.0f, 12.0f}) {
+        Time::set_timeScale(scale);
+        NavMeshAgent& agent = SpawnAgent(start);
+        agent.speed = 20;
+        agent.acceleration = 40;
+        ASSERT_TRUE(agent.SetDestination(end));
+        EXPECT_NEAR(agent.remainingDistance(), path.length(), 1.0f) << "time scale " << scale;
+        const int frames = static_cast<int>((path.length() / agent.speed * 3 + 30) * 30 / scale);
+        EXPECT_TRUE(engine.RunUntil([&] { return agent.remainingDistance() <= 0.5f; }, frames))
+            << "time scale " << scale << ", stopped at " << agent.transform().position().ToString() << " with "
+            << agent.remainingDistance() << " m to go";
+        EXPECT_LT(Vector3::Distance(agent.transform().position(), end), 1.0f) << "time scale " << scale;
+        DestroyImmediate(&agent.gameObject());
+    }
+    Time::set_timeScale(1);
+}
+
+// A 30 x 30 m ground with a wall along x = 0 from z = -10 to its end at z = 0: agents on either side that swap
+// sides meet head-on where they turn round the wall's end.
+class WallEndTest : public NavigationTest {
+protected:
+    WallEndTest() {
+        Ground(30, 30);
+        Wall({0, 0, -10}, {0, 0, 0});
+        NavMesh::BuildNavMesh();
+    }
+};
+
+// Guards head-on jams: two agents of equal priority meeting at the end of a wall stood still for good with
+// their desired speed above 1.5 m/s (and two that had passed could hold each other short of their ends through
+// the wall). A priority now ranks them and a stuck agent breaks the tie, so both arrive, at time scale 1 and 12.
+TEST_F(WallEndTest, AgentsMeetingHeadOnAtAWallEndBothArrive) {
+    struct Case {
+        float depth, offset, lag, speed;
+        int secondPriority;
+    };
+    const Case cases[] = {{-1, 2, 0, 2, 50},    {-4, 4, 1, 2, 50}, {-4, 2, 0, 2, 50}, {-1, 1, 0, 3.5f, 50},
+                          {-2, 1, 1, 3.5f, 50}, {-1, 2, 0, 2, 60}, {-4, 4, 1, 2, 40}};
+    for (float scale : {1.0f, 12.0f}) {
+        for (const Case& c : cases) {
+            Time::set_timeScale(scale);
+            const Vector3 west(-c.offset, 0, c.depth), east(c.offset, 0, c.depth - c.lag);
+            NavMeshAgent& first = SpawnAgent(west, 0.2f);
+            NavMeshAgent& second = SpawnAgent(east, 0.2f);
+            first.speed = second.speed = c.speed;
+            second.avoidancePriority = c.secondPriority;
+            ASSERT_TRUE(first.SetDestination(east));
+            ASSERT_TRUE(second.SetDestination(west));
+            const auto arrived = [&] {
+                return first.remainingDistance() <= 0.3f && second.remainingDistance() <= 0.3f;
+            };
+            EXPECT_TRUE(engine.RunUntil(arrived, static_cast<int>(15 * 30 / scale)))
+                << "depth " << c.depth << ", offset " << c.offset << ", lag " << c.lag << ", speed " << c.speed
+                << ", priority " << c.secondPriority << ", time scale " << scale << ": "
+                << first.transform().position().ToString() << " and " << second.transform().position().ToString();
+            DestroyImmediate(&first.gameObject());
+            DestroyImmediate(&second.gameObject());
+        }
+    }
+    Time::set_timeScale(1);
+}
+
 // A 2 m gap in a wall across the ground at z = 0, from x = -1 to x = 1; the wall stops 5 m short of each
 // side, so there is a long way round.
 class GapTest : public NavigationTest {
@@ -259,11 +371,15 @@ TEST_F(NavigationTest, ASceneRebuildsOnlyWhenItsSourcesChange) {
     EXPECT_TRUE(NavMesh::SamplePosition({20, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
 }
 
-// Guards determinism: fifty agents crossing a room give the same poses on a second run.
-TEST_F(NavigationTest, FiftyAgentsCrossingARoomReplayExactly) {
-    Ground(30, 30);
-    NavMesh::BuildNavMesh();
-    auto run = [&] {
+// Fifty agents crossing a 30 x 30 m room from both ends at once, so that they steer round each other.
+class CrossingRoomTest : public NavigationTest {
+protected:
+    CrossingRoomTest() {
+        Ground(30, 30);
+        NavMesh::BuildNavMesh();
+    }
+    // The agents' poses after six seconds of the crossing.
+    std::vector<float> Cross() {
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < 50; ++i) {
             float x = -12 + (i % 10) * 2.5f, z = i < 25 ? -12.0f : 12.0f;
@@ -278,20 +394,50 @@ TEST_F(NavigationTest, FiftyAgentsCrossingARoomReplayExactly) {
             DestroyImmediate(&a->gameObject());
         }
         return digest;
-    };
-    auto first = run();
-    auto second = run();
+    }
+};
+
+// Guards determinism: fifty agents crossing a room give the same poses on a second run.
+TEST_F(CrossingRoomTest, FiftyAgentsCrossingARoomReplayExactly) {
+    auto first = Cross();
+    auto second = Cross();
     EXPECT_EQ(first, second);
+}
+
+// Guards determinism across processes: the crossing replays bit for bit in fresh copies of the test, each with
+// its own memory layout. Steering that leaned on memory nobody wrote (the avoidance sampling once read one
+// unwritten sample per ring) agreed within a process and differed in about one process in twelve, so the
+// copies are many enough to show it in nearly every run.
+TEST_F(CrossingRoomTest, FiftyAgentsReplayBitForBitInFreshProcesses) {
+    constexpr const char* kDigestFile = "KVL2_CROSSING_DIGEST_FILE";
+    constexpr int kCopies = 30;
+    if (const char* file = std::getenv(kDigestFile)) {  // a copy: hand the digest to the parent
+        std::vector<float> digest = Cross();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(digest.data()), static_cast<std::streamsize>(digest.size() * 4));
+        return;
+    }
+    const std::vector<float> here = Cross();
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const std::string file =
+            ::testing::TempDir() + "crossing-" + std::to_string(::getpid()) + "-" + std::to_string(copy);
+        ASSERT_EQ(RerunCurrentTestInFreshProcess(kDigestFile, file), 0) << "copy " << copy;
+        std::ifstream in(file, std::ios::binary);
+        std::vector<float> theirs(here.size());
+        in.read(reinterpret_cast<char*>(theirs.data()), static_cast<std::streamsize>(theirs.size() * 4));
+        std::remove(file.c_str());
+        EXPECT_EQ(theirs, here) << "copy " << copy;
+    }
 }
 
 // Guards scene descriptions: the static flag and the navigation components read their fields by name.
 TEST_F(NavigationTest, DescriptionsDeclareStaticObjectsAgentsAndObstacles) {
     auto object = ObjectDescription::Build(nlohmann::json::parse(R"({
         "name": "Guard", "static": true,
-        "components": [{"type": "NavMeshAgent", "speed": 5, "stoppingDistance": 1.5, "areaMask": 9},
-                       {"type": "NavMeshObstacle", "shape": "Capsule", "radius": 0.7, "carving": true},
-                       {"type": "NavMeshModifier", "overrideArea": true, "area": 3},
-                       {"type": "NavMeshModifierVolume", "size": [2, 3, 4], "area": 2}]})"),
+        "components": [{"type": "NavMeshAgent", "fields": {"speed": 5, "stoppingDistance": 1.5, "areaMask": 9}},
+                       {"type": "NavMeshObstacle", "fields": {"shape": "Capsule", "radius": 0.7, "carving": true}},
+                       {"type": "NavMeshModifier", "fields": {"overrideArea": true, "area": 3}},
+                       {"type": "NavMeshModifierVolume", "fields": {"size": [2, 3, 4], "area": 2}}]})"),
                                            "Fallback");
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->isStatic());

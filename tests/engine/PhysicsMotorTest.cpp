@@ -21,18 +21,7 @@ public:
     std::vector<std::string> names;
 };
 
-class MotorTest : public PhysicsTest {
-protected:
-    CharacterController& Walker(Vector3 feet) {
-        GameObject& o = GameObject::Create("Walker");
-        o.transform().set_position(feet + Vector3(0, 1, 0));
-        auto& cc = o.AddComponent<CharacterController>();
-        cc.set_stepOffset(0.4f);
-        cc.set_slopeLimit(40);
-        cc.Move({0, -0.1f, 0});  // settle onto the ground
-        return cc;
-    }
-};
+class MotorTest : public PhysicsTest {};
 
 // Guards walking on flat ground: the motor moves the full distance, stays grounded and keeps its height.
 TEST_F(MotorTest, WalksOnFlatGroundAtTheSameHeight) {

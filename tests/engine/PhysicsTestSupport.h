@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/object/Ref.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
 
@@ -88,6 +89,24 @@ protected:
         auto& d = GameObject::Create("Driver").AddComponent<Driver>();
         d.onUpdate = std::move(f);
         return d;
+    }
+    // A controller with the game's step and slope, standing on the ground at a point.
+    CharacterController& Walker(Vector3 feet) {
+        GameObject& o = GameObject::Create("Walker");
+        o.transform().set_position(feet + Vector3(0, 1, 0));
+        auto& cc = o.AddComponent<CharacterController>();
+        cc.set_stepOffset(0.4f);
+        cc.set_slopeLimit(40);
+        cc.Move({0, -0.1f, 0});  // settle onto the ground
+        return cc;
+    }
+    // Destroys every object of the scene, between the cases of a table.
+    void DestroyEverything() {
+        std::vector<Ref<GameObject>> roots;
+        for (Transform* t : GameObject::FindObjectsOfType<Transform>(true))
+            if (!t->parent()) roots.emplace_back(&t->gameObject());
+        for (Ref<GameObject>& root : roots)
+            if (root) DestroyImmediate(root.get());
     }
     // Runs frames until n more physics steps have run.
     void Steps(int n) {

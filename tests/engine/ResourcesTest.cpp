@@ -22,12 +22,8 @@ using ResourcesTest = AssetsTest;
 // Guards against a key being used as a filesystem path (escaping the folder) or an unknown key giving an object.
 TEST_F(ResourcesTest, RefusedAndUnknownKeysGiveNullAndALoggedError) {
     // "../Scenes/FixtureYard" names a real file next to the resources folder.
-    const char* keys[] = {"../Scenes/FixtureYard",
-                          "Props/../Props/Crate",
-                          "/Props/Crate",
-                          "Props//Crate",
-                          "Props/Crate/",
-                          "",
+    const char* keys[] = {"../Scenes/FixtureYard", "Props/../Props/Crate", "/Props/Crate",
+                          "Props//Crate",          "Props/Crate/",         "",
                           "Props/NoSuchCrate"};
     for (const char* key : keys) {
         errors = 0;
@@ -41,7 +37,7 @@ TEST_F(ResourcesTest, RefusedAndUnknownKeysGiveNullAndALoggedError) {
 TEST_F(ResourcesTest, DescriptionTemplateLoadsWithChildrenAndComponents) {
     GameObject* crate = Resources::Load("Props/Crate");
     ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(errors, 1);  // the unknown component class; the rest of the node loads
+    EXPECT_EQ(errors, 0);
     EXPECT_EQ(crate->name(), "Crate");
     EXPECT_EQ(crate->scene(), nullptr);
     EXPECT_EQ(crate->tag(), "Loot");

@@ -6,6 +6,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl::testing {
@@ -13,7 +14,7 @@ namespace kvl::testing {
 // A component that description files name: takes "value", counts its Awake calls and notes where it woke.
 class DescribedProbe : public Behaviour {
 public:
-    void ApplyDescription(const nlohmann::json& properties) override { value = properties.value("value", 0); }
+    void ApplyDescription(const nlohmann::json& fields) override { value = description::Value(fields, "value", 0); }
     void Awake() override {
         ++awakeCount;
         positionAtAwake = transform().position();

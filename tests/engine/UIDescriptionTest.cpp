@@ -73,5 +73,33 @@ TEST_F(UIDescriptionTest, ADescribedDialogIsDrivenByName) {
     Screen::SetResolution(1920, 1080);
 }
 
+// Guards the listener's lookup through the shared reference reader: "@/Root/Path" from the scene roots,
+// "@Path" below the listener's own root wherever its tree was put, a missing target skipped with a warning,
+// and a malformed target refused when read.
+TEST_F(UIDescriptionTest, ListenerTargetsResolveThroughTheSharedReferences) {
+    GameObject& panel = GameObject::Create("Panel(Clone)");
+    auto& counter = GameObject::Create("Counter", &panel.transform()).AddComponent<ClickCounter>();
+    auto& button = GameObject::Create("Ok", &panel.transform()).AddComponent<Button>();
+    button.onClick.set_owner(&button);
+    for (PersistentCall& call : PersistentCall::ReadList(nlohmann::json::parse(R"([
+            {"target": "@/Panel(Clone)/Counter#ClickCounter", "method": "OkPressed"},
+            {"target": "@Counter#ClickCounter", "method": "OkPressed"},
+            {"target": "@Missing#ClickCounter", "method": "OkPressed"}])")))
+        button.onClick.AddPersistentCall(call);
+    int warnings = 0;
+    EventToken token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string&) {
+        if (type == LogType::Warning) ++warnings;
+    });
+    button.onClick.Invoke();
+    token.Unsubscribe();
+    EXPECT_EQ(counter.presses, 2);
+    EXPECT_EQ(warnings, 1);
+    for (const char* bad : {"Counter#ClickCounter", "@Counter", "@Counter#", "@//Counter#ClickCounter"})
+        EXPECT_THROW(PersistentCall::ReadList(
+                         nlohmann::json::parse(std::string(R"([{"target": ")") + bad + R"(", "method": "M"}])")),
+                     std::invalid_argument)
+            << bad;
+}
+
 }  // namespace
 }  // namespace kvl::testing

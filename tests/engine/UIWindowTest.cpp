@@ -107,6 +107,32 @@ TEST_F(UIWindowTest, ReversalsAndRepeatsReportOnlyTheFinalTarget) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+// Guards the opening of a window created and shown in one call (every alert box): it starts hidden and
+// plays the same transition as a window shown after its first frame, instead of appearing at once.
+TEST_F(UIWindowTest, AWindowShownInItsFirstFrameOpensLikeOneShownLater) {
+    GameObject& canvas = *window->gameObject().parent();
+    for (float scale : {0.0f, 12.0f}) {
+        for (bool shownInFirstFrame : {true, false}) {
+            Time::set_timeScale(scale);
+            UIWindow& alert = MakeWindow(canvas, "Alert");
+            if (!shownInFirstFrame) engine.RunFrame();
+            const CanvasGroup& group = *alert.GetComponent<CanvasGroup>();
+            alert.Show();
+            EXPECT_TRUE(alert.IsOpen());
+            EXPECT_TRUE(alert.IsTransitioning()) << "first frame " << shownInFirstFrame << ", scale " << scale;
+            EXPECT_EQ(group.alpha(), 0.0f) << "first frame " << shownInFirstFrame << ", scale " << scale;
+            engine.RunFrame();
+            EXPECT_GT(group.alpha(), 0.0f);
+            EXPECT_LT(group.alpha(), 1.0f) << "first frame " << shownInFirstFrame << ", scale " << scale;
+            RunUnscaled(0.2f - 1.0f / 30);
+            EXPECT_EQ(events, Events{UIWindow::VisualState::Shown}) << "first frame " << shownInFirstFrame;
+            EXPECT_EQ(group.alpha(), 1.0f);
+            DestroyImmediate(&alert.gameObject());
+            events.clear();
+        }
+    }
+}
+
 // Guards input while hidden: the window's button ignores both taps and clicks, then takes them when shown.
 TEST_F(UIWindowTest, AHiddenWindowsButtonIgnoresClicksAndTaps) {
     GameObject& buttonObject = window->gameObject().AddChild("Resume");

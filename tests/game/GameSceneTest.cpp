@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescribedFields.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -41,6 +42,7 @@ public:
     }
 };
 KVL2_REGISTER_COMPONENT(LeavingLocationScene);
+KVL2_DESCRIBED_FIELDS(LeavingLocationScene, fields) { fields.Inherit<LocationGameScene>(); }
 
 GameObject* Child(GameScene& scene, const std::string& name) {
     for (const auto& child : scene.gameObject().children())

@@ -2,10 +2,11 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "rules/CombatHandler.h"
 #include "core/RecentRecords.h"
-#include "scenes/CharSounds.h"
+#include "rules/CombatHandler.h"
+#include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
+#include "world/BloodEffectBase.h"
 #include "world/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
@@ -160,6 +161,32 @@ TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
     EXPECT_GE(push.offset.z, 2.5f - 1e-5f);
     EXPECT_LE(push.offset.z, 3.4f + 1e-5f);
     EXPECT_EQ(enemy.sounds->Played(), std::vector<std::string>{"impact melee death"});
+}
+
+// Guards the death report's wiring: a character reports to the scene it joined, once however often it
+// joined, and to no one once that scene is gone; the death records and a blood effect's target read as null
+// once the character is destroyed, never as a dangling pointer.
+TEST_F(CombatHandlerTest, DeathsReachTheJoinedSceneOnly) {
+    auto& hero = SpawnHero();
+    auto& enemy = SpawnEnemy("Orc", {0, 0, 2}, 10);
+    scene->AddCharacter(enemy);
+    EXPECT_EQ(enemy.Scene(), scene);
+    EXPECT_TRUE(enemy.RemoveHealthPoints(10, &hero, false, false));
+    ASSERT_EQ(scene->Deaths().size(), 1u);
+
+    auto& blood = GameObject::Create("Blood").AddComponent<BloodEffectBase>();
+    blood.Initialize(enemy);
+    EXPECT_EQ(blood.Target(), &enemy);
+    DestroyImmediate(&enemy.gameObject());
+    EXPECT_EQ(blood.Target(), nullptr);
+    EXPECT_EQ(scene->Deaths()[0].character, nullptr);
+    EXPECT_EQ(scene->Deaths()[0].attacker, &hero);
+
+    auto& stray = SpawnEnemy("Stray", {0, 0, 3}, 10);
+    DestroyImmediate(&scene->gameObject());
+    scene = nullptr;
+    EXPECT_EQ(stray.Scene(), nullptr);
+    EXPECT_TRUE(stray.RemoveHealthPoints(10, &hero, false, false));
 }
 
 // Guards the shake rules: a living target shakes with the critical flag, a killed hero gives none, and the
@@ -374,8 +401,8 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
         enemy.CancelledAttacksCount = needsMiss ? 1 : 0;
         int pct = needsMiss ? 85 : (c.ranged || c.spell) ? 80 : 100;
         ScriptDraws({static_cast<double>(c.flinch ? pct : pct + 1)});
-        CombatHandler::CreateHitEffect({}, 0, attacker.Char.get(), enemy.Char.get(), &attacker, &enemy, false, c.ranged,
-                                       c.spell, false);
+        CombatHandler::CreateHitEffect(scene, {}, 0, attacker.Char.get(), enemy.Char.get(), &attacker, &enemy, false,
+                                       c.ranged, c.spell, false);
         if (c.expected == 0) {
             EXPECT_TRUE(enemy.PositionalForces().empty());
             continue;
@@ -389,8 +416,8 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
     auto& caster = SpawnEnemy("Caster");
     caster.aiStatus = EnemyController::AIStatuses::Spell;
     ScriptDraws({1});
-    CombatHandler::CreateHitEffect({}, 0, hero.Char.get(), caster.Char.get(), &hero, &caster, false, false, false,
-                                   false);
+    CombatHandler::CreateHitEffect(scene, {}, 0, hero.Char.get(), caster.Char.get(), &hero, &caster, false, false,
+                                   false, false);
     EXPECT_TRUE(caster.PositionalForces().empty());
     EXPECT_EQ(ZTGameContext::Rnd.ScriptedLeft(), 1u);
 }

@@ -16,7 +16,7 @@
 #include "rules/Enemy.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
-#include "scenes/GameUIHelper.h"
+#include "scenes/framework/GameUIHelper.h"
 #include "support/StateGuard.h"
 #include "world/PoolManager.h"
 
@@ -102,6 +102,7 @@ protected:
         character->HPCurrent = maxHealth;
         character->BaseDamageFactor = 1;
         controller.Char = character;
+        scene->AddCharacter(controller);
         return controller;
     }
     EnemyController& SpawnEnemy(const std::string& name, Vector3 position = {0, 0, 2}, int maxHealth = 1000) {

@@ -2,8 +2,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
-#include "scenes/CoroutineBehavior.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl::testing {
 namespace {

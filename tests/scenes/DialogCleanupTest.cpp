@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rules/DisassembleResult.h"
-#include "scenes/BaseUIScene.h"
-#include "scenes/EquipmentDisassembleResultDialog.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/dialogs/EquipmentDisassembleResultDialog.h"
+#include "scenes/framework/BaseUIScene.h"
 
 namespace kvl::testing {
 namespace {

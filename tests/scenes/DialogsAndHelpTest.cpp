@@ -8,12 +8,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/BaseUIScene.h"
-#include "scenes/ConfirmDialog.h"
-#include "scenes/GameHelpManager.h"
-#include "scenes/GameSaveNotificationPanel.h"
 #include "scenes/ScenesTestSupport.h"
-#include "scenes/StdButton.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/dialogs/GameHelpManager.h"
+#include "scenes/dialogs/GameSaveNotificationPanel.h"
+#include "scenes/framework/BaseUIScene.h"
+#include "scenes/framework/StdButton.h"
 
 namespace kvl::testing {
 namespace {
@@ -69,6 +69,19 @@ TEST_F(DialogsTest, AlertDestroysItsCanvasWhenClosed) {
     engine.RunFor(0.5f);
     EXPECT_FALSE(screen.baseAlertDlg);
     EXPECT_EQ(Find<ConfirmDialog>(), nullptr);
+}
+
+// Guards against an alert created and shown in one call appearing at once: it plays the opening transition
+// that a box shown after its first frame plays.
+TEST_F(DialogsTest, AnAlertShownInItsFirstFrameOpensWithItsTransition) {
+    screen.ShowAlertDialog("T", "B", 650, 400, false);
+    ConfirmDialog* alert = screen.baseAlertDlg.get();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->IsOpen());
+    EXPECT_TRUE(alert->IsTransitioning());
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(alert->IsTransitioning());
+    EXPECT_TRUE(alert->IsVisible());
 }
 
 // Guards against a log-only error showing a box, and an empty message showing an empty box.

@@ -8,11 +8,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GameCardEquipment.h"
-#include "scenes/EditCharNameDialog.h"
-#include "scenes/EquipmentDisassembleDialog.h"
 #include "scenes/ScenesTestSupport.h"
-#include "scenes/SoundsController.h"
-#include "scenes/TouchButtonAnimatorExtended.h"
+#include "scenes/audio/SoundsController.h"
+#include "scenes/dialogs/EditCharNameDialog.h"
+#include "scenes/dialogs/EquipmentDisassembleDialog.h"
+#include "scenes/framework/TouchButtonAnimatorExtended.h"
 
 namespace kvl::testing {
 namespace {

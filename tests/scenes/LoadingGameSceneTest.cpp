@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/GameLocationInfo.h"
-#include "scenes/LoadingGameScene.h"
-#include "scenes/SceneFaderHelper.h"
+#include "rules/LevelHelper.h"
 #include "scenes/ScenesTestSupport.h"
-#include "world/LevelHelper.h"
+#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/loading/LoadingGameScene.h"
 
 namespace kvl::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "scenes/CharSounds.h"
-#include "scenes/MusicController.h"
-#include "scenes/MusicManager.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/audio/CharSounds.h"
+#include "scenes/audio/MusicController.h"
+#include "scenes/audio/MusicManager.h"
 
 namespace kvl::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/tween/Tween.h"
-#include "scenes/BaseUIScene.h"
-#include "scenes/ConfirmDialog.h"
-#include "scenes/SceneFader.h"
-#include "scenes/SceneFaderHelper.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/framework/BaseUIScene.h"
+#include "scenes/framework/SceneFader.h"
+#include "scenes/framework/SceneFaderHelper.h"
 
 namespace kvl::testing {
 namespace {

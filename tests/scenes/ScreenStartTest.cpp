@@ -8,10 +8,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/Ally.h"
-#include "scenes/BaseUIScene.h"
-#include "scenes/HollowLevelUpDialog.h"
-#include "scenes/MusicManager.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/audio/MusicManager.h"
+#include "scenes/dialogs/HollowLevelUpDialog.h"
+#include "scenes/framework/BaseUIScene.h"
 #include "services/GamePurchasedItems.h"
 
 namespace kvl::testing {

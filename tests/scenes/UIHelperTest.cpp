@@ -4,11 +4,11 @@
 
 #include "core/ZRes.h"
 #include "engine/runtime/DateTime.h"
-#include "scenes/GameUIHelper.h"
-#include "scenes/HighlightUIText.h"
-#include "scenes/SafeAreaUpdater.h"
 #include "scenes/ScenesTestSupport.h"
-#include "scenes/UIHelper.h"
+#include "scenes/framework/GameUIHelper.h"
+#include "scenes/framework/HighlightUIText.h"
+#include "scenes/framework/SafeAreaUpdater.h"
+#include "scenes/framework/UIHelper.h"
 
 namespace kvl::testing {
 namespace {

@@ -10,12 +10,16 @@
 #include <map>
 
 #include "ServicesTestSupport.h"
+#include "core/JsonCodec.h"
+#include "core/SaveFolderSwap.h"
+#include "core/SaveSlotInfo.h"
 #include "core/StorageEngine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/ZipArchive.h"
 #include "services/CloudSavesRestore.h"
+#include "support/BoundedChild.h"
 
 namespace kvl {
 namespace {
@@ -121,6 +125,10 @@ TEST_F(CloudSavesRestoreTest, HostileArchivesLeaveTheSaveFolderUntouched) {
     std::vector<std::uint8_t> whole = Craft({good, {Crafted::File, "zvsfis", std::string(5000, 'z')}});
     std::vector<std::uint8_t> truncated(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
 
+    const std::string slotFile = SaveSlotInfo::SlotFileName(ZTContext::Slot->SlotId);
+    json::Json other = json::Json::parse(StorageEngine::ReadFile("kvl2svs", slotFile));
+    other["sd"] = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const std::string otherSlot = other.dump();
     struct Row {
         std::string what;
         std::vector<std::uint8_t> archive;
@@ -143,6 +151,12 @@ TEST_F(CloudSavesRestoreTest, HostileArchivesLeaveTheSaveFolderUntouched) {
         {"damaged content", damaged},
         {"truncated archive", truncated},
         {"not an archive", std::vector<std::uint8_t>(100, 7)},
+        // Records the game's own loaders would find damaged: restored, they would replace readable local ones.
+        {"unreadable slot file", Craft({good, {Crafted::File, slotFile, "{broken"}})},
+        {"slot file of another slot", Craft({good, {Crafted::File, slotFile, otherSlot}})},
+        {"settings past the size bound", Craft({{Crafted::File, "usrsettx", "{" + std::string(5 << 20, ' ') + "}"}})},
+        {"unreadable slot index", Craft({good, {Crafted::File, "zvsfis", "[1,2"}})},
+        {"unreadable purchase record", Craft({good, {Crafted::File, "ztalmusics", "not enciphered"}})},
     };
     const auto before = Snapshot();
     for (const Row& row : rows) {
@@ -152,6 +166,59 @@ TEST_F(CloudSavesRestoreTest, HostileArchivesLeaveTheSaveFolderUntouched) {
         for (const auto& entry : fs::directory_iterator(folder_))
             EXPECT_EQ(entry.path().filename().string().rfind("KVL", 0), std::string::npos) << entry.path();
     }
+}
+
+// Guards against a restore stopped between its two renames: the next start-up puts the save folder back before
+// anything reads it, so that no later save recreates the folder and no later restore deletes the only copy.
+TEST_F(CloudSavesRestoreTest, AStopBetweenTheRenamesIsRecoveredAtTheNextStart) {
+    const auto before = Snapshot();
+    const auto backup = Craft({{Crafted::File, "usrsettx", "{\"al\":\"it\"}"}});
+    testing::ChildOutcome stopped = testing::RunBounded(1u << 20, [&] {
+        SaveFolderSwap::BetweenRenames = [] { ::_exit(7); };
+        CloudSavesRestore::RestoreFromBytes(backup);
+        return 0;
+    });
+    ASSERT_EQ(stopped.exitCode, 7) << "the seam was not reached";
+    ASSERT_FALSE(fs::exists(SaveFolder()));
+    ASSERT_TRUE(fs::exists(folder_ / "kvl2svs.previous"));
+
+    ZTContext::Reset();
+    ZTContext::Initialize();
+    EXPECT_TRUE(Logged("A restore was interrupted"));
+    auto after = Snapshot();
+    for (const auto& [path, bytes] : before) EXPECT_EQ(after[path], bytes) << path;
+    EXPECT_FALSE(fs::exists(folder_ / "kvl2svs.previous"));
+    EXPECT_FALSE(fs::exists(folder_ / "kvl2svs.restoring"));
+    ASSERT_EQ(ZTContext::Slots->SavedSlotsInfos.size(), 1u);
+}
+
+// Guards the only whole copy: a save folder made again after such a stop (by a build that did not recover it)
+// holds only what was saved since, so the previous folder is kept under a fresh name, never deleted.
+TEST_F(CloudSavesRestoreTest, APreviousFolderThatIsTheOnlyWholeCopyIsKept) {
+    const auto before = Snapshot();
+    fs::rename(SaveFolder(), folder_ / "kvl2svs.previous");
+    fs::create_directories(folder_ / "kvl2svs.restoring");
+    StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string("{}"));
+    EXPECT_THROW(CloudSavesRestore::RestoreFromBytes(Craft({{Crafted::File, "sub/x", "{}"}})), std::exception);
+    EXPECT_TRUE(Logged("is kept as"));
+    for (const auto& [path, bytes] : before) {
+        fs::path kept = fs::path("kvl2svs.previous.1") / fs::path(path).lexically_relative("kvl2svs");
+        if (path.rfind("kvl2svs/", 0) == 0) EXPECT_EQ(Snapshot()[kept.string()], bytes) << path;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "kvl2svs.restoring"));
+}
+
+// Guards memory and the frame: a backup larger than any save folder's archive is refused before it is read.
+TEST_F(CloudSavesRestoreTest, AnOversizedBackupIsRefusedUnread) {
+    fs::create_directories(folder_ / LocalCloudFileStore::FolderName);
+    const fs::path huge = folder_ / LocalCloudFileStore::FolderName / "KelvarQuestLegends2";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, CloudSavesRestore::MaxArchiveBytes + 1);  // sparse: costs no disk
+    const auto slots = ZTContext::Slots;
+    EXPECT_FALSE(RunRestore());
+    EXPECT_TRUE(Logged("Error restoring save files"));
+    EXPECT_TRUE(Logged("more than " + std::to_string(CloudSavesRestore::MaxArchiveBytes)));
+    EXPECT_EQ(ZTContext::Slots, slots);
 }
 
 // Guards against a restore stopped mid-swap: the save folder set aside is put back, never deleted.

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include <httplib.h>
 
+#include "core/ZRes.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
 #include "platform/HttpGetRequest.h"
@@ -16,6 +25,7 @@
 #include "services/VouConsts.h"
 #include "services/VouContext.h"
 #include "services/VouHelper.h"
+#include "support/BoundedChild.h"
 #include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 
@@ -243,6 +253,209 @@ TEST_F(CouponClientTest, TransportFailuresEndTheRequest) {
     VouConsts::SetServerAddress("http://127.0.0.1:1/");
     auto refused = Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons("ok"), VouClient::RequestOptions()));
     EXPECT_EQ(refused->result(), HttpGetRequest::Result::ConnectionError);
+}
+
+// A server on the loopback address that answers one connection at a time with whatever a case writes on the raw
+// socket (endless headers, a trickle, a reset), which no ordinary server would send.
+class RawServer {
+public:
+    using Behaviour = std::function<void(int socket)>;
+    explicit RawServer(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            (void)::recv(client, request, sizeof request, 0);
+            behaviour_(client);
+            ::close(client);
+        });
+    }
+    ~RawServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/coupons/"; }
+
+private:
+    Behaviour behaviour_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+bool SendText(int socket, std::string_view text) {
+    return ::send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// Sends the text a byte at a time, each byte well within any read timeout, until the client goes.
+void Trickle(int socket, std::string_view text) {
+    for (std::size_t i = 0;; i = (i + 1) % text.size()) {
+        if (!SendText(socket, text.substr(i, 1))) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// Guards memory and time from the reply's first byte: endless headers stop at the header budget, trickled
+// status, header and chunk lines end at the request's time limit, and replies that fail at once say what
+// happened. Each case runs in a child watched for memory and time.
+TEST(HttpGetRequestTest, EveryReplyIsBoundedFromItsFirstByte) {
+    struct Row {
+        const char* what;
+        RawServer::Behaviour serve;
+        HttpGetRequest::Result result;
+        const char* error;
+        double atMostSeconds;
+    };
+    const std::string pad = "X-Pad: " + std::string(1000, 'a') + "\r\n";
+    const Row rows[] = {
+        {"endless headers",
+         [&](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\n");
+             while (SendText(c, pad)) {
+             }
+         },
+         HttpGetRequest::Result::ProtocolError, "header is larger", 3},
+        {"one endless header line",
+         [&](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\nX-Pad: ");
+             while (SendText(c, std::string(65536, 'a'))) {
+             }
+         },
+         HttpGetRequest::Result::ProtocolError, "header is larger", 3},
+        {"a trickled status line", [](int c) { Trickle(c, "HTTP/1.1 200 OK"); },
+         HttpGetRequest::Result::ConnectionError, "Request timeout", 3},
+        {"trickled headers",
+         [](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\n");
+             Trickle(c, "X: y\r\n");
+         },
+         HttpGetRequest::Result::ConnectionError, "Request timeout", 3},
+        {"a trickled chunk size line",
+         [](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+             Trickle(c, "0000");
+         },
+         HttpGetRequest::Result::ConnectionError, "Request timeout", 3},
+        {"a trickled body",
+         [](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n");
+             Trickle(c, "a");
+         },
+         HttpGetRequest::Result::ConnectionError, "Request timeout", 3},
+        {"no status line", [](int c) { SendText(c, "hello\r\n\r\n"); }, HttpGetRequest::Result::ProtocolError,
+         "no status line", 1},
+        {"a bad chunk size", [](int c) { SendText(c, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n"); },
+         HttpGetRequest::Result::ProtocolError, "bad chunk size", 1},
+        {"a reset",
+         [](int c) {
+             linger reset{1, 0};
+             ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+         },
+         HttpGetRequest::Result::ConnectionError, "reset", 1},
+        {"a close before any reply", [](int c) { ::shutdown(c, SHUT_WR); }, HttpGetRequest::Result::ConnectionError,
+         "closed the connection without a reply", 1},
+        {"a body cut short", [](int c) { SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"); },
+         HttpGetRequest::Result::ConnectionError, "before the end of the reply", 1},
+        {"a redirect with a success body",
+         [](int c) {
+             SendText(c,
+                      "HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 45\r\n\r\n"
+                      "77#SPRING#kvl2_consumables_std2#1#Spring pack");
+         },
+         HttpGetRequest::Result::ProtocolError, "HTTP/1.1 302", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        testing::ChildOutcome outcome = testing::RunBounded(
+            512 * 1024,
+            [&] {
+                RawServer server(row.serve);
+                auto started = std::chrono::steady_clock::now();
+                auto request = HttpGetRequest::Get(server.Address() + "validate_coupon.php?r=x", {1.0f, 2000});
+                while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+                if (request->result() != row.result) return 10;
+                if (request->error().find(row.error) == std::string::npos) return 11;
+                if (took.count() > row.atMostSeconds) return 12;
+                return 0;
+            },
+            std::chrono::seconds(20));
+        EXPECT_FALSE(outcome.overLimit) << "peak " << outcome.peakKb << " kB";
+        EXPECT_EQ(outcome.exitCode, 0) << "10: wrong result, 11: wrong error text, 12: too slow; peak "
+                                       << outcome.peakKb << " kB";
+    }
+}
+
+// Guards the disposed request: its transfer stops and its connection closes at once, not when the server gives up.
+TEST(HttpGetRequestTest, ADisposedRequestClosesItsConnection) {
+    std::atomic<bool> closed{false};
+    auto disposedAt = std::chrono::steady_clock::now();
+    {
+        RawServer server([&](int c) {
+            char byte;
+            // The client's end closing wakes this read.
+            pollfd wait{c, POLLIN, 0};
+            if (::poll(&wait, 1, 10'000) > 0 && ::recv(c, &byte, 1, 0) <= 0) closed = true;
+        });
+        auto request = HttpGetRequest::Get(server.Address() + "validate_coupon.php?r=x", {15.0f, 2000});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        disposedAt = std::chrono::steady_clock::now();
+        request.reset();
+    }
+    EXPECT_TRUE(closed.load());
+    EXPECT_LT(std::chrono::steady_clock::now() - disposedAt, std::chrono::seconds(3));
+}
+
+// Guards the coupon's checks: only a 200 reply naming the code asked, a pack of the catalogue and a quantity in
+// range is a coupon; anything else is the protocol's data error, and nothing is granted.
+TEST_F(CouponClientTest, OnlyAValidReplyForTheCodeAskedIsACoupon) {
+    texts_.Write("Lang/zres.txt",
+                 "onlineconnectionerror=No connection\nonlineDataError=Bad data\nredeemCodeError=Cannot redeem");
+    ZRes::Reset();
+    const std::string tooMany = std::to_string(static_cast<long long>(RedeemCouponParser::MaxPerkQuantity()) + 1);
+    server_.replies = {
+        {"spring", "77#SPRING#kvl2_consumables_std2#1#Spring pack"},
+        {"other", "77#SPRING#kvl2_consumables_std2#1#Spring pack"},
+        {"perk", "77#PERK#kvl2_unknown#1#?"},
+        {"zero", "77#ZERO#kvl2_consumables_std2#0#"},
+        {"negative", "77#NEGATIVE#kvl2_consumables_std2#-3#"},
+        {"many", "77#MANY#kvl2_consumables_std2#" + tooMany + "#"},
+        {"largest", "77#LARGEST#kvl2_consumables_std2#" + std::to_string(RedeemCouponParser::MaxPerkQuantity()) + "#"},
+    };
+    struct Row {
+        std::string code;
+        bool ok;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"spring", true, ""},
+        {"other", false, "Bad data"},
+        {"perk", false, "Bad data (PRD)"},
+        {"zero", false, "Bad data"},
+        {"negative", false, "Bad data"},
+        {"many", false, "Bad data"},
+        {"largest", true, ""},
+        {"missing", false, "Cannot redeem HTTP/1.1 404"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        auto request =
+            Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons(row.code), VouClient::RequestOptions()));
+        auto result = RedeemCouponParser::ParseValidateReply(*request, row.code);
+        EXPECT_EQ(result->IsOk, row.ok);
+        EXPECT_EQ(result->HasError, !row.ok);
+        EXPECT_EQ(result->ErrorMessage, row.message);
+    }
 }
 
 // Guards the reply-field converters against malformed server values.

@@ -16,8 +16,9 @@
 #include "hud/HudWayfinderElement.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
+#include "rules/LevelHelper.h"
 #include "support/StateGuard.h"
-#include "world/LevelHelper.h"
+#include "world/LevelHelperScene.h"
 #include "world/WeaponController.h"
 #include "world/WeaponTrail.h"
 

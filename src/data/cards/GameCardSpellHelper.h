@@ -5,6 +5,7 @@
 // level. Built-in tables are switches over the spell types; every call builds anew and keeps nothing.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,7 @@ public:
                                                const GameCardSpell* next);
     /// The highlighted number of one placeholder code ("CODE", "INDEX.CODE" or "INDEX.CODE.FORMAT"); the
     /// empty string for an unknown code or a zero value. Throws for a bad index or format.
-    static std::string ParseSpellCode(const std::string& code, const GameCardSpell& spell,
-                                      const GameCardSpell* next);
+    static std::string ParseSpellCode(const std::string& code, const GameCardSpell& spell, const GameCardSpell* next);
 
     // ==== end of names, descriptions and placeholders ====
 
@@ -54,6 +54,11 @@ public:
     /// Fills the card of an enemy or ally spell type (34 to 117) from its row: every such card is of the
     /// enemies category with one level and a mana cost of 30; any other type leaves the card unchanged.
     static void InitEnemySpell(GameCardSpell& spell);
+    /// The enemy and ally spell types, each once, in the order of the groups that build them.
+    static std::span<const ZTConsts::SpellCardTypes> EnemySpellTypes();
+    /// Fills the card as InitEnemySpell does; false when its type is not an enemy spell or its group has no
+    /// row for it (a listed type without a row is logged by InitEnemySpell).
+    static bool ResolveEnemySpell(GameCardSpell& spell);
 
     // ==== end of enemy spells ====
 

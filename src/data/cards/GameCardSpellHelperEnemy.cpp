@@ -1,7 +1,13 @@
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "core/EnumTraits.h"
+#include "core/LogHelper.h"
 #include "core/ZTConstsContent.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "data/cards/SpellRowBuilder.h"
@@ -188,66 +194,67 @@ Shot TwoHandedComboCone(const char* type) {
             .colliderLife = 2};
 }
 
-PowerHitRow PowerHit(Type type) {
+std::optional<PowerHitRow> PowerHit(Type type) {
     switch (type) {
         case Type::OrcBossPowerHit:
-            return {PowerHitCast(20, 3.5f, "TwoHanded_PowerHit1", 2.8f,
-                                 Follow("MagicChargeOrangeFast", Pos::MiddleFixed), "CastingFire01"),
-                    PowerHitLine("LinePowerHit1", 0.35f), 5, "SwordHitRed"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "TwoHanded_PowerHit1", 2.8f,
+                                            Follow("MagicChargeOrangeFast", Pos::MiddleFixed), "CastingFire01"),
+                               PowerHitLine("LinePowerHit1", 0.35f), 5, "SwordHitRed"};
         case Type::FortGolemPowerHit: {
             Cast cast =
                 PowerHitCast(20, 5, "MeleeSingleHandedCombo1", 4.2f,
                              Follow("MagicChargeOrangeFast", Pos::MiddleRandom, 1.2f), "CastingOneHandedCombo1");
             cast.sfxImmediate = "char_fortgolem_spell1";
             cast.attackSfx = false;
-            return {cast, kOneHandedComboLine, 5, "SwordHitMagicPurple", true, 0.5f};
+            return PowerHitRow{cast, kOneHandedComboLine, 5, "SwordHitMagicPurple", true, 0.5f};
         }
         case Type::TrollBossPowerHit:
-            return {PowerHitCast(20, 3.5f, "WarriorSkill03", 2.5f, Follow("MagicChargeYellow", Pos::MiddleFixed),
-                                 "CastingNature02"),
-                    PowerHitLine("LinePowerHit1", 0.6f), 5, "SwordHitRed"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "WarriorSkill03", 2.5f,
+                                            Follow("MagicChargeYellow", Pos::MiddleFixed), "CastingNature02"),
+                               PowerHitLine("LinePowerHit1", 0.6f), 5, "SwordHitRed"};
         case Type::UndeadKnightPowerHit:
-            return {PowerHitCast(20, 3.5f, "GreatSword_Skill03", 2, Follow("MagicChargeBlue", Pos::MiddleFixed),
-                                 "CastingIce02"),
-                    PowerHitLine("LinePowerHit2", 0.54f), 4, "SwordHitBlue"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "GreatSword_Skill03", 2,
+                                            Follow("MagicChargeBlue", Pos::MiddleFixed), "CastingIce02"),
+                               PowerHitLine("LinePowerHit2", 0.54f), 4, "SwordHitBlue"};
         case Type::RockGolemFrostSpikesCone:
-            return {PowerHitCast(20, 5, "GreatSword_Skill02", 2, Follow("MagicChargeBlue", Pos::MiddleFixed),
-                                 "CastingIce03"),
-                    {.type = "ConeFrostSpikes",
-                     .shape = Special::Cone,
-                     .position = ProjPos::GroundOnCaster,
-                     .size = 10,
-                     .spawnDelay = 0.5f,
-                     .life = 2.5f,
-                     .colliderLife = 0.5f},
-                    3,
-                    "SwordHitMagicBlue"};
+            return PowerHitRow{PowerHitCast(20, 5, "GreatSword_Skill02", 2, Follow("MagicChargeBlue", Pos::MiddleFixed),
+                                            "CastingIce03"),
+                               {.type = "ConeFrostSpikes",
+                                .shape = Special::Cone,
+                                .position = ProjPos::GroundOnCaster,
+                                .size = 10,
+                                .spawnDelay = 0.5f,
+                                .life = 2.5f,
+                                .colliderLife = 0.5f},
+                               3,
+                               "SwordHitMagicBlue"};
         case Type::GoblinChiefPowerHit:
-            return {PowerHitCast(20, 3.5f, "WarriorSkill03", 2.4f, Follow("MagicChargeYellow", Pos::MiddleFixed),
-                                 "CastingNature02"),
-                    PowerHitLine("LinePowerHit1", 0.6f), 4.5f, "SwordHitRed"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "WarriorSkill03", 2.4f,
+                                            Follow("MagicChargeYellow", Pos::MiddleFixed), "CastingNature02"),
+                               PowerHitLine("LinePowerHit1", 0.6f), 4.5f, "SwordHitRed"};
         case Type::BanditChiefPowerHit:
-            return {PowerHitCast(30, 5, "MeleeTwoHandedCombo1", 3.5f,
-                                 Follow("MagicChargeGreen", Pos::MiddleRandom, 0.7f), "KnightWarrior2Combo"),
-                    TwoHandedComboCone("ConeLargeTwoHandedComboGreen"),
-                    3.5f,
-                    "SwordHitMiniGreen",
-                    true,
-                    0.5f};
+            return PowerHitRow{PowerHitCast(30, 5, "MeleeTwoHandedCombo1", 3.5f,
+                                            Follow("MagicChargeGreen", Pos::MiddleRandom, 0.7f), "KnightWarrior2Combo"),
+                               TwoHandedComboCone("ConeLargeTwoHandedComboGreen"),
+                               3.5f,
+                               "SwordHitMiniGreen",
+                               true,
+                               0.5f};
         case Type::SkeletonChiefPowerHit:
-            return {PowerHitCast(20, 3.5f, "WarriorSkill05", 2.8f, Follow("MagicChargeBlueFast", Pos::MiddleFixed),
-                                 "CastingFire01"),
-                    PowerHitLine("LinePowerHit2DownTop", 0.5f), 5, "SwordHitBlue"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "WarriorSkill05", 2.8f,
+                                            Follow("MagicChargeBlueFast", Pos::MiddleFixed), "CastingFire01"),
+                               PowerHitLine("LinePowerHit2DownTop", 0.5f), 5, "SwordHitBlue"};
         case Type::DwarMinibossPowerHit:
-            return {PowerHitCast(20, 3.5f, "TwoHanded_PowerHit1", 2.8f, Follow("MagicChargeBlueFast", Pos::MiddleFixed),
-                                 "CastingIce06"),
-                    PowerHitLine("LinePowerHit2", 0.35f), 5, "SwordHitBlue"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "TwoHanded_PowerHit1", 2.8f,
+                                            Follow("MagicChargeBlueFast", Pos::MiddleFixed), "CastingIce06"),
+                               PowerHitLine("LinePowerHit2", 0.35f), 5, "SwordHitBlue"};
         case Type::MechGolemPowerRay:
-            return {PowerHitCast(20, 12, "MageSkill03", 2.8f, Follow("MagicChargeYellow", Pos::MiddleFixed),
-                                 "CastingLightning01"),
-                    {.type = "LinePowerRay", .shape = Special::Line, .size = 15, .spawnDelay = 0.5f, .life = 0.5f},
-                    4,
-                    "SwordHitRedCritical"};
+            return PowerHitRow{
+                PowerHitCast(20, 12, "MageSkill03", 2.8f, Follow("MagicChargeYellow", Pos::MiddleFixed),
+                             "CastingLightning01"),
+                {.type = "LinePowerRay", .shape = Special::Line, .size = 15, .spawnDelay = 0.5f, .life = 0.5f},
+                4,
+                "SwordHitRedCritical"};
         case Type::SamuraiDemonShards: {
             PowerHitRow row{
                 PowerHitCast(20, 6, "Cast1", 2.5f, Follow("ChargeEarth", Pos::MiddleFixed, 2), "CastingNature03"),
@@ -264,54 +271,54 @@ PowerHitRow PowerHit(Type type) {
             return row;
         }
         case Type::SamuraiHumanCombo:
-            return {PowerHitCast(30, 3, "SamuraiCombo1", 4, Follow("MagicChargeRed", Pos::MiddleRandom, 1.4f),
-                                 "SamuraiCombo"),
-                    {.type = "LineSamuraiCombo1",
-                     .shape = Special::Line,
-                     .position = ProjPos::DefaultFollowCaster,
-                     .size = 2.5f,
-                     .life = 4,
-                     .colliderDelays = {0.7f, 1, 1.4f, 2.7f},
-                     .colliderLife = 3},
-                    4,
-                    "SwordHitMiniRed",
-                    true,
-                    0.2f};
+            return PowerHitRow{PowerHitCast(30, 3, "SamuraiCombo1", 4,
+                                            Follow("MagicChargeRed", Pos::MiddleRandom, 1.4f), "SamuraiCombo"),
+                               {.type = "LineSamuraiCombo1",
+                                .shape = Special::Line,
+                                .position = ProjPos::DefaultFollowCaster,
+                                .size = 2.5f,
+                                .life = 4,
+                                .colliderDelays = {0.7f, 1, 1.4f, 2.7f},
+                                .colliderLife = 3},
+                               4,
+                               "SwordHitMiniRed",
+                               true,
+                               0.2f};
         case Type::WitchTrollBossPowerHit:
-            return {PowerHitCast(20, 3.5f, "WarriorSkill03", 2.5f, Follow("MagicChargeGreen", Pos::MiddleFixed),
-                                 "CastingNature02"),
-                    PowerHitLine("LinePowerHit1Green", 0.6f), 5, "SwordHitGreen"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "WarriorSkill03", 2.5f,
+                                            Follow("MagicChargeGreen", Pos::MiddleFixed), "CastingNature02"),
+                               PowerHitLine("LinePowerHit1Green", 0.6f), 5, "SwordHitGreen"};
         case Type::AzuraDemonPowerHit:
-            return {PowerHitCast(20, 3.5f, "TwoHanded_PowerHit1", 2.8f,
-                                 Follow("MagicChargeOrangeFast", Pos::MiddleFixed), "CastingFire01"),
-                    PowerHitLine("LinePowerHit1", 0.35f), 4.5f, "SwordHitRed"};
+            return PowerHitRow{PowerHitCast(20, 3.5f, "TwoHanded_PowerHit1", 2.8f,
+                                            Follow("MagicChargeOrangeFast", Pos::MiddleFixed), "CastingFire01"),
+                               PowerHitLine("LinePowerHit1", 0.35f), 4.5f, "SwordHitRed"};
         case Type::FireGolemCleave:
         case Type::WorldAliens1Cleave:
-            return {PowerHitCast(25, 12, "GolemPowerHit", 2.4f, Follow("MagicChargeRed", Pos::MiddleFixed),
-                                 "CastingFire02"),
-                    {.type = "LineCleaveFire",
-                     .shape = Special::Line,
-                     .position = ProjPos::GroundOnCaster,
-                     .offset = {0, 0.1f, 0.5f},
-                     .size = 15,
-                     .spawnDelay = 0.5f,
-                     .life = 2},
-                    4.5f,
-                    "SwordHitRed"};
+            return PowerHitRow{PowerHitCast(25, 12, "GolemPowerHit", 2.4f, Follow("MagicChargeRed", Pos::MiddleFixed),
+                                            "CastingFire02"),
+                               {.type = "LineCleaveFire",
+                                .shape = Special::Line,
+                                .position = ProjPos::GroundOnCaster,
+                                .offset = {0, 0.1f, 0.5f},
+                                .size = 15,
+                                .spawnDelay = 0.5f,
+                                .life = 2},
+                               4.5f,
+                               "SwordHitRed"};
         case Type::SigmandurasPowerHit: {
-            PowerHitRow row = PowerHit(Type::FortGolemPowerHit);
+            PowerHitRow row = *PowerHit(Type::FortGolemPowerHit);
             row.cast.cooldown = 25;
             row.value = 4;
             return row;
         }
         case Type::KnightWarrior2Combo:
-            return {PowerHitCast(30, 5, "MeleeTwoHandedCombo1", 3.5f,
-                                 Follow("MagicChargeBlue", Pos::MiddleRandom, 0.7f), "KnightWarrior2Combo"),
-                    TwoHandedComboCone("ConeLargeTwoHandedCombo1"),
-                    3.5f,
-                    "SwordHitMiniBlue",
-                    true,
-                    0.5f};
+            return PowerHitRow{PowerHitCast(30, 5, "MeleeTwoHandedCombo1", 3.5f,
+                                            Follow("MagicChargeBlue", Pos::MiddleRandom, 0.7f), "KnightWarrior2Combo"),
+                               TwoHandedComboCone("ConeLargeTwoHandedCombo1"),
+                               3.5f,
+                               "SwordHitMiniBlue",
+                               true,
+                               0.5f};
         case Type::IceBearIceBreath: {
             Cast cast = PowerHitCast(25, 6, "EnemyIceBearBreathAttack", 4, Follow("MagicChargeBlue", Pos::MiddleFixed),
                                      "IceBearCasting");
@@ -330,76 +337,80 @@ PowerHitRow PowerHit(Type type) {
             return row;
         }
         case Type::FireGuardianPowerHit:
-            return {PowerHitCast(30, 4.5f, "CrushAttack", 1.8f, Follow("ChargeRed", Pos::MiddleFixed, 1.2f),
-                                 "CastingFire16"),
-                    {.type = "LineFireBreath",
-                     .shape = Special::Line,
-                     .position = ProjPos::GroundOnCaster,
-                     .size = 5,
-                     .spawnDelay = 0.5f,
-                     .life = 2,
-                     .colliderLife = 0.5f},
-                    4.5f,
-                    "SwordHitRed"};
+            return PowerHitRow{PowerHitCast(30, 4.5f, "CrushAttack", 1.8f, Follow("ChargeRed", Pos::MiddleFixed, 1.2f),
+                                            "CastingFire16"),
+                               {.type = "LineFireBreath",
+                                .shape = Special::Line,
+                                .position = ProjPos::GroundOnCaster,
+                                .size = 5,
+                                .spawnDelay = 0.5f,
+                                .life = 2,
+                                .colliderLife = 0.5f},
+                               4.5f,
+                               "SwordHitRed"};
         case Type::DesertChiefPowerRay:
-            return {PowerHitCast(30, 4.5f, "Magic", 3.2f, Follow("ChargeFire", Pos::TopOfHead), "CastingFire16"),
-                    {.type = "LineLightSpray",
-                     .shape = Special::Line,
-                     .position = ProjPos::SpellTip,
-                     .size = 5,
-                     .spawnDelay = 0.2f,
-                     .life = 2.5f,
-                     .colliderLife = 2},
-                    3.5f,
-                    "SwordHitMagicYellow",
-                    false,
-                    1.5f};
+            return PowerHitRow{
+                PowerHitCast(30, 4.5f, "Magic", 3.2f, Follow("ChargeFire", Pos::TopOfHead), "CastingFire16"),
+                {.type = "LineLightSpray",
+                 .shape = Special::Line,
+                 .position = ProjPos::SpellTip,
+                 .size = 5,
+                 .spawnDelay = 0.2f,
+                 .life = 2.5f,
+                 .colliderLife = 2},
+                3.5f,
+                "SwordHitMagicYellow",
+                false,
+                1.5f};
         case Type::PostApoBossFlame: {
             Cast cast = PowerHitCast(5, 6, "MiniGunSpell", 3, Particle{}, nullptr);
             cast.delay = 0.1f;
-            return {cast,
-                    {.type = "LineFlamethrowerFlame",
-                     .shape = Special::Line,
-                     .position = ProjPos::SpellTip,
-                     .size = 4,
-                     .spawnDelay = 0.1f,
-                     .life = 3,
-                     .colliderLife = 2.8f},
-                    2,
-                    "SwordHitMagicYellow",
-                    false,
-                    0.5f};
+            return PowerHitRow{cast,
+                               {.type = "LineFlamethrowerFlame",
+                                .shape = Special::Line,
+                                .position = ProjPos::SpellTip,
+                                .size = 4,
+                                .spawnDelay = 0.1f,
+                                .life = 3,
+                                .colliderLife = 2.8f},
+                               2,
+                               "SwordHitMagicYellow",
+                               false,
+                               0.5f};
         }
         case Type::MephistoPowerRay: {
             Cast cast = PowerHitCast(20, 12, "SpellA", 1.8f, Follow("MagicChargeYellow", Pos::TopOfHead), nullptr);
             cast.sfxImmediate = "CastingLightning01";
-            return {
+            return PowerHitRow{
                 cast,
                 {.type = "LinePowerRayMephisto", .shape = Special::Line, .size = 15, .spawnDelay = 0.5f, .life = 0.6f},
                 3,
                 "SwordHitRedCritical"};
         }
         case Type::Mech1PowerRay:
-            return {PowerHitCast(25, 12, "MageSkill03", 2.8f, Follow("MagicChargeGreen", Pos::MiddleFixed),
-                                 "CastingLightning01"),
-                    {.type = "LinePowerRayGreen", .shape = Special::Line, .size = 15, .spawnDelay = 0.5f, .life = 0.5f},
-                    4,
-                    "SwordHitGreenCritical"};
+            return PowerHitRow{
+                PowerHitCast(25, 12, "MageSkill03", 2.8f, Follow("MagicChargeGreen", Pos::MiddleFixed),
+                             "CastingLightning01"),
+                {.type = "LinePowerRayGreen", .shape = Special::Line, .size = 15, .spawnDelay = 0.5f, .life = 0.5f},
+                4,
+                "SwordHitGreenCritical"};
         case Type::CampGoblinChief2PowerHit: {
             Cast cast =
                 PowerHitCast(20, 5, "MeleeSingleHandedCombo1", 4.2f,
                              Follow("MagicChargePurpleFast", Pos::MiddleRandom, 1.2f), "CastingOneHandedCombo1");
             cast.sfxImmediate = "char_goblin_chief2_rage";
             cast.attackSfx = false;
-            return {cast, kOneHandedComboLine, 5, "SwordHitMagicPurple", true, 0.5f};
+            return PowerHitRow{cast, kOneHandedComboLine, 5, "SwordHitMagicPurple", true, 0.5f};
         }
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
-void InitPowerHit(GameCardSpell& spell) {
-    const PowerHitRow row = PowerHit(spell.SpellType);
+bool InitPowerHit(GameCardSpell& spell) {
+    const auto found = PowerHit(spell.SpellType);
+    if (!found) return false;
+    const PowerHitRow& row = *found;
     WriteCard(spell, row.cast);
     WriteShot(spell, row.shot);
     Add(spell, Trigger::OnCast, Target::Self, Area::Single, Effect::None).Wake(!row.combo);
@@ -407,6 +418,7 @@ void InitPowerHit(GameCardSpell& spell) {
         .CameraShake(row.shake ? Shake::S2 : Shake::none)
         .ImpactSfx(row.impactSfx)
         .ReApply(row.reApply);
+    return true;
 }
 
 // ---- Whirlwinds ----
@@ -434,7 +446,7 @@ void OpeningCast(GameCardSpell& spell, Target target, Area area, bool wake) {
     Add(spell, Trigger::OnCast, target, area, Effect::None).Wake(wake);
 }
 
-void InitWhirlwind(GameCardSpell& spell) {
+bool InitWhirlwind(GameCardSpell& spell) {
     switch (spell.SpellType) {
         case Type::FortGolemWhirlwind:
             InitWhirlwind(spell, "TwoHanded_WhirlWind", "MagicChargeYellow", "AreaWhirlwindYellow", 2.5f);
@@ -452,8 +464,9 @@ void InitWhirlwind(GameCardSpell& spell) {
                 .ReApply(3.5f);
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 // ---- Ground areas around the caster ----
@@ -480,7 +493,7 @@ Shot GroundArea(const char* type, ProjPos position, Vector3 offset, float size, 
             .colliderLife = colliderLife};
 }
 
-void InitGroundAtCaster(GameCardSpell& spell) {
+bool InitGroundAtCaster(GameCardSpell& spell) {
     switch (spell.SpellType) {
         case Type::DesertGolemStomp:
         case Type::WorldAliens2Stomp:
@@ -533,8 +546,9 @@ void InitGroundAtCaster(GameCardSpell& spell) {
             Strike(spell, 2, "SwordHitMagicRed").CameraShake(Shake::none).ReApply(1);
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 // ---- Ground areas at the target ----
@@ -570,7 +584,7 @@ void InitBeam(GameCardSpell& spell, const Cast& cast, const Shot& shot, float va
     Strike(spell, value, hit);
 }
 
-void InitGroundAtTarget(GameCardSpell& spell) {
+bool InitGroundAtTarget(GameCardSpell& spell) {
     switch (spell.SpellType) {
         case Type::GoblinWizardAreaBeamFire:
             InitBeam(spell, BeamCast("Ground2", 1.6f, "AuraChargeRed", "CastingFire05", "ImpactFire01"),
@@ -714,8 +728,9 @@ void InitGroundAtTarget(GameCardSpell& spell) {
                 .Wake();
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 // ---- Archer shots and thrown spell projectiles ----
@@ -758,136 +773,138 @@ struct ArcherRow {
     const char* slowParticle = nullptr;
 };
 
-ArcherRow Archer(Type type) {
+std::optional<ArcherRow> Archer(Type type) {
     constexpr Pos tip = Pos::TipWeapon;
     switch (type) {
         case Type::GoblinArcherAttackFire:
-            return {25,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("ChargeRed", tip, 0.7f),
-                    "CastingFire06",
-                    "ProjectileSpellArcherAttackDemon",
-                    2,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("ChargeRed", tip, 0.7f),
+                             .sfxCast = "CastingFire06",
+                             .projectile = "ProjectileSpellArcherAttackDemon",
+                             .speed = 2,
+                             .value = 3.5f};
         case Type::BanditArcherAttackNature:
-            return {25,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("MagicChargeGreen", tip, 0.7f),
-                    "CastingNature03",
-                    "ProjectileSpellArcherAttackNature",
-                    2,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("MagicChargeGreen", tip, 0.7f),
+                             .sfxCast = "CastingNature03",
+                             .projectile = "ProjectileSpellArcherAttackNature",
+                             .speed = 2,
+                             .value = 3.5f};
         case Type::SkeletonArcherAttackLightning:
-            return {25,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("ChargeBlue", tip, 0.5f),
-                    "CastingLightning03",
-                    "ProjectileSpellArcherAttackComet",
-                    2,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("ChargeBlue", tip, 0.5f),
+                             .sfxCast = "CastingLightning03",
+                             .projectile = "ProjectileSpellArcherAttackComet",
+                             .speed = 2,
+                             .value = 3.5f};
         case Type::IceGoblinArcherAttackIce:
-            return {20,
-                    "ArcherAttack2",
-                    1.7f,
-                    Follow("Archer_Casting_Ice_3", tip),
-                    "CastingIce01",
-                    "ProjectileSpellArcherAttackIce",
-                    1.5f,
-                    4,
-                    -0.5f,
-                    5,
-                    "DebuffSlowIce"};
+            return ArcherRow{.cooldown = 20,
+                             .animation = "ArcherAttack2",
+                             .length = 1.7f,
+                             .charge = Follow("Archer_Casting_Ice_3", tip),
+                             .sfxCast = "CastingIce01",
+                             .projectile = "ProjectileSpellArcherAttackIce",
+                             .speed = 1.5f,
+                             .value = 4,
+                             .slowValue = -0.5f,
+                             .slowTime = 5,
+                             .slowParticle = "DebuffSlowIce"};
         case Type::VikingArcherAttackIce:
-            return {20,
-                    "ArcherAttack2",
-                    1.7f,
-                    Follow("Archer_Casting_Ice_3", tip),
-                    "CastingIce01",
-                    "ProjectileSpellArcherAttackIce",
-                    1.5f,
-                    3.5f,
-                    -0.5f,
-                    5,
-                    "DebuffSlowIce"};
+            return ArcherRow{.cooldown = 20,
+                             .animation = "ArcherAttack2",
+                             .length = 1.7f,
+                             .charge = Follow("Archer_Casting_Ice_3", tip),
+                             .sfxCast = "CastingIce01",
+                             .projectile = "ProjectileSpellArcherAttackIce",
+                             .speed = 1.5f,
+                             .value = 3.5f,
+                             .slowValue = -0.5f,
+                             .slowTime = 5,
+                             .slowParticle = "DebuffSlowIce"};
         case Type::NomadArcherAttackLight:
-            return {25,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("ChargeFire", tip, 0.5f),
-                    "CastingWind02",
-                    "ProjectileSpellArcherAttackPriest",
-                    2,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("ChargeFire", tip, 0.5f),
+                             .sfxCast = "CastingWind02",
+                             .projectile = "ProjectileSpellArcherAttackPriest",
+                             .speed = 2,
+                             .value = 3.5f};
         case Type::DwarfArcherAttackIce:
-            return {20,
-                    "ArcherAttack2",
-                    1.7f,
-                    Follow("Archer_Casting_Ice_3", tip),
-                    "CastingIce01",
-                    "ProjectileSpellArcherAttackIce",
-                    1.5f,
-                    3.5f,
-                    -0.5f,
-                    5,
-                    "DebuffSlowIce"};
+            return ArcherRow{.cooldown = 20,
+                             .animation = "ArcherAttack2",
+                             .length = 1.7f,
+                             .charge = Follow("Archer_Casting_Ice_3", tip),
+                             .sfxCast = "CastingIce01",
+                             .projectile = "ProjectileSpellArcherAttackIce",
+                             .speed = 1.5f,
+                             .value = 3.5f,
+                             .slowValue = -0.5f,
+                             .slowTime = 5,
+                             .slowParticle = "DebuffSlowIce"};
         case Type::SamuraiArcherAttackFire:
-            return {25,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("MagicChargeRed", tip, 0.7f),
-                    "CastingFire06",
-                    "ProjectileSpellArcherAttackVampire",
-                    2,
-                    4.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("MagicChargeRed", tip, 0.7f),
+                             .sfxCast = "CastingFire06",
+                             .projectile = "ProjectileSpellArcherAttackVampire",
+                             .speed = 2,
+                             .value = 4.5f};
         case Type::SamuraiNinjaArcherAttackDark:
-            return {30,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("ChargeShadow", tip, 0.5f),
-                    "CastingShadow03",
-                    "ProjectileSpellArcherAttackCurse",
-                    2,
-                    3.5f,
-                    -0.6f,
-                    4,
-                    "DebuffSlowDarkness"};
+            return ArcherRow{.cooldown = 30,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("ChargeShadow", tip, 0.5f),
+                             .sfxCast = "CastingShadow03",
+                             .projectile = "ProjectileSpellArcherAttackCurse",
+                             .speed = 2,
+                             .value = 3.5f,
+                             .slowValue = -0.6f,
+                             .slowTime = 4,
+                             .slowParticle = "DebuffSlowDarkness"};
         case Type::SlaveArcherAttackDarkness:
-            return {25,
-                    "ArcherAttack2",
-                    1.8f,
-                    Follow("ChargePurple", tip, 0.5f),
-                    "CastingWind02",
-                    "ProjectileSpellArcherAttackDarkMagic",
-                    2,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "ArcherAttack2",
+                             .length = 1.8f,
+                             .charge = Follow("ChargePurple", tip, 0.5f),
+                             .sfxCast = "CastingWind02",
+                             .projectile = "ProjectileSpellArcherAttackDarkMagic",
+                             .speed = 2,
+                             .value = 3.5f};
         case Type::PirateBossCaptainPowerAttack:
-            return {25,
-                    "PistolSkill1",
-                    1.8f,
-                    Follow("ChargeFire", tip, 0.5f),
-                    "CastingWind02",
-                    "ProjectileSpellArcherAttackPriest",
-                    2.5f,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "PistolSkill1",
+                             .length = 1.8f,
+                             .charge = Follow("ChargeFire", tip, 0.5f),
+                             .sfxCast = "CastingWind02",
+                             .projectile = "ProjectileSpellArcherAttackPriest",
+                             .speed = 2.5f,
+                             .value = 3.5f};
         case Type::WesternBossCaptainPowerAttack:
-            return {25,
-                    "PistolSkill1",
-                    1.8f,
-                    Follow("ChargeBlue", tip, 0.5f),
-                    "CastingWind02",
-                    "ProjectileSpellArcherAttackComet",
-                    2.5f,
-                    3.5f};
+            return ArcherRow{.cooldown = 25,
+                             .animation = "PistolSkill1",
+                             .length = 1.8f,
+                             .charge = Follow("ChargeBlue", tip, 0.5f),
+                             .sfxCast = "CastingWind02",
+                             .projectile = "ProjectileSpellArcherAttackComet",
+                             .speed = 2.5f,
+                             .value = 3.5f};
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
-void InitArcherShot(GameCardSpell& spell) {
-    const ArcherRow row = Archer(spell.SpellType);
+bool InitArcherShot(GameCardSpell& spell) {
+    const auto found = Archer(spell.SpellType);
+    if (!found) return false;
+    const ArcherRow& row = *found;
     WriteCard(spell, {.cooldown = row.cooldown,
                       .aiDistance = 15,
                       .animation = row.animation,
@@ -902,6 +919,7 @@ void InitArcherShot(GameCardSpell& spell) {
     } else {
         Splash(spell, 1);
     }
+    return true;
 }
 
 Cast ThrowCast(float cooldown, float ai, const char* animation, float length, const char* sfxImmediate) {
@@ -921,7 +939,7 @@ Shot Thrown(const char* type, Vector3 offset, float speed, float size = 0, float
 constexpr Vector3 kAhead{0, 0, 0.5f};
 constexpr Vector3 kHandAhead{-0.3f, 0, 0.3f};
 
-void InitThrown(GameCardSpell& spell) {
+bool InitThrown(GameCardSpell& spell) {
     switch (spell.SpellType) {
         case Type::VikingWizardNovaIce:
             WriteCard(spell, ThrowCast(20, 15, "HandCast1", 1.1f, "CastingIce04"));
@@ -986,8 +1004,9 @@ void InitThrown(GameCardSpell& spell) {
             Splash(spell, 1);
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 // ---- Grenades ----
@@ -1005,29 +1024,94 @@ struct GranadeRow {
     float distance = 0;
 };
 
-GranadeRow Granade(Type type) {
+std::optional<GranadeRow> Granade(Type type) {
     switch (type) {
         case Type::PirateGranade:
-            return {25, "RifleGrenadeThrow", 1.2f, 0.4f, "GranadePirate", 2, 0, 2, false, 3};
+            return GranadeRow{.cooldown = 25,
+                              .animation = "RifleGrenadeThrow",
+                              .length = 1.2f,
+                              .delay = 0.4f,
+                              .projectile = "GranadePirate",
+                              .speed = 2,
+                              .spawnDelay = 0,
+                              .life = 2,
+                              .stun = false,
+                              .distance = 3};
         case Type::PostApoBossGranade:
-            return {20, "MiniGunGrenadeThrow", 1.2f, 0.4f, "GranadePostApo", 2, 0, 2, false, 3};
+            return GranadeRow{.cooldown = 20,
+                              .animation = "MiniGunGrenadeThrow",
+                              .length = 1.2f,
+                              .delay = 0.4f,
+                              .projectile = "GranadePostApo",
+                              .speed = 2,
+                              .spawnDelay = 0,
+                              .life = 2,
+                              .stun = false,
+                              .distance = 3};
         case Type::WesternGranade:
-            return {30, "RifleGrenadeThrowFar", 1.3f, 0, "GranadeWesternBandit", 1.8f, 0.3f, 2.2f, false, 4};
+            return GranadeRow{.cooldown = 30,
+                              .animation = "RifleGrenadeThrowFar",
+                              .length = 1.3f,
+                              .delay = 0,
+                              .projectile = "GranadeWesternBandit",
+                              .speed = 1.8f,
+                              .spawnDelay = 0.3f,
+                              .life = 2.2f,
+                              .stun = false,
+                              .distance = 4};
         case Type::ModernGranadeDamage:
-            return {30, "RifleGrenadeThrow", 1.3f, 0, "GranadeModernDamage", 1.8f, 0.3f, 2, false, 4};
+            return GranadeRow{.cooldown = 30,
+                              .animation = "RifleGrenadeThrow",
+                              .length = 1.3f,
+                              .delay = 0,
+                              .projectile = "GranadeModernDamage",
+                              .speed = 1.8f,
+                              .spawnDelay = 0.3f,
+                              .life = 2,
+                              .stun = false,
+                              .distance = 4};
         case Type::ModernGranadeStun:
-            return {30, "RifleGrenadeThrow", 1.3f, 0, "GranadeModernStun", 1.8f, 0.3f, 2, true, 4};
+            return GranadeRow{.cooldown = 30,
+                              .animation = "RifleGrenadeThrow",
+                              .length = 1.3f,
+                              .delay = 0,
+                              .projectile = "GranadeModernStun",
+                              .speed = 1.8f,
+                              .spawnDelay = 0.3f,
+                              .life = 2,
+                              .stun = true,
+                              .distance = 4};
         case Type::SciFiGranadeDamage:
-            return {30, "RifleGrenadeThrow", 1.3f, 0, "GranadeSciFiDamage", 1.8f, 0.3f, 2, false, 4};
+            return GranadeRow{.cooldown = 30,
+                              .animation = "RifleGrenadeThrow",
+                              .length = 1.3f,
+                              .delay = 0,
+                              .projectile = "GranadeSciFiDamage",
+                              .speed = 1.8f,
+                              .spawnDelay = 0.3f,
+                              .life = 2,
+                              .stun = false,
+                              .distance = 4};
         case Type::SciFiGranadeStun:
-            return {30, "RifleGrenadeThrow", 1.3f, 0, "GranadeSciFiStun", 1.8f, 0.3f, 2, true, 4};
+            return GranadeRow{.cooldown = 30,
+                              .animation = "RifleGrenadeThrow",
+                              .length = 1.3f,
+                              .delay = 0,
+                              .projectile = "GranadeSciFiStun",
+                              .speed = 1.8f,
+                              .spawnDelay = 0.3f,
+                              .life = 2,
+                              .stun = true,
+                              .distance = 4};
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
-void InitGranade(GameCardSpell& spell) {
-    const GranadeRow row = Granade(spell.SpellType);
+bool InitGranade(GameCardSpell& spell) {
+    const auto found = Granade(spell.SpellType);
+    if (!found) return false;
+    const GranadeRow& row = *found;
     WriteCard(spell, {.cooldown = row.cooldown,
                       .aiDistance = 15,
                       .animation = row.animation,
@@ -1051,6 +1135,7 @@ void InitGranade(GameCardSpell& spell) {
             .Particles({Hit("SwordHitMagicYellow")})
             .Wake();
     }
+    return true;
 }
 
 // ---- Summons ----
@@ -1076,7 +1161,7 @@ Cast SummonCast(float cooldown, float ai, const char* animation, float length, f
             .sfxCast = sfxCast};
 }
 
-void InitSummon(GameCardSpell& spell) {
+bool InitSummon(GameCardSpell& spell) {
     switch (spell.SpellType) {
         case Type::RockGolemSummonMinions:
             InitSummon(spell, SummonCast(25, 20, "Ground1", 2, 0.01f, "MagicAuraShadow", "CastingShadow02"),
@@ -1101,8 +1186,9 @@ void InitSummon(GameCardSpell& spell) {
                        Target::Self, 25, Char::FantasyDarkFantasy, 3);
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 // ---- Shields, healing and teleport ----
@@ -1127,7 +1213,7 @@ void InitShield(GameCardSpell& spell, float cooldown, Target target, const char*
         .Delay(delay);
 }
 
-void InitSupport(GameCardSpell& spell) {
+bool InitSupport(GameCardSpell& spell) {
     switch (spell.SpellType) {
         case Type::BanditWizardHealing:
             WriteCard(spell, {.cooldown = 20,
@@ -1168,119 +1254,151 @@ void InitSupport(GameCardSpell& spell) {
                        4, "ShieldBlue");
             break;
         default:
-            break;
+            return false;
     }
+    return true;
+}
+
+// Each enemy spell type once, with the group whose rows build it.
+enum class Group { PowerHit, Whirlwind, GroundAtCaster, GroundAtTarget, ArcherShot, Thrown, Granade, Summon, Support };
+
+struct TypeGroup {
+    Type type;
+    Group group;
+};
+
+constexpr TypeGroup kEnemySpellGroups[] = {
+    {Type::OrcBossPowerHit, Group::PowerHit},
+    {Type::FortGolemPowerHit, Group::PowerHit},
+    {Type::TrollBossPowerHit, Group::PowerHit},
+    {Type::UndeadKnightPowerHit, Group::PowerHit},
+    {Type::RockGolemFrostSpikesCone, Group::PowerHit},
+    {Type::GoblinChiefPowerHit, Group::PowerHit},
+    {Type::BanditChiefPowerHit, Group::PowerHit},
+    {Type::SkeletonChiefPowerHit, Group::PowerHit},
+    {Type::DwarMinibossPowerHit, Group::PowerHit},
+    {Type::MechGolemPowerRay, Group::PowerHit},
+    {Type::SamuraiDemonShards, Group::PowerHit},
+    {Type::SamuraiHumanCombo, Group::PowerHit},
+    {Type::WitchTrollBossPowerHit, Group::PowerHit},
+    {Type::AzuraDemonPowerHit, Group::PowerHit},
+    {Type::FireGolemCleave, Group::PowerHit},
+    {Type::SigmandurasPowerHit, Group::PowerHit},
+    {Type::KnightWarrior2Combo, Group::PowerHit},
+    {Type::IceBearIceBreath, Group::PowerHit},
+    {Type::FireGuardianPowerHit, Group::PowerHit},
+    {Type::DesertChiefPowerRay, Group::PowerHit},
+    {Type::PostApoBossFlame, Group::PowerHit},
+    {Type::MephistoPowerRay, Group::PowerHit},
+    {Type::Mech1PowerRay, Group::PowerHit},
+    {Type::CampGoblinChief2PowerHit, Group::PowerHit},
+    {Type::WorldAliens1Cleave, Group::PowerHit},
+    {Type::FortGolemWhirlwind, Group::Whirlwind},
+    {Type::MechGolemWhirlwind, Group::Whirlwind},
+    {Type::ZombieBossWhirlwind, Group::Whirlwind},
+    {Type::DesertGolemStomp, Group::GroundAtCaster},
+    {Type::IceGolemFrostSpikes, Group::GroundAtCaster},
+    {Type::IceGuardianFrostSpikes, Group::GroundAtCaster},
+    {Type::SigmandurasGuard, Group::GroundAtCaster},
+    {Type::DarkDemonBossSpikes, Group::GroundAtCaster},
+    {Type::WorldAliens2Stomp, Group::GroundAtCaster},
+    {Type::GoblinWizardAreaBeamFire, Group::GroundAtTarget},
+    {Type::SkeletonWizardAreaBeamElectric, Group::GroundAtTarget},
+    {Type::IceGoblinWizardAreaBeamIce, Group::GroundAtTarget},
+    {Type::NomadChiefFireTornado, Group::GroundAtTarget},
+    {Type::SlaveWizardSlow, Group::GroundAtTarget},
+    {Type::AzuraDarkEnergySphere, Group::GroundAtTarget},
+    {Type::DemonSkeletonMagePlague, Group::GroundAtTarget},
+    {Type::MephistoPillars, Group::GroundAtTarget},
+    {Type::DwarMinibossBombs, Group::GroundAtTarget},
+    {Type::SthenoMultiBeamFire, Group::GroundAtTarget},
+    {Type::DarkFantasyWizardSlow, Group::GroundAtTarget},
+    {Type::SpaceSoldierWizardTesla, Group::GroundAtTarget},
+    {Type::GoblinArcherAttackFire, Group::ArcherShot},
+    {Type::BanditArcherAttackNature, Group::ArcherShot},
+    {Type::SkeletonArcherAttackLightning, Group::ArcherShot},
+    {Type::IceGoblinArcherAttackIce, Group::ArcherShot},
+    {Type::VikingArcherAttackIce, Group::ArcherShot},
+    {Type::NomadArcherAttackLight, Group::ArcherShot},
+    {Type::DwarfArcherAttackIce, Group::ArcherShot},
+    {Type::SamuraiArcherAttackFire, Group::ArcherShot},
+    {Type::SamuraiNinjaArcherAttackDark, Group::ArcherShot},
+    {Type::SlaveArcherAttackDarkness, Group::ArcherShot},
+    {Type::PirateBossCaptainPowerAttack, Group::ArcherShot},
+    {Type::WesternBossCaptainPowerAttack, Group::ArcherShot},
+    {Type::VikingWizardNovaIce, Group::Thrown},
+    {Type::NomadWizardFirebomb, Group::Thrown},
+    {Type::WitchBlackHole, Group::Thrown},
+    {Type::CaseyBlueBomb, Group::Thrown},
+    {Type::PirateSkeletonSlow, Group::Thrown},
+    {Type::AlienBoss2BlueBomb, Group::Thrown},
+    {Type::CampGoblinChiefRedBomb, Group::Thrown},
+    {Type::CharonFirebomb, Group::Thrown},
+    {Type::PirateGranade, Group::Granade},
+    {Type::PostApoBossGranade, Group::Granade},
+    {Type::WesternGranade, Group::Granade},
+    {Type::ModernGranadeDamage, Group::Granade},
+    {Type::ModernGranadeStun, Group::Granade},
+    {Type::SciFiGranadeDamage, Group::Granade},
+    {Type::SciFiGranadeStun, Group::Granade},
+    {Type::RockGolemSummonMinions, Group::Summon},
+    {Type::SkeletonChiefSummonSkeletons, Group::Summon},
+    {Type::DarknessLichSummonWorm, Group::Summon},
+    {Type::WitchSummonSkeletons, Group::Summon},
+    {Type::MephistoHumanSummon, Group::Summon},
+    {Type::BanditWizardHealing, Group::Support},
+    {Type::SamuraiHumanTeleport, Group::Support},
+    {Type::AzuraDarknessShield, Group::Support},
+    {Type::DemonMageShield, Group::Support},
+    {Type::Mech2Shield, Group::Support},
+    {Type::MephistoHumanShield, Group::Support},
+};
+
+// The group's rows for the card's type; false when the group has no row for it.
+bool InitFromGroup(GameCardSpell& spell, Group group) {
+    switch (group) {
+        case Group::PowerHit:
+            return InitPowerHit(spell);
+        case Group::Whirlwind:
+            return InitWhirlwind(spell);
+        case Group::GroundAtCaster:
+            return InitGroundAtCaster(spell);
+        case Group::GroundAtTarget:
+            return InitGroundAtTarget(spell);
+        case Group::ArcherShot:
+            return InitArcherShot(spell);
+        case Group::Thrown:
+            return InitThrown(spell);
+        case Group::Granade:
+            return InitGranade(spell);
+        case Group::Summon:
+            return InitSummon(spell);
+        case Group::Support:
+            return InitSupport(spell);
+    }
+    return false;
 }
 
 }  // namespace
 
+std::span<const ZTConsts::SpellCardTypes> GameCardSpellHelper::EnemySpellTypes() {
+    static const std::vector<ZTConsts::SpellCardTypes> types = [] {
+        std::vector<ZTConsts::SpellCardTypes> list;
+        for (const auto& entry : kEnemySpellGroups) list.push_back(entry.type);
+        return list;
+    }();
+    return types;
+}
+
+bool GameCardSpellHelper::ResolveEnemySpell(GameCardSpell& spell) {
+    for (const auto& entry : kEnemySpellGroups)
+        if (entry.type == spell.SpellType) return InitFromGroup(spell, entry.group);
+    return false;
+}
+
 void GameCardSpellHelper::InitEnemySpell(GameCardSpell& spell) {
-    switch (spell.SpellType) {
-        case Type::OrcBossPowerHit:
-        case Type::FortGolemPowerHit:
-        case Type::TrollBossPowerHit:
-        case Type::UndeadKnightPowerHit:
-        case Type::RockGolemFrostSpikesCone:
-        case Type::GoblinChiefPowerHit:
-        case Type::BanditChiefPowerHit:
-        case Type::SkeletonChiefPowerHit:
-        case Type::DwarMinibossPowerHit:
-        case Type::MechGolemPowerRay:
-        case Type::SamuraiDemonShards:
-        case Type::SamuraiHumanCombo:
-        case Type::WitchTrollBossPowerHit:
-        case Type::AzuraDemonPowerHit:
-        case Type::FireGolemCleave:
-        case Type::SigmandurasPowerHit:
-        case Type::KnightWarrior2Combo:
-        case Type::IceBearIceBreath:
-        case Type::FireGuardianPowerHit:
-        case Type::DesertChiefPowerRay:
-        case Type::PostApoBossFlame:
-        case Type::MephistoPowerRay:
-        case Type::Mech1PowerRay:
-        case Type::CampGoblinChief2PowerHit:
-        case Type::WorldAliens1Cleave:
-            InitPowerHit(spell);
-            break;
-        case Type::FortGolemWhirlwind:
-        case Type::MechGolemWhirlwind:
-        case Type::ZombieBossWhirlwind:
-            InitWhirlwind(spell);
-            break;
-        case Type::DesertGolemStomp:
-        case Type::IceGolemFrostSpikes:
-        case Type::IceGuardianFrostSpikes:
-        case Type::SigmandurasGuard:
-        case Type::DarkDemonBossSpikes:
-        case Type::WorldAliens2Stomp:
-            InitGroundAtCaster(spell);
-            break;
-        case Type::GoblinWizardAreaBeamFire:
-        case Type::SkeletonWizardAreaBeamElectric:
-        case Type::IceGoblinWizardAreaBeamIce:
-        case Type::NomadChiefFireTornado:
-        case Type::SlaveWizardSlow:
-        case Type::AzuraDarkEnergySphere:
-        case Type::DemonSkeletonMagePlague:
-        case Type::MephistoPillars:
-        case Type::DwarMinibossBombs:
-        case Type::SthenoMultiBeamFire:
-        case Type::DarkFantasyWizardSlow:
-        case Type::SpaceSoldierWizardTesla:
-            InitGroundAtTarget(spell);
-            break;
-        case Type::GoblinArcherAttackFire:
-        case Type::BanditArcherAttackNature:
-        case Type::SkeletonArcherAttackLightning:
-        case Type::IceGoblinArcherAttackIce:
-        case Type::VikingArcherAttackIce:
-        case Type::NomadArcherAttackLight:
-        case Type::DwarfArcherAttackIce:
-        case Type::SamuraiArcherAttackFire:
-        case Type::SamuraiNinjaArcherAttackDark:
-        case Type::SlaveArcherAttackDarkness:
-        case Type::PirateBossCaptainPowerAttack:
-        case Type::WesternBossCaptainPowerAttack:
-            InitArcherShot(spell);
-            break;
-        case Type::VikingWizardNovaIce:
-        case Type::NomadWizardFirebomb:
-        case Type::WitchBlackHole:
-        case Type::CaseyBlueBomb:
-        case Type::PirateSkeletonSlow:
-        case Type::AlienBoss2BlueBomb:
-        case Type::CampGoblinChiefRedBomb:
-        case Type::CharonFirebomb:
-            InitThrown(spell);
-            break;
-        case Type::PirateGranade:
-        case Type::PostApoBossGranade:
-        case Type::WesternGranade:
-        case Type::ModernGranadeDamage:
-        case Type::ModernGranadeStun:
-        case Type::SciFiGranadeDamage:
-        case Type::SciFiGranadeStun:
-            InitGranade(spell);
-            break;
-        case Type::RockGolemSummonMinions:
-        case Type::SkeletonChiefSummonSkeletons:
-        case Type::DarknessLichSummonWorm:
-        case Type::WitchSummonSkeletons:
-        case Type::MephistoHumanSummon:
-            InitSummon(spell);
-            break;
-        case Type::BanditWizardHealing:
-        case Type::SamuraiHumanTeleport:
-        case Type::AzuraDarknessShield:
-        case Type::DemonMageShield:
-        case Type::Mech2Shield:
-        case Type::MephistoHumanShield:
-            InitSupport(spell);
-            break;
-        default:
-            break;
-    }
+    if (!ResolveEnemySpell(spell) && std::ranges::find(EnemySpellTypes(), spell.SpellType) != EnemySpellTypes().end())
+        LogHelper::LogDebugError("No row for the enemy spell " + std::string(EnumName(spell.SpellType)));
 }
 
 }  // namespace kvl

@@ -7,6 +7,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -84,10 +85,10 @@ void Animation::ApplyDescription(const nlohmann::json& p) {
         if (!c) Debug::LogError("The animation clip '" + path + "' can't be loaded", this);
         return c;
     };
-    if (auto list = p.find("clips"); list != p.end() && list->is_array())
+    if (auto list = description::Find(p, "clips"); list != p.end() && list->is_array())
         for (const auto& path : *list) AddClip(load(path.get<std::string>()));
-    if (auto c = p.find("clip"); c != p.end() && c->is_string()) set_clip(load(c->get<std::string>()));
-    playAutomatically = p.value("playAutomatically", playAutomatically);
+    if (auto c = description::Find(p, "clip"); c != p.end() && c->is_string()) set_clip(load(c->get<std::string>()));
+    playAutomatically = description::Value(p, "playAutomatically", playAutomatically);
 }
 
 void Animation::Step(float deltaTime) {

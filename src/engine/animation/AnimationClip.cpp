@@ -6,15 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/AssetKinds.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
 namespace {
-
-Vector3 ReadVector(const nlohmann::json& node) {
-    if (!node.is_array() || node.size() != 3) throw std::invalid_argument("a vector is an array of three numbers");
-    return Vector3(node[0].get<float>(), node[1].get<float>(), node[2].get<float>());
-}
 
 std::any ReadParameter(const nlohmann::json& node) {
     if (node.is_string()) return node.get<std::string>();
@@ -42,7 +38,8 @@ std::shared_ptr<AnimationClip> ParseClip(const nlohmann::json& node) {
             }
         }
         if (auto motion = node.find("rootMotion"); motion != node.end()) {
-            if (auto v = motion->find("velocity"); v != motion->end()) clip->rootMotion.velocity = ReadVector(*v);
+            if (auto v = motion->find("velocity"); v != motion->end())
+                clip->rootMotion.velocity = description::ReadVector3(*v);
             clip->rootMotion.yawRate = motion->value("yawRate", 0.0f);
         }
     }

@@ -17,6 +17,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineStatics.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -100,7 +101,7 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<const RuntimeAnimat
 }
 
 void Animator::ApplyDescription(const nlohmann::json& p) {
-    if (auto c = p.find("controller"); c != p.end() && c->is_string()) {
+    if (auto c = description::Find(p, "controller"); c != p.end() && c->is_string()) {
         std::string path = c->get<std::string>();
         std::shared_ptr<const RuntimeAnimatorController> controller;
         if (Resources::Exists<AnimatorOverrideController>(path)) {
@@ -111,14 +112,15 @@ void Animator::ApplyDescription(const nlohmann::json& p) {
         if (!controller) Debug::LogError("The animator controller '" + path + "' can't be loaded", this);
         set_runtimeAnimatorController(controller);
     }
-    if (auto a = p.find("avatar"); a != p.end() && a->is_string()) {
+    if (auto a = description::Find(p, "avatar"); a != p.end() && a->is_string()) {
         avatar_ = Resources::Load<Avatar>(a->get<std::string>());
         if (!avatar_) Debug::LogError("The avatar '" + a->get<std::string>() + "' can't be loaded", this);
     }
-    applyRootMotion_ = p.value("applyRootMotion", applyRootMotion_);
-    speed_ = p.value("speed", speed_);
-    if (p.value("updateMode", std::string()) == "UnscaledTime") updateMode_ = AnimatorUpdateMode::UnscaledTime;
-    std::string culling = p.value("cullingMode", std::string());
+    applyRootMotion_ = description::Value(p, "applyRootMotion", applyRootMotion_);
+    speed_ = description::Value(p, "speed", speed_);
+    if (description::Value(p, "updateMode", std::string()) == "UnscaledTime")
+        updateMode_ = AnimatorUpdateMode::UnscaledTime;
+    std::string culling = description::Value(p, "cullingMode", std::string());
     if (culling == "CullUpdateTransforms") cullingMode_ = AnimatorCullingMode::CullUpdateTransforms;
     if (culling == "CullCompletely") cullingMode_ = AnimatorCullingMode::CullCompletely;
 }

@@ -9,6 +9,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -106,16 +107,18 @@ void AudioSource::set_time(float seconds) {
 
 void AudioSource::Step(double unscaledSeconds) {
     if (paused_) return;
-    double advance = unscaledSeconds * std::max(0.0f, pitch);
+    const double rate = std::max(0.0f, pitch);
     if (playing_) {
-        double left = advance;
+        // The delay is wall-clock silence before the clip starts, so it runs out at the same moment at any
+        // pitch; only the part of the step after it plays, at the pitch.
+        double left = unscaledSeconds;
         if (delay_ > 0) {
             double used = std::min(delay_, left);
             delay_ -= used;
             left -= used;
         }
         if (delay_ <= 0) {
-            time_ += left;
+            time_ += left * rate;
             float length = clip_ ? clip_->length : 0.0f;
             if (ReachedEnd(time_, length)) {
                 if (loop && length > 0) {
@@ -130,7 +133,7 @@ void AudioSource::Step(double unscaledSeconds) {
             }
         }
     }
-    for (Voice& voice : oneShots_) voice.time += advance;
+    for (Voice& voice : oneShots_) voice.time += unscaledSeconds * rate;
     std::erase_if(oneShots_, [](const Voice& v) { return ReachedEnd(v.time, v.clip->length); });
 }
 
@@ -150,30 +153,24 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::ApplyDescription(const nlohmann::json& p) {
-    if (auto it = p.find("clip"); it != p.end() && it->is_string()) {
+    if (auto it = description::Find(p, "clip"); it != p.end() && it->is_string()) {
         auto clip = Resources::Load<AudioClip>(it->get<std::string>());
         if (!clip) Debug::LogWarning("AudioSource: no audio clip at '" + it->get<std::string>() + "'");
         clip_ = std::move(clip);
     }
-    set_volume(p.value("volume", volume_));
-    pitch = p.value("pitch", pitch);
-    loop = p.value("loop", loop);
-    playOnAwake = p.value("playOnAwake", playOnAwake);
-    mute = p.value("mute", mute);
-    spatialBlend = p.value("spatialBlend", spatialBlend);
-    minDistance = p.value("minDistance", minDistance);
-    maxDistance = p.value("maxDistance", maxDistance);
-    if (auto it = p.find("rolloffMode"); it != p.end() && it->is_string()) {
-        const std::string mode = it->get<std::string>();
-        if (mode == "Logarithmic")
-            rolloffMode = AudioRolloffMode::Logarithmic;
-        else if (mode == "Linear")
-            rolloffMode = AudioRolloffMode::Linear;
-        else if (mode == "Custom")
-            rolloffMode = AudioRolloffMode::Custom;
-        else
-            Debug::LogWarning("AudioSource: unknown rolloffMode '" + mode + "'");
-    }
+    set_volume(description::Value(p, "volume", volume_));
+    pitch = description::Value(p, "pitch", pitch);
+    loop = description::Value(p, "loop", loop);
+    playOnAwake = description::Value(p, "playOnAwake", playOnAwake);
+    mute = description::Value(p, "mute", mute);
+    spatialBlend = description::Value(p, "spatialBlend", spatialBlend);
+    minDistance = description::Value(p, "minDistance", minDistance);
+    maxDistance = description::Value(p, "maxDistance", maxDistance);
+    description::ReadEnum(p, "rolloffMode",
+                          {std::pair{"Logarithmic", AudioRolloffMode::Logarithmic},
+                           {"Linear", AudioRolloffMode::Linear},
+                           {"Custom", AudioRolloffMode::Custom}},
+                          rolloffMode);
 }
 
 }  // namespace kvl

@@ -7,9 +7,9 @@
 #include "engine/extras/WaterLevel.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -33,22 +33,21 @@ void Buoyancy::PhysicsStep(float) {
 }
 
 void Buoyancy::OnEnable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBuoyancy(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBeforeSolverStep(*this);
 }
 
 void Buoyancy::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBuoyancy(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBeforeSolverStep(*this);
 }
 
 void Buoyancy::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     Read(p, "volumePerPoint", volumePerPoint);
     Read(p, "waterDensity", waterDensity);
     Read(p, "damping", damping);
-    if (p.contains("points")) {
+    if (description::Has(p, "points")) {
         points.clear();
-        for (const auto& v : p.at("points"))
-            points.emplace_back(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        for (const auto& v : description::At(p, "points")) points.push_back(description::ReadVector3(v));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/physics/BeforeSolverStep.h"
 
 namespace kvl {
 
@@ -12,7 +13,7 @@ class Rigidbody;
 // Floats a dynamic body: each point (in the object's space) below the water pushes up in proportion to its
 // depth, F = waterDensity · g · volumePerPoint · depth, less damping of the point's vertical speed. It acts
 // only while enabled and the body is not kinematic.
-class Buoyancy : public Behaviour {
+class Buoyancy : public Behaviour, public BeforeSolverStep {
 public:
     /// Points that float, in the object's space (the origin when empty).
     std::vector<Vector3> points;
@@ -24,7 +25,7 @@ public:
     float damping = 1;
 
     /// Applies the forces of one physics step (the physics world calls it before its step).
-    void PhysicsStep(float fixedDeltaTime);
+    void PhysicsStep(float fixedDeltaTime) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -44,7 +45,7 @@ std::vector<CutsceneGlobalEvent*> Cutscene::globalItems() const {
     return gameObject().GetComponentsInChildren<CutsceneGlobalEvent>(true);
 }
 
-void Cutscene::ApplyDescription(const nlohmann::json& p) { set_duration(p.value("duration", duration_)); }
+void Cutscene::ApplyDescription(const nlohmann::json& p) { set_duration(description::Value(p, "duration", duration_)); }
 
 void Cutscene::Play() {
     if (!isActiveAndEnabled()) {

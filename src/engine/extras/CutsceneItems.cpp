@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/DescriptionReader.h"
+
 namespace kvl {
 
-void CutsceneActorEvent::ApplyDescription(const nlohmann::json& p) { firetime = p.value("time", firetime); }
+void CutsceneActorEvent::ApplyDescription(const nlohmann::json& p) {
+    firetime = description::Value(p, "time", firetime);
+}
 
 void CutsceneGlobalEvent::ApplyDescription(const nlohmann::json& p) {
-    firetime = p.value("time", firetime);
-    duration = p.value("duration", duration);
+    firetime = description::Value(p, "time", firetime);
+    duration = description::Value(p, "duration", duration);
 }
 
 }  // namespace kvl

@@ -8,11 +8,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Xoshiro256.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 
@@ -157,12 +157,13 @@ void DungeonGenerator::Generate() {
 }
 
 void DungeonGenerator::ApplyDescription(const nlohmann::json& p) {
-    if (auto it = p.find("tiles"); it != p.end() && it->is_array()) tiles = it->get<std::vector<std::string>>();
-    doorCap = p.value("doorCap", doorCap);
-    seed = p.value("seed", seed);
-    minRooms = p.value("minRooms", minRooms);
-    maxRooms = p.value("maxRooms", maxRooms);
-    physics_json::Read(p, "roomSize", roomSize);
+    if (auto it = description::Find(p, "tiles"); it != p.end() && it->is_array())
+        tiles = it->get<std::vector<std::string>>();
+    doorCap = description::Value(p, "doorCap", doorCap);
+    seed = description::Value(p, "seed", seed);
+    minRooms = description::Value(p, "minRooms", minRooms);
+    maxRooms = description::Value(p, "maxRooms", maxRooms);
+    description::Read(p, "roomSize", roomSize);
 }
 
 }  // namespace kvl

@@ -5,6 +5,7 @@
 #include "engine/extras/FloatingTextModule.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -16,10 +17,7 @@ void FloatingTextFollower::Follow() {
 }
 
 void FloatingTextFollower::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("worldOffset")) {
-        const auto& o = properties.at("worldOffset");
-        worldOffset = Vector3(o.at(0).get<float>(), o.at(1).get<float>(), o.at(2).get<float>());
-    }
+    description::Read(properties, "worldOffset", worldOffset);
 }
 
 void FloatingTextFollower::OnEnable() { FloatingTextModule::Current().Add(*this); }

@@ -5,6 +5,7 @@
 #include "engine/extras/FloatingTextModule.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -52,7 +53,7 @@ void FloatingTextPopup::Step(float deltaTime) {
 }
 
 void FloatingTextPopup::ApplyDescription(const nlohmann::json& properties) {
-    lifetime = properties.value("lifetime", lifetime);
+    lifetime = description::Value(properties, "lifetime", lifetime);
 }
 
 void FloatingTextPopup::OnEnable() { FloatingTextModule::Current().Add(*this); }

@@ -8,9 +8,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -102,7 +102,7 @@ void KinematicCharacterMotor::Update() {
 }
 
 void KinematicCharacterMotor::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     Read(p, "maxStableMoveSpeed", maxStableMoveSpeed);
     Read(p, "sharpness", sharpness);
     Read(p, "orientationSharpness", orientationSharpness);

@@ -6,6 +6,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -77,8 +78,8 @@ void MountPoints::Awake() {
 }
 
 void MountPoints::ApplyDescription(const nlohmann::json& p) {
-    SkeletonScale = p.value("SkeletonScale", SkeletonScale);
-    auto list = p.find("points");
+    SkeletonScale = description::Value(p, "SkeletonScale", SkeletonScale);
+    auto list = description::Find(p, "points");
     if (list == p.end() || !list->is_array()) return;
     for (const auto& d : *list) {
         MountPoint point;
@@ -91,8 +92,7 @@ void MountPoints::ApplyDescription(const nlohmann::json& p) {
         point.bone = *bone;
         point.ignoreParentScale = d.value("ignoreParentScale", false);
         if (auto r = d.find("anchorLocalRotation"); r != d.end() && r->is_array() && r->size() == 3)
-            point.anchorLocalRotation =
-                Quaternion::Euler((*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>());
+            point.anchorLocalRotation = Quaternion::Euler(description::ReadVector3(*r));
         points.push_back(std::move(point));
         // Added to a live object after its Awake: the anchor is made now.
         if (awoken()) MakeAnchor(points.back());

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/render/RenderJson.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/AssetKinds.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -17,7 +17,7 @@ KVL2_ASSET_KIND(HighlightProfile, HighlightProfile::FromDescription)
 
 std::shared_ptr<HighlightProfile> HighlightProfile::FromDescription(const nlohmann::json& node) {
     auto profile = std::make_shared<HighlightProfile>();
-    if (auto it = node.find("color"); it != node.end()) profile->color = ReadColor(*it);
+    if (auto it = node.find("color"); it != node.end()) profile->color = description::ReadColor(*it);
     profile->width = node.value("width", profile->width);
     return profile;
 }
@@ -53,10 +53,12 @@ void OutlineHighlight::set_highlighted(bool value) {
 }
 
 void OutlineHighlight::ApplyDescription(const nlohmann::json& p) {
-    if (auto it = p.find("profile"); it != p.end() && it->is_string()) LoadProfile(it->get<std::string>());
-    glowIntensity = p.value("glowIntensity", glowIntensity);
-    glowOpacity = p.value("glowOpacity", glowOpacity);
-    if (auto it = p.find("highlighted"); it != p.end() && it->is_boolean()) set_highlighted(it->get<bool>());
+    if (auto it = description::Find(p, "profile"); it != p.end() && it->is_string())
+        LoadProfile(it->get<std::string>());
+    glowIntensity = description::Value(p, "glowIntensity", glowIntensity);
+    glowOpacity = description::Value(p, "glowOpacity", glowOpacity);
+    if (auto it = description::Find(p, "highlighted"); it != p.end() && it->is_boolean())
+        set_highlighted(it->get<bool>());
 }
 
 }  // namespace kvl

@@ -7,8 +7,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -48,7 +48,7 @@ void ShipPhysics::PhysicsStep() {
 }
 
 void ShipPhysics::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     Read(p, "thrust", thrust);
     Read(p, "turnTorque", turnTorque);
     Read(p, "maxSpeed", maxSpeed);

@@ -6,6 +6,7 @@
 #include "engine/input/TouchInputRig.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -52,8 +53,8 @@ void TouchButton::Release() {
 }
 
 void TouchButton::ApplyDescription(const nlohmann::json& properties) {
-    inputName = properties.value("inputName", inputName);
-    customIndex = properties.value("customIndex", customIndex);
+    inputName = description::Value(properties, "inputName", inputName);
+    customIndex = description::Value(properties, "customIndex", customIndex);
     bindings_.clear();
 }
 

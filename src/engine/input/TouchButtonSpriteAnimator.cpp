@@ -6,6 +6,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/Graphic.h"
 
 namespace kvl {
@@ -36,21 +37,14 @@ void TouchButtonSpriteAnimator::Apply(const State& state) {
 
 namespace {
 void ReadState(const nlohmann::json& node, TouchButtonSpriteAnimator::State& state) {
-    if (node.contains("color")) {
-        const auto& c = node.at("color");
-        state.color = Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
-                            c.size() > 3 ? c[3].get<float>() : 1.0f);
-    }
-    if (node.contains("scale")) {
-        const auto& s = node.at("scale");
-        state.scale = Vector3(s.at(0).get<float>(), s.at(1).get<float>(), s.at(2).get<float>());
-    }
+    description::Read(node, "color", state.color);
+    description::Read(node, "scale", state.scale);
 }
 }  // namespace
 
 void TouchButtonSpriteAnimator::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("neutral")) ReadState(properties.at("neutral"), neutral);
-    if (properties.contains("pressed")) ReadState(properties.at("pressed"), pressed);
+    if (description::Has(properties, "neutral")) ReadState(description::At(properties, "neutral"), neutral);
+    if (description::Has(properties, "pressed")) ReadState(description::At(properties, "pressed"), pressed);
 }
 
 }  // namespace kvl

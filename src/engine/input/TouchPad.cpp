@@ -5,6 +5,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchInputRig.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -31,9 +32,9 @@ void TouchPad::Update() {
 }
 
 void TouchPad::ApplyDescription(const nlohmann::json& properties) {
-    horizontalAxisName = properties.value("horizontalAxisName", horizontalAxisName);
-    verticalAxisName = properties.value("verticalAxisName", verticalAxisName);
-    sensitivity = properties.value("sensitivity", sensitivity);
+    horizontalAxisName = description::Value(properties, "horizontalAxisName", horizontalAxisName);
+    verticalAxisName = description::Value(properties, "verticalAxisName", verticalAxisName);
+    sensitivity = description::Value(properties, "sensitivity", sensitivity);
 }
 
 }  // namespace kvl

@@ -5,6 +5,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchInputRig.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -33,9 +34,9 @@ void TouchStick::OnDrag(const PointerEventData& event) {
 void TouchStick::OnEndDrag(const PointerEventData&) { ResetAxes(); }
 
 void TouchStick::ApplyDescription(const nlohmann::json& properties) {
-    horizontalAxisName = properties.value("horizontalAxisName", horizontalAxisName);
-    verticalAxisName = properties.value("verticalAxisName", verticalAxisName);
-    movementRange = properties.value("movementRange", movementRange);
+    horizontalAxisName = description::Value(properties, "horizontalAxisName", horizontalAxisName);
+    verticalAxisName = description::Value(properties, "verticalAxisName", verticalAxisName);
+    movementRange = description::Value(properties, "movementRange", movementRange);
 }
 
 }  // namespace kvl

@@ -5,6 +5,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace kvl {
@@ -23,7 +24,9 @@ void TouchZone::SetShown(bool shown) {
         for (TouchButton* button : gameObject().GetComponentsInChildren<TouchButton>(true)) button->Release();
 }
 
-void TouchZone::ApplyDescription(const nlohmann::json& properties) { shown_ = properties.value("shown", shown_); }
+void TouchZone::ApplyDescription(const nlohmann::json& properties) {
+    shown_ = description::Value(properties, "shown", shown_);
+}
 
 void TouchZone::Awake() { SetShown(shown_); }
 

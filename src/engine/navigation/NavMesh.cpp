@@ -13,21 +13,13 @@ namespace kvl {
 
 namespace {
 
-struct AgentDefaults {
-    const char* name;
-    NavMeshBuildSettings settings;
-};
-
-// The bake settings by agent type name; an agent type without its own row bakes as a Humanoid.
+// The bake settings of the agent type of that name, as the project describes them; a name without its own
+// description bakes as the first agent type, and a project without agent types with the plain settings.
 NavMeshBuildSettings DefaultsFor(const std::string& name) {
-    static const std::array<AgentDefaults, 3> rows = {{
-        {"Humanoid", {0, 0.5f, 2.0f, 45.0f, 0.4f, 0.2f, 0.1f, 48}},
-        {"Pedestrian", {0, 0.3f, 1.8f, 45.0f, 0.3f, 0.15f, 0.1f, 48}},
-        {"Vehicle", {0, 1.2f, 1.6f, 30.0f, 0.3f, 0.2f, 0.1f, 48}},
-    }};
-    for (const auto& row : rows)
-        if (name == row.name) return row.settings;
-    return rows[0].settings;
+    const auto& types = ProjectSettings::NavMeshAgentTypes();
+    for (const auto& type : types)
+        if (type.name == name) return type.settings;
+    return types.empty() ? NavMeshBuildSettings{} : types.front().settings;
 }
 
 std::map<int, NavMesh::SourceCollector>& collectors() {
@@ -89,7 +81,7 @@ int NavMesh::GetSettingsCount() { return static_cast<int>(ProjectSettings::NavMe
 
 NavMeshBuildSettings NavMesh::GetSettingsByIndex(int index) {
     const auto& types = ProjectSettings::NavMeshAgentTypes();
-    if (index < 0 || index >= static_cast<int>(types.size())) return DefaultsFor("Humanoid");
+    if (index < 0 || index >= static_cast<int>(types.size())) return DefaultsFor({});
     NavMeshBuildSettings settings = DefaultsFor(types[index].name);
     settings.agentTypeID = types[index].agentTypeID;
     return settings;

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -28,6 +29,15 @@ KVL2_REGISTER_COMPONENT(NavMeshAgent);
 namespace {
 
 constexpr int kMaxCorners = 256;
+// A crowd agent's corridor holds 256 polygons and takes one less (Detour asserts on a full one); a longer
+// path is handed over in parts of at most this many, the next part joined on once half of it is walked.
+constexpr int kCorridorPolygons = 255;
+constexpr int kCorridorRefill = kCorridorPolygons / 2;
+// Seconds of wanting to walk over which an agent's progress is judged; less than a tenth of the way its speed
+// would take it there means it is stuck.
+constexpr float kProgressWindow = 1.0f;
+constexpr float kStuckShare = 0.1f;
+constexpr unsigned char kSteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
 dtCrowdAgent* AgentOf(NavMeshData* mesh, int index) {
     return mesh && index >= 0 ? mesh->crowd()->getEditableAgent(index) : nullptr;
@@ -63,32 +73,48 @@ void NavMeshAgent::OnEnable() {
     if (!system) return;
     system->AddAgent(*this);
     // A fresh start where the object stands now: no path, not stopped, the settings kept.
-    hasPath_ = false;
+    DropPath();
     isStopped_ = false;
     velocityOverride_ = false;
-    path_.ClearCorners();
     velocity_ = desiredVelocity_ = Vector3::zero;
     Attach(transform().position());
 }
 
 void NavMeshAgent::OnDisable() {
     Detach();
-    hasPath_ = false;
-    path_.ClearCorners();
+    DropPath();
     velocity_ = desiredVelocity_ = Vector3::zero;
     if (NavigationSystem* system = NavigationSystem::Current()) system->RemoveAgent(*this);
 }
 
-bool NavMeshAgent::Attach(const Vector3& position) {
-    Detach();
+void NavMeshAgent::DropPath() {
+    hasPath_ = false;
+    path_.ClearCorners();
+    pathAhead_.clear();
+    aheadLength_ = 0;
+    remainingFrame_ = -1;
+    recovering_ = false;
+    progressClock_ = 0;
+}
+
+bool NavMeshAgent::FindAttachPoint(const Vector3& position, NavMeshData*& mesh, Vector3& onMesh) const {
     NavigationSystem* system = NavigationSystem::Current();
-    NavMeshData* mesh = system ? system->MeshFor(agentTypeID) : nullptr;
-    simulatedPosition_ = position;
-    writtenPosition_ = transform().position();
+    mesh = system ? system->MeshFor(agentTypeID) : nullptr;
     if (!mesh) return false;
     const float horizontal = 2 * radius + 0.5f;
+    return mesh->Nearest(position, Vector3(horizontal, height, horizontal), areaMask, onMesh);
+}
+
+bool NavMeshAgent::Attach(const Vector3& position) {
+    Detach();
+    simulatedPosition_ = position;
+    writtenPosition_ = transform().position();
+    NavMeshData* mesh = nullptr;
     Vector3 nearest;
-    if (!mesh->Nearest(position, Vector3(horizontal, height, horizontal), areaMask, nearest)) return false;
+    return FindAttachPoint(position, mesh, nearest) && JoinCrowd(*mesh, nearest);
+}
+
+bool NavMeshAgent::JoinCrowd(NavMeshData& mesh, const Vector3& at) {
     dtCrowdAgentParams params{};
     params.radius = radius;
     params.height = height;
@@ -97,20 +123,20 @@ bool NavMeshAgent::Attach(const Vector3& position) {
     params.collisionQueryRange = radius * 12;
     params.pathOptimizationRange = radius * 30;
     params.separationWeight = 2;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = kSteeringFlags;
     if (obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(obstacleAvoidanceType) - 1);
     }
-    params.queryFilterType = static_cast<unsigned char>(mesh->CrowdFilterFor(areaMask));
+    params.queryFilterType = static_cast<unsigned char>(mesh.CrowdFilterFor(areaMask));
     params.userData = this;
     float pos[3];
-    ToFloats(nearest, pos);
-    int index = mesh->crowd()->addAgent(pos, &params);
+    ToFloats(at, pos);
+    int index = mesh.crowd()->addAgent(pos, &params);
     if (index < 0) return false;
-    mesh_ = mesh;
+    mesh_ = &mesh;
     crowdIndex_ = index;
-    simulatedPosition_ = nearest;
+    simulatedPosition_ = at;
     return true;
 }
 
@@ -125,8 +151,7 @@ void NavMeshAgent::Reattach() {
     bool hadPath = hasPath_;
     Vector3 target = destination_;
     Attach(transform().position());
-    hasPath_ = false;
-    path_.ClearCorners();
+    DropPath();
     if (hadPath && isOnNavMesh()) SetDestination(target);
 }
 
@@ -147,40 +172,116 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         Debug::LogWarning("No navigation mesh lies near the destination", this);
         return false;
     }
-    std::vector<dtPolyRef> refs(polygons.begin(), polygons.end());
-    float end[3];
-    ToFloats(corners.back(), end);
-    agent->corridor.reset(refs.front(), agent->npos);
-    agent->corridor.setCorridor(end, refs.data(), static_cast<int>(refs.size()));
-    agent->targetRef = refs.back();
-    dtVcopy(agent->targetPos, end);
-    agent->targetState = DT_CROWDAGENT_TARGET_VALID;
-    agent->targetReplan = false;
-    agent->targetReplanTime = 0;
-    agent->partial = status == NavMeshPathStatus::PathPartial;
     path_.corners_ = std::move(corners);
     path_.status_ = status;
     destination_ = path_.corners_.back();
+    HandToCrowd(polygons);
+    agent->partial = status == NavMeshPathStatus::PathPartial;
     hasPath_ = true;
     pathStale_ = false;
+    recovering_ = false;
+    progressClock_ = 0;
+    progressFrom_ = simulatedPosition_;
     remainingFrame_ = -1;
     remainingEstimate_ = 0;  // walk the corridor at the first step
     travelled_ = 0;
     return true;
 }
 
+void NavMeshAgent::HandToCrowd(const std::vector<std::uint64_t>& polygons) {
+    dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
+    const int count = static_cast<int>(polygons.size());
+    const int held = std::min(count, kCorridorPolygons);
+    std::vector<dtPolyRef> refs(polygons.begin(), polygons.begin() + held);
+    float end[3];
+    ToFloats(destination_, end);
+    pathAhead_.clear();
+    aheadLength_ = 0;
+    if (held < count) {
+        // The corridor ends where the path enters the first polygon it does not hold: that point is on the
+        // path's own line, so the agent walks the line it would walk with the whole path in its corridor.
+        pathAhead_.assign(polygons.begin() + held, polygons.end());
+        Vector3 handOver;
+        SplitPoint(polygons, ToVector(agent->npos), static_cast<dtPolyRef>(pathAhead_.front()), handOver, aheadLength_);
+        ToFloats(handOver, end);
+    }
+    agent->corridor.reset(refs.front(), agent->npos);
+    agent->corridor.setCorridor(end, refs.data(), held);
+    agent->targetRef = refs.back();
+    heldEnd_ = refs.back();
+    dtVcopy(agent->targetPos, end);
+    agent->targetState = DT_CROWDAGENT_TARGET_VALID;
+    agent->targetReplan = false;
+    agent->targetReplanTime = 0;
+}
+
+void NavMeshAgent::SplitPoint(const std::vector<std::uint64_t>& polygons, const Vector3& from, std::uint64_t entered,
+                              Vector3& point, float& lengthAfter) const {
+    // The straight path with a point at every polygon edge it crosses, each marked with the polygon it enters.
+    const int count = static_cast<int>(polygons.size());
+    std::vector<dtPolyRef> refs(polygons.begin(), polygons.end());
+    const int capacity = 2 * count + 2;
+    std::vector<float> points(static_cast<std::size_t>(capacity) * 3);
+    std::vector<dtPolyRef> pointRefs(capacity);
+    float start[3], end[3];
+    ToFloats(from, start);
+    ToFloats(destination_, end);
+    int n = 0;
+    mesh_->query()->findStraightPath(start, end, refs.data(), count, points.data(), nullptr, pointRefs.data(), &n,
+                                     capacity, DT_STRAIGHTPATH_ALL_CROSSINGS);
+    int split = -1;
+    for (int i = 0; i < n && split < 0; ++i)
+        if (pointRefs[i] == entered) split = i;
+    if (split < 0) {
+        // Not reached by the walk (it cannot happen with a whole path): the nearest point of the held part.
+        float nearest[3];
+        mesh_->query()->closestPointOnPoly(refs[kCorridorPolygons - 1], end, nearest, nullptr);
+        point = ToVector(nearest);
+        lengthAfter = Vector3::Distance(point, destination_);
+        return;
+    }
+    point = ToVector(&points[split * 3]);
+    lengthAfter = 0;
+    for (int i = split + 1; i < n; ++i)
+        lengthAfter += Vector3::Distance(ToVector(&points[(i - 1) * 3]), ToVector(&points[i * 3]));
+}
+
+void NavMeshAgent::RefillCorridor() {
+    dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
+    if (!agent || pathAhead_.empty() || agent->targetState != DT_CROWDAGENT_TARGET_VALID ||
+        agent->corridor.getPathCount() > kCorridorRefill)
+        return;
+    std::vector<std::uint64_t> polygons(agent->corridor.getPath(),
+                                        agent->corridor.getPath() + agent->corridor.getPathCount());
+    // The crowd re-plans inside its corridor, so it still ends where the next part begins; should it not
+    // (the mesh changed under the path), the rest is planned afresh from where the agent stands.
+    if (agent->corridor.getLastPoly() == heldEnd_ && agent->targetRef == heldEnd_) {
+        polygons.insert(polygons.end(), pathAhead_.begin(), pathAhead_.end());
+    } else {
+        std::vector<Vector3> corners;
+        NavMeshPathStatus status;
+        polygons.clear();
+        if (!mesh_->FindPath(ToVector(agent->npos), destination_, areaMask, corners, status, &polygons) ||
+            polygons.empty())
+            return;
+    }
+    HandToCrowd(polygons);
+}
+
 void NavMeshAgent::ResetPath() {
     if (isOnNavMesh()) mesh_->crowd()->resetMoveTarget(crowdIndex_);
-    hasPath_ = false;
-    path_.ClearCorners();
-    remainingFrame_ = -1;
+    DropPath();
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
-    hasPath_ = false;
-    path_.ClearCorners();
+    // Only a point on the mesh moves the agent: a failed warp leaves it attached where it stood, path and all.
+    NavMeshData* mesh = nullptr;
+    Vector3 onMesh;
+    if (!isActiveAndEnabled() || !FindAttachPoint(position, mesh, onMesh)) return false;
+    Detach();  // frees the crowd slot that the agent takes again at the new point
+    DropPath();
     velocity_ = desiredVelocity_ = Vector3::zero;
-    if (!Attach(position)) return false;
+    if (!JoinCrowd(*mesh, onMesh)) return false;
     if (updatePosition) {
         transform().set_position(simulatedPosition_ + Vector3::up * baseOffset);
         writtenPosition_ = transform().position();
@@ -223,7 +324,7 @@ float NavMeshAgent::ComputeRemaining() const {
     int n = 0;
     mesh_->query()->findStraightPath(agent->npos, agent->corridor.getTarget(), polys, count, straight, nullptr, nullptr,
                                      &n, kMaxCorners);
-    float total = 0;
+    float total = aheadLength_;
     Vector3 previous = ToVector(agent->npos);
     for (int i = 0; i < n; ++i) {
         Vector3 corner = ToVector(straight + i * 3);
@@ -258,6 +359,7 @@ void NavMeshAgent::PrepareUpdate() {
 void NavMeshAgent::BeforeStep() {
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
     if (!agent) return;
+    RefillCorridor();
     float limit = speed;
     if (isStopped_ || !hasPath_) {
         limit = 0;
@@ -277,6 +379,7 @@ void NavMeshAgent::BeforeStep() {
     }
     agent->params.maxSpeed = limit;
     agent->params.maxAcceleration = acceleration;
+    ChooseAvoidance();
     if (velocityOverride_) {
         if (agent->targetState != DT_CROWDAGENT_TARGET_VELOCITY) {
             savedTargetRef_ = agent->targetRef;
@@ -289,7 +392,7 @@ void NavMeshAgent::BeforeStep() {
     }
 }
 
-void NavMeshAgent::AfterStep(float) {
+void NavMeshAgent::AfterStep(float dt) {
     dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
     if (!agent) return;
     Vector3 now = ToVector(agent->npos);
@@ -297,6 +400,63 @@ void NavMeshAgent::AfterStep(float) {
     simulatedPosition_ = now;
     velocity_ = ToVector(agent->vel);
     desiredVelocity_ = ToVector(agent->dvel);
+    walking_ = hasPath_ && !isStopped_ && !velocityOverride_ && agent->params.maxSpeed > 0.1f;
+    TrackProgress(dt, walking_);
+}
+
+bool NavMeshAgent::Outranks(const NavMeshAgent& other, int otherIndex) const {
+    if (avoidancePriority != other.avoidancePriority) return avoidancePriority < other.avoidancePriority;
+    // Equals avoid each other until one of them is stuck; then the one in the lower crowd slot keeps its way
+    // and the other gives way, which breaks the symmetry of a head-on jam in an order that replays.
+    return (recovering_ || other.recovering_) && crowdIndex_ < otherIndex;
+}
+
+void NavMeshAgent::ChooseAvoidance() {
+    dtCrowdAgent* agent = AgentOf(mesh_, crowdIndex_);
+    if (!agent) return;
+    if (obstacleAvoidanceType == ObstacleAvoidanceType::NoObstacleAvoidance) {
+        agent->params.updateFlags = kSteeringFlags;
+        return;
+    }
+    // Detour's crowd avoids every neighbour alike, so the priority acts through the neighbours the crowd found
+    // last: an agent that outranks all of them ignores them, as a higher priority (a lower number) does, and
+    // walks without avoidance. A crowd member that is no agent (an obstacle) is never outranked.
+    dtCrowd& crowd = *mesh_->crowd();
+    bool outranksAll = agent->nneis > 0;
+    bool givesWay = false;  // a neighbour that outranks it is walking
+    for (int i = 0; i < agent->nneis; ++i) {
+        const int index = agent->neis[i].idx;
+        const dtCrowdAgent* other = crowd.getAgent(index);
+        const auto* neighbour =
+            other && other->active ? static_cast<const NavMeshAgent*>(other->params.userData) : nullptr;
+        if (!neighbour || !Outranks(*neighbour, index)) outranksAll = false;
+        if (neighbour && neighbour->walking_ && neighbour->Outranks(*this, crowdIndex_)) givesWay = true;
+    }
+    unsigned char flags = kSteeringFlags;
+    if (!outranksAll) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // The separation push makes an agent give way, but it is also what holds a stuck agent in place against
+    // neighbours that do not move on (through a wall too), so a stuck agent that gives way to nobody walking
+    // goes without it.
+    if (!outranksAll && (givesWay || !recovering_)) flags |= DT_CROWD_SEPARATION;
+    agent->params.updateFlags = flags;
+}
+
+void NavMeshAgent::TrackProgress(float dt, bool wantsToWalk) {
+    if (recovering_ && (!wantsToWalk || Vector3::Distance(simulatedPosition_, stuckAt_) > 4 * radius))
+        recovering_ = false;
+    if (!wantsToWalk) {
+        progressClock_ = 0;
+        progressFrom_ = simulatedPosition_;
+        return;
+    }
+    progressClock_ += dt;
+    if (progressClock_ < kProgressWindow) return;
+    if (!recovering_ && Vector3::Distance(simulatedPosition_, progressFrom_) < kStuckShare * speed * progressClock_) {
+        recovering_ = true;
+        stuckAt_ = simulatedPosition_;
+    }
+    progressClock_ = 0;
+    progressFrom_ = simulatedPosition_;
 }
 
 void NavMeshAgent::SyncTransform(float dt) {
@@ -332,22 +492,22 @@ void NavMeshAgent::SyncTransform(float dt) {
 }
 
 void NavMeshAgent::ApplyDescription(const nlohmann::json& p) {
-    agentTypeID = p.value("agentTypeID", agentTypeID);
-    radius = p.value("radius", radius);
-    height = p.value("height", height);
-    baseOffset = p.value("baseOffset", baseOffset);
-    speed = p.value("speed", speed);
-    angularSpeed = p.value("angularSpeed", angularSpeed);
-    acceleration = p.value("acceleration", acceleration);
-    stoppingDistance = p.value("stoppingDistance", stoppingDistance);
-    autoBraking = p.value("autoBraking", autoBraking);
+    agentTypeID = description::Value(p, "agentTypeID", agentTypeID);
+    radius = description::Value(p, "radius", radius);
+    height = description::Value(p, "height", height);
+    baseOffset = description::Value(p, "baseOffset", baseOffset);
+    speed = description::Value(p, "speed", speed);
+    angularSpeed = description::Value(p, "angularSpeed", angularSpeed);
+    acceleration = description::Value(p, "acceleration", acceleration);
+    stoppingDistance = description::Value(p, "stoppingDistance", stoppingDistance);
+    autoBraking = description::Value(p, "autoBraking", autoBraking);
     obstacleAvoidanceType = static_cast<ObstacleAvoidanceType>(
-        std::clamp(p.value("obstacleAvoidanceType", static_cast<int>(obstacleAvoidanceType)), 0, 4));
-    avoidancePriority = p.value("avoidancePriority", avoidancePriority);
-    areaMask = p.value("areaMask", areaMask);
-    updatePosition = p.value("updatePosition", updatePosition);
-    updateRotation = p.value("updateRotation", updateRotation);
-    updateUpAxis = p.value("updateUpAxis", updateUpAxis);
+        std::clamp(description::Value(p, "obstacleAvoidanceType", static_cast<int>(obstacleAvoidanceType)), 0, 4));
+    avoidancePriority = description::Value(p, "avoidancePriority", avoidancePriority);
+    areaMask = description::Value(p, "areaMask", areaMask);
+    updatePosition = description::Value(p, "updatePosition", updatePosition);
+    updateRotation = description::Value(p, "updateRotation", updateRotation);
+    updateUpAxis = description::Value(p, "updateUpAxis", updateUpAxis);
 }
 
 }  // namespace kvl

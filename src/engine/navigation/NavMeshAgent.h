@@ -21,7 +21,9 @@ enum class ObstacleAvoidanceType {
 
 // A character that walks the navigation mesh of its agent type. The path is computed inside SetDestination,
 // so everything about it is valid on return; the agent then follows the corners at up to speed, changing
-// speed at acceleration, braking to stop at stoppingDistance, and turning at angularSpeed.
+// speed at acceleration, braking to stop at stoppingDistance, and turning at angularSpeed. A path longer than
+// the crowd's corridor is handed to it in parts as the agent walks; an agent that makes no headway for a while
+// (a head-on jam) breaks the tie with its equals.
 class NavMeshAgent : public Behaviour {
 public:
     NavMeshAgent() = default;
@@ -38,6 +40,7 @@ public:
     float stoppingDistance = 0;
     bool autoBraking = true;
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    /// Rank in avoidance, lower numbers first: an agent ignores the neighbours it outranks and they give way.
     int avoidancePriority = 50;
     int areaMask = -1;
     bool updatePosition = true;
@@ -101,9 +104,18 @@ public:
     void SyncTransform(float dt);
 
 private:
+    void DropPath();
+    bool FindAttachPoint(const Vector3& position, NavMeshData*& mesh, Vector3& onMesh) const;
     bool Attach(const Vector3& position);
+    bool JoinCrowd(NavMeshData& mesh, const Vector3& at);
+    void HandToCrowd(const std::vector<std::uint64_t>& polygons);
+    void SplitPoint(const std::vector<std::uint64_t>& polygons, const Vector3& from, std::uint64_t entered,
+                    Vector3& point, float& lengthAfter) const;
+    void RefillCorridor();
     float ComputeRemaining() const;
-    void UpdateCorners();
+    bool Outranks(const NavMeshAgent& other, int otherIndex) const;
+    void ChooseAvoidance();
+    void TrackProgress(float dt, bool wantsToWalk);
 
     NavMeshData* mesh_ = nullptr;
     int crowdIndex_ = -1;
@@ -118,12 +130,20 @@ private:
     Vector3 desiredVelocity_;
     Vector3 simulatedPosition_;
     Vector3 writtenPosition_;
+    std::vector<std::uint64_t> pathAhead_;  // the path's polygons beyond the crowd's corridor
+    std::uint64_t heldEnd_ = 0;             // the corridor's last polygon when the path went beyond it
+    float aheadLength_ = 0;                 // the path's length from the corridor's end to the destination
     std::uint64_t savedTargetRef_ = 0;
     Vector3 savedTargetPos_;
     mutable float remainingCache_ = 0;
     float remainingEstimate_ = 0;  // the last corridor walk, for braking
     float travelled_ = 0;          // distance moved since that walk
     mutable std::int64_t remainingFrame_ = -1;
+    bool walking_ = false;     // wanted to walk in the last step
+    bool recovering_ = false;  // stuck a while ago and not yet clear: ties of priority are broken
+    float progressClock_ = 0;  // seconds of wanting to walk since progressFrom_
+    Vector3 progressFrom_;
+    Vector3 stuckAt_;
 };
 
 }  // namespace kvl

@@ -168,154 +168,225 @@ std::size_t NavMeshData::Hash(const std::vector<NavMeshBuildSource>& sources,
     return BuildKey(NavMeshBuildSettings{}, sources, volumes);
 }
 
+namespace {
+
+// Every source's triangles in one soup, with the Recast area of each triangle.
+struct TriangleSoup {
+    std::vector<float> vertices;
+    std::vector<int> triangles;
+    std::vector<unsigned char> areas;
+    Bounds bounds;
+
+    int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
+    int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
+};
+
+// Flattens the sources, skipping triangles whose indices fall outside their source; false when nothing is left.
+bool FlattenSources(const std::vector<NavMeshBuildSource>& sources, TriangleSoup& soup) {
+    bool any = false;
+    for (const auto& source : sources) {
+        const int base = soup.vertexCount();
+        for (const auto& v : source.vertices) {
+            soup.vertices.insert(soup.vertices.end(), {v.x, v.y, v.z});
+            if (!any)
+                soup.bounds = Bounds(v, Vector3::zero), any = true;
+            else
+                soup.bounds.Encapsulate(v);
+        }
+        const int count = static_cast<int>(source.vertices.size());
+        for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+            int a = source.indices[i], b = source.indices[i + 1], c = source.indices[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            soup.triangles.insert(soup.triangles.end(), {base + a, base + b, base + c});
+            soup.areas.push_back(ToRecastArea(source.area));
+        }
+    }
+    return any && !soup.triangles.empty();
+}
+
+// The voxel and region settings shared by every tile of an agent type's bake over the given bounds.
+rcConfig TileConfig(const NavMeshBuildSettings& settings, const Bounds& bounds) {
+    rcConfig cfg{};
+    cfg.cs = settings.voxelSize;
+    cfg.ch = settings.voxelHeight;
+    cfg.walkableSlopeAngle = settings.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.tileSize = settings.tileSize;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    ToFloats(bounds.min(), cfg.bmin);
+    ToFloats(bounds.max(), cfg.bmax);
+    return cfg;
+}
+
+// The configuration of tile (tx, tz): its column of the bounds, widened by the border that lets erosion and
+// regions see across the tile's edges.
+rcConfig ConfigOfTile(const rcConfig& cfg, int tx, int tz, float agentHeight) {
+    const float tileWorld = cfg.tileSize * cfg.cs;
+    const float border = cfg.borderSize * cfg.cs;
+    rcConfig tile = cfg;
+    tile.bmin[0] = cfg.bmin[0] + tx * tileWorld - border;
+    tile.bmin[2] = cfg.bmin[2] + tz * tileWorld - border;
+    tile.bmax[0] = cfg.bmin[0] + (tx + 1) * tileWorld + border;
+    tile.bmax[2] = cfg.bmin[2] + (tz + 1) * tileWorld + border;
+    tile.bmin[1] = cfg.bmin[1] - 1.0f;
+    tile.bmax[1] = cfg.bmax[1] + agentHeight;
+    return tile;
+}
+
+using Heightfield = std::unique_ptr<rcHeightfield, void (*)(rcHeightfield*)>;
+using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, void (*)(rcCompactHeightfield*)>;
+using LayerSet = std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)>;
+
+// Voxelises the soup over one tile: walkable by slope, then the source's own area (steep faces stay
+// unwalkable), with the spans an agent cannot stand on filtered out. Null when Recast fails.
+Heightfield RasterizeTile(rcContext& ctx, const rcConfig& tile, const TriangleSoup& soup,
+                          std::vector<unsigned char>& triangleAreas) {
+    Heightfield solid(rcAllocHeightfield(), rcFreeHeightField);
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, tile.width, tile.height, tile.bmin, tile.bmax, tile.cs, tile.ch))
+        return Heightfield(nullptr, rcFreeHeightField);
+    const int ntris = soup.triangleCount();
+    std::fill(triangleAreas.begin(), triangleAreas.end(), 0);
+    rcMarkWalkableTriangles(&ctx, tile.walkableSlopeAngle, soup.vertices.data(), soup.vertexCount(),
+                            soup.triangles.data(), ntris, triangleAreas.data());
+    for (int i = 0; i < ntris; ++i)
+        if (triangleAreas[i] == RC_WALKABLE_AREA) triangleAreas[i] = soup.areas[i];
+    if (!rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.vertexCount(), soup.triangles.data(),
+                              triangleAreas.data(), ntris, *solid, tile.walkableClimb))
+        return Heightfield(nullptr, rcFreeHeightField);
+    rcFilterLowHangingWalkableObstacles(&ctx, tile.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, tile.walkableHeight, tile.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, tile.walkableHeight, *solid);
+    return solid;
+}
+
+// The open spans of a tile, shrunk by the agent's radius. Null when Recast fails.
+CompactHeightfield ErodedSpans(rcContext& ctx, const rcConfig& tile, rcHeightfield& solid) {
+    CompactHeightfield chf(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    if (!chf || !rcBuildCompactHeightfield(&ctx, tile.walkableHeight, tile.walkableClimb, solid, *chf) ||
+        !rcErodeWalkableArea(&ctx, tile.walkableRadius, *chf))
+        return CompactHeightfield(nullptr, rcFreeCompactHeightfield);
+    return chf;
+}
+
+// Gives the spans inside each area volume (a box turned about Y) the volume's area.
+void MarkAreaVolumes(rcContext& ctx, const std::vector<NavMeshAreaVolume>& volumes, rcCompactHeightfield& chf) {
+    for (const auto& volume : volumes) {
+        const Vector3 e = volume.size * 0.5f;
+        const float yaw = volume.yawDegrees * 3.14159265358979f / 180.0f;
+        const float c = std::cos(yaw), s = std::sin(yaw);
+        const float corners[4][2] = {{-e.x, -e.z}, {e.x, -e.z}, {e.x, e.z}, {-e.x, e.z}};
+        float poly[12];
+        for (int k = 0; k < 4; ++k) {
+            poly[k * 3 + 0] = volume.center.x + corners[k][0] * c + corners[k][1] * s;
+            poly[k * 3 + 1] = volume.center.y - e.y;
+            poly[k * 3 + 2] = volume.center.z - corners[k][0] * s + corners[k][1] * c;
+        }
+        rcMarkConvexPolyArea(&ctx, poly, 4, volume.center.y - e.y, volume.center.y + e.y, ToRecastArea(volume.area),
+                             chf);
+    }
+}
+
+// The tile cache's header of one layer of tile (tx, tz).
+dtTileCacheLayerHeader LayerHeader(const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+    dtTileCacheLayerHeader header{};
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = index;
+    dtVcopy(header.bmin, layer.bmin);
+    dtVcopy(header.bmax, layer.bmax);
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minx);
+    header.maxx = static_cast<unsigned char>(layer.maxx);
+    header.miny = static_cast<unsigned char>(layer.miny);
+    header.maxy = static_cast<unsigned char>(layer.maxy);
+    header.hmin = static_cast<unsigned short>(layer.hmin);
+    header.hmax = static_cast<unsigned short>(layer.hmax);
+    return header;
+}
+
+// Stores the first layers of a tile (storeys one above another) as the tile cache reads them.
+void StoreLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, std::vector<std::vector<unsigned char>>& out) {
+    PassThroughCompressor compressor;
+    for (int i = 0; i < std::min(layers.nlayers, kMaxLayersPerTile); ++i) {
+        const rcHeightfieldLayer& layer = layers.layers[i];
+        dtTileCacheLayerHeader header = LayerHeader(layer, tx, tz, i);
+        unsigned char* data = nullptr;
+        int dataSize = 0;
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize)))
+            continue;
+        out.emplace_back(data, data + dataSize);
+        dtFree(data);
+    }
+}
+
+// Bakes one tile into layers: voxels, walkable spans, area volumes, then the layers the cache keeps. A tile
+// Recast cannot bake is left out (its area stays off the mesh).
+void BakeTile(rcContext& ctx, const rcConfig& tile, int tx, int tz, const TriangleSoup& soup,
+              const std::vector<NavMeshAreaVolume>& volumes, std::vector<unsigned char>& triangleAreas,
+              std::vector<std::vector<unsigned char>>& layersOut) {
+    Heightfield solid = RasterizeTile(ctx, tile, soup, triangleAreas);
+    if (!solid) return;
+    CompactHeightfield chf = ErodedSpans(ctx, tile, *solid);
+    if (!chf) return;
+    MarkAreaVolumes(ctx, volumes, *chf);
+    LayerSet layers(rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *chf, tile.borderSize, tile.walkableHeight, *layers)) return;
+    StoreLayers(*layers, tx, tz, layersOut);
+}
+
+}  // namespace
+
+// Bakes the tiles of one agent type: the sources as one soup, then tile by tile; null when nothing is walkable.
+std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Bake(const NavMeshBuildSettings& settings,
+                                                            const std::vector<NavMeshBuildSource>& sources,
+                                                            const std::vector<NavMeshAreaVolume>& volumes) {
+    TriangleSoup soup;
+    if (!FlattenSources(sources, soup)) return nullptr;
+    const rcConfig cfg = TileConfig(settings, soup.bounds);
+    auto tiles = std::make_shared<Tiles>();
+    std::copy(cfg.bmin, cfg.bmin + 3, tiles->origin);
+    tiles->bounds = soup.bounds;
+    int gridW = 0, gridH = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
+    tiles->tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
+    tiles->tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
+    QuietContext ctx;
+    std::vector<unsigned char> triangleAreas(soup.triangleCount());
+    for (int tz = 0; tz < tiles->tilesZ; ++tz)
+        for (int tx = 0; tx < tiles->tilesX; ++tx)
+            BakeTile(ctx, ConfigOfTile(cfg, tx, tz, settings.agentHeight), tx, tz, soup, volumes, triangleAreas,
+                     tiles->layers);
+    if (tiles->layers.empty()) return nullptr;
+    return tiles;
+}
+
 std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& settings,
                                                 const std::vector<NavMeshBuildSource>& sources,
                                                 const std::vector<NavMeshAreaVolume>& volumes) {
-    std::size_t key = BuildKey(settings, sources, volumes);
+    const std::size_t key = BuildKey(settings, sources, volumes);
     std::shared_ptr<const Tiles> tiles;
-    if (auto cached = cache().Find(key)) tiles = std::static_pointer_cast<const Tiles>(cached);
-
-    if (!tiles) {
-        // Flatten the sources into one soup with an area per triangle.
-        std::vector<float> verts;
-        std::vector<int> tris;
-        std::vector<unsigned char> sourceAreas;
-        Bounds all;
-        bool any = false;
-        for (const auto& source : sources) {
-            int base = static_cast<int>(verts.size() / 3);
-            for (const auto& v : source.vertices) {
-                verts.insert(verts.end(), {v.x, v.y, v.z});
-                if (!any)
-                    all = Bounds(v, Vector3::zero), any = true;
-                else
-                    all.Encapsulate(v);
-            }
-            for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
-                int a = source.indices[i], b = source.indices[i + 1], c = source.indices[i + 2];
-                int count = static_cast<int>(source.vertices.size());
-                if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-                tris.insert(tris.end(), {base + a, base + b, base + c});
-                sourceAreas.push_back(ToRecastArea(source.area));
-            }
-        }
-        if (!any || tris.empty()) return nullptr;
-
-        rcConfig cfg{};
-        cfg.cs = settings.voxelSize;
-        cfg.ch = settings.voxelHeight;
-        cfg.walkableSlopeAngle = settings.agentSlope;
-        cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
-        cfg.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / cfg.ch));
-        cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
-        cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-        cfg.maxSimplificationError = 1.3f;
-        cfg.minRegionArea = 8 * 8;
-        cfg.mergeRegionArea = 20 * 20;
-        cfg.maxVertsPerPoly = 6;
-        cfg.tileSize = settings.tileSize;
-        cfg.borderSize = cfg.walkableRadius + 3;
-        cfg.width = cfg.tileSize + cfg.borderSize * 2;
-        cfg.height = cfg.tileSize + cfg.borderSize * 2;
-        cfg.detailSampleDist = cfg.cs * 6;
-        cfg.detailSampleMaxError = cfg.ch;
-        ToFloats(all.min(), cfg.bmin);
-        ToFloats(all.max(), cfg.bmax);
-
-        auto result = std::make_shared<Tiles>();
-        std::copy(cfg.bmin, cfg.bmin + 3, result->origin);
-        result->bounds = all;
-        int gridW = 0, gridH = 0;
-        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
-        result->tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
-        result->tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
-        const float tileWorld = cfg.tileSize * cfg.cs;
-
-        QuietContext ctx;
-        PassThroughCompressor compressor;
-        std::vector<unsigned char> triAreas(tris.size() / 3);
-        const int nverts = static_cast<int>(verts.size() / 3);
-        const int ntris = static_cast<int>(tris.size() / 3);
-        for (int tz = 0; tz < result->tilesZ; ++tz) {
-            for (int tx = 0; tx < result->tilesX; ++tx) {
-                rcConfig tcfg = cfg;
-                tcfg.bmin[0] = cfg.bmin[0] + tx * tileWorld - cfg.borderSize * cfg.cs;
-                tcfg.bmin[2] = cfg.bmin[2] + tz * tileWorld - cfg.borderSize * cfg.cs;
-                tcfg.bmax[0] = cfg.bmin[0] + (tx + 1) * tileWorld + cfg.borderSize * cfg.cs;
-                tcfg.bmax[2] = cfg.bmin[2] + (tz + 1) * tileWorld + cfg.borderSize * cfg.cs;
-                tcfg.bmin[1] = cfg.bmin[1] - 1.0f;
-                tcfg.bmax[1] = cfg.bmax[1] + settings.agentHeight;
-
-                std::unique_ptr<rcHeightfield, void (*)(rcHeightfield*)> solid(rcAllocHeightfield(), rcFreeHeightField);
-                if (!rcCreateHeightfield(&ctx, *solid, tcfg.width, tcfg.height, tcfg.bmin, tcfg.bmax, tcfg.cs, tcfg.ch))
-                    continue;
-                // Walkable by slope, then the source's own area; steep faces stay unwalkable.
-                std::fill(triAreas.begin(), triAreas.end(), 0);
-                rcMarkWalkableTriangles(&ctx, tcfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris,
-                                        triAreas.data());
-                for (int i = 0; i < ntris; ++i)
-                    if (triAreas[i] == RC_WALKABLE_AREA) triAreas[i] = sourceAreas[i];
-                if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), triAreas.data(), ntris, *solid,
-                                          tcfg.walkableClimb))
-                    continue;
-                rcFilterLowHangingWalkableObstacles(&ctx, tcfg.walkableClimb, *solid);
-                rcFilterLedgeSpans(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid);
-                rcFilterWalkableLowHeightSpans(&ctx, tcfg.walkableHeight, *solid);
-
-                std::unique_ptr<rcCompactHeightfield, void (*)(rcCompactHeightfield*)> chf(rcAllocCompactHeightfield(),
-                                                                                           rcFreeCompactHeightfield);
-                if (!rcBuildCompactHeightfield(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid, *chf)) continue;
-                if (!rcErodeWalkableArea(&ctx, tcfg.walkableRadius, *chf)) continue;
-                for (const auto& volume : volumes) {
-                    Vector3 e = volume.size * 0.5f;
-                    float yaw = volume.yawDegrees * 3.14159265358979f / 180.0f;
-                    float c = std::cos(yaw), s = std::sin(yaw);
-                    float poly[12];
-                    const float corners[4][2] = {{-e.x, -e.z}, {e.x, -e.z}, {e.x, e.z}, {-e.x, e.z}};
-                    for (int k = 0; k < 4; ++k) {
-                        poly[k * 3 + 0] = volume.center.x + corners[k][0] * c + corners[k][1] * s;
-                        poly[k * 3 + 1] = volume.center.y - e.y;
-                        poly[k * 3 + 2] = volume.center.z - corners[k][0] * s + corners[k][1] * c;
-                    }
-                    rcMarkConvexPolyArea(&ctx, poly, 4, volume.center.y - e.y, volume.center.y + e.y,
-                                         ToRecastArea(volume.area), *chf);
-                }
-                std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)> lset(
-                    rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
-                if (!rcBuildHeightfieldLayers(&ctx, *chf, tcfg.borderSize, tcfg.walkableHeight, *lset)) continue;
-                for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
-                    const rcHeightfieldLayer& layer = lset->layers[i];
-                    dtTileCacheLayerHeader header{};
-                    header.magic = DT_TILECACHE_MAGIC;
-                    header.version = DT_TILECACHE_VERSION;
-                    header.tx = tx;
-                    header.ty = tz;
-                    header.tlayer = i;
-                    dtVcopy(header.bmin, layer.bmin);
-                    dtVcopy(header.bmax, layer.bmax);
-                    header.width = static_cast<unsigned char>(layer.width);
-                    header.height = static_cast<unsigned char>(layer.height);
-                    header.minx = static_cast<unsigned char>(layer.minx);
-                    header.maxx = static_cast<unsigned char>(layer.maxx);
-                    header.miny = static_cast<unsigned char>(layer.miny);
-                    header.maxy = static_cast<unsigned char>(layer.maxy);
-                    header.hmin = static_cast<unsigned short>(layer.hmin);
-                    header.hmax = static_cast<unsigned short>(layer.hmax);
-                    unsigned char* data = nullptr;
-                    int dataSize = 0;
-                    if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas,
-                                                             layer.cons, &data, &dataSize)))
-                        continue;
-                    result->layers.emplace_back(data, data + dataSize);
-                    dtFree(data);
-                }
-            }
-        }
-        if (result->layers.empty()) return nullptr;
-        tiles = result;
-        cache().Add(key, result);
+    if (auto cached = cache().Find(key)) {
+        tiles = std::static_pointer_cast<const Tiles>(cached);
+    } else {
+        tiles = Bake(settings, sources, volumes);
+        if (!tiles) return nullptr;
+        cache().Add(key, tiles);
     }
-
     std::unique_ptr<NavMeshData> mesh(new NavMeshData());
     mesh->settings_ = settings;
     if (!mesh->Create(tiles)) return nullptr;
@@ -380,13 +451,19 @@ bool NavMeshData::Create(std::shared_ptr<const Tiles> tiles) {
         Debug::LogError("The navigation mesh's crowd could not be set up");
         return false;
     }
-    // Avoidance qualities Low to High: more sampled directions and rings.
+    // Avoidance qualities Low to High: more sampled directions and rings. Detour's adaptive sampling writes
+    // every sample of a ring only for an odd number of directions (with an even one it reads one sample per
+    // ring that it never wrote, and agents steer by whatever the stack held), so every quality has an odd one.
+    struct Sampling {
+        unsigned char directions, rings, depth;
+    };
+    constexpr Sampling kQualities[4] = {{5, 2, 1}, {7, 2, 2}, {7, 3, 3}, {9, 3, 4}};
     for (int q = 0; q < 4; ++q) {
         dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
         p.velBias = 0.5f;
-        p.adaptiveDivs = static_cast<unsigned char>(5 + q);
-        p.adaptiveRings = static_cast<unsigned char>(q < 2 ? 2 : 3);
-        p.adaptiveDepth = static_cast<unsigned char>(1 + q);
+        p.adaptiveDivs = kQualities[q].directions;
+        p.adaptiveRings = kQualities[q].rings;
+        p.adaptiveDepth = kQualities[q].depth;
         crowd_->setObstacleAvoidanceParams(q, &p);
     }
     crowdFilterMasks_.assign(1, -1);

@@ -65,6 +65,9 @@ public:
 
 private:
     struct Tiles;
+    static std::shared_ptr<const Tiles> Bake(const NavMeshBuildSettings& settings,
+                                             const std::vector<NavMeshBuildSource>& sources,
+                                             const std::vector<NavMeshAreaVolume>& volumes);
     NavMeshData() = default;
     bool Create(std::shared_ptr<const Tiles> tiles);
 

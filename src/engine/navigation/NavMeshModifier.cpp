@@ -3,15 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(NavMeshModifier);
 
 void NavMeshModifier::ApplyDescription(const nlohmann::json& p) {
-    ignoreFromBuild = p.value("ignoreFromBuild", ignoreFromBuild);
-    overrideArea = p.value("overrideArea", overrideArea);
-    area = p.value("area", area);
+    ignoreFromBuild = description::Value(p, "ignoreFromBuild", ignoreFromBuild);
+    overrideArea = description::Value(p, "overrideArea", overrideArea);
+    area = description::Value(p, "area", area);
 }
 
 }  // namespace kvl

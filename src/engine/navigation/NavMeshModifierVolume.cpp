@@ -3,16 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/PhysicsJson.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(NavMeshModifierVolume);
 
 void NavMeshModifierVolume::ApplyDescription(const nlohmann::json& p) {
-    physics_json::Read(p, "center", center);
-    physics_json::Read(p, "size", size);
-    area = p.value("area", area);
+    description::Read(p, "center", center);
+    description::Read(p, "size", size);
+    area = description::Value(p, "area", area);
 }
 
 }  // namespace kvl

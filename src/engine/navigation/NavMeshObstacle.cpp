@@ -11,7 +11,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -149,17 +149,17 @@ void NavMeshObstacle::Detach() {
 }
 
 void NavMeshObstacle::ApplyDescription(const nlohmann::json& p) {
-    if (p.contains("shape"))
-        shape =
-            p.at("shape").get<std::string>() == "Capsule" ? NavMeshObstacleShape::Capsule : NavMeshObstacleShape::Box;
-    physics_json::Read(p, "center", center);
-    physics_json::Read(p, "size", size);
-    radius = p.value("radius", radius);
-    height = p.value("height", height);
-    carving = p.value("carving", carving);
-    carveOnlyStationary = p.value("carveOnlyStationary", carveOnlyStationary);
-    carvingMoveThreshold = p.value("carvingMoveThreshold", carvingMoveThreshold);
-    carvingTimeToStationary = p.value("carvingTimeToStationary", carvingTimeToStationary);
+    if (description::Has(p, "shape"))
+        shape = description::At(p, "shape").get<std::string>() == "Capsule" ? NavMeshObstacleShape::Capsule
+                                                                            : NavMeshObstacleShape::Box;
+    description::Read(p, "center", center);
+    description::Read(p, "size", size);
+    radius = description::Value(p, "radius", radius);
+    height = description::Value(p, "height", height);
+    carving = description::Value(p, "carving", carving);
+    carveOnlyStationary = description::Value(p, "carveOnlyStationary", carveOnlyStationary);
+    carvingMoveThreshold = description::Value(p, "carvingMoveThreshold", carvingMoveThreshold);
+    carvingTimeToStationary = description::Value(p, "carvingTimeToStationary", carvingTimeToStationary);
 }
 
 }  // namespace kvl

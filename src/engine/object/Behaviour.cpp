@@ -14,10 +14,17 @@ void Behaviour::OnAnimatorMove() { ++baseAnimatorMoves; }
 
 std::uint64_t Behaviour::baseAnimatorMoveCount() { return baseAnimatorMoves; }
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+// A copy is of the same class, so it overrides the same hooks.
+Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), hooks_(other.hooks_) {
+    isBehaviour_ = true;
+}
 
 Behaviour::~Behaviour() {
-    if (Engine::HasCurrent()) Engine::Current().routines().StopAll(*this);
+    if (!Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    // Freed without being destroyed through the engine (its object dropped outright): leave the lists.
+    if (dispatchSeq_ != 0) engine.Unregister(*this);
+    engine.routines().StopAll(*this);
 }
 
 void Behaviour::set_enabled(bool value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/object/Component.h"
@@ -11,11 +14,22 @@ class Collider;
 class Collision;
 class ControllerColliderHit;
 
+/// The hooks the frame loop walks over the behaviours that override them, each in its own list.
+enum class BehaviourHook : std::uint8_t { FixedUpdate, Update, LateUpdate, OnApplicationPause };
+/// How many walked hooks there are.
+inline constexpr std::size_t kBehaviourHookCount = 4;
+/// A set of walked hooks, one bit per BehaviourHook.
+using BehaviourHookSet = std::uint8_t;
+/// The set holding one hook.
+constexpr BehaviourHookSet HookBit(BehaviourHook hook) { return BehaviourHookSet(1u << static_cast<unsigned>(hook)); }
+/// The set of every walked hook.
+inline constexpr BehaviourHookSet kEveryBehaviourHook = (1u << kBehaviourHookCount) - 1;
+
 // A component with an enabled switch, per-frame hooks and timed routines: the base of scripted
 // scene components.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
 
@@ -74,13 +88,54 @@ public:
 
     /// Whether Start has run.
     bool started() const { return started_; }
+    /// The walked hooks the behaviour's class overrides (every one for a behaviour not made by AddComponent).
+    BehaviourHookSet overriddenHooks() const { return hooks_; }
 
 private:
     friend class Engine;
     friend class GameObject;
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     bool enabled_ = true;
     bool started_ = false;
+    BehaviourHookSet hooks_ = kEveryBehaviourHook;
     std::uint64_t dispatchSeq_ = 0;  // non-zero while listed for the per-frame hooks
+    // Where the behaviour stands in each hook's list, so that leaving it clears its entry in place.
+    std::array<std::uint32_t, kBehaviourHookCount> hookSlots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+    std::uint32_t pendingSlot_ = kNoSlot;  // where it waits to join them, until the next merge
 };
+
+namespace detail {
+// Whether looking a hook's name up in T finds Behaviour's own declaration, that is T does not override it.
+// A hook T hides (private or protected) cannot be looked at from here and counts as overridden: calling
+// it is always right, skipping it only when it surely does nothing.
+template <typename T>
+constexpr bool InheritsFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>;
+};
+template <typename T>
+constexpr bool InheritsUpdate = requires {
+    { &T::Update } -> std::same_as<void (Behaviour::*)()>;
+};
+template <typename T>
+constexpr bool InheritsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>;
+};
+template <typename T>
+constexpr bool InheritsOnApplicationPause = requires {
+    { &T::OnApplicationPause } -> std::same_as<void (Behaviour::*)(bool)>;
+};
+}  // namespace detail
+
+/// The walked hooks a behaviour class overrides, itself or through a base class between it and Behaviour.
+template <typename T>
+constexpr BehaviourHookSet OverriddenHooks() {
+    static_assert(std::derived_from<T, Behaviour>, "hooks belong to behaviours");
+    BehaviourHookSet hooks = 0;
+    if (!detail::InheritsFixedUpdate<T>) hooks |= HookBit(BehaviourHook::FixedUpdate);
+    if (!detail::InheritsUpdate<T>) hooks |= HookBit(BehaviourHook::Update);
+    if (!detail::InheritsLateUpdate<T>) hooks |= HookBit(BehaviourHook::LateUpdate);
+    if (!detail::InheritsOnApplicationPause<T>) hooks |= HookBit(BehaviourHook::OnApplicationPause);
+    return hooks;
+}
 
 }  // namespace kvl

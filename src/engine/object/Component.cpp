@@ -34,6 +34,10 @@ void Component::BroadcastMessage(std::string_view message, const std::any& argum
 
 std::string_view Component::className() const { return ComponentRegistry::NameOf(typeid(*this)); }
 
+void Component::ApplyDescription(const nlohmann::json& fields) {
+    if (ComponentRegistry::FieldsReader read = ComponentRegistry::FieldsOf(typeid(*this))) read(*this, fields);
+}
+
 bool Component::HandleMessage(std::string_view, const std::any&) { return false; }
 
 bool Component::isActiveAndEnabled() const { return enableCalled_; }

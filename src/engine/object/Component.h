@@ -65,8 +65,9 @@ public:
     /// Receives a string message sent or broadcast to the object; returns whether it was handled.
     virtual bool HandleMessage(std::string_view message, const std::any& argument);
 
-    /// Takes the properties a scene or template description gives the component (none by default).
-    virtual void ApplyDescription(const nlohmann::json& properties) { (void)properties; }
+    /// Takes the `fields` a scene or template description gives the component: by default through the
+    /// fields its class declared (DescribedFields); keys no reader takes are refused by the loader.
+    virtual void ApplyDescription(const nlohmann::json& fields);
 
     /// Whether the component counts as enabled (always, unless it is a disabled behaviour).
     virtual bool isEnabled() const { return true; }
@@ -87,6 +88,7 @@ protected:
     // Engine-side notifications for components that hold engine state (colliders, agents, ...).
     friend class GameObject;
     friend class Engine;
+    friend class Behaviour;
 
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -96,6 +98,7 @@ private:
     bool enableCalled_ = false;
     bool destroyCalled_ = false;
     bool pendingDestroy_ = false;
+    bool isBehaviour_ = false;  // set by Behaviour, so that the life cycle tells one apart without a cast
 };
 
 }  // namespace kvl

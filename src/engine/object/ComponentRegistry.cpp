@@ -11,6 +11,7 @@ namespace {
 struct Registry {
     std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
     std::unordered_map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, ComponentRegistry::FieldsReader> fields;
 };
 
 // Built on first use: registrations run from static initialisers in any order.
@@ -45,6 +46,13 @@ std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [name, f] : registry().factories) out.push_back(name);
     return out;
+}
+
+void ComponentRegistry::RegisterFields(std::type_index type, FieldsReader reader) { registry().fields[type] = reader; }
+
+ComponentRegistry::FieldsReader ComponentRegistry::FieldsOf(std::type_index type) {
+    auto it = registry().fields.find(type);
+    return it == registry().fields.end() ? nullptr : it->second;
 }
 
 }  // namespace kvl

@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace kvl {
 
 class Component;
@@ -14,6 +16,8 @@ class GameObject;
 class ComponentRegistry {
 public:
     using Factory = Component& (*)(GameObject&);
+    /// Gives a component of one class the `fields` of a description (see DescribedFields).
+    using FieldsReader = void (*)(Component&, const nlohmann::json& fields);
 
     /// Registers a class under a name; a second registration of a name replaces the first.
     static void Register(std::string name, std::type_index type, Factory factory);
@@ -25,6 +29,10 @@ public:
     static std::string_view NameOf(std::type_index type);
     /// Every registered name, sorted.
     static std::vector<std::string> Names();
+    /// Registers the reader of the described fields of a class (the default Component::ApplyDescription).
+    static void RegisterFields(std::type_index type, FieldsReader reader);
+    /// The reader of a class's described fields, or null when it declared none.
+    static FieldsReader FieldsOf(std::type_index type);
 };
 
 template <typename T>

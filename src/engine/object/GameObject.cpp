@@ -76,7 +76,7 @@ void GameObject::RefreshComponent(Component& component) {
     // A hook above may have changed the state; judge again.
     live = lifecycleLive() && activeInHierarchy_ && !destroyed_ && component.alive();
     bool wantEnabled = live && component.isEnabled() && !component.pendingDestroy_;
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.isBehaviour_ ? static_cast<Behaviour*>(&component) : nullptr;
     if (wantEnabled && !component.enableCalled_) {
         component.enableCalled_ = true;
         if (behaviour) Engine::Current().Register(*behaviour);

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
 
@@ -185,6 +186,8 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     component->cloner_ = &GameObject::CloneAs<T>;
+    // Known here, where the class is: the frame loop then walks the behaviour only in the hooks it overrides.
+    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(result).hooks_ = OverriddenHooks<T>();
     AttachComponent(std::move(component));
     return result;
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/PhysicsJson.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -42,8 +42,8 @@ void BoxCollider::OnEnable() {
 void BoxCollider::ApplyDescription(const nlohmann::json& p) {
     Collider::ApplyDescription(p);
     Vector3 v;
-    if (physics_json::Read(p, "center", v)) set_center(v);
-    if (physics_json::Read(p, "size", v)) set_size(v);
+    if (description::Read(p, "center", v)) set_center(v);
+    if (description::Read(p, "size", v)) set_size(v);
 }
 
 }  // namespace kvl

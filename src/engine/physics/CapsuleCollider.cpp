@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/PhysicsJson.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -66,10 +66,10 @@ void CapsuleCollider::ApplyDescription(const nlohmann::json& p) {
     Vector3 v;
     float f;
     int i;
-    if (physics_json::Read(p, "center", v)) set_center(v);
-    if (physics_json::Read(p, "radius", f)) set_radius(f);
-    if (physics_json::Read(p, "height", f)) set_height(f);
-    if (physics_json::Read(p, "direction", i)) set_direction(i);
+    if (description::Read(p, "center", v)) set_center(v);
+    if (description::Read(p, "radius", f)) set_radius(f);
+    if (description::Read(p, "height", f)) set_height(f);
+    if (description::Read(p, "direction", i)) set_direction(i);
 }
 
 }  // namespace kvl

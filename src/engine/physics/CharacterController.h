@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/Collider.h"
 
 namespace kvl {
 
+class ControllerColliderHit;
 class PhysicsWorld;
 
 // A kinematic capsule moved by Move: it collides and slides against solid colliders of the layers it
@@ -55,7 +58,18 @@ public:
     void ApplyDescription(const nlohmann::json& properties) override;
 
 private:
+    struct MoveState;
     bool Walkable(PhysicsWorld& world, const RaycastHit& hit, Vector3 centre) const;
+    bool Sweep(MoveState& m, Vector3 from, Vector3 displacement, RaycastHit& hit) const;
+    void Touch(MoveState& m, const RaycastHit& hit);
+    void Depenetrate(MoveState& m) const;
+    int Parts(Vector3 motion) const;
+    void MovePart(MoveState& m, Vector3 part);
+    bool CrossFlatGround(MoveState& m, Vector3 motion);
+    void Rise(MoveState& m, bool step);
+    void Slide(MoveState& m);
+    bool Descend(MoveState& m);
+    void NotifyHits(std::vector<ControllerColliderHit>& touched);
 
     Vector3 center_ = Vector3::zero;
     float radius_ = 0.5f;

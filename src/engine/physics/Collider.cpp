@@ -7,10 +7,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
 
@@ -198,11 +198,11 @@ void Collider::OnDestroy() {
 
 void Collider::ApplyDescription(const nlohmann::json& p) {
     bool flag = enabled_;
-    if (physics_json::Read(p, "enabled", flag)) set_enabled(flag);
+    if (description::Read(p, "enabled", flag)) set_enabled(flag);
     flag = isTrigger_;
-    if (physics_json::Read(p, "isTrigger", flag)) set_isTrigger(flag);
-    if (p.contains("sharedMaterial") || p.contains("material")) {
-        std::string path = p.value("sharedMaterial", p.value("material", std::string()));
+    if (description::Read(p, "isTrigger", flag)) set_isTrigger(flag);
+    if (description::Has(p, "sharedMaterial") || description::Has(p, "material")) {
+        std::string path = description::Value(p, "sharedMaterial", description::Value(p, "material", std::string()));
         auto material = Resources::Load<PhysicMaterial>(path);
         if (!material) Debug::LogError("No physic material '" + path + "'", this);
         set_sharedMaterial(material);
@@ -210,13 +210,29 @@ void Collider::ApplyDescription(const nlohmann::json& p) {
 }
 
 void Collider::RecordSweptMove(Vector3 fromPosition, Quaternion fromRotation, std::uint64_t versionBefore) {
-    // Moves in a row sweep from the first one's start; a teleport between them starts afresh.
-    if (!sweepPending_ || sweepVersion_ != versionBefore) {
+    // Moves in a row sweep from the first one's start; a teleport between them starts afresh, a turn does not.
+    bool continues = sweepVersion_ == versionBefore || sweepEndPosition_ == fromPosition;
+    if (!sweepPending_ || !continues) {
         sweepFromPosition_ = fromPosition;
         sweepFromRotation_ = fromRotation;
     }
     sweepPending_ = true;
-    sweepVersion_ = transform().poseVersion();
+    const Transform& t = transform();
+    sweepVersion_ = t.poseVersion();
+    sweepEndPosition_ = t.position();
+    sweepEndChain_.clear();
+    for (const Transform* up = &t; up; up = up->parent())
+        sweepEndChain_.emplace_back(up->GetInstanceID(), up->localPosition());
+}
+
+bool Collider::SweepEndHolds() const {
+    if (transform().poseVersion() == sweepVersion_) return true;
+    std::size_t i = 0;
+    for (const Transform* up = &transform(); up; up = up->parent(), ++i)
+        if (i >= sweepEndChain_.size() || sweepEndChain_[i].first != up->GetInstanceID() ||
+            sweepEndChain_[i].second != up->localPosition())
+            return false;
+    return i == sweepEndChain_.size();
 }
 
 void Collider::SetMeshBoundsSource(bool (*source)(const GameObject&, Bounds&)) { meshBoundsSource = source; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -98,6 +99,9 @@ protected:
 private:
     friend class PhysicsWorld;
     PhysicsWorld* World() const;
+    // Whether the pose still ends where the last swept move left it: nothing but rotations written since,
+    // anywhere up the chain of parents (a turn to face the walk is no teleport).
+    bool SweepEndHolds() const;
 
     bool enabled_ = true;
     bool isTrigger_ = false;
@@ -109,6 +113,8 @@ private:
     Vector3 sweepFromPosition_;
     Quaternion sweepFromRotation_;
     std::uint64_t sweepVersion_ = 0;
+    Vector3 sweepEndPosition_;
+    std::vector<std::pair<std::int64_t, Vector3>> sweepEndChain_;  // each transform up the chain, local position
 };
 
 }  // namespace kvl

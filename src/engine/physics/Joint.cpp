@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/PhysicsJson.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -20,7 +20,7 @@ KVL2_REGISTER_COMPONENT(CharacterJoint);
 KVL2_REGISTER_COMPONENT(ConfigurableJoint);
 
 void Joint::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     Read(p, "anchor", anchor);
     Read(p, "connectedAnchor", connectedAnchor);
     Read(p, "axis", axis);

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
 
@@ -32,9 +32,9 @@ ColliderShape MeshCollider::shape() const {
 void MeshCollider::ApplyDescription(const nlohmann::json& p) {
     Collider::ApplyDescription(p);
     bool flag = convex_;
-    if (physics_json::Read(p, "convex", flag)) set_convex(flag);
-    if (p.contains("sharedMesh")) {
-        std::string path = p.at("sharedMesh").get<std::string>();
+    if (description::Read(p, "convex", flag)) set_convex(flag);
+    if (description::Has(p, "sharedMesh")) {
+        std::string path = description::At(p, "sharedMesh").get<std::string>();
         auto mesh = Resources::Load<Mesh>(path);
         if (!mesh) Debug::LogError("No mesh '" + path + "' for a mesh collider", this);
         set_sharedMesh(mesh);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/AssetKinds.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -26,13 +27,14 @@ float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, Phy
 namespace {
 
 PhysicMaterialCombine ReadCombine(const nlohmann::json& node, const char* key) {
-    if (!node.contains(key)) return PhysicMaterialCombine::Average;
-    std::string name = node.at(key).get<std::string>();
-    if (name == "Average") return PhysicMaterialCombine::Average;
-    if (name == "Minimum") return PhysicMaterialCombine::Minimum;
-    if (name == "Multiply") return PhysicMaterialCombine::Multiply;
-    if (name == "Maximum") return PhysicMaterialCombine::Maximum;
-    throw std::invalid_argument("unknown combine mode '" + name + "'");
+    PhysicMaterialCombine combine = PhysicMaterialCombine::Average;
+    description::ReadEnum(node, key,
+                          {std::pair{"Average", PhysicMaterialCombine::Average},
+                           {"Minimum", PhysicMaterialCombine::Minimum},
+                           {"Multiply", PhysicMaterialCombine::Multiply},
+                           {"Maximum", PhysicMaterialCombine::Maximum}},
+                          combine);
+    return combine;
 }
 
 std::shared_ptr<PhysicMaterial> ParsePhysicMaterial(const nlohmann::json& node) {

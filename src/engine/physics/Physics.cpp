@@ -139,7 +139,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
                                               QueryTriggerInteraction qti) {
     std::vector<Collider*> out;
     if (PhysicsWorld* w = World())
-        w->OverlapHits(0, position, position, radius, Vector3::zero, Quaternion::identity, Filter(layerMask, qti), out);
+        w->OverlapHits(OverlapShape::Sphere, position, position, radius, Vector3::zero, Quaternion::identity,
+                       Filter(layerMask, qti), out);
     return out;
 }
 int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
@@ -153,14 +154,15 @@ std::vector<Collider*> Physics::OverlapCapsule(Vector3 p0, Vector3 p1, float rad
                                                QueryTriggerInteraction qti) {
     std::vector<Collider*> out;
     if (PhysicsWorld* w = World())
-        w->OverlapHits(1, p0, p1, radius, Vector3::zero, Quaternion::identity, Filter(layerMask, qti), out);
+        w->OverlapHits(OverlapShape::Capsule, p0, p1, radius, Vector3::zero, Quaternion::identity,
+                       Filter(layerMask, qti), out);
     return out;
 }
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                                            QueryTriggerInteraction qti) {
     std::vector<Collider*> out;
     if (PhysicsWorld* w = World())
-        w->OverlapHits(2, center, center, 0, halfExtents, orientation, Filter(layerMask, qti), out);
+        w->OverlapHits(OverlapShape::Box, center, center, 0, halfExtents, orientation, Filter(layerMask, qti), out);
     return out;
 }
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction qti) {

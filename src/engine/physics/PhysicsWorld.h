@@ -15,10 +15,12 @@
 
 namespace kvl {
 
-class Buoyancy;
 class Collider;
+class Component;
 class Rigidbody;
-class WheelCollider;
+
+/// The shape of an overlap query.
+enum class OverlapShape { Sphere, Capsule, Box };
 
 /// Which colliders a query may report.
 struct QueryFilter {
@@ -30,9 +32,9 @@ struct QueryFilter {
 };
 
 // The physics world of the running engine: owns the Bullet world, steps it on the fixed clock (sync moved
-// colliders, queued forces, wheels and buoyancy, one step of exactly the fixed time, write-back of dynamic
-// bodies, trigger and collision callbacks) and answers the queries. Colliders and bodies join when enabled
-// and leave when disabled or destroyed.
+// colliders, queued forces, the steps that act before the solver (wheels, buoyancy), one step of exactly the fixed
+// time, write-back of dynamic bodies, trigger and collision callbacks) and answers the queries. Colliders and bodies
+// join when enabled and leave when disabled or destroyed.
 class PhysicsWorld : public EngineModule {
 public:
     PhysicsWorld();
@@ -73,9 +75,10 @@ public:
     /// overlapping the start is a hit at distance 0, point zero, normal −direction.
     void ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 direction, float maxDistance,
                        const QueryFilter& filter, std::vector<RaycastHit>& out);
-    /// Colliders overlapping a sphere (p0 = p1), capsule or box, in ascending physics id.
-    void OverlapHits(int kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents, Quaternion orientation,
-                     const QueryFilter& filter, std::vector<Collider*>& out);
+    /// Colliders overlapping a sphere (at p0), capsule (p0–p1, radius) or box (at p0, half extents turned by
+    /// the orientation), in ascending physics id.
+    void OverlapHits(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
+                     Quaternion orientation, const QueryFilter& filter, std::vector<Collider*>& out);
 
     /// Appends the world triangles of the enabled static solid colliders on the masked layers (for building
     /// navigation meshes); returns the number of colliders read.
@@ -111,10 +114,10 @@ public:
     Vector3 BodyLocalCenterOfMass(const Rigidbody& body) const;
     bool BodySleeping(const Rigidbody& body) const;
     void WakeBody(Rigidbody& body, bool awake);
-    void AddWheel(WheelCollider& wheel);
-    void RemoveWheel(WheelCollider& wheel);
-    void AddBuoyancy(Buoyancy& buoyancy);
-    void RemoveBuoyancy(Buoyancy& buoyancy);
+    /// Lets a component that is a BeforeSolverStep act in every step before the solver (until it leaves).
+    void AddBeforeSolverStep(Component& step);
+    /// Takes a component out of the steps before the solver.
+    void RemoveBeforeSolverStep(Component& step);
     /// Casts a capsule (segment a–b, radius r) along a displacement against solid colliders the mover may
     /// collide with; the nearest hit facing the motion.
     bool SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius, Vector3 displacement, RaycastHit& hit);

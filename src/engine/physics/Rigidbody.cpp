@@ -4,9 +4,9 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -160,7 +160,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     float f;
     bool b;
     Vector3 v;
@@ -174,22 +174,24 @@ void Rigidbody::ApplyDescription(const nlohmann::json& p) {
     if (Read(p, "detectCollisions", b)) set_detectCollisions(b);
     if (Read(p, "centerOfMass", v)) set_centerOfMass(v);
     if (Read(p, "velocity", v)) set_velocity(v);
-    if (p.contains("interpolation")) {
-        std::string s = p.at("interpolation").get<std::string>();
-        set_interpolation(s == "Interpolate"   ? RigidbodyInterpolation::Interpolate
-                          : s == "Extrapolate" ? RigidbodyInterpolation::Extrapolate
-                                               : RigidbodyInterpolation::None);
-    }
-    if (p.contains("collisionDetectionMode")) {
-        std::string s = p.at("collisionDetectionMode").get<std::string>();
-        set_collisionDetectionMode(s == "Continuous"              ? CollisionDetectionMode::Continuous
-                                   : s == "ContinuousDynamic"     ? CollisionDetectionMode::ContinuousDynamic
-                                   : s == "ContinuousSpeculative" ? CollisionDetectionMode::ContinuousSpeculative
-                                                                  : CollisionDetectionMode::Discrete);
-    }
-    if (p.contains("constraints")) {
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
+    if (description::ReadEnum(p, "interpolation",
+                              {std::pair{"None", RigidbodyInterpolation::None},
+                               {"Interpolate", RigidbodyInterpolation::Interpolate},
+                               {"Extrapolate", RigidbodyInterpolation::Extrapolate}},
+                              interpolation))
+        set_interpolation(interpolation);
+    CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+    if (description::ReadEnum(p, "collisionDetectionMode",
+                              {std::pair{"Discrete", CollisionDetectionMode::Discrete},
+                               {"Continuous", CollisionDetectionMode::Continuous},
+                               {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
+                               {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}},
+                              detection))
+        set_collisionDetectionMode(detection);
+    if (description::Has(p, "constraints")) {
         // A list of flag names ("FreezeRotationX", "FreezePosition", …) or a number.
-        const auto& c = p.at("constraints");
+        const auto& c = description::At(p, "constraints");
         if (c.is_number()) {
             set_constraints(static_cast<RigidbodyConstraints>(c.get<int>()));
         } else {

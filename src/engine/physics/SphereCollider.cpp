@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/PhysicsJson.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -45,8 +45,8 @@ void SphereCollider::ApplyDescription(const nlohmann::json& p) {
     Collider::ApplyDescription(p);
     Vector3 v;
     float f;
-    if (physics_json::Read(p, "center", v)) set_center(v);
-    if (physics_json::Read(p, "radius", f)) set_radius(f);
+    if (description::Read(p, "center", v)) set_center(v);
+    if (description::Read(p, "radius", f)) set_radius(f);
 }
 
 }  // namespace kvl

@@ -7,8 +7,8 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -58,8 +58,8 @@ ColliderShape TerrainCollider::shape() const {
 
 void TerrainCollider::ApplyDescription(const nlohmann::json& p) {
     Collider::ApplyDescription(p);
-    if (p.contains("heights")) {
-        const auto& rows = p.at("heights");
+    if (description::Has(p, "heights")) {
+        const auto& rows = description::At(p, "heights");
         std::vector<float> values;
         int columns = rows.empty() ? 0 : static_cast<int>(rows.at(0).size());
         for (const auto& row : rows) {
@@ -67,7 +67,7 @@ void TerrainCollider::ApplyDescription(const nlohmann::json& p) {
             for (const auto& h : row) values.push_back(h.get<float>());
         }
         Vector3 size = size_;
-        physics_json::Read(p, "size", size);
+        description::Read(p, "size", size);
         SetHeights(static_cast<int>(rows.size()), columns, std::move(values), size);
     }
 }

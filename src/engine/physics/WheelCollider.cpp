@@ -9,9 +9,9 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsJson.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -166,19 +166,19 @@ void WheelCollider::PhysicsStep(float dt) {
 }
 
 void WheelCollider::OnEnable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddWheel(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBeforeSolverStep(*this);
 }
 
 void WheelCollider::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveWheel(*this);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBeforeSolverStep(*this);
 }
 
 namespace {
 
 void ReadCurve(const nlohmann::json& p, const char* key, WheelFrictionCurve& curve) {
-    if (!p.contains(key)) return;
-    const auto& c = p.at(key);
-    using physics_json::Read;
+    if (!description::Has(p, key)) return;
+    const auto& c = description::At(p, key);
+    using description::Read;
     Read(c, "extremumSlip", curve.extremumSlip);
     Read(c, "extremumValue", curve.extremumValue);
     Read(c, "asymptoteSlip", curve.asymptoteSlip);
@@ -189,7 +189,7 @@ void ReadCurve(const nlohmann::json& p, const char* key, WheelFrictionCurve& cur
 }  // namespace
 
 void WheelCollider::ApplyDescription(const nlohmann::json& p) {
-    using physics_json::Read;
+    using description::Read;
     Read(p, "center", center);
     Read(p, "radius", radius);
     Read(p, "suspensionDistance", suspensionDistance);
@@ -198,8 +198,8 @@ void WheelCollider::ApplyDescription(const nlohmann::json& p) {
     Read(p, "motorTorque", motorTorque);
     Read(p, "brakeTorque", brakeTorque);
     Read(p, "steerAngle", steerAngle);
-    if (p.contains("suspensionSpring")) {
-        const auto& s = p.at("suspensionSpring");
+    if (description::Has(p, "suspensionSpring")) {
+        const auto& s = description::At(p, "suspensionSpring");
         Read(s, "spring", suspensionSpring.spring);
         Read(s, "damper", suspensionSpring.damper);
         Read(s, "targetPosition", suspensionSpring.targetPosition);

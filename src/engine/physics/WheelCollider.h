@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/physics/BeforeSolverStep.h"
 #include "engine/physics/WheelHit.h"
 
 namespace kvl {
@@ -12,7 +13,7 @@ class Rigidbody;
 // A wheel of a body: no shape of its own and no query target, but a suspension ray cast down from its centre
 // each physics step. The spring force F = max(0, spring·c + damper·ċ) pushes the body up at the contact.
 // With a friction stiffness of 0 it makes no tyre force, so the game's own tyre model applies every force.
-class WheelCollider : public Component {
+class WheelCollider : public Component, public BeforeSolverStep {
 public:
     /// Centre of the wheel in the object's space.
     Vector3 center = Vector3::zero;
@@ -55,7 +56,7 @@ public:
     float compression() const { return compression_; }
 
     /// Casts the suspension ray and applies its forces to the body (the physics step calls it).
-    void PhysicsStep(float fixedDeltaTime);
+    void PhysicsStep(float fixedDeltaTime) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -172,16 +173,16 @@ void Camera::CopyFrom(const Camera& other) {
 }
 
 void Camera::ApplyDescription(const nlohmann::json& p) {
-    fieldOfView = p.value("fieldOfView", fieldOfView);
-    nearClipPlane = p.value("near", p.value("nearClipPlane", nearClipPlane));
-    farClipPlane = p.value("far", p.value("farClipPlane", farClipPlane));
-    orthographic = p.value("orthographic", orthographic);
-    orthographicSize = p.value("orthographicSize", orthographicSize);
-    depth = p.value("depth", depth);
-    cullingMask = p.value("cullingMask", cullingMask);
-    if (auto it = p.find("rect"); it != p.end() && it->is_array() && it->size() == 4)
+    fieldOfView = description::Value(p, "fieldOfView", fieldOfView);
+    nearClipPlane = description::Value(p, "near", description::Value(p, "nearClipPlane", nearClipPlane));
+    farClipPlane = description::Value(p, "far", description::Value(p, "farClipPlane", farClipPlane));
+    orthographic = description::Value(p, "orthographic", orthographic);
+    orthographicSize = description::Value(p, "orthographicSize", orthographicSize);
+    depth = description::Value(p, "depth", depth);
+    cullingMask = description::Value(p, "cullingMask", cullingMask);
+    if (auto it = description::Find(p, "rect"); it != p.end() && it->is_array() && it->size() == 4)
         rect = Rect((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
-    if (auto it = p.find("aspect"); it != p.end() && it->is_number()) set_aspect(it->get<float>());
+    if (auto it = description::Find(p, "aspect"); it != p.end() && it->is_number()) set_aspect(it->get<float>());
 }
 
 }  // namespace kvl

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/RenderJson.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/AssetKinds.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -23,11 +23,11 @@ std::shared_ptr<Material> Material::FromDescription(const nlohmann::json& node) 
         material->shader_ = Shader::Find(shader);
         if (!material->shader_) Debug::LogWarning("Material: unknown shader '" + shader + "'");
     }
-    if (auto it = node.find("color"); it != node.end()) material->set_color(ReadColor(*it));
+    if (auto it = node.find("color"); it != node.end()) material->set_color(description::ReadColor(*it));
     if (auto it = node.find("floats"); it != node.end())
         for (auto& [key, value] : it->items()) material->SetFloat(key, value.get<float>());
     if (auto it = node.find("colors"); it != node.end())
-        for (auto& [key, value] : it->items()) material->SetColor(key, ReadColor(value));
+        for (auto& [key, value] : it->items()) material->SetColor(key, description::ReadColor(value));
     if (auto it = node.find("textures"); it != node.end()) {
         for (auto& [key, value] : it->items()) {
             const std::string path = value.get<std::string>();

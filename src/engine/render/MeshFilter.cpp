@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -46,11 +47,11 @@ void MeshFilter::set_sharedMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 void MeshFilter::ApplyDescription(const nlohmann::json& p) {
-    if (auto it = p.find("mesh"); it != p.end() && it->is_string()) {
+    if (auto it = description::Find(p, "mesh"); it != p.end() && it->is_string()) {
         auto mesh = Resources::Load<Mesh>(it->get<std::string>());
         if (!mesh) Debug::LogWarning("MeshFilter: no mesh at '" + it->get<std::string>() + "'");
         set_sharedMesh(std::move(mesh));
-    } else if (auto prim = p.find("primitive"); prim != p.end() && prim->is_string()) {
+    } else if (auto prim = description::Find(p, "primitive"); prim != p.end() && prim->is_string()) {
         auto mesh = Mesh::CreatePrimitive(prim->get<std::string>());
         if (!mesh) Debug::LogWarning("MeshFilter: unknown primitive '" + prim->get<std::string>() + "'");
         set_sharedMesh(std::move(mesh));

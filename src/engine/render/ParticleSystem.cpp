@@ -9,9 +9,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/EffectsSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderJson.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -40,21 +40,6 @@ MinMaxCurve ReadCurve(const nlohmann::json& node, MinMaxCurve fallback) {
     }
     Debug::LogWarning("ParticleSystem: a value is neither a number, a range nor a curve");
     return fallback;
-}
-
-template <typename E>
-bool ReadEnum(const nlohmann::json& p, const char* key, std::initializer_list<std::pair<const char*, E>> names,
-              E& out) {
-    auto it = p.find(key);
-    if (it == p.end() || !it->is_string()) return false;
-    for (auto& [name, value] : names) {
-        if (*it == name) {
-            out = value;
-            return true;
-        }
-    }
-    Debug::LogWarning(std::string("ParticleSystem: unknown ") + key + " '" + it->get<std::string>() + "'");
-    return false;
 }
 
 }  // namespace
@@ -252,28 +237,29 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::ApplyDescription(const nlohmann::json& p) {
-    main.duration = p.value("duration", main.duration);
-    main.loop = p.value("loop", main.loop);
-    if (auto it = p.find("startLifetime"); it != p.end()) main.startLifetime = ReadCurve(*it, main.startLifetime);
-    if (auto it = p.find("startSpeed"); it != p.end()) main.startSpeed = ReadCurve(*it, main.startSpeed);
-    if (auto it = p.find("startSize"); it != p.end()) main.startSize = ReadCurve(*it, main.startSize);
-    if (auto it = p.find("startColor"); it != p.end()) main.startColor = ReadColor(*it);
-    ReadEnum(p, "scalingMode",
-             {std::pair{"Hierarchy", ParticleSystemScalingMode::Hierarchy},
-              {"Local", ParticleSystemScalingMode::Local},
-              {"Shape", ParticleSystemScalingMode::Shape}},
-             main.scalingMode);
-    ReadEnum(p, "stopAction",
-             {std::pair{"None", ParticleSystemStopAction::None},
-              {"Disable", ParticleSystemStopAction::Disable},
-              {"Destroy", ParticleSystemStopAction::Destroy},
-              {"Callback", ParticleSystemStopAction::Callback}},
-             main.stopAction);
-    main.playOnAwake = p.value("playOnAwake", main.playOnAwake);
-    main.simulationSpeed = p.value("simulationSpeed", main.simulationSpeed);
-    main.useUnscaledTime = p.value("useUnscaledTime", main.useUnscaledTime);
-    main.maxParticles = p.value("maxParticles", main.maxParticles);
-    if (auto it = p.find("emission"); it != p.end() && it->is_object()) {
+    main.duration = description::Value(p, "duration", main.duration);
+    main.loop = description::Value(p, "loop", main.loop);
+    if (auto it = description::Find(p, "startLifetime"); it != p.end())
+        main.startLifetime = ReadCurve(*it, main.startLifetime);
+    if (auto it = description::Find(p, "startSpeed"); it != p.end()) main.startSpeed = ReadCurve(*it, main.startSpeed);
+    if (auto it = description::Find(p, "startSize"); it != p.end()) main.startSize = ReadCurve(*it, main.startSize);
+    if (auto it = description::Find(p, "startColor"); it != p.end()) main.startColor = description::ReadColor(*it);
+    description::ReadEnum(p, "scalingMode",
+                          {std::pair{"Hierarchy", ParticleSystemScalingMode::Hierarchy},
+                           {"Local", ParticleSystemScalingMode::Local},
+                           {"Shape", ParticleSystemScalingMode::Shape}},
+                          main.scalingMode);
+    description::ReadEnum(p, "stopAction",
+                          {std::pair{"None", ParticleSystemStopAction::None},
+                           {"Disable", ParticleSystemStopAction::Disable},
+                           {"Destroy", ParticleSystemStopAction::Destroy},
+                           {"Callback", ParticleSystemStopAction::Callback}},
+                          main.stopAction);
+    main.playOnAwake = description::Value(p, "playOnAwake", main.playOnAwake);
+    main.simulationSpeed = description::Value(p, "simulationSpeed", main.simulationSpeed);
+    main.useUnscaledTime = description::Value(p, "useUnscaledTime", main.useUnscaledTime);
+    main.maxParticles = description::Value(p, "maxParticles", main.maxParticles);
+    if (auto it = description::Find(p, "emission"); it != p.end() && it->is_object()) {
         emission.enabled = it->value("enabled", emission.enabled);
         if (auto rate = it->find("rate"); rate != it->end())
             emission.rateOverTime = ReadCurve(*rate, emission.rateOverTime);
@@ -289,19 +275,19 @@ void ParticleSystem::ApplyDescription(const nlohmann::json& p) {
             }
         }
     }
-    if (auto it = p.find("lights"); it != p.end() && it->is_object())
+    if (auto it = description::Find(p, "lights"); it != p.end() && it->is_object())
         lights.enabled = it->value("enabled", lights.enabled);
-    if (auto it = p.find("shape"); it != p.end() && it->is_object())
-        ReadEnum(*it, "type",
-                 {std::pair{"Sphere", ParticleSystemShapeType::Sphere},
-                  {"Hemisphere", ParticleSystemShapeType::Hemisphere},
-                  {"Cone", ParticleSystemShapeType::Cone},
-                  {"Box", ParticleSystemShapeType::Box},
-                  {"Mesh", ParticleSystemShapeType::Mesh},
-                  {"MeshRenderer", ParticleSystemShapeType::MeshRenderer},
-                  {"Circle", ParticleSystemShapeType::Circle},
-                  {"Edge", ParticleSystemShapeType::Edge}},
-                 shape.shapeType);
+    if (auto it = description::Find(p, "shape"); it != p.end() && it->is_object())
+        description::ReadEnum(*it, "type",
+                              {std::pair{"Sphere", ParticleSystemShapeType::Sphere},
+                               {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+                               {"Cone", ParticleSystemShapeType::Cone},
+                               {"Box", ParticleSystemShapeType::Box},
+                               {"Mesh", ParticleSystemShapeType::Mesh},
+                               {"MeshRenderer", ParticleSystemShapeType::MeshRenderer},
+                               {"Circle", ParticleSystemShapeType::Circle},
+                               {"Edge", ParticleSystemShapeType::Edge}},
+                              shape.shapeType);
 }
 
 }  // namespace kvl

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -81,23 +82,16 @@ void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<const Material>> 
 }
 
 void Renderer::ApplyDescription(const nlohmann::json& p) {
-    enabled_ = p.value("enabled", enabled_);
-    receiveShadows = p.value("receiveShadows", receiveShadows);
-    sortingOrder = p.value("sortingOrder", sortingOrder);
-    if (auto it = p.find("shadowCastingMode"); it != p.end() && it->is_string()) {
-        const std::string mode = it->get<std::string>();
-        if (mode == "Off")
-            shadowCastingMode = ShadowCastingMode::Off;
-        else if (mode == "On")
-            shadowCastingMode = ShadowCastingMode::On;
-        else if (mode == "TwoSided")
-            shadowCastingMode = ShadowCastingMode::TwoSided;
-        else if (mode == "ShadowsOnly")
-            shadowCastingMode = ShadowCastingMode::ShadowsOnly;
-        else
-            Debug::LogWarning("Renderer: unknown shadowCastingMode '" + mode + "'");
-    }
-    if (auto it = p.find("materials"); it != p.end() && it->is_array()) {
+    enabled_ = description::Value(p, "enabled", enabled_);
+    receiveShadows = description::Value(p, "receiveShadows", receiveShadows);
+    sortingOrder = description::Value(p, "sortingOrder", sortingOrder);
+    description::ReadEnum(p, "shadowCastingMode",
+                          {std::pair{"Off", ShadowCastingMode::Off},
+                           {"On", ShadowCastingMode::On},
+                           {"TwoSided", ShadowCastingMode::TwoSided},
+                           {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}},
+                          shadowCastingMode);
+    if (auto it = description::Find(p, "materials"); it != p.end() && it->is_array()) {
         std::vector<std::shared_ptr<const Material>> materials;
         for (const auto& path : *it) {
             auto material = Resources::Load<Material>(path.get<std::string>());
@@ -106,7 +100,7 @@ void Renderer::ApplyDescription(const nlohmann::json& p) {
         }
         set_sharedMaterials(std::move(materials));
     }
-    if (auto it = p.find("material"); it != p.end() && it->is_string()) {
+    if (auto it = description::Find(p, "material"); it != p.end() && it->is_string()) {
         auto material = Resources::Load<Material>(it->get<std::string>());
         if (!material) Debug::LogWarning("Renderer: no material at '" + it->get<std::string>() + "'");
         set_sharedMaterial(std::move(material));

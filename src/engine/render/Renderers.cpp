@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -8,6 +9,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
@@ -35,12 +37,12 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& into) {
 
 void SkinnedMeshRenderer::ApplyDescription(const nlohmann::json& p) {
     Renderer::ApplyDescription(p);
-    if (auto it = p.find("mesh"); it != p.end() && it->is_string()) {
+    if (auto it = description::Find(p, "mesh"); it != p.end() && it->is_string()) {
         sharedMesh = Resources::Load<Mesh>(it->get<std::string>());
         if (!sharedMesh) Debug::LogWarning("SkinnedMeshRenderer: no mesh at '" + it->get<std::string>() + "'");
     }
-    updateWhenOffscreen = p.value("updateWhenOffscreen", updateWhenOffscreen);
-    if (auto it = p.find("quality"); it != p.end() && it->is_string()) {
+    updateWhenOffscreen = description::Value(p, "updateWhenOffscreen", updateWhenOffscreen);
+    if (auto it = description::Find(p, "quality"); it != p.end() && it->is_string()) {
         const std::string q = it->get<std::string>();
         if (q == "Auto")
             quality = SkinQuality::Auto;
@@ -53,7 +55,7 @@ void SkinnedMeshRenderer::ApplyDescription(const nlohmann::json& p) {
         else
             Debug::LogWarning("SkinnedMeshRenderer: unknown quality '" + q + "'");
     }
-    if (auto it = p.find("rootBone"); it != p.end() && it->is_string()) {
+    if (auto it = description::Find(p, "rootBone"); it != p.end() && it->is_string()) {
         Transform* bone = transform().Find(it->get<std::string>());
         if (!bone) Debug::LogWarning("SkinnedMeshRenderer: no bone at '" + it->get<std::string>() + "'");
         rootBone = bone;

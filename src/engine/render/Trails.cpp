@@ -1,11 +1,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/render/EffectsSystem.h"
 #include "engine/render/SmokeTrail.h"
 #include "engine/render/SmoothTrail.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -44,11 +46,11 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::ApplyDescription(const nlohmann::json& p) {
     Renderer::ApplyDescription(p);
-    time = p.value("time", time);
-    emitting = p.value("emitting", emitting);
-    minVertexDistance = p.value("minVertexDistance", minVertexDistance);
-    startWidth = p.value("startWidth", startWidth);
-    endWidth = p.value("endWidth", endWidth);
+    time = description::Value(p, "time", time);
+    emitting = description::Value(p, "emitting", emitting);
+    minVertexDistance = description::Value(p, "minVertexDistance", minVertexDistance);
+    startWidth = description::Value(p, "startWidth", startWidth);
+    endWidth = description::Value(p, "endWidth", endWidth);
 }
 
 // A copy starts without points: it has not moved yet.
@@ -75,11 +77,11 @@ void SmoothTrail::OnDisable() {
 }
 
 void SmoothTrail::ApplyDescription(const nlohmann::json& p) {
-    emit = p.value("emit", emit);
-    trailData.lifetime = p.value("lifetime", trailData.lifetime);
-    trailData.minVertexDistance = p.value("minVertexDistance", trailData.minVertexDistance);
-    trailData.sizeStart = p.value("sizeStart", trailData.sizeStart);
-    trailData.sizeEnd = p.value("sizeEnd", trailData.sizeEnd);
+    emit = description::Value(p, "emit", emit);
+    trailData.lifetime = description::Value(p, "lifetime", trailData.lifetime);
+    trailData.minVertexDistance = description::Value(p, "minVertexDistance", trailData.minVertexDistance);
+    trailData.sizeStart = description::Value(p, "sizeStart", trailData.sizeStart);
+    trailData.sizeEnd = description::Value(p, "sizeEnd", trailData.sizeEnd);
 }
 
 }  // namespace kvl

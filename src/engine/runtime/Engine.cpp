@@ -46,11 +46,34 @@ Engine::~Engine() {
     EngineStatics::ResetAll();
     Resources::UnloadAll();
     routines_.Clear();
-    listed_.clear();
+    // Whatever is still listed outlives this engine (objects freed elsewhere): it must not leave lists
+    // that are gone.
+    for (HookList& list : hookLists_)
+        for (HookEntry& e : list.entries)
+            if (e.behaviour) {
+                e.behaviour->dispatchSeq_ = 0;
+                e.behaviour->hookSlots_.fill(Behaviour::kNoSlot);
+            }
+    for (Joining& j : pendingListed_)
+        if (j.behaviour) {
+            j.behaviour->dispatchSeq_ = 0;
+            j.behaviour->pendingSlot_ = Behaviour::kNoSlot;
+        }
+    for (HookList& list : hookLists_) list.entries.clear();
     pendingListed_.clear();
     pendingStart_.clear();
     dontDestroyScene_.reset();
     current = nullptr;
+}
+
+void Engine::LogCurrentException(const Object* context) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogException(e, context);
+    } catch (...) {
+        Debug::LogExceptionText("unknown exception", context);
+    }
 }
 
 Engine& Engine::Current() {
@@ -66,29 +89,107 @@ void Engine::set_frameRate(float framesPerSecond) {
 
 // ---- per-frame lists ----
 
+namespace {
+constexpr std::size_t Index(BehaviourHook hook) { return static_cast<std::size_t>(hook); }
+constexpr BehaviourHook kHooks[] = {BehaviourHook::FixedUpdate, BehaviourHook::Update, BehaviourHook::LateUpdate,
+                                    BehaviourHook::OnApplicationPause};
+}  // namespace
+
 void Engine::Register(Behaviour& behaviour) {
+    if (behaviour.dispatchSeq_ != 0) Unregister(behaviour);
     behaviour.dispatchSeq_ = nextSeq_++;
-    Entry entry{&behaviour, behaviour.liveness(), behaviour.ExecutionOrder(), behaviour.dispatchSeq_};
-    pendingListed_.push_back(entry);
-    if (!behaviour.started_) pendingStart_.push_back(entry);
+    const int order = behaviour.ExecutionOrder();
+    if (behaviour.hooks_ != 0) {
+        behaviour.pendingSlot_ = static_cast<std::uint32_t>(pendingListed_.size());
+        pendingListed_.push_back({&behaviour, order});
+    }
+    if (!behaviour.started_) pendingStart_.push_back({&behaviour, behaviour.liveness(), order, behaviour.dispatchSeq_});
 }
 
-void Engine::Unregister(Behaviour& behaviour) { behaviour.dispatchSeq_ = 0; }
+void Engine::Unregister(Behaviour& behaviour) {
+    behaviour.dispatchSeq_ = 0;
+    if (behaviour.pendingSlot_ != Behaviour::kNoSlot) {
+        pendingListed_[behaviour.pendingSlot_].behaviour = nullptr;
+        behaviour.pendingSlot_ = Behaviour::kNoSlot;
+    }
+    for (BehaviourHook hook : kHooks) {
+        std::uint32_t& slot = behaviour.hookSlots_[Index(hook)];
+        if (slot == Behaviour::kNoSlot) continue;
+        HookList& list = hookLists_[Index(hook)];
+        list.entries[slot] = {nullptr, list.entries[slot].order, false};
+        ++list.dead;
+        slot = Behaviour::kNoSlot;
+    }
+}
 
-bool Engine::IsListed(const Entry& e) const { return e.liveness->alive && e.behaviour->dispatchSeq_ == e.seq; }
+bool Engine::StillWaiting(const Starting& s) { return s.liveness->alive && s.behaviour->dispatchSeq_ == s.seq; }
 
 void Engine::MergePending() {
-    if (pendingListed_.empty()) {
+    // A walk reads its list in place: the lists change shape only between walks.
+    if (pendingListed_.empty() || walking_ > 0) return;
+    joining_.clear();
+    for (const Joining& j : pendingListed_)
+        if (j.behaviour) {
+            j.behaviour->pendingSlot_ = Behaviour::kNoSlot;
+            joining_.push_back(j);
+        }
+    pendingListed_.clear();
+    // Each joins after the listed ones of its order, in enabling order.
+    auto byOrder = [](const Joining& a, const Joining& b) { return a.order < b.order; };
+    if (!std::is_sorted(joining_.begin(), joining_.end(), byOrder))
+        std::stable_sort(joining_.begin(), joining_.end(), byOrder);
+    for (BehaviourHook hook : kHooks) MergeInto(hook, joining_);
+}
+
+void Engine::MergeInto(BehaviourHook hook, const std::vector<Joining>& joining) {
+    HookList& list = hookLists_[Index(hook)];
+    const BehaviourHookSet bit = HookBit(hook);
+    auto join = [&](std::vector<HookEntry>& entries, const Joining& p) {
+        p.behaviour->hookSlots_[Index(hook)] = static_cast<std::uint32_t>(entries.size());
+        entries.push_back({p.behaviour, p.order, p.behaviour->started_});
+    };
+    auto first =
+        std::find_if(joining.begin(), joining.end(), [&](const Joining& p) { return p.behaviour->hooks_ & bit; });
+    if (first == joining.end()) return;
+    // The usual case, everyone of one order: the newcomers go at the end.
+    if (list.entries.empty() || first->order >= list.entries.back().order) {
+        for (auto it = first; it != joining.end(); ++it)
+            if (it->behaviour->hooks_ & bit) join(list.entries, *it);
         return;
     }
-    std::erase_if(listed_, [this](const Entry& e) { return !IsListed(e); });
-    for (Entry& e : pendingListed_) {
-        if (!IsListed(e)) continue;
-        auto at = std::upper_bound(listed_.begin(), listed_.end(), e,
-                                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
-        listed_.insert(at, e);
+    std::vector<HookEntry> merged;
+    merged.reserve(list.entries.size() - list.dead + static_cast<std::size_t>(joining.end() - first));
+    auto next = first;
+    for (const HookEntry& e : list.entries) {
+        if (!e.behaviour) continue;
+        for (; next != joining.end() && next->order < e.order; ++next)
+            if (next->behaviour->hooks_ & bit) join(merged, *next);
+        e.behaviour->hookSlots_[Index(hook)] = static_cast<std::uint32_t>(merged.size());
+        merged.push_back(e);
     }
-    pendingListed_.clear();
+    for (; next != joining.end(); ++next)
+        if (next->behaviour->hooks_ & bit) join(merged, *next);
+    list.entries = std::move(merged);
+    list.dead = 0;
+}
+
+void Engine::DropDead(BehaviourHook hook) {
+    HookList& list = hookLists_[Index(hook)];
+    // Entries of behaviours that went away are dropped once they are half the list, so that churn neither
+    // grows it nor costs a pass each walk.
+    if (walking_ > 0 || list.entries.size() <= 64 || list.dead * 2 <= list.entries.size()) return;
+    std::erase_if(list.entries, [](const HookEntry& e) { return e.behaviour == nullptr; });
+    for (std::size_t i = 0; i < list.entries.size(); ++i)
+        list.entries[i].behaviour->hookSlots_[Index(hook)] = static_cast<std::uint32_t>(i);
+    list.dead = 0;
+}
+
+void Engine::MarkStarted(Behaviour& behaviour) {
+    behaviour.started_ = true;
+    // Enabled after a Start pass and listed since, it has waited in the lists for this one.
+    for (BehaviourHook hook : kHooks)
+        if (std::uint32_t slot = behaviour.hookSlots_[Index(hook)]; slot != Behaviour::kNoSlot)
+            hookLists_[Index(hook)].entries[slot].started = true;
 }
 
 void Engine::RunStarts() {
@@ -96,33 +197,44 @@ void Engine::RunStarts() {
     while (!pendingStart_.empty()) {
         auto batch = std::move(pendingStart_);
         pendingStart_.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-        for (Entry& e : batch) {
+        auto byOrder = [](const Starting& a, const Starting& b) { return a.order < b.order; };
+        if (!std::is_sorted(batch.begin(), batch.end(), byOrder)) std::stable_sort(batch.begin(), batch.end(), byOrder);
+        for (Starting& p : batch) {
             // A behaviour disabled before its first frame starts when it is next enabled.
-            if (!IsListed(e) || e.behaviour->started_) continue;
-            e.behaviour->started_ = true;
-            Behaviour* b = e.behaviour;
+            if (!StillWaiting(p) || p.behaviour->started_) continue;
+            Behaviour* b = p.behaviour;
+            MarkStarted(*b);
             Guard(b, [b] { b->Start(); });
         }
     }
     MergePending();
 }
 
-template <typename F>
-void Engine::ForEachListed(F&& hook) {
+template <void (Behaviour::*Hook)()>
+void Engine::WalkHook(BehaviourHook hook) {
     MergePending();
-    std::size_t count = listed_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry e = listed_[i];
-        if (!IsListed(e) || !e.behaviour->started_) continue;
-        Behaviour* b = e.behaviour;
-        Guard(b, [&] { hook(*b); });
+    HookList& list = hookLists_[Index(hook)];
+    // Entries are read in place: a hook may clear entries (its behaviour or others leaving), never move them.
+    ++walking_;
+    const std::size_t count = list.entries.size();
+    std::size_t i = 0;
+    Behaviour* current = nullptr;
+    // Each call is guarded as by Guard; the handler sits outside the loop so the loop is only the calls.
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                const HookEntry& e = list.entries[i];
+                if (!e.started) continue;
+                current = e.behaviour;
+                (current->*Hook)();
+            }
+        } catch (...) {
+            LogCurrentException(current);
+            ++i;
+        }
     }
-    // Drop entries of behaviours that went away, so the list does not grow with churn.
-    if (pendingListed_.empty() && listed_.size() > 64) {
-        std::size_t dead = std::count_if(listed_.begin(), listed_.end(), [this](auto& e) { return !IsListed(e); });
-        if (dead * 2 > listed_.size()) std::erase_if(listed_, [this](const Entry& e) { return !IsListed(e); });
-    }
+    --walking_;
+    DropDead(hook);
 }
 
 // ---- the frame ----
@@ -144,7 +256,7 @@ void Engine::RunFrame() {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.inFixedStep = true;
         t.fixedTime += t.fixedDeltaTime;
-        ForEachListed([](Behaviour& b) { b.FixedUpdate(); });
+        WalkHook<&Behaviour::FixedUpdate>(BehaviourHook::FixedUpdate);
         ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
         ++fixedStepCount_;
         routines_.Resume(RoutinePhase::FixedUpdate);
@@ -153,10 +265,10 @@ void Engine::RunFrame() {
     }
 
     ForEachModule([](EngineModule& m) { m.BeforeUpdate(); });
-    ForEachListed([](Behaviour& b) { b.Update(); });
+    WalkHook<&Behaviour::Update>(BehaviourHook::Update);
     routines_.Resume(RoutinePhase::Update);
     ForEachModule([&](EngineModule& m) { m.AfterUpdate(t.deltaTime); });
-    ForEachListed([](Behaviour& b) { b.LateUpdate(); });
+    WalkHook<&Behaviour::LateUpdate>(BehaviourHook::LateUpdate);
     ForEachModule([&](EngineModule& m) { m.AfterLateUpdate(t.deltaTime); });
     routines_.Resume(RoutinePhase::EndOfFrame);
     ForEachModule([](EngineModule& m) { m.EndOfFrame(); });
@@ -185,12 +297,15 @@ void Engine::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     MergePending();
-    auto entries = listed_;
-    for (Entry& e : entries) {
-        if (!IsListed(e)) continue;
-        Behaviour* b = e.behaviour;
-        Guard(b, [b, paused] { b->OnApplicationPause(paused); });
+    // Every enabled behaviour hears it, started or not.
+    HookList& list = hookLists_[Index(BehaviourHook::OnApplicationPause)];
+    ++walking_;
+    const std::size_t count = list.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Behaviour* b = list.entries[i].behaviour) Guard(b, [b, paused] { b->OnApplicationPause(paused); });
     }
+    --walking_;
+    DropDead(BehaviourHook::OnApplicationPause);
 }
 
 template <typename F>

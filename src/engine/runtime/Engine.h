@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/EngineModule.h"
@@ -14,7 +16,6 @@
 
 namespace kvl {
 
-class Behaviour;
 class Component;
 class GameObject;
 class Scene;
@@ -35,6 +36,10 @@ struct EngineSettings {
 //
 // Every standard module (EngineModuleRegistry) is built with the engine, so tests and the game step the
 // same world.
+//
+// Each walked hook (FixedUpdate, Update, LateUpdate, OnApplicationPause) has its own list of the enabled
+// behaviours whose class overrides it, in ExecutionOrder and then enabling order. A behaviour enabled
+// during a walk joins the lists before the next walk; one disabled or destroyed leaves them at once.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
@@ -98,7 +103,7 @@ public:
     Scene& dontDestroyOnLoadScene() const { return *dontDestroyScene_; }
 
     // ---- life cycle (used by objects) ----
-    /// Lists a behaviour for the per-frame hooks (and for Start when it has not started).
+    /// Lists a behaviour for the per-frame hooks its class overrides (and for Start when it has not started).
     void Register(Behaviour& behaviour);
     /// Takes a behaviour off the per-frame lists.
     void Unregister(Behaviour& behaviour);
@@ -112,19 +117,37 @@ public:
     static void Guard(const Object* context, F&& hook) {
         try {
             hook();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, context);
         } catch (...) {
-            Debug::LogExceptionText("unknown exception", context);
+            LogCurrentException(context);
         }
     }
+    /// Logs the exception being handled, on behalf of the object whose hook threw it.
+    static void LogCurrentException(const Object* context);
 
 private:
-    struct Entry {
+    // A behaviour enabled since the last merge into the hook lists; disabling it clears the entry in place.
+    struct Joining {
+        Behaviour* behaviour;
+        int order;
+    };
+    // A behaviour waiting for its Start. It holds the liveness because another Start may destroy it before
+    // its turn; seq tells whether it is still the same enabling.
+    struct Starting {
         Behaviour* behaviour;
         std::shared_ptr<ObjectLiveness> liveness;
         int order;
         std::uint64_t seq;
+    };
+    // One listed behaviour of a hook, read in place by the walk. Leaving the list clears it (behaviour
+    // null, started false), so the walk tests one byte of the entry itself and no pointer behind it.
+    struct HookEntry {
+        Behaviour* behaviour;
+        int order;
+        bool started;
+    };
+    struct HookList {
+        std::vector<HookEntry> entries;
+        std::size_t dead = 0;  // cleared entries not yet dropped
     };
     struct PendingDestroy {
         Object* object;
@@ -135,13 +158,16 @@ private:
     template <typename F>
     void ForEachModule(F&& step);
     void MergePending();
+    void MergeInto(BehaviourHook hook, const std::vector<Joining>& joining);
+    void DropDead(BehaviourHook hook);
+    void MarkStarted(Behaviour& behaviour);
     void RunStarts();
-    template <typename F>
-    void ForEachListed(F&& hook);
+    template <void (Behaviour::*Hook)()>
+    void WalkHook(BehaviourHook hook);
     void ProcessDestroys();
     void DestroyGameObject(GameObject& object);
     void DestroyComponent(Component& component);
-    bool IsListed(const Entry& e) const;
+    static bool StillWaiting(const Starting& s);
 
     EngineSettings settings_;
     float frameLength_;
@@ -149,9 +175,11 @@ private:
     double fixedAccumulator_ = 0;
     std::int64_t fixedStepCount_ = 0;
     std::uint64_t nextSeq_ = 1;
-    std::vector<Entry> listed_;
-    std::vector<Entry> pendingListed_;
-    std::vector<Entry> pendingStart_;
+    std::array<HookList, kBehaviourHookCount> hookLists_;
+    int walking_ = 0;  // walks under way; the lists keep their shape until the last one ends
+    std::vector<Joining> pendingListed_;
+    std::vector<Joining> joining_;  // the batch being merged, kept for its capacity
+    std::vector<Starting> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<EngineModule*> modules_;
     std::vector<std::unique_ptr<EngineModule>> standardModules_;

@@ -5,16 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/navigation/NavMeshTypes.h"
+
 namespace kvl {
 
-/// A navigation agent type of the project: its id and setting name.
+/// A navigation agent type of the project: its id, setting name and bake settings (agentTypeID = the id).
 struct NavMeshAgentType {
     int agentTypeID;
     std::string name;
+    NavMeshBuildSettings settings;
 };
 
 // The project's fixed configuration that the engine's systems read: the names of the 32 physics layers,
-// the navigation agent types and the navigation areas. The game looks these up by name.
+// the navigation agent types with their bake settings and the navigation areas. The engine names only its
+// own layers (0 to 7: "Default", "TransparentFX", "Ignore Raycast", "Water", "UI") and areas ("Walkable",
+// "Not Walkable", "Jump"); the game's come from the description "ProjectSettings.json" in the assets folder,
+// read once, on first use (static initialisers may ask). A missing or damaged description is logged and
+// leaves the engine's own names only.
 class ProjectSettings {
 public:
     /// Name of a layer, empty for an unnamed one.

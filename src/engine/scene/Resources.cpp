@@ -53,15 +53,16 @@ std::string LastSegment(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::unique_ptr<GameObject> BuildFromBuilder(std::string_view path, const Resources::Builder& builder) {
+std::unique_ptr<GameObject> BuildFromBuilder(std::string_view path, const Resources::Builder& builder,
+                                             std::string& error) {
     std::unique_ptr<GameObject> root = GameObject::CreateDetached(LastSegment(path));
     try {
         builder(*root);
     } catch (const std::exception& e) {
-        Debug::LogError("The builder of template '" + std::string(path) + "' failed: " + e.what());
+        error = "The builder of template '" + std::string(path) + "' failed: " + e.what();
         return nullptr;
     } catch (...) {
-        Debug::LogError("The builder of template '" + std::string(path) + "' failed");
+        error = "The builder of template '" + std::string(path) + "' failed";
         return nullptr;
     }
     return root;
@@ -72,22 +73,25 @@ std::string KindOfDescription(const nlohmann::json& node) {
     return kind != node.end() && kind->is_string() ? kind->get<std::string>() : std::string("Template");
 }
 
-std::unique_ptr<GameObject> BuildFromFile(std::string_view path, const std::filesystem::path& file) {
+std::unique_ptr<GameObject> BuildFromFile(std::string_view path, const std::filesystem::path& file,
+                                          std::string& error) {
     std::optional<nlohmann::json> node = ObjectDescription::ReadFile(file);
+    // ReadFile has logged why; the error stays empty so that the fault is logged once.
     if (!node) return nullptr;
     if (std::string kind = KindOfDescription(*node); kind != "Template") {
-        Debug::LogError("The resource '" + std::string(path) + "' is a " + kind + ", not a template");
+        error = "The resource '" + std::string(path) + "' is a " + kind + ", not a template";
         return nullptr;
     }
-    // The template's root takes its name from the path, whatever the node calls it.
-    std::unique_ptr<GameObject> root = GameObject::CreateDetached(LastSegment(path));
     try {
-        ObjectDescription::Apply(*node, *root, false);
+        // The template's root takes its name from the path, whatever the node calls it.
+        std::unique_ptr<GameObject> root = ObjectDescription::Build(*node, LastSegment(path));
+        root->set_name(LastSegment(path));
+        return root;
     } catch (const std::exception& e) {
-        Debug::LogError("The description of template '" + std::string(path) + "' is malformed: " + e.what());
-        return nullptr;
+        error = "The description '" + file.generic_string() + "' of template '" + std::string(path) +
+                "' is malformed at " + e.what();
     }
-    return root;
+    return nullptr;
 }
 
 // The path as a key of the index: "\" read as "/"; empty (and one logged error) when refused.
@@ -163,14 +167,19 @@ struct Source {
 std::optional<Source> FindSource(const std::string& path) {
     ResourceState& s = state();
     Source source;
-    if (auto b = s.assetBuilders.find(path); b != s.assetBuilders.end()) {
-        source.builder = &b->second;
-        source.kind = AssetKinds::KindOf(b->second.type).value_or("");
-        return source;
-    }
     const auto& catalogues = Catalogues();
     auto entry = catalogues.find(path);
     source.file = AssetIndex::Find(kSection, path);
+    if (auto b = s.assetBuilders.find(path); b != s.assetBuilders.end()) {
+        source.builder = &b->second;
+        source.kind = AssetKinds::KindOf(b->second.type).value_or("");
+        // A builder and a description of one path: neither may silently win.
+        if (source.file)
+            source.duplicate = "the C++ builder' and '" + source.file->generic_string();
+        else if (entry != catalogues.end())
+            source.duplicate = "the C++ builder' and '" + entry->second.file;
+        return source;
+    }
     if (entry != catalogues.end()) {
         source.entry = &entry->second;
         source.kind = entry->second.kind;
@@ -238,8 +247,7 @@ bool Resources::AssetExists(std::string_view rawPath, std::type_index type) {
     std::string path(rawPath);
     std::replace(path.begin(), path.end(), '\\', '/');
     if (!wanted || !AssetIndex::IsValidKey(path)) return false;
-    if (auto cached = state().assets.find(path); cached != state().assets.end())
-        return IsOfType(*cached->second, type);
+    if (auto cached = state().assets.find(path); cached != state().assets.end()) return IsOfType(*cached->second, type);
     std::optional<Source> source = FindSource(path);
     if (!source || !source->duplicate.empty()) return false;
     if (source->file && !source->entry) {
@@ -264,26 +272,42 @@ void Resources::UnloadUnusedAssets() {
 }
 
 GameObject* Resources::Load(std::string_view rawPath) {
-    std::optional<std::string> normalised = NormalisedPath(rawPath);
-    if (!normalised) return nullptr;
-    std::string_view path = *normalised;
+    std::string error;
+    GameObject* loaded = LoadTemplate(rawPath, error);
+    if (!loaded && !error.empty()) Debug::LogError(error);
+    return loaded;
+}
+
+GameObject* Resources::LoadTemplate(std::string_view rawPath, std::string& error) {
+    std::string path(rawPath);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (!AssetIndex::IsValidKey(path)) {
+        error = "'" + std::string(rawPath) + "' is not a resource path";
+        return nullptr;
+    }
     ResourceState& s = state();
     if (auto cached = s.built.find(path); cached != s.built.end()) return cached->second.get();
 
+    auto builder = s.builders.find(path);
+    std::optional<std::filesystem::path> file = AssetIndex::Find(kSection, path);
     std::unique_ptr<GameObject> root;
-    if (auto builder = s.builders.find(path); builder != s.builders.end()) {
+    if (builder != s.builders.end() && file) {
+        error =
+            "The template '" + path + "' has both a C++ builder and the description '" + file->generic_string() + "'";
+        return nullptr;
+    } else if (builder != s.builders.end()) {
         // A copy: the builder may register templates itself.
         Builder build = builder->second;
-        root = BuildFromBuilder(path, build);
-    } else if (std::optional<std::filesystem::path> file = AssetIndex::Find(kSection, path)) {
-        root = BuildFromFile(path, *file);
+        root = BuildFromBuilder(path, build, error);
+    } else if (file) {
+        root = BuildFromFile(path, *file, error);
     } else {
-        Debug::LogError("No resource at '" + std::string(path) + "'");
+        error = "No resource at '" + path + "'";
         return nullptr;
     }
     if (!root) return nullptr;
     GameObject* result = root.get();
-    s.built[std::string(path)] = std::move(root);
+    s.built[path] = std::move(root);
     return result;
 }
 

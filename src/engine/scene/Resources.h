@@ -15,11 +15,12 @@ namespace kvl {
 class GameObject;
 
 // Object templates by path. A template comes from a builder registered in C++ or from a description file
-// assets/Resources/<path>.json; it is built once, on first load, into an object outside every scene, so it
-// never runs life-cycle hooks. Instantiate makes live copies of it.
-// Text assets are files assets/<path>.txt, read afresh on every load (their owners keep what they parse).
-// Typed assets (clips, sprites, materials; see AssetKinds) load on first use from a C++ builder
-// (KVL2_ASSET), a description or a catalogue, and stay cached and shared.
+// assets/Resources/<path>.json (see ObjectDescription), never both: a path with both fails to load, naming
+// them. A description with a "kind" other than "Template" is a typed asset, never a template. It is built once, on
+// first load, into an object outside every scene, so it never runs life-cycle hooks. Instantiate makes live copies of
+// it. Text assets are files assets/<path>.txt, read afresh on every load (their owners keep what they parse). Typed
+// assets (clips, sprites, materials; see AssetKinds) load on first use from a C++ builder (KVL2_ASSET), a description
+// or a catalogue, and stay cached and shared.
 //
 // Paths may come from save files: "\" reads as "/", and a path with "..", a leading "/" or an empty segment
 // is refused. A path is only ever a key into the index of shipped files, never joined onto a folder.
@@ -50,6 +51,9 @@ public:
 
     /// The template at a path, built on first use; null (and a logged error) when unknown or malformed.
     static GameObject* Load(std::string_view path);
+    /// Load without logging: the template, or null with the reason in error (left empty when an unreadable
+    /// file was logged already).
+    static GameObject* LoadTemplate(std::string_view path, std::string& error);
     /// Whether a template is known at the path (without building it).
     static bool Exists(std::string_view path);
     /// The text of the text asset at a path, without a leading UTF-8 byte-order mark; empty when unknown.

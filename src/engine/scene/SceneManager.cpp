@@ -57,8 +57,10 @@ SceneManager::State& SceneManager::state() {
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     std::optional<SceneRegistry::Entry> entry = SceneRegistry::Find(name);
+    // A name that Find refused (a builder and a description both) has been logged there.
     if (!entry) {
-        Debug::LogError("Scene '" + std::string(name) + "' can't be loaded: no scene of that name");
+        if (!SceneRegistry::Contains(name))
+            Debug::LogError("Scene '" + std::string(name) + "' can't be loaded: no scene of that name");
         return false;
     }
     Pending pending;
@@ -71,8 +73,10 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     std::optional<SceneRegistry::Entry> entry = SceneRegistry::Find(name);
+    // A name that Find refused (a builder and a description both) has been logged there.
     if (!entry) {
-        Debug::LogError("Scene '" + std::string(name) + "' can't be loaded: no scene of that name");
+        if (!SceneRegistry::Contains(name))
+            Debug::LogError("Scene '" + std::string(name) + "' can't be loaded: no scene of that name");
         return nullptr;
     }
     Pending pending;

@@ -37,16 +37,14 @@ int DescriptionBuildIndex(const std::filesystem::path& file) {
 void BuildDescribedScene(const std::string& name, const std::filesystem::path& file, Scene& scene) {
     std::optional<nlohmann::json> description = ObjectDescription::ReadFile(file);
     if (!description) return;
-    // Every root is built before any joins the scene, so a malformed file leaves the scene empty.
+    // Every root is built and every reference set before any joins the scene, so a malformed file leaves
+    // the scene empty.
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
-        if (description->contains("roots")) {
-            const nlohmann::json& nodes = description->at("roots");
-            if (!nodes.is_array()) throw std::invalid_argument("'roots' must be an array");
-            for (const nlohmann::json& node : nodes) roots.push_back(ObjectDescription::Build(node, "New Game Object"));
-        }
+        roots = ObjectDescription::BuildScene(*description);
     } catch (const std::exception& e) {
-        Debug::LogError("The description of scene '" + name + "' is malformed: " + e.what());
+        Debug::LogError("The description '" + file.generic_string() + "' of scene '" + name + "' is malformed at " +
+                        e.what());
         return;
     }
     for (auto& root : roots) GameObject::AttachToScene(std::move(root), scene);
@@ -75,8 +73,15 @@ bool SceneRegistry::Contains(std::string_view name) {
 }
 
 std::optional<SceneRegistry::Entry> SceneRegistry::Find(std::string_view name) {
-    if (auto it = registered().find(name); it != registered().end()) return it->second;
-    return DescribedEntry(name);
+    auto it = registered().find(name);
+    if (it == registered().end()) return DescribedEntry(name);
+    // A builder and a description of one name: neither may silently win.
+    if (std::optional<std::filesystem::path> file = AssetIndex::Find(kSection, name)) {
+        Debug::LogError("The scene '" + std::string(name) + "' has both a C++ builder and the description '" +
+                        file->generic_string() + "'");
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 std::vector<std::string> SceneRegistry::Names() {
@@ -97,7 +102,8 @@ std::vector<std::string> SceneRegistry::Names() {
 
 std::optional<std::string> SceneRegistry::FirstScene() {
     std::vector<std::string> names = Names();
-    if (names.empty() || Find(names.front())->buildIndex < 0) return std::nullopt;
+    std::optional<Entry> first = names.empty() ? std::nullopt : Find(names.front());
+    if (!first || first->buildIndex < 0) return std::nullopt;
     return names.front();
 }
 

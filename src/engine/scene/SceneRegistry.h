@@ -11,9 +11,10 @@ namespace kvl {
 class Scene;
 
 // The scenes that can be loaded by name: builders registered in C++ next to the code that owns them, and
-// descriptions assets/Scenes/<Name>.json ({"buildIndex": n, "roots": [nodes]}, both keys optional). A
-// registered builder wins over a description of the same name. A negative build index keeps a scene out
-// of the build order: it loads by name but is never the first scene.
+// descriptions assets/Scenes/<Name>.json ({"format", "buildIndex": n, "objects": [objects]}; see
+// ObjectDescription). A name has a builder or a description, never both: with both, finding it is an error
+// naming them. A negative build index (or none) keeps a scene out of the build order: it loads by name but
+// is never the first scene.
 class SceneRegistry {
 public:
     using Builder = std::function<void(Scene&)>;
@@ -29,7 +30,7 @@ public:
     static void Register(std::string name, int buildIndex, Builder builder);
     /// Whether a scene of that name can be loaded.
     static bool Contains(std::string_view name);
-    /// The scene of that name, or empty.
+    /// The scene of that name, or empty (with a logged error when a builder and a description share it).
     static std::optional<Entry> Find(std::string_view name);
     /// Every loadable scene name: the build order (by build index, then name), then the rest by name.
     static std::vector<std::string> Names();

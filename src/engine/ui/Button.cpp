@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -14,8 +15,9 @@ void Button::OnPointerClick(const PointerEventData&) {
 
 void Button::ApplyDescription(const nlohmann::json& properties) {
     Selectable::ApplyDescription(properties);
-    if (properties.contains("onClick"))
-        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onClick"))) onClick.AddPersistentCall(call);
+    if (description::Has(properties, "onClick"))
+        for (PersistentCall& call : PersistentCall::ReadList(description::At(properties, "onClick")))
+            onClick.AddPersistentCall(call);
 }
 
 }  // namespace kvl

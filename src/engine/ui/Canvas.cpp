@@ -7,6 +7,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayoutModule.h"
@@ -77,20 +78,15 @@ void Canvas::UpdateRootRect() {
 void Canvas::ForceUpdateCanvases() { UILayoutModule::Current().RebuildNow(); }
 
 void Canvas::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("renderMode")) {
-        std::string mode = properties.at("renderMode").get<std::string>();
-        if (mode == "ScreenSpaceOverlay")
-            renderMode = RenderMode::ScreenSpaceOverlay;
-        else if (mode == "ScreenSpaceCamera")
-            renderMode = RenderMode::ScreenSpaceCamera;
-        else if (mode == "WorldSpace")
-            renderMode = RenderMode::WorldSpace;
-        else
-            throw std::invalid_argument("unknown renderMode '" + mode + "'");
-    }
-    sortingOrder_ = properties.value("sortingOrder", sortingOrder_);
-    overrideSorting = properties.value("overrideSorting", overrideSorting);
-    if (properties.contains("scaleFactor")) set_scaleFactor(properties.at("scaleFactor").get<float>());
+    description::ReadEnum(properties, "renderMode",
+                          {std::pair{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                           {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                           {"WorldSpace", RenderMode::WorldSpace}},
+                          renderMode);
+    sortingOrder_ = description::Value(properties, "sortingOrder", sortingOrder_);
+    overrideSorting = description::Value(properties, "overrideSorting", overrideSorting);
+    if (description::Has(properties, "scaleFactor"))
+        set_scaleFactor(description::At(properties, "scaleFactor").get<float>());
 }
 
 void Canvas::Awake() { rectTransform(); }

@@ -4,16 +4,17 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(CanvasGroup);
 
 void CanvasGroup::ApplyDescription(const nlohmann::json& properties) {
-    set_alpha(properties.value("alpha", alpha_));
-    interactable = properties.value("interactable", interactable);
-    blocksRaycasts = properties.value("blocksRaycasts", blocksRaycasts);
-    ignoreParentGroups = properties.value("ignoreParentGroups", ignoreParentGroups);
+    set_alpha(description::Value(properties, "alpha", alpha_));
+    interactable = description::Value(properties, "interactable", interactable);
+    blocksRaycasts = description::Value(properties, "blocksRaycasts", blocksRaycasts);
+    ignoreParentGroups = description::Value(properties, "ignoreParentGroups", ignoreParentGroups);
 }
 
 namespace {

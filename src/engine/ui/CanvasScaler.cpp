@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -32,34 +33,19 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 }
 
 void CanvasScaler::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("uiScaleMode")) {
-        std::string mode = properties.at("uiScaleMode").get<std::string>();
-        if (mode == "ConstantPixelSize")
-            uiScaleMode = ScaleMode::ConstantPixelSize;
-        else if (mode == "ScaleWithScreenSize")
-            uiScaleMode = ScaleMode::ScaleWithScreenSize;
-        else if (mode == "ConstantPhysicalSize")
-            uiScaleMode = ScaleMode::ConstantPhysicalSize;
-        else
-            throw std::invalid_argument("unknown uiScaleMode '" + mode + "'");
-    }
-    if (properties.contains("screenMatchMode")) {
-        std::string mode = properties.at("screenMatchMode").get<std::string>();
-        if (mode == "MatchWidthOrHeight")
-            screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-        else if (mode == "Expand")
-            screenMatchMode = ScreenMatchMode::Expand;
-        else if (mode == "Shrink")
-            screenMatchMode = ScreenMatchMode::Shrink;
-        else
-            throw std::invalid_argument("unknown screenMatchMode '" + mode + "'");
-    }
-    if (properties.contains("referenceResolution")) {
-        const auto& r = properties.at("referenceResolution");
-        referenceResolution = Vector2(r.at(0).get<float>(), r.at(1).get<float>());
-    }
-    matchWidthOrHeight = properties.value("matchWidthOrHeight", matchWidthOrHeight);
-    scaleFactor = properties.value("scaleFactor", scaleFactor);
+    description::ReadEnum(properties, "uiScaleMode",
+                          {std::pair{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                           {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                           {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}},
+                          uiScaleMode);
+    description::ReadEnum(properties, "screenMatchMode",
+                          {std::pair{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                           {"Expand", ScreenMatchMode::Expand},
+                           {"Shrink", ScreenMatchMode::Shrink}},
+                          screenMatchMode);
+    description::Read(properties, "referenceResolution", referenceResolution);
+    matchWidthOrHeight = description::Value(properties, "matchWidthOrHeight", matchWidthOrHeight);
+    scaleFactor = description::Value(properties, "scaleFactor", scaleFactor);
 }
 
 }  // namespace kvl

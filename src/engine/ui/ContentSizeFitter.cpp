@@ -6,6 +6,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,12 +26,13 @@ void ContentSizeFitter::SetLayout(int axis) {
 namespace {
 ContentSizeFitter::FitMode ReadFit(const nlohmann::json& properties, const char* key,
                                    ContentSizeFitter::FitMode fallback) {
-    if (!properties.contains(key)) return fallback;
-    std::string name = properties.at(key).get<std::string>();
-    if (name == "Unconstrained") return ContentSizeFitter::FitMode::Unconstrained;
-    if (name == "MinSize") return ContentSizeFitter::FitMode::MinSize;
-    if (name == "PreferredSize") return ContentSizeFitter::FitMode::PreferredSize;
-    throw std::invalid_argument("unknown fit mode '" + name + "'");
+    using FitMode = ContentSizeFitter::FitMode;
+    description::ReadEnum(properties, key,
+                          {std::pair{"Unconstrained", FitMode::Unconstrained},
+                           {"MinSize", FitMode::MinSize},
+                           {"PreferredSize", FitMode::PreferredSize}},
+                          fallback);
+    return fallback;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/Text.h"
 
 namespace kvl {
@@ -54,14 +55,14 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::ApplyDescription(const nlohmann::json& properties) {
     Selectable::ApplyDescription(properties);
-    if (properties.contains("options")) {
+    if (description::Has(properties, "options")) {
         options.clear();
-        for (const auto& o : properties.at("options")) options.push_back({o.get<std::string>(), nullptr});
+        for (const auto& o : description::At(properties, "options")) options.push_back({o.get<std::string>(), nullptr});
     }
-    captionPath_ = properties.value("captionText", captionPath_);
-    if (properties.contains("value")) SetValueWithoutNotify(properties.at("value").get<int>());
-    if (properties.contains("onValueChanged"))
-        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onValueChanged")))
+    captionPath_ = description::Value(properties, "captionText", captionPath_);
+    if (description::Has(properties, "value")) SetValueWithoutNotify(description::At(properties, "value").get<int>());
+    if (description::Has(properties, "onValueChanged"))
+        for (PersistentCall& call : PersistentCall::ReadList(description::At(properties, "onValueChanged")))
             onValueChanged.AddPersistentCall(call);
 }
 

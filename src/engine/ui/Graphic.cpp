@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -28,14 +29,8 @@ bool Graphic::ContainsScreenPoint(Vector2 point) const {
 }
 
 void Graphic::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("color")) {
-        const auto& c = properties.at("color");
-        if (!c.is_array() || (c.size() != 3 && c.size() != 4))
-            throw std::invalid_argument("'color' must be [r, g, b] or [r, g, b, a]");
-        color_ =
-            Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
-    }
-    raycastTarget = properties.value("raycastTarget", raycastTarget);
+    description::Read(properties, "color", color_);
+    raycastTarget = description::Value(properties, "raycastTarget", raycastTarget);
 }
 
 void Graphic::Awake() { rectTransform(); }

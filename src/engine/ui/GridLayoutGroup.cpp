@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -95,26 +96,14 @@ void GridLayoutGroup::SetLayout(int axis) {
 
 void GridLayoutGroup::ApplyDescription(const nlohmann::json& properties) {
     LayoutGroup::ApplyDescription(properties);
-    if (properties.contains("cellSize")) {
-        const auto& c = properties.at("cellSize");
-        cellSize = Vector2(c.at(0).get<float>(), c.at(1).get<float>());
-    }
-    if (properties.contains("spacing")) {
-        const auto& c = properties.at("spacing");
-        spacing = Vector2(c.at(0).get<float>(), c.at(1).get<float>());
-    }
-    if (properties.contains("constraint")) {
-        std::string name = properties.at("constraint").get<std::string>();
-        if (name == "Flexible")
-            constraint = Constraint::Flexible;
-        else if (name == "FixedColumnCount")
-            constraint = Constraint::FixedColumnCount;
-        else if (name == "FixedRowCount")
-            constraint = Constraint::FixedRowCount;
-        else
-            throw std::invalid_argument("unknown constraint '" + name + "'");
-    }
-    constraintCount = properties.value("constraintCount", constraintCount);
+    description::Read(properties, "cellSize", cellSize);
+    description::Read(properties, "spacing", spacing);
+    description::ReadEnum(properties, "constraint",
+                          {std::pair{"Flexible", Constraint::Flexible},
+                           {"FixedColumnCount", Constraint::FixedColumnCount},
+                           {"FixedRowCount", Constraint::FixedRowCount}},
+                          constraint);
+    constraintCount = description::Value(properties, "constraintCount", constraintCount);
 }
 
 }  // namespace kvl

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -111,11 +112,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
 void HorizontalOrVerticalLayoutGroup::ApplyDescription(const nlohmann::json& properties) {
     LayoutGroup::ApplyDescription(properties);
-    spacing = properties.value("spacing", spacing);
-    childForceExpandWidth = properties.value("childForceExpandWidth", childForceExpandWidth);
-    childForceExpandHeight = properties.value("childForceExpandHeight", childForceExpandHeight);
-    childControlWidth = properties.value("childControlWidth", childControlWidth);
-    childControlHeight = properties.value("childControlHeight", childControlHeight);
+    spacing = description::Value(properties, "spacing", spacing);
+    childForceExpandWidth = description::Value(properties, "childForceExpandWidth", childForceExpandWidth);
+    childForceExpandHeight = description::Value(properties, "childForceExpandHeight", childForceExpandHeight);
+    childControlWidth = description::Value(properties, "childControlWidth", childControlWidth);
+    childControlHeight = description::Value(properties, "childControlHeight", childControlHeight);
 }
 
 }  // namespace kvl

@@ -8,6 +8,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -38,43 +39,27 @@ float Image::preferredHeight() const {
 
 void Image::ApplyDescription(const nlohmann::json& properties) {
     Graphic::ApplyDescription(properties);
-    if (properties.contains("sprite")) {
-        std::string path = properties.at("sprite").get<std::string>();
+    if (description::Has(properties, "sprite")) {
+        std::string path = description::At(properties, "sprite").get<std::string>();
         sprite = Resources::Load<Sprite>(path);
         if (!sprite) Debug::LogWarning("The image '" + name() + "' names the missing sprite '" + path + "'", this);
     }
-    if (properties.contains("imageType")) {
-        std::string t = properties.at("imageType").get<std::string>();
-        if (t == "Simple")
-            type = Type::Simple;
-        else if (t == "Sliced")
-            type = Type::Sliced;
-        else if (t == "Tiled")
-            type = Type::Tiled;
-        else if (t == "Filled")
-            type = Type::Filled;
-        else
-            throw std::invalid_argument("unknown image type '" + t + "'");
-    }
-    if (properties.contains("fillMethod")) {
-        std::string m = properties.at("fillMethod").get<std::string>();
-        if (m == "Horizontal")
-            fillMethod = FillMethod::Horizontal;
-        else if (m == "Vertical")
-            fillMethod = FillMethod::Vertical;
-        else if (m == "Radial90")
-            fillMethod = FillMethod::Radial90;
-        else if (m == "Radial180")
-            fillMethod = FillMethod::Radial180;
-        else if (m == "Radial360")
-            fillMethod = FillMethod::Radial360;
-        else
-            throw std::invalid_argument("unknown fill method '" + m + "'");
-    }
-    fillOrigin = properties.value("fillOrigin", fillOrigin);
-    fillClockwise = properties.value("fillClockwise", fillClockwise);
-    if (properties.contains("fillAmount")) set_fillAmount(properties.at("fillAmount").get<float>());
-    preserveAspect = properties.value("preserveAspect", preserveAspect);
+    description::ReadEnum(
+        properties, "imageType",
+        {std::pair{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}},
+        type);
+    description::ReadEnum(properties, "fillMethod",
+                          {std::pair{"Horizontal", FillMethod::Horizontal},
+                           {"Vertical", FillMethod::Vertical},
+                           {"Radial90", FillMethod::Radial90},
+                           {"Radial180", FillMethod::Radial180},
+                           {"Radial360", FillMethod::Radial360}},
+                          fillMethod);
+    fillOrigin = description::Value(properties, "fillOrigin", fillOrigin);
+    fillClockwise = description::Value(properties, "fillClockwise", fillClockwise);
+    if (description::Has(properties, "fillAmount"))
+        set_fillAmount(description::At(properties, "fillAmount").get<float>());
+    preserveAspect = description::Value(properties, "preserveAspect", preserveAspect);
 }
 
 }  // namespace kvl

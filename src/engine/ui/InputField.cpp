@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -51,13 +52,14 @@ void InputField::DeactivateInputField() { onEndEdit.Invoke(text_); }
 
 void InputField::ApplyDescription(const nlohmann::json& properties) {
     Selectable::ApplyDescription(properties);
-    characterLimit = properties.value("characterLimit", characterLimit);
-    if (properties.contains("text")) SetTextWithoutNotify(properties.at("text").get<std::string>());
-    if (properties.contains("onValueChanged"))
-        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onValueChanged")))
+    characterLimit = description::Value(properties, "characterLimit", characterLimit);
+    if (description::Has(properties, "text"))
+        SetTextWithoutNotify(description::At(properties, "text").get<std::string>());
+    if (description::Has(properties, "onValueChanged"))
+        for (PersistentCall& call : PersistentCall::ReadList(description::At(properties, "onValueChanged")))
             onValueChanged.AddPersistentCall(call);
-    if (properties.contains("onEndEdit"))
-        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onEndEdit")))
+    if (description::Has(properties, "onEndEdit"))
+        for (PersistentCall& call : PersistentCall::ReadList(description::At(properties, "onEndEdit")))
             onEndEdit.AddPersistentCall(call);
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace kvl {
@@ -10,13 +11,13 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(LayoutElement);
 
 void LayoutElement::ApplyDescription(const nlohmann::json& properties) {
-    ignoreLayout = properties.value("ignoreLayout", ignoreLayout);
-    minWidth = properties.value("minWidth", minWidth);
-    minHeight = properties.value("minHeight", minHeight);
-    preferredWidth = properties.value("preferredWidth", preferredWidth);
-    preferredHeight = properties.value("preferredHeight", preferredHeight);
-    flexibleWidth = properties.value("flexibleWidth", flexibleWidth);
-    flexibleHeight = properties.value("flexibleHeight", flexibleHeight);
+    ignoreLayout = description::Value(properties, "ignoreLayout", ignoreLayout);
+    minWidth = description::Value(properties, "minWidth", minWidth);
+    minHeight = description::Value(properties, "minHeight", minHeight);
+    preferredWidth = description::Value(properties, "preferredWidth", preferredWidth);
+    preferredHeight = description::Value(properties, "preferredHeight", preferredHeight);
+    flexibleWidth = description::Value(properties, "flexibleWidth", flexibleWidth);
+    flexibleHeight = description::Value(properties, "flexibleHeight", flexibleHeight);
     LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 

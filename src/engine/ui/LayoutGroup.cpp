@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -41,13 +42,13 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 void LayoutGroup::ApplyDescription(const nlohmann::json& properties) {
-    if (properties.contains("padding")) {
-        const auto& p = properties.at("padding");
+    if (description::Has(properties, "padding")) {
+        const auto& p = description::At(properties, "padding");
         if (!p.is_array() || p.size() != 4) throw std::invalid_argument("'padding' must be [left, right, top, bottom]");
         padding = {p[0].get<int>(), p[1].get<int>(), p[2].get<int>(), p[3].get<int>()};
     }
-    if (properties.contains("childAlignment")) {
-        std::string name = properties.at("childAlignment").get<std::string>();
+    if (description::Has(properties, "childAlignment")) {
+        std::string name = description::At(properties, "childAlignment").get<std::string>();
         if (!ParseTextAnchor(name, childAlignment))
             throw std::invalid_argument("unknown childAlignment '" + name + "'");
     }

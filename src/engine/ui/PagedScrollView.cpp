@@ -7,6 +7,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -78,7 +79,7 @@ void PagedScrollView::OnEndDrag(const PointerEventData&) {
 }
 
 void PagedScrollView::ApplyDescription(const nlohmann::json& properties) {
-    contentPath_ = properties.value("content", contentPath_);
+    contentPath_ = description::Value(properties, "content", contentPath_);
 }
 
 void PagedScrollView::Awake() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
@@ -10,8 +11,8 @@ KVL2_REGISTER_COMPONENT(RawImage);
 
 void RawImage::ApplyDescription(const nlohmann::json& properties) {
     Graphic::ApplyDescription(properties);
-    if (properties.contains("uvRect")) {
-        const auto& r = properties.at("uvRect");
+    if (description::Has(properties, "uvRect")) {
+        const auto& r = description::At(properties, "uvRect");
         uvRect = Rect(r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>());
     }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <typeinfo>
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace kvl {
@@ -154,11 +155,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 namespace {
 Vector2 ReadVector2(const nlohmann::json& node, const char* key, Vector2 fallback) {
-    auto found = node.find(key);
-    if (found == node.end()) return fallback;
-    if (!found->is_array() || found->size() != 2)
-        throw std::invalid_argument(std::string("'") + key + "' must be an array of two numbers");
-    return Vector2((*found)[0].get<float>(), (*found)[1].get<float>());
+    description::Read(node, key, fallback);
+    return fallback;
 }
 }  // namespace
 
@@ -168,8 +166,8 @@ void RectTransform::ApplyDescription(const nlohmann::json& properties) {
     pivot_ = ReadVector2(properties, "pivot", pivot_);
     anchoredPosition_ = ReadVector2(properties, "anchoredPosition", anchoredPosition_);
     sizeDelta_ = ReadVector2(properties, "sizeDelta", sizeDelta_);
-    if (properties.contains("offsetMin")) set_offsetMin(ReadVector2(properties, "offsetMin", {}));
-    if (properties.contains("offsetMax")) set_offsetMax(ReadVector2(properties, "offsetMax", {}));
+    if (description::Has(properties, "offsetMin")) set_offsetMin(ReadVector2(properties, "offsetMin", {}));
+    if (description::Has(properties, "offsetMax")) set_offsetMax(ReadVector2(properties, "offsetMax", {}));
     Changed();
 }
 

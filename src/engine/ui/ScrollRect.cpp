@@ -8,6 +8,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -120,12 +121,12 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::ApplyDescription(const nlohmann::json& properties) {
-    contentPath_ = properties.value("content", contentPath_);
-    viewportPath_ = properties.value("viewport", viewportPath_);
-    horizontal = properties.value("horizontal", horizontal);
-    vertical = properties.value("vertical", vertical);
-    inertia = properties.value("inertia", inertia);
-    decelerationRate = properties.value("decelerationRate", decelerationRate);
+    contentPath_ = description::Value(properties, "content", contentPath_);
+    viewportPath_ = description::Value(properties, "viewport", viewportPath_);
+    horizontal = description::Value(properties, "horizontal", horizontal);
+    vertical = description::Value(properties, "vertical", vertical);
+    inertia = description::Value(properties, "inertia", inertia);
+    decelerationRate = description::Value(properties, "decelerationRate", decelerationRate);
 }
 
 void ScrollRect::Awake() {

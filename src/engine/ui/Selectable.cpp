@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,7 +11,7 @@ namespace kvl {
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
 void Selectable::ApplyDescription(const nlohmann::json& properties) {
-    interactable = properties.value("interactable", interactable);
+    interactable = description::Value(properties, "interactable", interactable);
 }
 
 }  // namespace kvl

@@ -7,6 +7,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/RectTransform.h"
 
 namespace kvl {
@@ -63,12 +64,12 @@ void Slider::OnDrag(const PointerEventData& event) {
 
 void Slider::ApplyDescription(const nlohmann::json& properties) {
     Selectable::ApplyDescription(properties);
-    minValue_ = properties.value("minValue", minValue_);
-    maxValue_ = properties.value("maxValue", maxValue_);
-    wholeNumbers_ = properties.value("wholeNumbers", wholeNumbers_);
-    if (properties.contains("value")) SetValueWithoutNotify(properties.at("value").get<float>());
-    if (properties.contains("onValueChanged"))
-        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onValueChanged")))
+    minValue_ = description::Value(properties, "minValue", minValue_);
+    maxValue_ = description::Value(properties, "maxValue", maxValue_);
+    wholeNumbers_ = description::Value(properties, "wholeNumbers", wholeNumbers_);
+    if (description::Has(properties, "value")) SetValueWithoutNotify(description::At(properties, "value").get<float>());
+    if (description::Has(properties, "onValueChanged"))
+        for (PersistentCall& call : PersistentCall::ReadList(description::At(properties, "onValueChanged")))
             onValueChanged.AddPersistentCall(call);
 }
 

@@ -5,14 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/AssetKinds.h"
+#include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
 
 namespace {
 Vector2 ReadPair(const nlohmann::json& node, const char* what) {
-    if (!node.is_array() || node.size() != 2 || !node[0].is_number() || !node[1].is_number())
-        throw std::invalid_argument(std::string("a sprite's ") + what + " must be two numbers");
-    return Vector2(node[0].get<float>(), node[1].get<float>());
+    if (!node.is_array()) throw std::invalid_argument(std::string("a sprite's ") + what + " must be two numbers");
+    return description::ReadVector2(node);
 }
 }  // namespace
 

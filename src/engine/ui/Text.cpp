@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -93,17 +94,17 @@ float Text::preferredHeight() const { return HeightAt(fontSize); }
 
 void Text::ApplyDescription(const nlohmann::json& properties) {
     Graphic::ApplyDescription(properties);
-    if (properties.contains("text")) set_text(properties.at("text").get<std::string>());
-    fontSize = properties.value("fontSize", fontSize);
-    resizeTextForBestFit = properties.value("resizeTextForBestFit", resizeTextForBestFit);
-    resizeTextMinSize = properties.value("resizeTextMinSize", resizeTextMinSize);
-    resizeTextMaxSize = properties.value("resizeTextMaxSize", resizeTextMaxSize);
-    supportRichText = properties.value("supportRichText", supportRichText);
-    if (properties.contains("alignment")) {
-        std::string name = properties.at("alignment").get<std::string>();
+    if (description::Has(properties, "text")) set_text(description::At(properties, "text").get<std::string>());
+    fontSize = description::Value(properties, "fontSize", fontSize);
+    resizeTextForBestFit = description::Value(properties, "resizeTextForBestFit", resizeTextForBestFit);
+    resizeTextMinSize = description::Value(properties, "resizeTextMinSize", resizeTextMinSize);
+    resizeTextMaxSize = description::Value(properties, "resizeTextMaxSize", resizeTextMaxSize);
+    supportRichText = description::Value(properties, "supportRichText", supportRichText);
+    if (description::Has(properties, "alignment")) {
+        std::string name = description::At(properties, "alignment").get<std::string>();
         if (!ParseTextAnchor(name, alignment)) throw std::invalid_argument("unknown alignment '" + name + "'");
     }
-    if (properties.contains("fontStyle")) {
+    if (description::Has(properties, "fontStyle")) {
         static const std::array<std::pair<const char*, FontStyles>, 6> flags = {{{"Bold", FontStyles::Bold},
                                                                                  {"Italic", FontStyles::Italic},
                                                                                  {"Underline", FontStyles::Underline},
@@ -111,7 +112,7 @@ void Text::ApplyDescription(const nlohmann::json& properties) {
                                                                                  {"LowerCase", FontStyles::LowerCase},
                                                                                  {"SmallCaps", FontStyles::SmallCaps}}};
         FontStyles style = FontStyles::Normal;
-        for (const auto& entry : properties.at("fontStyle")) {
+        for (const auto& entry : description::At(properties, "fontStyle")) {
             std::string name = entry.get<std::string>();
             auto found = std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return name == f.first; });
             if (found == flags.end()) throw std::invalid_argument("unknown font style '" + name + "'");

@@ -5,6 +5,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace kvl {
@@ -45,10 +46,10 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 
 void Toggle::ApplyDescription(const nlohmann::json& properties) {
     Selectable::ApplyDescription(properties);
-    isOn_ = properties.value("isOn", isOn_);
-    groupPath_ = properties.value("group", groupPath_);
-    if (properties.contains("onValueChanged"))
-        for (PersistentCall& call : PersistentCall::ReadList(properties.at("onValueChanged")))
+    isOn_ = description::Value(properties, "isOn", isOn_);
+    groupPath_ = description::Value(properties, "group", groupPath_);
+    if (description::Has(properties, "onValueChanged"))
+        for (PersistentCall& call : PersistentCall::ReadList(description::At(properties, "onValueChanged")))
             onValueChanged.AddPersistentCall(call);
 }
 

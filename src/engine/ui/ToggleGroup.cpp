@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/ui/Toggle.h"
 
 namespace kvl {
@@ -54,7 +55,7 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
 }
 
 void ToggleGroup::ApplyDescription(const nlohmann::json& properties) {
-    allowSwitchOff = properties.value("allowSwitchOff", allowSwitchOff);
+    allowSwitchOff = description::Value(properties, "allowSwitchOff", allowSwitchOff);
 }
 
 }  // namespace kvl

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace kvl {
 
@@ -16,26 +17,26 @@ std::vector<PersistentCall> PersistentCall::ReadList(const nlohmann::json& node)
     std::vector<PersistentCall> calls;
     for (const auto& entry : node) {
         std::string target = entry.at("target").get<std::string>();
-        std::size_t hash = target.find('#');
-        if (target.empty() || target[0] != '@' || hash == std::string::npos)
+        if (target.find('#') == std::string::npos || !ObjectReference::IsReference(target))
             throw std::invalid_argument("a listener's target must read \"@path#Type\", not '" + target + "'");
-        calls.push_back({target.substr(1, hash - 1), target.substr(hash + 1), entry.at("method").get<std::string>()});
+        calls.push_back({ObjectReference::Parse(target), entry.at("method").get<std::string>()});
     }
     return calls;
 }
 
 namespace {
 
-// A path is looked up among the loaded scenes first, then below the root of the widget's own tree, so
-// that a template's listeners find their targets wherever the template was put.
-GameObject* FindTarget(const std::string& path, const Component* owner) {
-    if (GameObject* found = GameObject::Find(path)) return found;
-    if (owner && owner->attached()) {
-        Transform& root = owner->transform().root();
-        if (root.name() == path) return &root.gameObject();
-        if (Transform* below = root.Find(path)) return &below->gameObject();
-    }
-    return nullptr;
+GameObject* FindTarget(const ObjectReference& target, const Component* owner) {
+    ObjectReference rooted = target;
+    rooted.absolute = true;
+    std::vector<GameObject*> sceneRoots;
+    for (Scene* scene : Scene::SearchableScenes())
+        for (auto& root : scene->roots()) sceneRoots.push_back(root.get());
+    if (GameObject* found = rooted.FindObject(nullptr, sceneRoots)) return found;
+    if (!owner || !owner->attached()) return nullptr;
+    GameObject* ownRoot = &owner->transform().root().gameObject();
+    if (GameObject* found = rooted.FindObject(nullptr, std::span<GameObject* const>(&ownRoot, 1))) return found;
+    return target.absolute ? nullptr : target.FindObject(ownRoot, {});
 }
 
 }  // namespace
@@ -43,13 +44,15 @@ GameObject* FindTarget(const std::string& path, const Component* owner) {
 void PersistentCall::InvokeAll(const std::vector<PersistentCall>& calls, const Component* owner,
                                const std::any& argument) {
     for (const PersistentCall& call : calls) {
-        GameObject* target = FindTarget(call.targetPath, owner);
         Component* component = nullptr;
-        if (target)
-            for (auto& c : target->components())
-                if (!component && c->className() == call.targetType) component = c.get();
+        try {
+            if (GameObject* target = FindTarget(call.target, owner)) component = call.target.FindComponent(*target);
+        } catch (const std::exception& e) {
+            Debug::LogWarning("The listener target '" + call.target.ToString() + "' is ambiguous: " + e.what());
+            continue;
+        }
         if (!component) {
-            Debug::LogWarning("The listener target '@" + call.targetPath + "#" + call.targetType + "' is missing");
+            Debug::LogWarning("The listener target '" + call.target.ToString() + "' is missing");
             continue;
         }
         Engine::Guard(component, [&] { component->HandleMessage(call.method, argument); });

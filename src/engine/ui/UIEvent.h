@@ -10,15 +10,19 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/scene/ObjectReference.h"
+
 namespace kvl {
 
 class Component;
 
 // A listener written in a description: {"target": "@path#Type", "method": "M"}. It runs as
-// HandleMessage(M, argument) on the component of class Type on the object at path.
+// HandleMessage(M, argument) on the component of class Type on the object at path. The target is read as
+// descriptions read references (ObjectReference) and looked up at each call, since the listener's tree
+// may be a template that is copied anywhere: first from the roots of the loaded scenes, then from the
+// root of the listener's own tree (as a root, then below it).
 struct PersistentCall {
-    std::string targetPath;
-    std::string targetType;
+    ObjectReference target;
     std::string method;
 
     /// Reads a list of calls; throws std::invalid_argument on a malformed entry.

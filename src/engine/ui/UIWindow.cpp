@@ -7,6 +7,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/EngineStatics.h"
+#include "engine/scene/DescriptionReader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,9 @@ void UIWindow::Awake() {
     group();
 }
 
-void UIWindow::Start() {
+void UIWindow::Start() { TakeStartingState(); }
+
+void UIWindow::TakeStartingState() {
     if (startStateTaken_) return;
     startStateTaken_ = true;
     if (startingState == VisualState::Hidden) {
@@ -47,8 +50,9 @@ void UIWindow::Show(bool instant) { GoTo(VisualState::Shown, instant); }
 void UIWindow::Hide(bool instant) { GoTo(VisualState::Hidden, instant); }
 
 void UIWindow::GoTo(VisualState target, bool instant) {
-    // A call before Start decides the state, so the starting state no longer applies.
-    startStateTaken_ = true;
+    // A window shown or hidden before its first frame starts from its starting state, as one shown later
+    // does: a window created and shown in one call still plays its opening transition.
+    TakeStartingState();
     if (target == target_) {
         if (instant && tween_.IsActive()) Finish(true);
         return;
@@ -126,8 +130,8 @@ void UIWindow::OnDestroy() {
 void UIWindow::ApplyDescription(const nlohmann::json& properties) {
     auto read = [&](const char* key, auto& field,
                     std::initializer_list<std::pair<const char*, std::decay_t<decltype(field)>>> names) {
-        if (!properties.contains(key)) return;
-        std::string name = properties.at(key).get<std::string>();
+        if (!description::Has(properties, key)) return;
+        std::string name = description::At(properties, key).get<std::string>();
         for (auto& [n, v] : names)
             if (name == n) {
                 field = v;
@@ -142,7 +146,7 @@ void UIWindow::ApplyDescription(const nlohmann::json& properties) {
           {"Scale", Transition::Scale},
           {"Slide", Transition::Slide}});
     read("escapeKeyAction", escapeKeyAction, {{"None", EscapeKeyAction::None}, {"Hide", EscapeKeyAction::Hide}});
-    duration = properties.value("duration", duration);
+    duration = description::Value(properties, "duration", duration);
 }
 
 }  // namespace kvl

@@ -58,6 +58,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void TakeStartingState();
     void GoTo(VisualState target, bool instant);
     void Finish(bool raise);
     void ApplyProgress();

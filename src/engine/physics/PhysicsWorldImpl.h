@@ -1,0 +1,271 @@
+#pragma once
+
+// The physics world's own records and helpers, shared by its files (building, syncing, membership,
+// stepping, contacts, queries) and by nothing else: Bullet stays behind this header.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace kvl {
+
+inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+inline btTransform Pose(Vector3 p, Quaternion q) { return btTransform(ToBt(q.normalized()), ToBt(p)); }
+inline Vector3 Abs(Vector3 v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
+// What a Bullet object stands for: one collider with an object of its own, or a body's compound.
+enum ObjectTag { kColliderObject = 1, kBodyObject = 2, kQueryObject = 3 };
+
+inline constexpr float kOverlapTolerance = 1e-4f;
+inline constexpr float kContactDistance = 0.005f;
+
+struct BodyRec;
+
+// A collider in the world: its Bullet shape, and either an object of its own (static solids, triggers,
+// controllers) or a place in a body's compound.
+struct ColliderRec {
+    Collider* collider = nullptr;
+    std::shared_ptr<ObjectLiveness> live;
+    int id = 0;
+    ColliderShape desc;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::vector<float> heights;
+    std::unique_ptr<btCollisionObject> object;
+    BodyRec* body = nullptr;        // the compound that holds this solid collider
+    Rigidbody* attached = nullptr;  // the body it moves with (triggers included)
+    std::uint64_t version = ~0ull;
+    Vector3 scale = Vector3(-1, -1, -1);
+    btTransform childLocal = btTransform::getIdentity();
+    bool shapeDirty = true;
+    bool isTrigger = false;
+    bool isController = false;
+    bool convex = false;                      // shape can be swept
+    std::size_t listenKey = ~std::size_t{0};  // component counts the listener flag was judged at
+    bool listens = false;
+
+    bool alive() const { return live && live->alive; }
+    // The world pose of the shape.
+    btTransform WorldPose() const;
+};
+
+// A rigid body in the world over a compound of its solid colliders, with the centre-of-mass shift.
+struct BodyRec {
+    Rigidbody* rb = nullptr;
+    std::shared_ptr<ObjectLiveness> live;
+    int order = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRec*> children;
+    btTransform principal = btTransform::getIdentity();
+    std::uint64_t version = ~0ull;
+    bool compoundDirty = true;
+    bool kinematic = false;
+    Vector3 preStepVelocity;
+    std::optional<btTransform> moveTarget;  // a kinematic move being made this step
+};
+
+inline btTransform ColliderRec::WorldPose() const {
+    if (body) return body->body->getWorldTransform() * body->principal.inverse() * childLocal;
+    return object ? object->getWorldTransform() : btTransform::getIdentity();
+}
+
+// One sweep of a mover against triggers, from its pose before a swept move to its pose after it.
+struct Sweep {
+    ColliderRec* mover;
+    btTransform from, to;
+};
+
+// A pair of colliders touching (trigger or collision), keyed by their ids, lower first.
+struct PairState {
+    Ref<Collider> a, b;
+    bool leftA = false, leftB = false;  // the side that left the world while the pair lasted
+    bool transient = false;             // crossed within the step by a sweep, not overlapping at its end
+    Collision fromA, fromB;             // collision data for each side (collision pairs)
+};
+using PairKey = std::pair<int, int>;
+using PairMap = std::map<PairKey, PairState>;
+
+inline PairKey KeyOf(int a, int b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+// Dynamics pairs never involve triggers (they are found by our own bookkeeping) and never join two objects
+// that cannot move; the layer matrix and ignored pairs are read live in the near callback.
+struct PairCandidateFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+// The dispatcher of one world: its near callback reads that world's layer matrix and ignored pairs.
+struct WorldDispatcher : btCollisionDispatcher {
+    WorldDispatcher(btCollisionConfiguration* config, PhysicsWorld::Impl& owner)
+        : btCollisionDispatcher(config), world(owner) {}
+    PhysicsWorld::Impl& world;
+};
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    WorldDispatcher dispatcher{&config, *this};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<std::unique_ptr<ColliderRec>> colliders;  // ascending id
+    std::vector<std::unique_ptr<BodyRec>> bodies;         // order of joining
+    std::vector<Ref<Component>> beforeSolver;             // wheels, buoyancy: forces of each step, in order of joining
+    int nextId = 1;
+    int nextBodyOrder = 1;
+    int triggerCount = 0;
+    std::uint64_t syncedGlobalVersion = ~0ull;
+    bool dirty = true;
+    bool homesDirty = true;
+    std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
+    PairMap triggerPairs, collisionPairs;
+    std::vector<Sweep> sweeps;
+    // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
+    // receiver's listeners have heard it so far.
+    std::map<std::tuple<bool, int, int>, std::size_t> pendingEnters;
+    PhysicsWorld* owner = nullptr;
+    PairCandidateFilter pairCandidateFilter;
+
+    ColliderRec* Rec(const Collider& c) const { return static_cast<ColliderRec*>(c.record_); }
+    BodyRec* Rec(const Rigidbody& b) const { return static_cast<BodyRec*>(b.record_); }
+
+    // The collider a Bullet object and child index stand for.
+    static ColliderRec* Resolve(const btCollisionObject* obj, int childIndex) {
+        if (!obj) return nullptr;
+        if (obj->getUserIndex() == kColliderObject) return static_cast<ColliderRec*>(obj->getUserPointer());
+        if (obj->getUserIndex() == kBodyObject) {
+            auto* b = static_cast<BodyRec*>(obj->getUserPointer());
+            if (b->children.empty()) return nullptr;
+            if (childIndex < 0 || childIndex >= static_cast<int>(b->children.size())) childIndex = 0;
+            return b->children[static_cast<std::size_t>(childIndex)];
+        }
+        return nullptr;
+    }
+    static ColliderRec* Resolve(const btCollisionObjectWrapper* w) {
+        const btCollisionObject* obj = w->getCollisionObject();
+        if (obj->getUserIndex() == kBodyObject) {
+            if (auto* rec = static_cast<ColliderRec*>(w->getCollisionShape()->getUserPointer())) return rec;
+            return Resolve(obj, w->m_index);
+        }
+        return Resolve(obj, -1);
+    }
+    static BodyRec* BodyOf(const btCollisionObject* obj) {
+        return obj && obj->getUserIndex() == kBodyObject ? static_cast<BodyRec*>(obj->getUserPointer()) : nullptr;
+    }
+
+    bool Ignored(const Collider& a, const Collider& b) const {
+        if (ignoredPairs.empty()) return false;
+        auto ia = a.GetInstanceID(), ib = b.GetInstanceID();
+        return ignoredPairs.count(ia < ib ? std::pair{ia, ib} : std::pair{ib, ia}) > 0;
+    }
+    bool LayersCollide(int a, int b) const { return (owner->layerMatrix_[a] & (1u << b)) != 0; }
+
+    // Whether a dynamics pair (collision) may exist between two Bullet objects now, read live.
+    bool DynamicsPairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
+        BodyRec* ba = BodyOf(a);
+        BodyRec* bb = BodyOf(b);
+        if (ba && !ba->rb->detectCollisions()) return false;
+        if (bb && !bb->rb->detectCollisions()) return false;
+        int la = ba ? ba->rb->gameObject().layer() : Resolve(a, -1)->collider->gameObject().layer();
+        int lb = bb ? bb->rb->gameObject().layer() : Resolve(b, -1)->collider->gameObject().layer();
+        if (!LayersCollide(la, lb)) return false;
+        if (ignoredPairs.empty()) return true;
+        // Kept apart only when every collider pair between the two is ignored.
+        auto list = [](const btCollisionObject* o, BodyRec* br) {
+            std::vector<Collider*> out;
+            if (br)
+                for (ColliderRec* c : br->children) out.push_back(c->collider);
+            else
+                out.push_back(Resolve(o, -1)->collider);
+            return out;
+        };
+        for (Collider* ca : list(a, ba))
+            for (Collider* cb : list(b, bb))
+                if (!Ignored(*ca, *cb)) return true;
+        return false;
+    }
+
+    bool PassesFilter(const ColliderRec& rec, const QueryFilter& f) const {
+        if (!rec.alive()) return false;
+        const Collider& c = *rec.collider;
+        if (!(f.layerMask & (1 << c.gameObject().layer()))) return false;
+        if (rec.isTrigger) {
+            bool hit = f.triggers == QueryTriggerInteraction::Collide ||
+                       (f.triggers == QueryTriggerInteraction::UseGlobal && owner->queriesHitTriggers);
+            if (!hit) return false;
+        }
+        if (f.ignoreCollider == &c) return false;
+        if (f.ignoreBody && rec.attached == f.ignoreBody) return false;
+        if (f.collidesWith && !owner->MayCollide(*f.collidesWith, c)) return false;
+        return true;
+    }
+
+    void BuildShape(ColliderRec& rec);
+    void Rehome();
+    void RebuildCompound(BodyRec& b);
+    void SyncCollider(ColliderRec& rec);
+    void SyncBody(BodyRec& b);
+    void ApplyBodySettings(BodyRec& b);
+    void AddOwnObject(ColliderRec& rec);
+    void RemoveOwnObject(ColliderRec& rec);
+    bool CanPairTrigger(const ColliderRec& trigger, const ColliderRec& other) const;
+    // Whether any behaviour hears this collider's callbacks; pairs nobody hears are not tracked.
+    static bool Listens(ColliderRec& rec) {
+        GameObject& o = rec.collider->gameObject();
+        GameObject* bodyObject = rec.attached ? &rec.attached->gameObject() : nullptr;
+        if (bodyObject == &o) bodyObject = nullptr;
+        std::size_t key = o.components().size() + (bodyObject ? bodyObject->components().size() << 24 : 0);
+        if (key != rec.listenKey) {
+            rec.listenKey = key;
+            rec.listens = !o.GetComponents<Behaviour>().empty() ||
+                          (bodyObject && !bodyObject->GetComponents<Behaviour>().empty());
+        }
+        return rec.listens;
+    }
+    void CollectTriggerPairs(PairMap& out);
+    void CollectCollisionPairs(PairMap& out);
+    bool StartsInside(const ColliderRec& rec, const btVector3& point) const;
+    void QueueBodySweeps(BodyRec& b, const btTransform& from, const btTransform& to);
+    void QueueChildSweeps(BodyRec& b);
+};
+
+// A box shape of these half extents, with the margin every box of the world has.
+std::unique_ptr<btBoxShape> MakeBoxShape(btVector3 halfExtents);
+
+// A query's own shape and where it stands: a sphere at p0 (p0 = p1), a capsule over the segment p0–p1, or a
+// box of half extents turned by an orientation at p0.
+struct ProbeShape {
+    std::unique_ptr<btConvexShape> shape;
+    btTransform pose;
+};
+ProbeShape MakeProbeShape(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents = Vector3::zero,
+                          Quaternion orientation = Quaternion::identity);
+
+// Folds a value into a digest.
+inline std::uint64_t MixDigest(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+}  // namespace kvl

@@ -1,0 +1,57 @@
+#include "scenes/framework/BaseUIWindow.h"
+#include "scenes/framework/UIBasics.h"
+
+#include "core/LogHelper.h"
+#include "core/ZTContext.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace kvl {
+
+void BaseUIWindow::Awake() {
+    UIWindow::Awake();
+    auto& source = gameObject().AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.loop = false;
+    source.spatialBlend = 0;
+    source.set_volume(1);
+    sfx = &source;
+}
+
+void BaseUIWindow::Show(bool instant) {
+    closeReported_ = false;
+    UIWindow::Show(instant);
+}
+
+bool BaseUIWindow::TakeCloseReport() {
+    if (closeReported_) return false;
+    closeReported_ = true;
+    return true;
+}
+
+void BaseUIWindow::PlaySfx(const std::string& name) { UIBasics::PlaySfx(sfx, name); }
+
+std::shared_ptr<const Sprite> BaseUIWindow::GetSprite(const std::string& path) const {
+    return Resources::Load<Sprite>(path);
+}
+
+void BaseUIWindow::SetText(Text* text, const std::string& value) const { UIBasics::SetText(text, value); }
+
+void BaseUIWindow::SetTextAndActive(Text* text, const std::string& value) const {
+    UIBasics::SetTextAndActive(text, value);
+}
+
+void BaseUIWindow::SetActive(Component* component, bool active) const {
+    if (component) component->gameObject().SetActive(active);
+}
+
+void BaseUIWindow::SetActive(GameObject* object, bool active) const {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace kvl
