@@ -2,6 +2,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+// Registering a controller copies it, scene reference included, which needs the scene's class.
 #include "game/GameScene.h"
 
 namespace kvl {

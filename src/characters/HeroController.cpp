@@ -3,6 +3,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
+// Registering a controller copies it, scene reference included, which needs the scene's class.
 #include "game/GameScene.h"
 
 namespace kvl {
