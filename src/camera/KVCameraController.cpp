@@ -3,10 +3,36 @@
 
 #include <cmath>
 
+#include "characters/CharBaseController.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace kvl {
+
+KVL2_REGISTER_COMPONENT(KVCameraController);
+
+void KVCameraController::Initialize() {
+    ++initializations_;
+    if (!GetCamera()) gameObject().AddComponent<Camera>();
+    InitSettings(false);
+}
+
+void KVCameraController::InitSettings(bool) { ++settingsApplied_; }
+
+void KVCameraController::SetModeCharacter(CharBaseController* character, bool resetToTarget) {
+    followed_ = character;
+    if (resetToTarget && character) transform().set_position(character->transform().position());
+}
+
+void KVCameraController::SetAiming(bool aiming, CharBaseController* target) {
+    isAiming_ = aiming;
+    aimTarget_ = target;
+}
+
+Camera* KVCameraController::GetCamera() const { return gameObject().GetComponentInChildren<Camera>(true); }
 
 void KVCameraController::Shake(int shakeStrength, bool isCriticalHit, bool isEnemyDead, bool isVehicleDestroyed) {
     if (shakeStrength == 0) return;

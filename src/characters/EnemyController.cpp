@@ -1,7 +1,12 @@
 #include "characters/EnemyController.h"
 #include "core/RecentRecords.h"
+#include "engine/object/ComponentRegistry.h"
+// Registering a controller copies it, scene reference included, which needs the scene's class.
+#include "game/GameScene.h"
 
 namespace kvl {
+
+KVL2_REGISTER_COMPONENT(EnemyController);
 
 bool EnemyController::IsInActiveStatus() const {
     switch (aiStatus) {

@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 
 namespace kvl {
 
@@ -467,5 +469,14 @@ bool ZTHelper::IsVisibleOnScreen(Vector3 screenPoint) {
 }
 
 GameObject& ZTHelper::Instantiate(const GameObject& templateObject) { return ::kvl::Instantiate(templateObject); }
+
+void ZTHelper::CleanupMemory() {
+    try {
+        Resources::UnloadUnusedAssets();
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("== ERROR UNLOADING ASSETS: ") + e.what());
+    }
+    // The caches of the game (animation overrides and the like) are cleared here, each on its own.
+}
 
 }  // namespace kvl

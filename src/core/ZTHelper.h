@@ -71,6 +71,9 @@ public:
     static float RoundValueUp(float value, float step);
     /// step * ((value + step - 1) / step), truncating: value raised to the next multiple of step.
     static int RoundValueUp(int value, int step);
+    /// Frees what a scene change leaves unused: unreferenced assets, then the caches of the game; every step
+    /// swallows its own failure (logged), so a clean-up never stops a scene change.
+    static void CleanupMemory();
     /// The standard price curve: base * level^perLevel, floored to a multiple of roundTo, rounded half to even.
     static int GetStandardPrice(int basePrice, float perLevel, int level, int roundTo);
     /// Composite formatting ("{0}", "{1,5}", "{0:N0}", "{0:F2}", "{0:D3}", "{{", "}}") in the device culture;

@@ -1,24 +1,386 @@
 #include "game/GameScene.h"
-#include "core/RecentRecords.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "characters/CharBaseController.h"
+#include "characters/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
+#include "core/RecentRecords.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTContext.h"
+#include "core/ZTHelper.h"
+#include "data/characters/LocationStatsHelper.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestsHelper.h"
+#include "vehicles/BoatDockController.h"
+#include "vehicles/BoatVisualController.h"
 #include "world/ProjectilePhysicsController.h"
 
 namespace kvl {
 
-void GameScene::Awake() { Instance = this; }
+KVL2_REGISTER_COMPONENT(GameScene);
+
+namespace {
+
+std::string ActiveQuestId() {
+    const auto& slot = ZTContext::Slot;
+    return slot && slot->ActiveQuest ? slot->ActiveQuest->QuestId : std::string();
+}
+
+// The rules ask whether the character rests in a base location; the running scene answers.
+const bool kBaseLocationQueryRegistered = [] {
+    LevelCharacter::SetBaseLocationQuery([] { return GameScene::Instance && GameScene::Instance->IsBaseLocation(); });
+    return true;
+}();
+
+}  // namespace
+
+GameScene::GameScene() = default;
+
+GameObject* GameScene::FindDescendantIgnoringCase(GameObject& root, std::string_view name, bool activeOnly) {
+    auto same = [name](std::string_view other) {
+        return other.size() == name.size() && std::equal(other.begin(), other.end(), name.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    GameObject* found = nullptr;
+    for (const auto& child : root.children())
+        child->VisitHierarchy(
+            [&](GameObject& object) {
+                if (!found && same(object.name())) found = &object;
+            },
+            !activeOnly);
+    return found;
+}
+
+// ---- screen base ----
+
+float GameScene::GetHighRatioScaler(const std::string& canvasName) const {
+    if (canvasName == "CanvasTestController" || canvasName == "CanvasActiveTask") return 0.05f;
+    return BaseUIScene::GetHighRatioScaler(canvasName);
+}
+
+void GameScene::PlaySfx(const std::string& name) {
+    try {
+        if (sounds) sounds->PlaySfx(name);
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- life cycle ----
+
+void GameScene::Awake() {
+    BaseUIScene::Awake();
+    Instance = this;
+    ZTContext::CurrentEnvironment = SceneEnvironment();
+    InitSceneObjects();
+    GameStatus = GameStatuses::Normal;
+}
+
+void GameScene::Start() {
+    firstFrame_ = static_cast<int>(Time::frameCount());
+    BaseUIScene::Start();
+    Step("BaseFirstFrame");
+    PlayBackgroundMusic();
+    Step("InitQuestObjects");
+    InitQuestObjects();
+    InitHero();
+    Step("InitAllies");
+    InitAllies();
+    InitEnemies();
+    InitBoats();
+    InitCharactersSize();
+    PrepareCutscenesAndDialogues();
+    Step("InitFocusObjects");
+    InitFocusObjects();
+    InitUI();
+    Step("InitQualitySettings");
+    InitQualitySettings();
+    Step("CheckSpecialQuestsComplete");
+    CheckSpecialQuestsComplete();
+    Step("InitMercenaryBoard");
+    InitMercenaryBoard();
+    RestoreSavedStatus();
+    if (ZTContext::RequestShowProgressSaved) {
+        Step("DisplayGameSavedNotification");
+        DisplayGameSavedNotification();
+    }
+    Step("CheckAutoCompleteQuests");
+    CheckAutoCompleteQuests(0);
+    ZTContext::MovingFromLocationId.clear();
+    ZTContext::MovingFromExitId.clear();
+    if (Traffic) {
+        Step("TrafficInitialize");
+        Traffic->Initialize();
+    }
+    if (ZTContext::RequestRestartQuestVideo) {
+        ZTContext::RequestRestartQuestVideo = false;
+        Step("RestartQuestVideo");
+        AdShowNonRewarded("quest_restart_video");
+    }
+    firstFrameDone_ = true;
+}
+
+void GameScene::PlayBackgroundMusic() {
+    Step("PlayBackgroundMusic");
+    try {
+        if (DefaultMusicClips.empty()) {
+            LogHelper::LogDebugError("ATTENTION! DefaultMusicClips is empty for the scene.");
+            return;
+        }
+        if (music) music->PlayBackgroundMusic(DefaultMusicClips);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("=== Error set current music: ") + e.what());
+    }
+}
+
+void GameScene::InitHero() {
+    Step("InitHero");
+    hero = ZTContext::Slot ? ZTContext::Slot->Hero : nullptr;
+    Vector3 position = Vector3::zero;
+    Quaternion rotation = Quaternion::identity;
+    if (GameObject* placeholder = FindDescendantIgnoringCase(gameObject(), "Hero", true)) {
+        position = placeholder->transform().position();
+        rotation = placeholder->transform().rotation();
+        Destroy(placeholder);
+    } else {
+        Debug::LogError("HeroPlaceholder is MISSING!");
+    }
+    HeroController& controller = HeroController::Generate(&transform(), hero, position, rotation);
+    heroController = &controller;
+    AddCharacter(controller);
+    controller.InitCharacterController(HeroAgentStepOffset(), HeroAgentSlopeLimit());
+    if (heroInfoPanel) heroInfoPanel->SetCharacter(hero);
+    ControlsMode = ZTConsts::GameControlModes::Character;
+    if (gameCamera) gameCamera->SetModeCharacter(heroController, true);
+    if (damageHudCanvas) damageHudCanvas->localPlayer = &controller.transform();
+    if (hudWayfinder) hudWayfinder->Initialize(&controller.transform(), gameCamera ? gameCamera->GetCamera() : nullptr);
+    if (IsActionsDisabledInScene() && controller.WeaponVisual) controller.WeaponVisual->SetActive(false);
+}
+
+void GameScene::InitEnemies() {
+    Step("InitEnemies");
+    try {
+        std::shared_ptr<LocationCharsInfo> info = SceneLocationInfo();
+        if (!info) return;
+        for (CharsRegionSpawner* spawner : gameObject().GetComponentsInChildren<CharsRegionSpawner>(true))
+            spawner->GenerateEnemies(info, false);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error pre-loading enemies: ") + e.what());
+    }
+}
+
+void GameScene::InitBoats() {
+    Step("InitBoats");
+    try {
+        for (BoatVisualController* boat : gameObject().GetComponentsInChildren<BoatVisualController>(false))
+            boat->Initialize();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Error init boats: ") + e.what());
+    }
+}
+
+void GameScene::InitCharactersSize() {
+    Step("InitCharactersSize");
+    const float factor = ChractersScaleFactor();
+    if (factor == 1) return;
+    auto scale = [factor](GameObject* visual) {
+        if (visual) visual->transform().set_localScale(visual->transform().localScale() * factor);
+    };
+    if (heroController && heroController->gameObject().activeInHierarchy()) scale(heroController->Visual);
+    for (const auto& ally : allyControllers)
+        if (ally && ally->gameObject().activeInHierarchy()) scale(&ally->gameObject());
+}
+
+void GameScene::PrepareCutscenesAndDialogues() {
+    // The actors and cameras of cutscenes and dialogues are prepared here once those kinds exist in a level.
+    Step("PrepareCutscenesAndDialogues");
+}
+
+void GameScene::InitUI() {
+    Step("InitUI");
+    if (enemyInfoPanel) enemyInfoPanel->gameObject().SetActive(false);
+    if (actionsPanel) actionsPanel->UpdateUI();
+    if (IsActionsDisabledInScene()) {
+        if (actionsPanel) actionsPanel->SetActionsEnabled(false, false);
+        if (heroInfoPanel) heroInfoPanel->gameObject().SetActive(false);
+    }
+}
+
+void GameScene::RestoreSavedStatus() {
+    Step("RestoreSavedStatus");
+    ActivateCurrentTaskObjects();
+    InitNavigationMarkers();
+    SetCharactersPosition();
+    if (hero && hero->Status == ZTConsts::CharStatuses::Dead) HeroKilled();
+}
+
+void GameScene::InitNavigationMarkers() {
+    for (BoatDockController* dock : gameObject().GetComponentsInChildren<BoatDockController>(false)) {
+        try {
+            dock->Initialize();
+        } catch (const std::exception& e) {
+            LogHelper::LogException(e, this);
+        }
+    }
+}
+
+void GameScene::SetCharactersPosition() {
+    // The hero stands at the "Hero" marker until the placement by the way the slot was saved lands; the camera
+    // takes the hero again either way.
+    if (gameCamera && heroController) gameCamera->SetModeCharacter(heroController, true);
+}
+
+void GameScene::Update() {
+    BaseUIScene::Update();
+    const float dt = Time::deltaTime();
+    if (fallbackSinceLastTime < 10) fallbackSinceLastTime += dt;
+    if (GameStatus == GameStatuses::Normal) {
+        if (hero) {
+            hero->UpdateSpellCooldowns(dt);
+            hero->UpdateSpellEffects(dt);
+            hero->UpdateCharacterRegen(dt);
+        }
+        if (GameStatus == GameStatuses::Normal && IsInputEnabled) {
+            if (CharsManager) CharsManager->RunUpdate();
+            if (Traffic) Traffic->RunUpdate();
+            for (const auto& controller : allyControllers) {
+                if (!controller) continue;
+                auto ally = controller->Ally();
+                if (ally && ally->IsAllyMain() && !ally->IsActiveInGame) ally->UpdateCharacterRegen(dt);
+            }
+        }
+    }
+    UpdateVehicleEnterExit();
+}
+
+void GameScene::LateUpdate() {
+    if (heroController && gameCamera) {
+        gameCamera->HeroSpeed = heroController->currSpeed;
+        gameCamera->SetAttackingMelee(!heroController->canAction && heroController->IsAttackingMelee);
+        gameCamera->SetAiming(heroController->IsCombatMode, heroController->GetCurrentTarget());
+        UpdateHudWayfinderElements();
+    }
+}
 
 void GameScene::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    Time::set_timeScale(1);
+    ZTHelper::CleanupMemory();
 }
+
+// ---- queries ----
+
+Transform* GameScene::HeroTransform() const {
+    switch (ControlsMode) {
+        case ZTConsts::GameControlModes::Boat:
+            return heroBoat ? &heroBoat->transform() : nullptr;
+        case ZTConsts::GameControlModes::Vehicle:
+            return heroVehicle ? &heroVehicle->transform() : nullptr;
+        default:
+            return heroController ? &heroController->transform() : nullptr;
+    }
+}
+
+// A location without a population or a record stays without one for the life of the scene: the miss is
+// logged once and not looked up on every use.
+std::shared_ptr<LocationCharsInfo> GameScene::SceneLocationInfo() {
+    if (sceneLocationInfo_ || sceneLocationInfoMissing_) return sceneLocationInfo_;
+    const std::string questId = ActiveQuestId();
+    sceneLocationInfo_ = LocationStatsHelper::GetLocationCharsInfo(SceneLocationId(), questId);
+    if (!sceneLocationInfo_) {
+        sceneLocationInfoMissing_ = true;
+        LogHelper::LogDebugError("ATTENTION! Location chars info not found for Location ID: " + SceneLocationId() +
+                                 " Quest ID: " + questId);
+    }
+    return sceneLocationInfo_;
+}
+
+std::shared_ptr<GameLocationInfo> GameScene::GameLocationInfo() {
+    if (gameLocationInfo_ || gameLocationInfoMissing_) return gameLocationInfo_;
+    gameLocationInfo_ = QuestsHelper::GetLocationById(SceneLocationId());
+    if (!gameLocationInfo_) {
+        gameLocationInfoMissing_ = true;
+        LogHelper::LogDebugError("ATTENTION! Location INFO not found for Location ID: " + SceneLocationId() +
+                                 " Quest ID: " + ActiveQuestId());
+    }
+    return gameLocationInfo_;
+}
+
+// ---- pause, game over, the back key ----
+
+void GameScene::SetGamePaused(bool paused, bool pauseMusic) {
+    SetGameTimePaused(paused);
+    if (heroVehicle) heroVehicle->SetPaused(paused);
+    if (heroBoat) heroBoat->SetPaused(paused);
+    if (heroHorseController) heroHorseController->SetPaused(paused);
+    if (pauseMusic && music) {
+        if (paused)
+            music->Pause();
+        else
+            music->Resume();
+    }
+}
+
+void GameScene::SetGameTimePaused(bool paused) { Time::set_timeScale(paused ? 0.0f : 1.0f); }
+
+void GameScene::UpdateHudWayfinderElements() {
+    for (const auto& element : tasksHudElements)
+        if (element) element->UpdateElement();
+}
+
+void GameScene::HeroKilled() { ShowGameOver(); }
+
+void GameScene::ShowGameOver() {
+    if (GameStatus == GameStatuses::GameOver) return;
+    GameStatus = GameStatuses::GameOver;
+    if (gameOverPanel) gameOverPanel->Show();
+}
+
+bool GameScene::CanLeaveFor(const std::string& locationId) {
+    const bool duringFirstFrame = !firstFrameDone_ || Time::frameCount() == firstFrame_;
+    if (!duringFirstFrame || locationId != SceneLocationId()) return true;
+    if (!selfLeaveRefused_) {
+        selfLeaveRefused_ = true;
+        Debug::LogError("A leave on the first frame of " + SceneLocationId() +
+                        " for that same location is refused: it would load this scene again and again.");
+    }
+    return false;
+}
+
+bool GameScene::IsBackKeyBlocked() const {
+    auto open = [](const auto& window) { return window && window->IsOpen(); };
+    return open(gameOverPanel) || open(questCompletedPanel) || open(locationConfirmDlg) || open(teleportConfirmDlg) ||
+           open(videoRewardConfirmDlg) || open(facebookRewardConfirmDlg) || open(inventoryDlg) || open(pauseDlg) ||
+           open(settingsDlg) || open(confirmExitDlg) || open(confirmAbandonDlg) || open(confirmAbandonActDlg) ||
+           open(worldMapWin) || open(envSelectionDlg);
+}
+
+void GameScene::ButtonBackClicked() {
+    if (IsBackKeyBlocked()) return;
+    if (GameStatus != GameStatuses::GameOver) ActionsPanel_PauseClicked();
+}
+
+void GameScene::ActionsPanel_PauseClicked() {
+    if (isPauseDisabled || !pauseDlg) return;
+    pauseDlg->Show();
+}
+
+// ---- reports ----
 
 void GameScene::AddCharacter(CharBaseController& character) {
     if (character.scene_ == this) return;

@@ -5,6 +5,8 @@
 #include "core/RecentRecords.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 
 namespace kvl {
 
@@ -12,6 +14,9 @@ namespace kvl {
 // outside the view. Until the HUD facility lands, it counts the events and keeps the indicated positions.
 class DamageHudCanvas : public Behaviour {
 public:
+    /// The player the damage indicators point from (the hero).
+    Ref<Transform> localPlayer;
+
     /// The hero was hit.
     void RaiseDamageEvent() { ++damageEvents_; }
     /// Points an indicator at an attacker outside the view.

@@ -35,9 +35,14 @@ public:
     void Initialize() { isInitialized_ = true; }
     /// Whether Initialize ran.
     bool IsInitialized() const { return isInitialized_; }
+    /// Places the element's markers for this frame.
+    void UpdateElement() { ++updates_; }
+    /// How often UpdateElement ran.
+    int Updates() const { return updates_; }
 
 private:
     bool isInitialized_ = false;
+    int updates_ = 0;
 };
 
 }  // namespace kvl

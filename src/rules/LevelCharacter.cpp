@@ -26,10 +26,6 @@ constexpr float HpRegenDelaySeconds = 1.0f;
 
 }  // namespace
 
-// The game scene decides whether the character rests in a base location; until a scene is loaded there
-// is none, and the rates are the plain ones.
-static bool InBaseLocation() { return false; }
-
 LevelCharacter::LevelCharacter()
     : CharId(Guid::NewGuidText()), EquipmentSlots(std::make_shared<CharEquipmentSlots>()) {}
 
@@ -71,7 +67,7 @@ void LevelCharacter::InitGameCharacterStats() {
     mpRegenBuffer_ = 0;
     hpRegenPerSecond_ = GetRegenHpPerSecond();
     mpRegenPerSecond_ = GetRegenMpPerSecond();
-    if (InBaseLocation()) {
+    if (baseLocationQuery_ && baseLocationQuery_()) {
         hpRegenPerSecond_ *= BaseLocationRegenFactor;
         mpRegenPerSecond_ *= BaseLocationRegenFactor;
     }

@@ -90,6 +90,9 @@ public:
     virtual void AbsorbeDamage(int& value);
 
     // ---- regeneration ----
+    /// The running scene's answer to whether the characters rest in a base location (none: they do not). The
+    /// scene side sets it once; it reads the scene of the moment, so nothing here outlives a game.
+    static void SetBaseLocationQuery(bool (*query)()) { baseLocationQuery_ = query; }
     /// Per-frame regeneration of a living character; health waits one second after the last damage.
     virtual void UpdateCharacterRegen(float deltaTime);
     void PerformCharacterRegenHp(float deltaTime);
@@ -209,6 +212,7 @@ protected:
     float regenHpTimeBuffer_ = 0;  // seconds since the last loss of health
 
 private:
+    static inline bool (*baseLocationQuery_)() = nullptr;
     const GameCardSpellEffect* FirstActiveEffect(GameCardSpellTypes::EffectTypes type) const;
 };
 

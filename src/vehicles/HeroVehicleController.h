@@ -5,6 +5,12 @@
 namespace kvl {
 
 // The vehicle the hero drives.
-class HeroVehicleController : public BaseVehicleController {};
+class HeroVehicleController : public BaseVehicleController {
+public:
+    /// Pauses or resumes the vehicle with the game.
+    void SetPaused(bool paused) { IsPaused = paused; }
+
+    bool IsPaused = false;
+};
 
 }  // namespace kvl

@@ -317,6 +317,13 @@ GameObject* LevelPrefabs::CreateInstance(const std::string& path, Transform* par
     return prefab ? &Instantiate(*prefab, parent) : nullptr;
 }
 
+GameObject* LevelPrefabs::CreateInstance(const std::string& folder, const std::string& templateName,
+                                         Transform* parent) {
+    GameObject* made = CreateInstance(folder + "/" + templateName, parent);
+    if (made) made->set_name(templateName);
+    return made;
+}
+
 void LevelPrefabs::PreLoadSpellsEffects() {
     try {
         if (!ZTContext::Slot || !ZTContext::Slot->Hero) return;
@@ -352,15 +359,6 @@ Transform* LevelPrefabs::CreateCanvas(const std::string&, const std::string& can
                                       int sortOrder) {
     return CreateOverlay(parent, sortOrder, canvasName, true, false);
 }
-
-// The overlay canvas that UI templates are created in: a screen-space canvas, its touch receiver and the
-// "SafeArea" that holds the content.
-KVL2_TEMPLATE("GameScene/UI/CanvasOverlay", [](GameObject& root) {
-    root.UseTransform<RectTransform>();
-    root.AddComponent<Canvas>().renderMode = RenderMode::ScreenSpaceOverlay;
-    root.AddComponent<GraphicRaycaster>();
-    root.AddChild("SafeArea").UseTransform<RectTransform>();
-});
 
 void LevelPrefabs::ResetCaches() { Atlases() = AtlasCache{}; }
 

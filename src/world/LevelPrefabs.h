@@ -103,6 +103,8 @@ public:
     // ---- instances ----
     /// A fresh instance of the template at the path under the parent; null without the template.
     static GameObject* CreateInstance(const std::string& path, Transform* parent);
+    /// A fresh instance of folder/templateName under the parent, named as the template; null without it.
+    static GameObject* CreateInstance(const std::string& folder, const std::string& templateName, Transform* parent);
 
     /// folder/<T's name> under the parent, renamed to the template name; T found in the instance or below.
     template <typename T>

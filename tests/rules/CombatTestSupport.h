@@ -78,12 +78,14 @@ public:
 class ArenaTest : public EngineTest {
 protected:
     ArenaTest() {
+        // The scene wakes once its camera and damage HUD are in place, so that it takes them over.
         GameObject& root = GameObject::Create("GameScene");
-        scene = &root.AddComponent<GameScene>();
-        GameScene::Instance = scene;
+        root.SetActive(false);
         camera = &root.AddChild("CAMERA").AddComponent<KVCameraController>();
         pool = &root.AddChild("Pool").AddComponent<PoolManager>();
         hud = &root.AddChild("Canvas_DamageHUD").AddComponent<DamageHudCanvas>();
+        scene = &root.AddComponent<GameScene>();
+        root.SetActive(true);
         scene->gameCamera = camera;
         scene->Pool = pool;
         scene->damageHudCanvas = hud;

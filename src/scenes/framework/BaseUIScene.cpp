@@ -3,6 +3,7 @@
 
 #include "core/HelpMessages.h"
 #include "core/LogHelper.h"
+#include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
 #include "engine/audio/AudioClip.h"
@@ -16,12 +17,15 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/LevelHelper.h"
+#include "rules/QuestTaskStatus.h"
+#include "rules/QuestsHelper.h"
 #include "scenes/audio/MusicManager.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/GameHelpManager.h"
@@ -158,9 +162,35 @@ void BaseUIScene::NavigateBack(const std::string& sceneName) {
     }
 }
 
+namespace {
+
+std::shared_ptr<GameLocationInfo> LoadableLocation(const std::string& locationId) {
+    if (locationId.empty()) return nullptr;
+    auto location = QuestsHelper::GetLocationById(locationId);
+    return location && SceneRegistry::Contains(location->SceneName) ? location : nullptr;
+}
+
+}  // namespace
+
+// A slot pointing at no location, or at one whose scene is gone, would otherwise never load a location again:
+// the hero arrives where the story goes on, and the player's progress stays as it was.
+std::shared_ptr<GameLocationInfo> BaseUIScene::GetLoadableGameScene() {
+    const auto& slot = ZTContext::Slot;
+    if (!slot) return nullptr;
+    if (auto location = LoadableLocation(slot->LocationId)) return location;
+    const std::string taskLocation =
+        slot->ActiveTask && slot->ActiveTask->Info ? slot->ActiveTask->Info->TaskLocationId : std::string();
+    auto fallback = LoadableLocation(taskLocation);
+    if (!fallback) fallback = LoadableLocation("UWORLD_BASE");
+    Debug::LogError("The slot's location '" + slot->LocationId + "' has no loadable scene; the hero arrives at '" +
+                    (fallback ? fallback->Id : std::string("nowhere")) + "'.");
+    if (fallback) slot->LocationId = fallback->Id;
+    return fallback;
+}
+
 void BaseUIScene::NavigateToGameScene(bool keepCurrentScene, bool skipFade) {
     try {
-        auto location = LevelHelper::GetCurrentGameScene();
+        auto location = GetLoadableGameScene();
         if (!location) throw std::runtime_error("no current location to load");
         ZTContext::TmpGameScene = location->SceneName;
         ZTContext::TmpGameEnv = location->Environment;

@@ -17,6 +17,7 @@ class AudioClip;
 class AudioSource;
 class ConfirmDialog;
 class GameHelpManager;
+class GameLocationInfo;
 class RectTransform;
 class Transform;
 
@@ -65,6 +66,9 @@ public:
     void NavigateBack(const std::string& sceneName);
     /// Through the loading screen to the current slot's location.
     void NavigateToGameScene(bool keepCurrentScene, bool skipFade = false);
+    /// The slot's location when it has a loadable scene; otherwise (logged) the location of the active task,
+    /// else the base, which the slot then keeps in memory; null when none of them can be loaded.
+    static std::shared_ptr<GameLocationInfo> GetLoadableGameScene();
     /// Removes the first occurrence of the name from the stack.
     void RemoveScenesFromStack(const std::string& sceneName);
     /// The active scene's name.

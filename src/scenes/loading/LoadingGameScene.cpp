@@ -7,6 +7,7 @@
 #include "core/ZTContext.h"
 #include "core/ZUIRes.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -89,7 +90,20 @@ void LoadingGameScene::UpdateFillBar(float pct) {
 Routine LoadingGameScene::LoadGameScene() {
     co_await WaitForSeconds{0.1f};
     std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(ZTContext::TmpGameScene, LoadSceneMode::Single);
-    if (!load) co_return;
+    if (!load) {
+        // A scene that cannot load would leave the player on this screen for good: the hero goes where the
+        // story goes on instead.
+        auto fallback = GetLoadableGameScene();
+        if (fallback && fallback->SceneName != ZTContext::TmpGameScene) {
+            ZTContext::TmpGameScene = fallback->SceneName;
+            ZTContext::TmpGameEnv = fallback->Environment;
+            load = SceneManager::LoadSceneAsync(ZTContext::TmpGameScene, LoadSceneMode::Single);
+        }
+        if (!load) {
+            Debug::LogError("No location can be loaded from the loading screen: " + ZTContext::TmpGameScene);
+            co_return;
+        }
+    }
     while (true) {
         if (load->isDone()) {
             gameObject().SetActive(false);

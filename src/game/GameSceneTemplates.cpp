@@ -1,0 +1,128 @@
+// The stand-in templates the game scene builds itself from when a level does not carry the part: each has
+// the names and components the scene looks up, and nothing more.
+
+#include "camera/KVCameraController.h"
+#include "characters/GuardsManager.h"
+#include "engine/extras/FloatingTextPopup.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "hud/AutoReturnToBasePanel.h"
+#include "hud/AutoReturnToRealWorldPanel.h"
+#include "hud/DamageHudCanvas.h"
+#include "hud/FacebookRewardPanel.h"
+#include "hud/GameActionsPanel.h"
+#include "hud/GameActiveTaskInfoPanel.h"
+#include "hud/GameCharacterInfoPanel.h"
+#include "hud/GameEnemyInfoPanel.h"
+#include "hud/GameEnvironmentSelectionWindow.h"
+#include "hud/GameInventoryWindow.h"
+#include "hud/GameLevelUpPanel.h"
+#include "hud/GameLocationPanel.h"
+#include "hud/GameOverPanel.h"
+#include "hud/GamePauseWindow.h"
+#include "hud/GameQuestCompleted.h"
+#include "hud/KVLNavigationCanvas.h"
+#include "hud/KVLNavigationSystem.h"
+#include "hud/VideoRewardPanel.h"
+#include "scenes/framework/SafeAreaUpdater.h"
+#include "services/SettingsDialog.h"
+#include "vehicles/GroundMaterialManager.h"
+
+namespace kvl {
+
+namespace {
+
+RectTransform& Stretched(GameObject& object) {
+    auto& rect = object.UseTransform<RectTransform>();
+    rect.set_anchorMin({0, 0});
+    rect.set_anchorMax({1, 1});
+    rect.set_sizeDelta({0, 0});
+    return rect;
+}
+
+// A full-screen canvas of its own, as every HUD window sits on.
+void Canvased(GameObject& root) {
+    Stretched(root);
+    root.AddComponent<Canvas>();
+    root.AddComponent<CanvasScaler>();
+    root.AddComponent<GraphicRaycaster>();
+}
+
+template <typename T>
+void Panel(GameObject& root) {
+    Stretched(root);
+    root.AddComponent<T>();
+}
+
+template <typename T>
+void CanvasedPanel(GameObject& root) {
+    Canvased(root);
+    root.AddComponent<T>();
+}
+
+void Lit(GameObject& root, LightType type) { root.AddComponent<Light>().type = type; }
+
+}  // namespace
+
+KVL2_TEMPLATE("GameScene/UI/CanvasOverlay", [](GameObject& root) {
+    Canvased(root);
+    GameObject& safeArea = root.AddChild("SafeArea");
+    auto& rect = Stretched(safeArea);
+    safeArea.AddComponent<SafeAreaUpdater>().safeAreaTransform = &rect;
+});
+
+KVL2_TEMPLATE("GameScene/CAMERA", [](GameObject& root) {
+    root.AddComponent<Camera>().farClipPlane = 100;
+    root.AddComponent<KVCameraController>();
+});
+KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) { root.AddComponent<GuardsManager>(); });
+KVL2_TEMPLATE("GameScene/GroundMaterialManager", [](GameObject& root) { root.AddComponent<GroundMaterialManager>(); });
+KVL2_TEMPLATE("GameScene/Minimap/NavigationCanvas", [](GameObject& root) {
+    Canvased(root);
+    root.AddComponent<KVLNavigationCanvas>();
+});
+KVL2_TEMPLATE("GameScene/Minimap/HudWayfinder", [](GameObject& root) { root.AddComponent<KVLNavigationSystem>(); });
+
+KVL2_TEMPLATE("GameScene/Lights/BREAKABLE_LIGHT", [](GameObject& root) { Lit(root, LightType::Point); });
+KVL2_TEMPLATE("GameScene/Lights/CHARS_LIGHT", [](GameObject& root) { Lit(root, LightType::Directional); });
+KVL2_TEMPLATE("GameScene/Lights/ENEMIES_LIGHT", [](GameObject& root) { Lit(root, LightType::Directional); });
+KVL2_TEMPLATE("GameScene/Lights/PICKABLE_LIGHT", [](GameObject& root) { Lit(root, LightType::Point); });
+KVL2_TEMPLATE("GameScene/Lights/STATIC_GLOBAL_LIGHT", [](GameObject& root) { Lit(root, LightType::Directional); });
+
+KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
+KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
+KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
+
+// The controls bring the scene's UI event system with them.
+KVL2_TEMPLATE("GameScene/CONTROLS", [](GameObject& root) {
+    CanvasedPanel<GameActionsPanel>(root);
+    root.AddChild("EventSystem").AddComponent<EventSystem>();
+});
+KVL2_TEMPLATE("GameScene/UI/GameEnemyInfoPanel", [](GameObject& root) { Panel<GameEnemyInfoPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/GameHeroInfoPanel", [](GameObject& root) { Panel<GameCharacterInfoPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/GameActiveTaskInfoPanel", [](GameObject& root) { Panel<GameActiveTaskInfoPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/GameLocationPanel", [](GameObject& root) { Panel<GameLocationPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/AutoReturnToBasePanel", [](GameObject& root) { Panel<AutoReturnToBasePanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/AutoReturnToRealWorldPanel",
+              [](GameObject& root) { Panel<AutoReturnToRealWorldPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) { Panel<GameInventoryWindow>(root); });
+KVL2_TEMPLATE("GameScene/UI/GamePauseWindow", [](GameObject& root) { Panel<GamePauseWindow>(root); });
+KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
+KVL2_TEMPLATE("GameScene/UI/VideoRewardPanel", [](GameObject& root) { Panel<VideoRewardPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/FacebookRewardPanel", [](GameObject& root) { Panel<FacebookRewardPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/Canvas_LevelUp", [](GameObject& root) { CanvasedPanel<GameLevelUpPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/Canvas_DamageHUD", [](GameObject& root) { CanvasedPanel<DamageHudCanvas>(root); });
+KVL2_TEMPLATE("GameScene/UI/Canvas_GameOver", [](GameObject& root) { CanvasedPanel<GameOverPanel>(root); });
+KVL2_TEMPLATE("GameScene/UI/Canvas_QuestCompleted", [](GameObject& root) { CanvasedPanel<GameQuestCompleted>(root); });
+KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
+KVL2_TEMPLATE("GameScene/UI/GameEnvironmentSelectionCanvas",
+              [](GameObject& root) { CanvasedPanel<GameEnvironmentSelectionWindow>(root); });
+
+}  // namespace kvl

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+
+namespace kvl {
+
+// The title of the location, faded in on entering. Until the HUD lands it is a stand-in that keeps what it is told.
+class GameLocationPanel : public Behaviour {
+public:
+};
+
+}  // namespace kvl

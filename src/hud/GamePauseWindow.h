@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
+
+namespace kvl {
+
+// The pause window. Until the HUD lands it is a stand-in that keeps what it is told.
+class GamePauseWindow : public Behaviour {
+public:
+    enum class GamePausedDialogResults : int {
+        None = 0,
+        ExitGame = 1,
+        AbandonQuest = 2,
+        Settings = 3,
+        RestartQuest = 4
+    };
+
+    Event<GamePauseWindow&, GamePausedDialogResults> GamePauseWindowClosed;
+    GamePausedDialogResults DialogResult = GamePausedDialogResults::None;
+
+    /// Opens the window.
+    void Show() { isOpen_ = true; }
+    /// Whether the window is open.
+    bool IsOpen() const { return isOpen_; }
+
+private:
+    bool isOpen_ = false;
+};
+
+}  // namespace kvl
