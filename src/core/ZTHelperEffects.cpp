@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/LogHelper.h"
+#include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
 #include "core/ZTHelper.h"
 #include "engine/audio/AudioSource.h"
@@ -36,10 +37,6 @@ bool HasComponentNamed(const GameObject& object, std::string_view name) {
     return false;
 }
 
-void SetLayerRecursively(GameObject& object, int layer) {
-    object.VisitHierarchy([layer](GameObject& o) { o.set_layer(layer); });
-}
-
 }  // namespace
 
 bool ZTHelper::IsSoundOn() { return ZTContext::Settings && ZTContext::Settings->IsSoundOn; }
@@ -54,7 +51,7 @@ void ZTHelper::PrepareProjectileFromPool(GameObject* object, bool skipAudio) {
 void ZTHelper::PrepareGenericParticles(GameObject* object) {
     if (!object) return;
     try {
-        SetLayerRecursively(*object, ZTContext::Layers::IgnoreRaycast);
+        SceneObjectExtensions::SetLayerRecursively(object, ZTContext::Layers::IgnoreRaycast);
         if (AudioSource* source = SourceOf(*object); source && !IsSoundOn()) source->set_enabled(false);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error:") + e.what());
@@ -68,7 +65,7 @@ void ZTHelper::PrepareProjectileParticlesFirstTime(GameObject* object, bool isSp
     if (!object) return;
     try {
         bool muzzleOrExplosion = isMuzzle || isExplosion;
-        if (muzzleOrExplosion) SetLayerRecursively(*object, ZTContext::Layers::IgnoreRaycast);
+        if (muzzleOrExplosion) SceneObjectExtensions::SetLayerRecursively(object, ZTContext::Layers::IgnoreRaycast);
         for (Light* light : object->GetComponentsInChildren<Light>(true)) light->set_enabled(false);
         for (ParticleSystem* particles : object->GetComponentsInChildren<ParticleSystem>(true)) {
             if (particles->main.scalingMode == ParticleSystemScalingMode::Local)
