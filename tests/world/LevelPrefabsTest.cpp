@@ -176,10 +176,10 @@ TEST_F(PreparationsTest, FirstTimeByKindAndSound) {
     ZTHelper::PrepareProjectileParticlesFirstTime(&quiet, true, true, false, clip, true, false, false, false);
     EXPECT_EQ(quiet.GetComponentInChildren<AudioSource>(true), nullptr);  // not pooled: the source goes
     GameObject& generic = Effect(true);
-    GameObject& glow = generic.AddChild("IgnoreLayer_Glow");  // keeps its own layer, as every layer walk does
+    GameObject& unlayered = generic.AddChild("IgnoreLayer_Glow");  // keeps its own layer, as every layer walk does
     ZTHelper::PrepareGenericParticles(&generic);
     EXPECT_EQ(generic.layer(), ZTContext::Layers::IgnoreRaycast);
-    EXPECT_EQ(glow.layer(), 0);
+    EXPECT_EQ(unlayered.layer(), 0);
     EXPECT_FALSE(generic.GetComponentInChildren<AudioSource>(true)->enabled());
     ZTHelper::PrepareProjectileParticlesFirstTime(nullptr, false, false, false, nullptr, false, false, false, false);
 }
