@@ -1,5 +1,6 @@
 #include "world/GameUtils.h"
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 
@@ -166,6 +167,7 @@ void GameUtils::UpdateParticleShapeMesh(GameObject& spellObject, GameObject& mes
 void GameUtils::ApplyMobileDissolveShader(GameObject& object) {
     try {
         const Shader* dissolve = Shader::Find("Mobile/Dissolve");
+        if (!dissolve) return;
         for (Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
             for (Material* material : renderer->materials()) {
                 if (material->shader() && Dissolves(material->shader()->name())) material->set_shader(dissolve);
