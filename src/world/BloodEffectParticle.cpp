@@ -5,6 +5,7 @@
 #include "core/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ParticleColorChanger.h"
 #include "world/PoolManagerExtensions.h"
 
 namespace kvl {
@@ -19,13 +20,21 @@ void BloodEffectParticle::Awake() {
 void BloodEffectParticle::Initialize(CharBaseController& target) {
     try {
         BloodEffectBase::Initialize(target);
-        // The tint goes through the particle colour changer of the burst's template; the stand-in bursts carry
-        // none, so they keep their own colours.
+        Tint(target.BloodColor());
         if (!IsExplosion) PlaceOnSurface(target);
         ReleaseAfter(DESTROY_TIME);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error blood: ") + e.what());
     }
+}
+
+void BloodEffectParticle::Tint(Color color) {
+    // A burst without a colour changer was authored in its colour and keeps it.
+    auto* changer = gameObject().GetComponentInChildren<ParticleColorChanger>(true);
+    if (!changer) return;
+    for (ParticleColorChange& change : changer->colorChanges)
+        for (GradientColorKey& key : change.customGradient.colorKeys) key.color = color;
+    changer->apply = true;
 }
 
 }  // namespace kvl

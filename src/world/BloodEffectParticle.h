@@ -15,6 +15,9 @@ public:
     void Initialize(CharBaseController& target) override;
 
 private:
+    /// Gives every colour key of the burst's colour changer the colour (its alpha keys stay) and applies it.
+    void Tint(Color color);
+
     std::vector<Ref<ParticleSystem>> particles_;
 };
 

@@ -1,5 +1,6 @@
 #include "world/GameUtils.h"
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 
@@ -10,6 +11,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -24,6 +34,25 @@ namespace {
 using Positions = GameCardSpellTypes::ParticlePositions;
 
 float DrawOffset() { return static_cast<float>(ZTGameContext::Rnd.Next(-3, 3)) / 10.0f; }
+float DrawDepth() { return static_cast<float>(ZTGameContext::Rnd.Next(0, 4)) / 10.0f; }
+float DrawHalfOrMore() { return ZTGameContext::Rnd.Next(0, 2) == 0 ? 0.5f : 0.6f; }
+
+bool Dissolves(const std::string& shader) {
+    static const char* const dissolving[] = {"Mobile/Diffuse",
+                                             "Mobile/Bumped Diffuse",
+                                             "Mobile/Bumped Specular",
+                                             "Mobile/DiffuseColor",
+                                             "Mobile/BumpedDiffuseColor",
+                                             "Mobile/BumpedSpecularColor",
+                                             "Standard",
+                                             "Legacy Shaders/Transparent/Cutout/Bumped Diffuse",
+                                             "Legacy Shaders/Transparent/Cutout/Diffuse"};
+    for (const char* name : dissolving)
+        if (shader == name) return true;
+    std::string lower = shader;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.starts_with("toon");
+}
 }  // namespace
 
 void GameUtils::Scale(GameObject& copy, float factor) {
@@ -120,6 +149,75 @@ void GameUtils::AddDestroyFromPoolTimed(GameObject& object, float time) {
     if (auto* timer = object.GetComponent<DestroyTimed>()) DestroyImmediate(timer);
     if (object.GetComponent<DestroyFromPoolTimed>()) return;
     object.AddComponent<DestroyFromPoolTimed>().DestroyTime = time;
+}
+
+void GameUtils::UpdateParticleShapeMesh(GameObject& spellObject, GameObject& meshObject) {
+    try {
+        MeshRenderer* mesh = meshObject.GetComponentInChildren<MeshRenderer>();
+        if (!mesh) return;
+        for (ParticleSystem* system : spellObject.GetComponentsInChildren<ParticleSystem>()) {
+            system->shape.shapeType = ParticleSystemShapeType::MeshRenderer;
+            system->shape.meshRenderer = mesh;
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error: ") + e.what());
+    }
+}
+
+void GameUtils::ApplyMobileDissolveShader(GameObject& object) {
+    try {
+        const Shader* dissolve = Shader::Find("Mobile/Dissolve");
+        if (!dissolve) return;
+        for (Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+            for (Material* material : renderer->materials()) {
+                if (material->shader() && Dissolves(material->shader()->name())) material->set_shader(dissolve);
+            }
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error applying dissolve shader: ") + e.what());
+    }
+}
+
+void GameUtils::SetBlendProbes(GameObject& object) {
+    try {
+        for (Renderer* renderer : object.GetComponentsInChildren<Renderer>(true))
+            renderer->lightProbeUsage = LightProbeUsage::BlendProbes;
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error activating probes:") + e.what());
+    }
+}
+
+Vector3 GameUtils::GetLocalHitPosition(GameObject& object, bool randomizeHorizontal) {
+    Vector3 hit;
+    if (auto* character = object.GetComponent<CharBaseController>()) {
+        if (randomizeHorizontal) {
+            hit.x = DrawOffset();
+            hit.z = DrawDepth();
+        }
+        float factor = 0;
+        if (character->HitYRange.size() >= 2) {
+            int low = static_cast<int>(std::lround(character->HitYRange[0] * 10));
+            int high = static_cast<int>(std::lround(character->HitYRange[1] * 10));
+            factor = static_cast<float>(ZTGameContext::Rnd.Next(low, high)) / 10.0f;
+        } else {
+            factor = DrawHalfOrMore();
+        }
+        hit.y = character->ColliderHeight * factor;
+    }
+    // A collider found here decides the height even for a character: it is what a blow actually meets.
+    if (auto* collider = object.GetComponentInChildren<Collider>()) {
+        if (randomizeHorizontal) {
+            hit.x = DrawOffset();
+            hit.z = DrawDepth();
+        }
+        if (auto* box = dynamic_cast<BoxCollider*>(collider))
+            hit.y = box->size().y * DrawHalfOrMore();
+        else if (auto* capsule = dynamic_cast<CapsuleCollider*>(collider))
+            hit.y = capsule->height() * DrawHalfOrMore();
+        else if (auto* sphere = dynamic_cast<SphereCollider*>(collider))
+            hit.y = sphere->radius() * 2 * DrawHalfOrMore();
+    }
+    return hit;
 }
 
 bool GameUtils::LayerInMask(int layer, int mask) {

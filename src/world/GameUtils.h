@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
 namespace kvl {
 
 class AudioSource;
@@ -29,6 +31,19 @@ public:
     static void AddDestroyTimed(GameObject& object, float time);
     /// Swaps a timed destruction for a timed return to the pool of that many seconds (unless it has one).
     static void AddDestroyFromPoolTimed(GameObject& object, float time);
+    /// Makes every particle system of the spell object emit from the first mesh renderer of the mesh object
+    /// (or its children); nothing without one.
+    static void UpdateParticleShapeMesh(GameObject& spellObject, GameObject& meshObject);
+    /// Does nothing: the models' diffuse materials already carry their colour.
+    static void ApplyMobileDiffuseColorShader(GameObject& object) { (void)object; }
+    /// Switches the diffuse, specular, standard, cut-out and toon materials of the object and its active
+    /// children to "Mobile/Dissolve"; other materials keep their shaders.
+    static void ApplyMobileDissolveShader(GameObject& object);
+    /// Makes every renderer of the object and its children, inactive ones too, blend light probes.
+    static void SetBlendProbes(GameObject& object);
+    /// A local hit point on the object: height from its character controller, then from its collider (which
+    /// wins); x and z drawn when asked.
+    static Vector3 GetLocalHitPosition(GameObject& object, bool randomizeHorizontal);
     /// Whether the layer's bit (index modulo 32) is set in the mask.
     static bool LayerInMask(int layer, int mask);
     /// A 2D, non-looping audio source that waits to be played, with the volume.

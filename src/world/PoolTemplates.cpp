@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleColorChanger.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "world/BloodEffectParticle.h"
@@ -26,6 +27,13 @@ void Blood(GameObject& root, bool isExplosion) {
     root.AddComponent<Burst>().IsExplosion = isExplosion;
 }
 
+// Organic blood is authored red and recoloured per target; mechanical "blood" (sparks, oil) keeps its colour.
+void OrganicBlood(GameObject& root, bool isExplosion) {
+    Blood<BloodEffectParticle>(root, isExplosion);
+    auto& changer = root.AddComponent<ParticleColorChanger>();
+    changer.colorChanges.push_back({root.GetComponent<ParticleSystem>(), Gradient{}});
+}
+
 void Splat(GameObject& root) {
     root.AddChild("Decal").AddComponent<MeshRenderer>();
     root.AddComponent<BloodSplatEffect>();
@@ -42,8 +50,8 @@ KVL2_HIT_EFFECT("hit_effect_ice");
 KVL2_HIT_EFFECT("hit_effect_lightning");
 #undef KVL2_HIT_EFFECT
 
-KVL2_TEMPLATE("Particles/Hit/BloodEffect1", [](GameObject& root) { Blood<BloodEffectParticle>(root, false); });
-KVL2_TEMPLATE("Particles/Hit/BloodExplosion1", [](GameObject& root) { Blood<BloodEffectParticle>(root, true); });
+KVL2_TEMPLATE("Particles/Hit/BloodEffect1", [](GameObject& root) { OrganicBlood(root, false); });
+KVL2_TEMPLATE("Particles/Hit/BloodExplosion1", [](GameObject& root) { OrganicBlood(root, true); });
 KVL2_TEMPLATE("Particles/Hit/MechBloodEffect1", [](GameObject& root) { Blood<MechBloodEffectParticle>(root, false); });
 KVL2_TEMPLATE("Particles/Hit/MechBloodExplosion1",
               [](GameObject& root) { Blood<MechBloodEffectParticle>(root, true); });

@@ -9,10 +9,22 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SmoothTrail.h"
+#include "engine/scene/DescribedFields.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(WeaponTrail);
+
+KVL2_DESCRIBED_FIELDS(WeaponTrail, fields) {
+    using Modes = WeaponTrail::WeaponTrailModes;
+    static const std::pair<std::string_view, Modes> modes[] = {{"SmoothTrail", Modes::SmoothTrail},
+                                                               {"Particles", Modes::Particles}};
+    fields.Enum("Mode", &WeaponTrail::Mode, modes)
+        .Field("MainParticle", &WeaponTrail::MainParticle)
+        .Field("anim", &WeaponTrail::anim)
+        .Field("trail", &WeaponTrail::trail)
+        .Field("smoke", &WeaponTrail::smoke);
+}
 
 Vector3 WeaponTrail::DirectionAngles(const std::string& direction) {
     static const std::map<std::string, Vector3, std::less<>> angles = {

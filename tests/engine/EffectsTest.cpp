@@ -1,9 +1,11 @@
 #include "EngineTestSupport.h"
 #include "engine/object/Ref.h"
+#include "engine/render/ParticleColorChanger.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SmoothTrail.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Instantiate.h"
 
 namespace kvl::testing {
 namespace {
@@ -144,6 +146,31 @@ TEST_F(EffectsTest, AMovingTrailGainsPointsThatAgeOutAndClearEmptiesIt) {
     blade.transform().set_position({5, 0, 0});
     engine.RunFrames(1);
     EXPECT_EQ(trail.positionCount(), 0);
+}
+
+// Guards run-time recolouring: a copy's changer recolours the copy's own systems (not the template's), only
+// once its switch is set, takes its alpha from the alpha keys, and a change without a system is harmless.
+TEST_F(EffectsTest, AColorChangerRecoloursItsCopysSystemsWhenSwitched) {
+    GameObject& original = GameObject::Create("Burst");
+    original.SetActive(false);
+    ParticleSystem& own = original.AddComponent<ParticleSystem>();
+    auto& changer = original.AddComponent<ParticleColorChanger>();
+    changer.colorChanges.push_back({&own, Gradient{}});
+    changer.colorChanges.push_back({nullptr, Gradient{}});
+
+    GameObject& copy = Instantiate(original);
+    copy.SetActive(true);
+    auto* copied = copy.GetComponent<ParticleColorChanger>();
+    ASSERT_EQ(copied->colorChanges[0].target.get(), copy.GetComponent<ParticleSystem>());
+    copied->colorChanges[0].customGradient.SetKeys({{Color(0, 1, 0, 1), 0}}, {{0.5f, 0}});
+    engine.RunFrames(1);
+    EXPECT_EQ(copy.GetComponent<ParticleSystem>()->main.startColor, Color(1, 1, 1, 1));
+
+    copied->apply = true;
+    engine.RunFrames(1);
+    EXPECT_FALSE(copied->apply);
+    EXPECT_EQ(copy.GetComponent<ParticleSystem>()->main.startColor, Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(own.main.startColor, Color(1, 1, 1, 1));
 }
 
 }  // namespace

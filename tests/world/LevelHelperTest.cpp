@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,11 +225,9 @@ class TrailTest : public EngineTest {
 protected:
     testing::StateGuard guard_;
 
-    TrailTest() {
-        for (const char* path : {"Trails/slash_medium_enemy", "Trails/slash_heavy_enemy", "Trails/slash_medium_fire"})
-            Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<WeaponTrail>(); });
-    }
-    ~TrailTest() override { Resources::UnloadAll(); }
+    // The game ships every trail; this folder holds three of them, so that the hero's heavy fire trail is missing.
+    TrailTest() { Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    ~TrailTest() override { Resources::SetAssetsRoot({}); }
 };
 
 // Guards the swing trails: old trails go, an enemy's weapon gets the "_enemy" pair whatever its element, the

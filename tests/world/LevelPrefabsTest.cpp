@@ -234,6 +234,7 @@ TEST_F(PreparationsTest, WeaponAndToolMounting) {
     bow->EquipmentSubCategory = Sub::Bow;
     bow->EquipmentType = ZTConsts::EquipCardTypes::FantasyBow;
     bow->EquipVariant = 1;
+    bow->RangedStats.ProjectileStats.ProjectileType = "ArrowStd";
     WeaponController* ranged = LevelHelper::MountWeapon(record, model, nullptr, "RHand", bow, true, true);
     ASSERT_NE(ranged, nullptr);
     EXPECT_FALSE(ranged->HandPosition);
