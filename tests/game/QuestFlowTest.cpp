@@ -119,12 +119,16 @@ protected:
     }
 };
 
+class QuestPlayTest : public QuestFlowTest, public ::testing::WithParamInterface<float> {};
+
 // Guards against a quest whose tasks do not complete by trigger, kill and arrival, are not recorded and saved
-// in order, leave their markers behind, or open the quest-completed window more than once.
-TEST_F(QuestFlowTest, AQuestPlaysThroughTriggerKillsAndArrivalAndIsRecordedInOrder) {
+// in order, leave their markers behind, or open the quest-completed window more than once; at the normal
+// speed and at the auto-play speed.
+TEST_P(QuestPlayTest, AQuestPlaysThroughTriggerKillsAndArrivalAndIsRecordedInOrder) {
     PlayQuestFrom("SCI_P01", 6);
     GameScene* scene = TravelToSlotLocation();
     ASSERT_NE(scene, nullptr);
+    Time::set_timeScale(GetParam());
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "SCI_P01_01_AlienPlanet");
     ASSERT_TRUE(scene->heroController);
     ASSERT_TRUE(scene->activeTaskController);
@@ -191,6 +195,8 @@ TEST_F(QuestFlowTest, AQuestPlaysThroughTriggerKillsAndArrivalAndIsRecordedInOrd
     for (const auto& task : filed.Tasks) recorded.push_back(task->TaskId);
     EXPECT_EQ(recorded, (std::vector<int>{6, 7, 8}));
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, QuestPlayTest, ::testing::Values(1.0f, 12.0f));
 
 // Guards against a task object's name that crashes the scene or binds the wrong task.
 TEST(QuestTaskSeqTest, TheSequenceIsTheDecimalNumberAfterTheLastUnderscore) {
