@@ -8,6 +8,7 @@
 
 #include "characters/CharsRegionSpawner.h"
 #include "characters/EnemyController.h"
+#include "characters/RegionTriggerController.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
@@ -497,6 +498,56 @@ TEST_F(QuestFlowTest, GameOverHappensOnce) {
     scene.ActiveTaskPanel_TimerExpired();
     EXPECT_EQ(scene.gameOverPanel->Shows, 1);
     EXPECT_EQ(scene.gameOverPanel->Message, ZRes::GetString("gameTooLate"));
+}
+
+}  // namespace
+}  // namespace kvl::testing
+
+namespace kvl::testing {
+namespace {
+
+// Guards against a trigger that reports objects off its mask, reports again after a handled entry, or stops
+// reporting a task's entries: the task's handler answers false, so an offer reports every entry while a
+// completed task drops its repeats.
+TEST_F(QuestFlowTest, TriggersLatchOnlyOnAHandledEntryAndTasksReportAsTheirStateAllows) {
+    GameObject& hero = GameObject::Create("HeroBody");
+    hero.set_layer(ZTContext::Layers::Hero);
+    auto& heroCollider = hero.AddComponent<BoxCollider>();
+    GameObject& other = GameObject::Create("Crate");
+    auto& otherCollider = other.AddComponent<BoxCollider>();
+
+    GameObject& area = GameObject::Create("Area");
+    auto& trigger = area.AddComponent<RegionTriggerController>().SetMask(ZTContext::Layers::HeroMask);
+    int entries = 0;
+    bool handled = false;
+    trigger.TriggerEnterered.Add([&](GameObject& own, Collider&) {
+        EXPECT_EQ(&own, &area);
+        ++entries;
+        return handled;
+    });
+    trigger.OnTriggerEnter(otherCollider);
+    trigger.OnTriggerEnter(heroCollider);
+    trigger.OnTriggerEnter(heroCollider);
+    EXPECT_EQ(entries, 2);
+    handled = true;
+    trigger.OnTriggerEnter(heroCollider);
+    trigger.OnTriggerEnter(heroCollider);
+    EXPECT_EQ(entries, 3);
+    trigger.ResetTriggerEntered();
+    trigger.OnTriggerEnter(heroCollider);
+    EXPECT_EQ(entries, 4);
+
+    GameObject& taskObject = GameObject::Create("Task_0");
+    auto& task = taskObject.AddComponent<QuestTaskController>();
+    int reports = 0;
+    task.TaskCompleted += [&](QuestTaskController&, Completion, bool, bool) { ++reports; };
+    task.IsCompleted = true;
+    task.HandleTaskCompleted(Completion::Trigger);
+    EXPECT_EQ(reports, 0);
+    task.IsQuestActivator = true;
+    task.HandleTaskCompleted(Completion::Trigger);
+    task.HandleTaskCompleted(Completion::Trigger);
+    EXPECT_EQ(reports, 2);
 }
 
 }  // namespace
