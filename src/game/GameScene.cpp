@@ -345,12 +345,6 @@ void GameScene::UpdateHudWayfinderElements() {
 
 void GameScene::HeroKilled() { ShowGameOver(); }
 
-void GameScene::ShowGameOver() {
-    if (GameStatus == GameStatuses::GameOver) return;
-    GameStatus = GameStatuses::GameOver;
-    if (gameOverPanel) gameOverPanel->Show();
-}
-
 bool GameScene::CanLeaveFor(const std::string& locationId) {
     const bool duringFirstFrame = !firstFrameDone_ || Time::frameCount() == firstFrame_;
     if (!duringFirstFrame || locationId != SceneLocationId()) return true;

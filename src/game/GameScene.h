@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,17 +13,19 @@
 #include "characters/EnemyController.h"
 #include "characters/GuardsManager.h"
 #include "characters/HeroController.h"
-#include "engine/math/Vector3.h"
-#include "engine/object/Behaviour.h"
 #include "core/ZTConsts.h"
 #include "engine/extras/FloatingTextPopup.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Light.h"
+#include "engine/runtime/Routine.h"
 #include "engine/ui/UIWindowManager.h"
+#include "game/QuestController.h"
+#include "game/QuestTaskController.h"
 #include "hud/AutoReturnToBasePanel.h"
 #include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
-#include "rules/CombatHandlerResult.h"
 #include "hud/FacebookRewardPanel.h"
 #include "hud/GameActionsPanel.h"
 #include "hud/GameActiveTaskInfoPanel.h"
@@ -42,6 +45,7 @@
 #include "hud/WorldMapWindow.h"
 #include "minigames/VehicleChaseQuestEngine.h"
 #include "minigames/VehicleEscapeQuestEngine.h"
+#include "rules/CombatHandlerResult.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/Hero.h"
 #include "rules/LocationCharsInfo.h"
@@ -62,6 +66,10 @@ namespace kvl {
 
 class AudioClip;
 class Camera;
+class Cutscene;
+struct CutsceneEventArgs;
+class DialoguesEngine;
+class QuestDialogueAnswer;
 class CharBaseController;
 class GameCardSpell;
 class GameObject;
@@ -209,9 +217,7 @@ public:
     virtual float ChractersScaleFactor() const { return 1; }
 
     // ---- handlers a location may replace ----
-    virtual void ActiveTaskPanel_TimerExpired() {}
     virtual void ZTestStart() {}
-    virtual void ActivateCurrentTaskObjects() {}
     virtual void InitQualitySettings();
     virtual void HeroKilled();
     virtual void SetGameTimePaused(bool paused);
@@ -243,11 +249,127 @@ public:
     void SetGamePaused(bool paused, bool pauseMusic);
     /// Places every task marker still there for this frame.
     void UpdateHudWayfinderElements();
-    /// Game over, once.
-    void ShowGameOver();
     /// Whether a leave for the location may go on. A leave asked during the scene's first frame for its own
     /// location would load this very scene again, whose first frame asks again: it is refused (logged once).
     bool CanLeaveFor(const std::string& locationId);
+
+    // ---- quests and the task flow ----
+    using Answer = std::shared_ptr<QuestDialogueAnswer>;
+    /// The end of a task's dialogue: (quest, task, given answer, is quest activator, is accepted).
+    using DialogueCompletedHandler =
+        std::function<void(std::shared_ptr<QuestInfo>, std::shared_ptr<QuestTaskInfo>, Answer, bool, bool)>;
+    std::vector<Ref<QuestController>> questControllers;
+    Ref<QuestController> activeQuestController;
+    Ref<QuestTaskController> activeTaskController;
+    Ref<QuestTaskController> activatorTaskController;
+    Ref<QuestTaskController> dialogueTaskController;
+    DialogueCompletedHandler dialogueCompletedDelegate;
+    bool dialogueIsQuestActivator = false;
+    Ref<DialoguesEngine> currentDialogue;
+    std::string currentCutsceneName;
+    Ref<Cutscene> currentCutscene;
+    Ref<QuestTaskController> cutsceneTaskController;
+
+    // Set-up and activation.
+    /// Binds the level's quest objects to the definitions: on the first frame.
+    void InitQuestObjects();
+    /// Shows the objects, markers, boss panel and chase engines of the slot's active task.
+    virtual void ActivateCurrentTaskObjects();
+    /// The markers of the active situation, made anew.
+    void InitNavigationTasksMarkers();
+    void CheckBossTaskActivated();
+    void CheckChaseVehicleTaskActivated();
+    /// Hides the quests that have become completed in the slot.
+    void UpdateCompletedQuests();
+    /// On creation, during an alternate-world quest: the return timer, and the level's usual objects off.
+    void InitAlternateWorldQuest();
+    /// On the first frame, during a mercenary, act-5 or alternate-world quest: its final task completes.
+    void CheckSpecialQuestsComplete();
+
+    // The completion road.
+    /// Completes the active task: through its controller, or recorded directly without one.
+    virtual void CompleteCurrentTask(bool isCompletedOnStart, ZTConsts::QuestTaskCompletionTypes completionType);
+    /// A task controller reports its completion: its cutscene, its dialogue, or the record at once.
+    virtual void QuestTask_TaskCompleted(QuestTaskController& controller,
+                                         ZTConsts::QuestTaskCompletionTypes completionType, bool isQuestActivator,
+                                         bool isCompletedOnStart);
+    /// Blocks the input and fades to the task's dialogue, whose end calls the handler.
+    bool StartCharsDialogue(QuestTaskController& controller, DialogueCompletedHandler completionHandler,
+                            bool isQuestActivator, bool activatePlayerCamera, bool skipFadeIn);
+    /// Whether the dialogue's answer completes the task, and then the record.
+    void TaskCompletedDialogue_DialogueCompleted(std::shared_ptr<QuestInfo> quest, std::shared_ptr<QuestTaskInfo> task,
+                                                 Answer givenAnswer, bool isQuestActivator, bool isAccepted);
+    /// Records the active task (or begins the offered side quest) and moves on to the next task.
+    virtual void TaskCompleted(bool isQuestActivator, Answer givenAnswer);
+    /// The finished task's collected objects stay in the level when its object is hidden.
+    void DestroyPickablesDelayed();
+    /// A quest ended: the quest-completed window after 0.1 s, and the completed quests hidden.
+    virtual void HandleQuestCompleted(std::shared_ptr<ZTConsts::TaskCompletedResult> result);
+    /// The player closed the quest-completed window.
+    virtual void QuestCompletedPanel_WindowClosed(std::shared_ptr<ZTConsts::TaskCompletedResult> result);
+    /// A location may take the moment after a primary quest over; false by default.
+    virtual bool PrimaryQuestCompleted(bool isLevelUp) {
+        (void)isLevelUp;
+        return false;
+    }
+    /// The level-up effect, panel and sound.
+    void HandleLevelUp();
+    /// The level-up help on the hero-management button, while it is due.
+    void CheckGameHighlightHelp(float delay);
+    /// Completes a task that completes by itself here (on start, or on arrival), at once or after the delay.
+    void CheckAutoCompleteQuests(float delay);
+    /// The automatic completion after the delay, with the controls held meanwhile.
+    Routine CompleteCurrentTaskDelayed(float delay, bool isCompletedOnQuestStart);
+
+    // Counters, kills, vehicles.
+    /// One more for the active task's counter; the full count completes it.
+    void IncreaseTaskQuantity(int itemCounterId);
+    /// After every enemy death: the boss or area task, and the location's last enemy.
+    void CheckKillTaskCompleted(EnemyController& killedEnemy);
+    /// Whether any of the groups holds a living enemy or still spawns or refills one.
+    bool HasEnemiesAlive(const std::vector<Ref<CharsRegionSpawner>>& enemyGroups);
+    /// Whether any enemy below the scene lives or a group below it still spawns.
+    bool HasEnemiesAlive();
+    bool HasEnemiesAlive(GameObject& container);
+    /// After the hero entered a vehicle or a boat.
+    void CheckVehicleEnterTasks();
+    void CheckBoatEnterTasks();
+
+    // Timers, special quests, reload and game over.
+    void CheckTeleportTaskCompleted();
+    void CheckMercenaryAutoReturnToBase();
+    void CheckAct5AutoReturnToBase();
+    /// Leaves for the slot's location through the loading scene.
+    void ReloadGameScene(bool skipFadeIn);
+    /// Game over with the message, once.
+    void ShowGameOver(const std::string& message = "", bool allowHeroRevive = true);
+    /// The active task's time ran out: game over.
+    virtual void ActiveTaskPanel_TimerExpired();
+
+    // Dialogues and cutscenes of tasks.
+    void DialogueFader_FadeInCompleted();
+    void DialogueFader_FadeOutCompleted();
+    void Dialogue_DialogueCompleted(std::shared_ptr<QuestInfo> quest, std::shared_ptr<QuestTaskInfo> task,
+                                    Answer givenAnswer, bool isQuestActivator, bool isAccepted);
+    /// Plays the task's cutscene behind a fade; throws when the level has no cutscene of that name.
+    virtual void StartCutscene(QuestTaskController& controller, bool skipFadeIn);
+    void CutsceneFader_FadeInCompleted();
+    virtual void PlayCutScene(Cutscene& cutscene);
+    virtual void Cs_CutsceneFinished(Cutscene& sender, const CutsceneEventArgs& args);
+
+    // The least of the scene's music, exit and input handling the task flow needs.
+    void PlayMusic(const std::vector<std::shared_ptr<const AudioClip>>& clips, bool skipFadeIn, bool skipFadeOutBg);
+    void StopForegroundMusic();
+    /// The music of a quest or task that becomes active: its own clips, else, when asked, none at once.
+    void PlayActivationMusic(const std::vector<std::shared_ptr<const AudioClip>>& clips, bool returnToBgMusicImmediate);
+    /// The definition of the slot's active task; null without one.
+    static std::shared_ptr<QuestTaskInfo> ActiveTaskInfo();
+    /// Leaves the game: music stopped, interaction off, every routine and tween of the scene stopped.
+    void ExitGame(bool navigateBack, bool showInterstitial);
+    /// The player's input, the game camera and the HUD extras on or off.
+    void EnableUserIteraction(bool input, bool gameCamera, bool extras);
+    virtual void AutoReturnToRealWorldPanel_TimerExpired();
+    virtual void AutoReturnToBasePanel_TimerExpired();
 
     // ---- creation, services, HUD and camera ----
     void InitSceneObjects();
@@ -314,7 +436,6 @@ private:
     void InitLights();
     // The first frame.
     void PlayBackgroundMusic();
-    void InitQuestObjects() {}
     void InitHero();
     void InitAllies() {}
     void InitEnemies();
@@ -323,13 +444,10 @@ private:
     void PrepareCutscenesAndDialogues();
     void InitFocusObjects() {}
     void InitUI();
-    void CheckSpecialQuestsComplete() {}
     void InitMercenaryBoard() {}
     void RestoreSavedStatus();
     void InitNavigationMarkers();
     void SetCharactersPosition();
-    void CheckAutoCompleteQuests(float delay) { (void)delay; }
-    void InitAlternateWorldQuest() {}
     // Each frame.
     void UpdateVehicleEnterExit() {}
     bool IsBackKeyBlocked() const;
@@ -341,6 +459,9 @@ private:
     int firstFrame_ = -1;
     bool firstFrameDone_ = false;
     bool selfLeaveRefused_ = false;
+    EventToken cutsceneFinishedToken_;
+    Routine ShowQuestCompletedDelayed(std::shared_ptr<ZTConsts::TaskCompletedResult> result);
+    Routine CheckGameHighlightHelpDelayed(float delay);
     std::vector<CharacterDeath> deaths_;
     std::vector<EntryCall> entryCalls_;
     std::vector<std::string> startupSteps_;

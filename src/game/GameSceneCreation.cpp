@@ -67,6 +67,7 @@ void GameScene::InitSceneObjects() {
     windowManager = FindInLoadedScenes<UIWindowManager>();
     if (!windowManager) windowManager = &gameObject().AddComponent<UIWindowManager>();
     // The activation helpers of level objects run here (steps of the level world) once they exist.
+    Step("CheckActiveObjectsDependingOnQuest");
     CheckActiveObjectsDependingOnQuest();
     InitCameraObject();
     InitFloatingTexts();
@@ -105,7 +106,7 @@ void GameScene::InitSceneObjects() {
     }
 }
 
-void GameScene::CheckActiveObjectsDependingOnQuest() { Step("CheckActiveObjectsDependingOnQuest"); }
+void GameScene::CheckActiveObjectsDependingOnQuest() {}
 
 void GameScene::InitCameraObject() {
     Step("Camera");
@@ -224,7 +225,12 @@ void GameScene::InitHudPanels() {
     questCompletedPanel = LookUp<GameQuestCompleted>(root);
     if (!questCompletedPanel)
         questCompletedPanel = LevelPrefabs::CreateInstance<GameQuestCompleted>(kUI, "Canvas_QuestCompleted", self);
-    if (questCompletedPanel) questCompletedPanel->gameObject().SetActive(true);
+    if (questCompletedPanel) {
+        questCompletedPanel->gameObject().SetActive(true);
+        questCompletedPanel->WindowClosed += [scene = Ref<GameScene>(this)](auto result) {
+            if (scene) scene->QuestCompletedPanel_WindowClosed(std::move(result));
+        };
+    }
     inventoryDlg = LookUp<GameInventoryWindow>(root);
     if (!inventoryDlg)
         inventoryDlg = LevelPrefabs::CreateUIInstance<GameInventoryWindow>(kUI, self, 700, "CanvasInventory", false);

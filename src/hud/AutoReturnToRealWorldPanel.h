@@ -2,6 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
 
 namespace kvl {
 
@@ -10,6 +11,14 @@ namespace kvl {
 class AutoReturnToRealWorldPanel : public Behaviour {
 public:
     Event<> TimerExpired;
+
+    /// Shows the panel counting the seconds down.
+    void Activate(float seconds) {
+        Seconds = seconds;
+        gameObject().SetActive(true);
+    }
+
+    float Seconds = 0;  // the countdown last started
 };
 
 }  // namespace kvl

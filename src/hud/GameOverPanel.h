@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
 
@@ -17,6 +19,17 @@ public:
 
     /// Opens the window.
     void Show() { isOpen_ = true; }
+    /// Opens the window with the message, offering the hero's revive when allowed.
+    void Show(const std::string& message, bool allowHeroRevive) {
+        Message = message;
+        AllowHeroRevive = allowHeroRevive;
+        ++Shows;
+        Show();
+    }
+
+    std::string Message;  // the message last shown
+    bool AllowHeroRevive = false;
+    int Shows = 0;
     /// Whether the window is open.
     bool IsOpen() const { return isOpen_; }
 

@@ -1,10 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
 
-// The running vehicle chase or follow task of a location. A stand-in until the mini-games land.
-class VehicleChaseQuestEngine : public Behaviour {};
+class GameScene;
+class QuestTaskController;
+class QuestTaskStatus;
+class BaseVehicleController;
+
+// The running vehicle chase task of a location. A stand-in until the mini-games land: it logs and does nothing.
+class VehicleChaseQuestEngine : public Behaviour {
+public:
+    /// Starts the task's engine for the scene, the active task and its controller.
+    void Initialize(GameScene& scene, std::shared_ptr<QuestTaskStatus> task, QuestTaskController& controller);
+    /// Ends the engine's task.
+    void TaskCompleted();
+    /// The vehicle being chased or escaped from; null until the vehicles land.
+    BaseVehicleController* EnemyVehicle() const { return nullptr; }
+};
 
 }  // namespace kvl

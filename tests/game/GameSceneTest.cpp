@@ -99,7 +99,8 @@ TEST_F(LocationPlayTest, ASlotsLocationLoadsThroughTheLoadingSceneAndStartsInOrd
     EXPECT_EQ(scene->music->gameObject().scene(), scene->gameObject().scene());
     EXPECT_EQ(scene->music->gameObject().name(), "GameMusic");
     EXPECT_FALSE(scene->enemyInfoPanel->gameObject().activeInHierarchy());
-    EXPECT_FALSE(scene->activeTaskPanel->gameObject().activeInHierarchy());
+    // The slot has an active task, which the task panel shows once the task objects are activated.
+    EXPECT_TRUE(scene->activeTaskPanel->gameObject().activeInHierarchy());
 
     struct Overlay {
         const char* name;

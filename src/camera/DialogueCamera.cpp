@@ -1,0 +1,16 @@
+#include "camera/DialogueCamera.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/DescribedFields.h"
+#include "engine/scene/Resources.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(DialogueCamera);
+KVL2_DESCRIBED_FIELDS(DialogueCamera, fields) { fields.Field("CameraId", &DialogueCamera::CameraId); }
+
+// The camera a task gets when it has dialogue lines and no camera of its own.
+KVL2_TEMPLATE("GameScene/Quests/DialogueCamera", [](GameObject& root) { root.AddComponent<DialogueCamera>(); });
+
+}  // namespace kvl
