@@ -250,7 +250,7 @@ void PhysicsWorld::Impl::CollectCollisionPairs(PairTable& out) {
             if (!Listens(*ca) && !Listens(*cb)) continue;
             PairKey key = KeyOf(ca->id, cb->id);
             bool fresh = false;
-            PairState& p = out.Upsert(key, fresh);
+            PairState& p = out.Gather(key, fresh);
             ColliderRec* lo = ca->id < cb->id ? ca : cb;
             ColliderRec* hi = lo == ca ? cb : ca;
             if (fresh) {
@@ -275,6 +275,7 @@ void PhysicsWorld::Impl::CollectCollisionPairs(PairTable& out) {
             p.fromB.impulse -= towardA * pt.getAppliedImpulse();
         }
     }
+    out.Sort();
 }
 
 namespace {
@@ -327,6 +328,9 @@ void PhysicsWorld::DispatchCallbacks() {
     w.CollectCollisionPairs(collisions);
 
     std::vector<CallbackEvent> exits, enters, stays;
+    exits.reserve(2 * (w.triggerPairs.size() + w.collisionPairs.size()));
+    enters.reserve(2 * (triggers.size() + collisions.size()));
+    stays.reserve(2 * (triggers.size() + collisions.size()));
     auto triggerFirst = [](const PairState& p) {
         // Within a pair the trigger's side hears first.
         return !(p.a && p.a->isTrigger()) && p.b && p.b->isTrigger();
@@ -338,8 +342,8 @@ void PhysicsWorld::DispatchCallbacks() {
             if (sideA ? !toA : !toB) return;
             CallbackEvent e{phase, trigger, sideA ? p.a : p.b, sideA ? p.b : p.a, {}};
             // A stay nobody hears is still counted, but its contacts are not copied.
-            bool heard = phase != Phase::Stay || !e.receiver || HearsStays(w, *e.receiver, trigger);
-            if (!trigger && heard) e.collision = sideA ? p.fromA : p.fromB;
+            if (!trigger && (phase != Phase::Stay || !e.receiver || HearsStays(w, *e.receiver, trigger)))
+                e.collision = sideA ? p.fromA : p.fromB;
             if (phase == Phase::Exit) e.collision.contacts.clear();
             list.push_back(std::move(e));
         };
@@ -421,11 +425,10 @@ void PhysicsWorld::DispatchCallbacks() {
         }
         if (entering) w.pendingEnters.erase(key);
     };
-    // All exits, then all enters, then all stays; trigger pairs before collision pairs, by ids.
-    for (auto* list : {&exits, &enters, &stays}) {
-        std::stable_partition(list->begin(), list->end(), [](const CallbackEvent& e) { return e.trigger; });
+    // All exits, then all enters, then all stays; trigger pairs before collision pairs (compared first above),
+    // by ids.
+    for (auto* list : {&exits, &enters, &stays})
         for (CallbackEvent& e : *list) deliver(e);
-    }
     w.pendingEnters.clear();
 }
 

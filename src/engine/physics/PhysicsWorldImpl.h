@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -123,23 +124,25 @@ public:
     const PairKey& KeyAt(std::size_t i) const { return entries_[i].key; }
     /// The record at a place in key order.
     PairState& At(std::size_t i) { return records_[entries_[i].record]; }
-    /// The record of a key, or null.
-    PairState* Find(PairKey key) {
-        auto it = LowerBound(key);
-        return it != entries_.end() && it->key == key ? &records_[it->record] : nullptr;
-    }
     /// The place of a key in key order, or size() when it is not held.
     std::size_t Place(PairKey key) {
         auto it = LowerBound(key);
         return it != entries_.end() && it->key == key ? static_cast<std::size_t>(it - entries_.begin()) : size();
     }
-    /// The record of a key, added empty (in key order) when there was none; `fresh` tells which.
-    PairState& Upsert(PairKey key, bool& fresh) {
-        auto it = LowerBound(key);
-        fresh = it == entries_.end() || it->key != key;
-        if (!fresh) return records_[it->record];
-        entries_.insert(it, {key, static_cast<std::uint32_t>(records_.size())});
-        return records_.emplace_back();
+    /// The record of a key among those added since the last Clear, appended empty (out of key order until the
+    /// next Sort) when there was none; `fresh` tells which. The points of one pair mostly come in a row.
+    PairState& Gather(PairKey key, bool& fresh) {
+        if (!entries_.empty() && entries_.back().key == key) {
+            fresh = false;
+            return records_[entries_.back().record];
+        }
+        auto [it, added] =
+            gathered_.try_emplace(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.first)) << 32 |
+                                      static_cast<std::uint32_t>(key.second),
+                                  static_cast<std::uint32_t>(records_.size()));
+        fresh = added;
+        if (!added) return records_[it->second];
+        return Append(key);
     }
     /// Whether a key is held, while only the first `sorted` keys are in key order (appends follow them).
     bool Contains(PairKey key, std::size_t sorted) const {
@@ -168,6 +171,7 @@ public:
     void Clear() {
         entries_.clear();
         records_.clear();
+        gathered_.clear();
     }
 
 private:
@@ -181,6 +185,7 @@ private:
     }
     std::vector<Entry> entries_;
     std::vector<PairState> records_;  // in the order of adding; erased pairs leave theirs until the next Clear
+    std::unordered_map<std::uint64_t, std::uint32_t> gathered_;  // key → record, for Gather
 };
 
 // Dynamics pairs never involve triggers (they are found by our own bookkeeping) and never join two objects
@@ -319,15 +324,18 @@ struct PhysicsWorld::Impl {
         const GameObject* bodyObject =
             rec.attached && &rec.attached->gameObject() != &o ? &rec.attached->gameObject() : nullptr;
         std::uint64_t stamp = o.componentsStamp() * 1000003u + (bodyObject ? bodyObject->componentsStamp() : 0);
-        if (stamp != rec.listenersStamp || bodyObject != rec.listenersBodyObject) {
-            rec.listenersStamp = stamp;
-            rec.listenersBodyObject = bodyObject;
-            rec.listeners.clear();
-            for (Behaviour* b : o.GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
-            if (bodyObject)
-                for (Behaviour* b : bodyObject->GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
-        }
+        if (stamp != rec.listenersStamp || bodyObject != rec.listenersBodyObject)
+            FindListeners(rec, o, bodyObject, stamp);
         return rec.listeners;
+    }
+    static void FindListeners(ColliderRec& rec, const GameObject& o, const GameObject* bodyObject,
+                              std::uint64_t stamp) {
+        rec.listenersStamp = stamp;
+        rec.listenersBodyObject = bodyObject;
+        rec.listeners.clear();
+        for (Behaviour* b : o.GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
+        if (bodyObject)
+            for (Behaviour* b : bodyObject->GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
     }
     // Whether any behaviour hears this collider's callbacks; pairs nobody hears are not tracked.
     static bool Listens(ColliderRec& rec) { return !Listeners(rec).empty(); }
