@@ -8,6 +8,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/scene/Instantiate.h"
 
 namespace kvl::testing {
 namespace {
@@ -148,6 +149,33 @@ TEST_F(MotorTest, ACarSettlesOnFourWheelsAndMeetsNoTyreForce) {
     engine.RunFor(1);
     EXPECT_NEAR(rb.velocity().x, 3, 0.05f);
     EXPECT_NEAR(rb.velocity().z, 2, 0.05f);
+}
+
+// Guards the wheel's kept pose: its ray starts from where the wheel is now after its car is teleported, the
+// wheel is moved on the car or its centre changes, and a copy of the car casts from its own place.
+TEST_F(MotorTest, AWheelCastsFromWhereItIsNow) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& car = Box("Car", {0, 1, 0}, {1.8f, 0.5f, 4});
+    Body(car, 1200, false, true);
+    GameObject& wheel = car.AddChild("Wheel");
+    wheel.transform().set_localPosition({0, -0.6f, 0});
+    auto& wc = wheel.AddComponent<WheelCollider>();
+    wc.radius = 0.35f;  // the ray reaches 0.65 below the wheel's centre, 0.3 of it suspension
+    Steps(1);
+    EXPECT_NEAR(wc.compression(), 0.25f, 1e-4f);
+    car.transform().set_position({0, 1.1f, 0});
+    Steps(1);
+    EXPECT_NEAR(wc.compression(), 0.15f, 1e-4f);
+    wheel.transform().set_localPosition({0, -0.65f, 0});
+    Steps(1);
+    EXPECT_NEAR(wc.compression(), 0.2f, 1e-4f);
+    wc.center = {0, -0.05f, 0};
+    Steps(1);
+    EXPECT_NEAR(wc.compression(), 0.25f, 1e-4f);
+    GameObject& copy = Instantiate(car, Vector3(5, 1.2f, 0), Quaternion::identity);
+    Steps(1);
+    EXPECT_NEAR(copy.GetComponentInChildren<WheelCollider>()->compression(), 0.15f, 1e-4f);
+    EXPECT_NEAR(wc.compression(), 0.25f, 1e-4f);
 }
 
 // Guards buoyancy: a half-dense box floats half under, stays put when kinematic and sinks without buoyancy.

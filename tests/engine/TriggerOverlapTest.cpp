@@ -74,6 +74,35 @@ TEST_F(TriggerOverlapTest, ShapesOverlapATriggerWhole) {
     EXPECT_EQ(Hooks(*journal).substr(0, 2), "TE");
 }
 
+// Guards the overlap test of two boxes against the iteration it once relied on alone, which took these pairs
+// of turned boxes, overlapping by 7 to 39 cm, for apart: the zone hears the box come in and stay.
+TEST_F(TriggerOverlapTest, TurnedBoxesThatOverlapAreInside) {
+    struct Case {
+        Vector3 zoneSize;
+        float zoneYaw;
+        Vector3 boxSize;
+        float boxYaw;
+        Vector3 boxAt;
+    };
+    const Case cases[] = {
+        {{3.9f, 3.8f, 1}, 182, {2.7f, 4, 1.3f}, 340, {-0.44f, -0.37f, 1.22f}},
+        {{1.2f, 2.4f, 2.9f}, 238, {1, 3.7f, 0.2f}, 314, {-0.24f, -0.91f, 0.72f}},
+        {{2.7f, 2.9f, 1.3f}, 205, {1.2f, 3.5f, 3.2f}, 129, {0.28f, -0.88f, 1.55f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.boxAt.z));
+        GameObject& zone = Box("Zone", {0, 0, 0}, c.zoneSize, true);
+        zone.transform().set_rotation(Quaternion::Euler(0, c.zoneYaw, 0));
+        auto journal = Listen(zone);
+        GameObject& box = Box("Box", c.boxAt, c.boxSize);
+        box.transform().set_rotation(Quaternion::Euler(0, c.boxYaw, 0));
+        Body(box, 1, false, true);
+        Steps(3);
+        EXPECT_EQ(Hooks(*journal), "TE TS TS");
+        DestroyEverything();
+    }
+}
+
 // Guards thin triggers against the phase of the frames: a 2 cm zone is heard once in and once out by every
 // mover, whatever its step length and wherever its steps fall, at time scale 1 and 12.
 TEST_F(TriggerOverlapTest, AThinTriggerIsCrossedOnceAtEveryMoveLength) {

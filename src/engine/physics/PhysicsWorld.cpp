@@ -13,7 +13,9 @@ bool PairCandidateFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroad
     auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
     if (a->getUserIndex() == kQueryObject || b->getUserIndex() == kQueryObject) return false;
     if (!a->hasContactResponse() || !b->hasContactResponse()) {
-        world->triggerCandidates.emplace(std::min(a, b), std::max(a, b));
+        world->freshCandidates.emplace_back(std::min(a, b), std::max(a, b));
+        // Moves without steps (a paused game) report the same pairs again and again: keep them few.
+        if (world->freshCandidates.size() > 4096 + 2 * world->triggerCandidates.size()) world->MergeFreshCandidates();
         return false;
     }
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;

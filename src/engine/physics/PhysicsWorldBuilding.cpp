@@ -94,6 +94,10 @@ void PhysicsWorld::Impl::BuildShape(ColliderRec& rec) {
             break;
     }
     if (!shape) shape = std::make_unique<btEmptyShape>();
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 extent = hi - lo;
+    rec.sweepReach = 0.5f * extent[extent.minAxis()];
     shape->setUserPointer(&rec);
     shape->setUserIndex(rec.id);
     rec.shape = std::move(shape);

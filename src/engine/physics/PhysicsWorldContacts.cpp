@@ -55,6 +55,68 @@ ColliderRec* TriggerOf(const btCollisionObject* obj) {
     return rec->isTrigger && rec->object.get() == obj ? rec : nullptr;
 }
 
+// What separating axes can tell of two boxes for certain, before GJK is asked.
+enum class BoxVerdict { Apart, Touching, Unsure };
+
+// Two boxes by their fifteen separating axes. Apart where even the whole boxes stand further apart along an
+// axis than the overlap tolerance; touching where even their cores (the boxes less their margins, which GJK
+// measures) overlap along every axis. Each verdict keeps a margin of certainty far above GJK's own accuracy,
+// so it is the verdict GJK would give; in the band between, and along edge pairs too near parallel to measure,
+// it is unsure.
+BoxVerdict BoxesMeet(const btBoxShape& a, const btTransform& pa, const btBoxShape& b, const btTransform& pb) {
+    constexpr float kSure = 1e-3f;
+    const btVector3 fullA = a.getHalfExtentsWithMargin(), fullB = b.getHalfExtentsWithMargin();
+    const btVector3 coreA = a.getHalfExtentsWithoutMargin(), coreB = b.getHalfExtentsWithoutMargin();
+    const btMatrix3x3& A = pa.getBasis();
+    const btMatrix3x3& B = pb.getBasis();
+    const btVector3 d = pb.getOrigin() - pa.getOrigin();
+    float r[3][3], absR[3][3], t[3];
+    for (int i = 0; i < 3; ++i) {
+        btVector3 ai = A.getColumn(i);
+        t[i] = d.dot(ai);
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = ai.dot(B.getColumn(j));
+            absR[i][j] = std::fabs(r[i][j]);
+        }
+    }
+    bool deep = true;
+    // One axis, its length, the centres' distance along it and each box's reach, whole and core.
+    auto apart = [&](float length, float distance, float reachFull, float reachCore) {
+        if (distance - reachFull > (kOverlapTolerance + kSure) * length) return true;
+        if (reachCore - distance <= kSure * length) deep = false;
+        return false;
+    };
+    for (int i = 0; i < 3; ++i) {
+        float full = fullA[i] + fullB[0] * absR[i][0] + fullB[1] * absR[i][1] + fullB[2] * absR[i][2];
+        float core = coreA[i] + coreB[0] * absR[i][0] + coreB[1] * absR[i][1] + coreB[2] * absR[i][2];
+        if (apart(1, std::fabs(t[i]), full, core)) return BoxVerdict::Apart;
+    }
+    for (int j = 0; j < 3; ++j) {
+        float full = fullB[j] + fullA[0] * absR[0][j] + fullA[1] * absR[1][j] + fullA[2] * absR[2][j];
+        float core = coreB[j] + coreA[0] * absR[0][j] + coreA[1] * absR[1][j] + coreA[2] * absR[2][j];
+        if (apart(1, std::fabs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]), full, core)) return BoxVerdict::Apart;
+    }
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float length = std::sqrt(std::max(0.0f, 1 - r[i][j] * r[i][j]));
+            if (length == 0) continue;  // parallel edges: the face axes stand for this one
+            if (length < 1e-2f) {
+                deep = false;  // too near parallel to measure
+                continue;
+            }
+            float distance = std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+            float full =
+                fullA[i1] * absR[i2][j] + fullA[i2] * absR[i1][j] + fullB[j1] * absR[i][j2] + fullB[j2] * absR[i][j1];
+            float core =
+                coreA[i1] * absR[i2][j] + coreA[i2] * absR[i1][j] + coreB[j1] * absR[i][j2] + coreB[j2] * absR[i][j1];
+            if (apart(length, distance, full, core)) return BoxVerdict::Apart;
+        }
+    }
+    return deep ? BoxVerdict::Touching : BoxVerdict::Unsure;
+}
+
 bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
     auto* pa = static_cast<const btDbvtProxy*>(a->getBroadphaseHandle());
     auto* pb = static_cast<const btDbvtProxy*>(b->getBroadphaseHandle());
@@ -63,16 +125,26 @@ bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
+void PhysicsWorld::Impl::MergeFreshCandidates() {
+    if (freshCandidates.empty()) return;
+    std::sort(freshCandidates.begin(), freshCandidates.end());
+    freshCandidates.erase(std::unique(freshCandidates.begin(), freshCandidates.end()), freshCandidates.end());
+    mergedCandidates.clear();
+    std::set_union(triggerCandidates.begin(), triggerCandidates.end(), freshCandidates.begin(), freshCandidates.end(),
+                   std::back_inserter(mergedCandidates));
+    std::swap(triggerCandidates, mergedCandidates);
+    freshCandidates.clear();
+}
+
+void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
+    MergeFreshCandidates();
     if (triggerCount > 0) {
         std::vector<ColliderRec*> wanted, touched;
-        for (auto it = triggerCandidates.begin(); it != triggerCandidates.end();) {
-            auto [objA, objB] = *it;
-            if (!VolumesMeet(objA, objB)) {
-                it = triggerCandidates.erase(it);
-                continue;
-            }
-            ++it;
+        std::size_t kept = 0;
+        for (std::size_t next = 0; next < triggerCandidates.size(); ++next) {
+            auto [objA, objB] = triggerCandidates[next];
+            if (!VolumesMeet(objA, objB)) continue;
+            triggerCandidates[kept++] = triggerCandidates[next];
             // The trigger side; of two triggers the lower one tests the pair.
             ColliderRec* ta = TriggerOf(objA);
             ColliderRec* tb = TriggerOf(objB);
@@ -100,7 +172,14 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
                 // measures the shapes' cores, so the margins (a sphere's radius, a capsule's, a box's
                 // rounding) come off the distance: the shapes count whole, as in the queries.
                 btTransform tp = t.object->getWorldTransform();
+                bool triggerIsBox = t.shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
                 for (ColliderRec* c : wanted) {
+                    if (triggerIsBox && c->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                        BoxVerdict verdict = BoxesMeet(static_cast<const btBoxShape&>(*t.shape), tp,
+                                                       static_cast<const btBoxShape&>(*c->shape), c->WorldPose());
+                        if (verdict == BoxVerdict::Touching) touched.push_back(c);
+                        if (verdict != BoxVerdict::Unsure) continue;
+                    }
                     btGjkEpaSolver2::sResults r;
                     bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
                                                            static_cast<const btConvexShape*>(c->shape.get()),
@@ -114,44 +193,45 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairMap& out) {
                 for (ColliderRec* c : touch.touched)
                     if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) touched.push_back(c);
             }
+            // An object pair is a candidate once, so each collider pair comes from one candidate alone.
             for (ColliderRec* c : touched) {
-                PairState& p = out[KeyOf(t.id, c->id)];
+                PairState& p = out.Append(KeyOf(t.id, c->id));
                 p.a = t.id < c->id ? t.collider : c->collider;
                 p.b = t.id < c->id ? c->collider : t.collider;
             }
         }
+        triggerCandidates.resize(kept);
     }
-    // Fast movers: a trigger crossed within the step counts as entered in it. A move shorter than half the
-    // mover's size cannot pass a trigger unseen: its start and end poses overlap whatever it crossed.
+    out.Sort();
+    // Fast movers: a trigger crossed within the step counts as entered in it (short moves are left out).
     bool anyTriggerListens = false;
     for (auto& owned : colliders)
         if (owned->isTrigger && owned->object && Listens(*owned)) {
             anyTriggerListens = true;
             break;
         }
+    std::size_t overlapping = out.size();  // the pairs found above, in key order; the crossed ones follow
     for (const Sweep& s : sweeps) {
         if (!s.mover->alive() || !s.mover->convex) continue;
         if (!anyTriggerListens && !Listens(*s.mover)) continue;
-        btVector3 lo, hi;
-        s.mover->shape->getAabb(btTransform::getIdentity(), lo, hi);
-        btVector3 extent = hi - lo;
-        if ((s.to.getOrigin() - s.from.getOrigin()).length() < 0.5f * extent[extent.minAxis()]) continue;
+        if (!Impl::SweepCanPass(*s.mover, s.from.getOrigin(), s.to.getOrigin())) continue;
         TriggerSweepCollector sweep;
         world.convexSweepTest(static_cast<const btConvexShape*>(s.mover->shape.get()), s.from, s.to, sweep, 0);
         for (ColliderRec* t : sweep.hit) {
             if (!CanPairTrigger(*t, *s.mover) || (!Listens(*t) && !Listens(*s.mover))) continue;
             PairKey key = KeyOf(t->id, s.mover->id);
-            if (out.count(key)) continue;
-            PairState& p = out[key];
+            if (out.Contains(key, overlapping)) continue;
+            PairState& p = out.Append(key);
             p.a = t->id < s.mover->id ? t->collider : s.mover->collider;
             p.b = t->id < s.mover->id ? s.mover->collider : t->collider;
             p.transient = true;
         }
     }
     sweeps.clear();
+    if (out.size() > overlapping) out.Sort();
 }
 
-void PhysicsWorld::Impl::CollectCollisionPairs(PairMap& out) {
+void PhysicsWorld::Impl::CollectCollisionPairs(PairTable& out) {
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -169,8 +249,8 @@ void PhysicsWorld::Impl::CollectCollisionPairs(PairMap& out) {
             if (!ca || !cb || ca == cb || !ca->alive() || !cb->alive()) continue;
             if (!Listens(*ca) && !Listens(*cb)) continue;
             PairKey key = KeyOf(ca->id, cb->id);
-            auto [it, fresh] = out.try_emplace(key);
-            PairState& p = it->second;
+            bool fresh = false;
+            PairState& p = out.Gather(key, fresh);
             ColliderRec* lo = ca->id < cb->id ? ca : cb;
             ColliderRec* hi = lo == ca ? cb : ca;
             if (fresh) {
@@ -195,6 +275,7 @@ void PhysicsWorld::Impl::CollectCollisionPairs(PairMap& out) {
             p.fromB.impulse -= towardA * pt.getAppliedImpulse();
         }
     }
+    out.Sort();
 }
 
 namespace {
@@ -239,11 +320,17 @@ bool HearsStays(PhysicsWorld::Impl& w, Collider& c, bool trigger) {
 
 void PhysicsWorld::DispatchCallbacks() {
     Impl& w = *impl_;
-    PairMap triggers, collisions;
+    PairTable& triggers = w.nextTriggerPairs;
+    PairTable& collisions = w.nextCollisionPairs;
+    triggers.Clear();
+    collisions.Clear();
     w.CollectTriggerPairs(triggers);
     w.CollectCollisionPairs(collisions);
 
     std::vector<CallbackEvent> exits, enters, stays;
+    exits.reserve(2 * (w.triggerPairs.size() + w.collisionPairs.size()));
+    enters.reserve(2 * (triggers.size() + collisions.size()));
+    stays.reserve(2 * (triggers.size() + collisions.size()));
     auto triggerFirst = [](const PairState& p) {
         // Within a pair the trigger's side hears first.
         return !(p.a && p.a->isTrigger()) && p.b && p.b->isTrigger();
@@ -255,31 +342,38 @@ void PhysicsWorld::DispatchCallbacks() {
             if (sideA ? !toA : !toB) return;
             CallbackEvent e{phase, trigger, sideA ? p.a : p.b, sideA ? p.b : p.a, {}};
             // A stay nobody hears is still counted, but its contacts are not copied.
-            bool heard = phase != Phase::Stay || !e.receiver || HearsStays(w, *e.receiver, trigger);
-            if (!trigger && heard) e.collision = sideA ? p.fromA : p.fromB;
+            if (!trigger && (phase != Phase::Stay || !e.receiver || HearsStays(w, *e.receiver, trigger)))
+                e.collision = sideA ? p.fromA : p.fromB;
             if (phase == Phase::Exit) e.collision.contacts.clear();
             list.push_back(std::move(e));
         };
         one(!bFirst);
         one(bFirst);
     };
-    auto compare = [&](PairMap& previous, PairMap& current, bool trigger) {
-        for (auto& [key, prev] : previous) {
-            auto it = current.find(key);
+    // Both tables are in key order: one walk finds what each step has that the other lacks.
+    auto compare = [&](PairTable& previous, PairTable& current, bool trigger) {
+        for (std::size_t i = 0, j = 0; i < previous.size(); ++i) {
+            while (j < current.size() && current.KeyAt(j) < previous.KeyAt(i)) ++j;
+            bool lasts = j < current.size() && current.KeyAt(j) == previous.KeyAt(i);
+            const PairState& prev = previous.At(i);
             bool left = prev.leftA || prev.leftB;
             if (!prev.a || !prev.b) continue;  // destroyed: its exits were given during the destruction
-            if (it == current.end() || left) emit(exits, Phase::Exit, trigger, prev, !prev.leftA, !prev.leftB);
+            if (!lasts || left) emit(exits, Phase::Exit, trigger, prev, !prev.leftA, !prev.leftB);
         }
-        for (auto& [key, cur] : current) {
-            auto it = previous.find(key);
-            bool fresh = it == previous.end() || it->second.leftA || it->second.leftB || !it->second.a || !it->second.b;
+        for (std::size_t j = 0, i = 0; j < current.size(); ++j) {
+            while (i < previous.size() && previous.KeyAt(i) < current.KeyAt(j)) ++i;
+            const PairState* prev =
+                i < previous.size() && previous.KeyAt(i) == current.KeyAt(j) ? &previous.At(i) : nullptr;
+            const PairState& cur = current.At(j);
+            bool fresh = !prev || prev->leftA || prev->leftB || !prev->a || !prev->b;
             if (fresh)
                 emit(enters, Phase::Enter, trigger, cur, true, true);
             else if (!cur.transient)
                 emit(stays, Phase::Stay, trigger, cur, true, true);
         }
         // A pair crossed within a step and gone at its end is seen again as absent next step (its exit).
-        previous = std::move(current);
+        std::swap(previous, current);
+        current.Clear();
     };
     compare(w.triggerPairs, triggers, true);
     compare(w.collisionPairs, collisions, false);
@@ -301,6 +395,13 @@ void PhysicsWorld::DispatchCallbacks() {
         callbackDigest_ = MixDigest(callbackDigest_, static_cast<std::uint64_t>(e.phase) * 2 + (e.trigger ? 1 : 0));
         callbackDigest_ = MixDigest(callbackDigest_, static_cast<std::uint64_t>(receiver->physicsId()) << 32 |
                                                          static_cast<std::uint32_t>(other->physicsId()));
+        // Copying the listeners (which callbacks may change) is skipped where none would hear this event.
+        if (ColliderRec* rec = w.Rec(*receiver);
+            rec && (PhysicsWorld::Impl::Listeners(*rec).empty() ||
+                    (e.phase == Phase::Stay && !HearsStays(w, *receiver, e.trigger)))) {
+            if (entering) w.pendingEnters.erase(key);
+            return;
+        }
         CopyListeners(w, *receiver, listeners);
         for (std::size_t i = 0; i < listeners.size(); ++i) {
             Behaviour* b = listeners[i].get();
@@ -324,11 +425,10 @@ void PhysicsWorld::DispatchCallbacks() {
         }
         if (entering) w.pendingEnters.erase(key);
     };
-    // All exits, then all enters, then all stays; trigger pairs before collision pairs, by ids.
-    for (auto* list : {&exits, &enters, &stays}) {
-        std::stable_partition(list->begin(), list->end(), [](const CallbackEvent& e) { return e.trigger; });
+    // All exits, then all enters, then all stays; trigger pairs before collision pairs (compared first above),
+    // by ids.
+    for (auto* list : {&exits, &enters, &stays})
         for (CallbackEvent& e : *list) deliver(e);
-    }
     w.pendingEnters.clear();
 }
 
@@ -337,15 +437,16 @@ void PhysicsWorld::ColliderDestroyed(Collider& collider) {
     if (id == 0) return;
     // The other side of each pair hears the exit now, while the collider can still be handed over.
     for (bool trigger : {true, false}) {
-        PairMap& map = trigger ? impl_->triggerPairs : impl_->collisionPairs;
+        PairTable& table = trigger ? impl_->triggerPairs : impl_->collisionPairs;
         std::vector<PairKey> keys;
-        for (auto& [key, pair] : map)
-            if (key.first == id || key.second == id) keys.push_back(key);
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table.KeyAt(i).first == id || table.KeyAt(i).second == id) keys.push_back(table.KeyAt(i));
         for (const PairKey& key : keys) {
-            auto it = map.find(key);
-            if (it == map.end()) continue;
-            PairState pair = std::move(it->second);
-            map.erase(it);
+            // A callback below may have destroyed other colliders of these pairs and so erased them.
+            std::size_t at = table.Place(key);
+            if (at == table.size()) continue;
+            PairState pair = std::move(table.At(at));
+            table.EraseAt(at);
             bool destroyedIsA = key.first == id;
             bool otherLeft = destroyedIsA ? pair.leftB : pair.leftA;
             Collider* other = destroyedIsA ? pair.b.get() : pair.a.get();

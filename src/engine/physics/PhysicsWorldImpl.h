@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,8 @@ struct ColliderRec {
     bool shapeDirty = true;
     bool isTrigger = false;
     bool isController = false;
-    bool convex = false;  // shape can be swept
+    bool convex = false;   // shape can be swept
+    float sweepReach = 0;  // half the shape's smallest size: shorter moves cannot pass a trigger unseen
     // Every behaviour that hears this collider's callbacks (on its object and on its body's object, disabled
     // ones included), looked up again only when either object's components change.
     std::vector<Ref<Behaviour>> listeners;
@@ -108,9 +110,83 @@ struct PairState {
     Collision fromA, fromB;             // collision data for each side (collision pairs)
 };
 using PairKey = std::pair<int, int>;
-using PairMap = std::map<PairKey, PairState>;
 
 inline PairKey KeyOf(int a, int b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+// The pairs of one step by key: small keys in key order, each naming its record in a second array beside them,
+// so a lookup is a binary search over the keys alone, the steps are compared by one walk over two tables, and
+// a table is refilled each step in the memory it already has.
+class PairTable {
+public:
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    /// The key at a place in key order.
+    const PairKey& KeyAt(std::size_t i) const { return entries_[i].key; }
+    /// The record at a place in key order.
+    PairState& At(std::size_t i) { return records_[entries_[i].record]; }
+    /// The place of a key in key order, or size() when it is not held.
+    std::size_t Place(PairKey key) {
+        auto it = LowerBound(key);
+        return it != entries_.end() && it->key == key ? static_cast<std::size_t>(it - entries_.begin()) : size();
+    }
+    /// The record of a key among those added since the last Clear, appended empty (out of key order until the
+    /// next Sort) when there was none; `fresh` tells which. The points of one pair mostly come in a row.
+    PairState& Gather(PairKey key, bool& fresh) {
+        if (!entries_.empty() && entries_.back().key == key) {
+            fresh = false;
+            return records_[entries_.back().record];
+        }
+        auto [it, added] =
+            gathered_.try_emplace(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.first)) << 32 |
+                                      static_cast<std::uint32_t>(key.second),
+                                  static_cast<std::uint32_t>(records_.size()));
+        fresh = added;
+        if (!added) return records_[it->second];
+        return Append(key);
+    }
+    /// Whether a key is held, while only the first `sorted` keys are in key order (appends follow them).
+    bool Contains(PairKey key, std::size_t sorted) const {
+        auto end = entries_.begin() + static_cast<std::ptrdiff_t>(sorted);
+        auto it =
+            std::lower_bound(entries_.begin(), end, key, [](const Entry& e, const PairKey& k) { return e.key < k; });
+        if (it != end && it->key == key) return true;
+        return std::any_of(end, entries_.end(), [&](const Entry& e) { return e.key == key; });
+    }
+    /// Adds a record for a key the table does not hold, out of key order until the next Sort.
+    PairState& Append(PairKey key) {
+        entries_.push_back({key, static_cast<std::uint32_t>(records_.size())});
+        return records_.emplace_back();
+    }
+    /// Puts the keys back in key order after appends; a key appended twice keeps its first record.
+    void Sort() {
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.record < b.record; });
+        entries_.erase(std::unique(entries_.begin(), entries_.end(),
+                                   [](const Entry& a, const Entry& b) { return a.key == b.key; }),
+                       entries_.end());
+    }
+    /// Drops the pair at a place in key order.
+    void EraseAt(std::size_t i) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i)); }
+    /// Drops every pair, keeping the memory.
+    void Clear() {
+        entries_.clear();
+        records_.clear();
+        gathered_.clear();
+    }
+
+private:
+    struct Entry {
+        PairKey key;
+        std::uint32_t record;
+    };
+    std::vector<Entry>::iterator LowerBound(PairKey key) {
+        return std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const Entry& e, const PairKey& k) { return e.key < k; });
+    }
+    std::vector<Entry> entries_;
+    std::vector<PairState> records_;  // in the order of adding; erased pairs leave theirs until the next Clear
+    std::unordered_map<std::uint64_t, std::uint32_t> gathered_;  // key → record, for Gather
+};
 
 // Dynamics pairs never involve triggers (they are found by our own bookkeeping) and never join two objects
 // that cannot move; the layer matrix and ignored pairs are read live in the near callback.
@@ -145,10 +221,13 @@ struct PhysicsWorld::Impl {
     bool dirty = true;
     bool homesDirty = true;
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
-    PairMap triggerPairs, collisionPairs;
+    PairTable triggerPairs, collisionPairs;          // the pairs of the last dispatch
+    PairTable nextTriggerPairs, nextCollisionPairs;  // the tables the next dispatch fills
     // Objects whose broadphase volumes met with a trigger on one side: a superset of the trigger pairs, pruned
     // once the volumes part (as the broadphase prunes its own pairs) and when either object leaves the world.
-    std::set<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerCandidates;
+    // Kept sorted and unique; the broadphase's reports of the step gather unsorted in freshCandidates first.
+    using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    std::vector<ObjectPair> triggerCandidates, freshCandidates, mergedCandidates;
     std::vector<Sweep> sweeps;
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
@@ -245,27 +324,43 @@ struct PhysicsWorld::Impl {
         const GameObject* bodyObject =
             rec.attached && &rec.attached->gameObject() != &o ? &rec.attached->gameObject() : nullptr;
         std::uint64_t stamp = o.componentsStamp() * 1000003u + (bodyObject ? bodyObject->componentsStamp() : 0);
-        if (stamp != rec.listenersStamp || bodyObject != rec.listenersBodyObject) {
-            rec.listenersStamp = stamp;
-            rec.listenersBodyObject = bodyObject;
-            rec.listeners.clear();
-            for (Behaviour* b : o.GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
-            if (bodyObject)
-                for (Behaviour* b : bodyObject->GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
-        }
+        if (stamp != rec.listenersStamp || bodyObject != rec.listenersBodyObject)
+            FindListeners(rec, o, bodyObject, stamp);
         return rec.listeners;
+    }
+    static void FindListeners(ColliderRec& rec, const GameObject& o, const GameObject* bodyObject,
+                              std::uint64_t stamp) {
+        rec.listenersStamp = stamp;
+        rec.listenersBodyObject = bodyObject;
+        rec.listeners.clear();
+        for (Behaviour* b : o.GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
+        if (bodyObject)
+            for (Behaviour* b : bodyObject->GetComponents<Behaviour>()) rec.listeners.emplace_back(b);
     }
     // Whether any behaviour hears this collider's callbacks; pairs nobody hears are not tracked.
     static bool Listens(ColliderRec& rec) { return !Listeners(rec).empty(); }
     // Drops the trigger candidates of an object about to leave the world.
     void ForgetCandidates(const btCollisionObject* obj) {
-        if (triggerCandidates.empty()) return;
-        std::erase_if(triggerCandidates, [obj](const auto& pair) { return pair.first == obj || pair.second == obj; });
+        auto involves = [obj](const ObjectPair& pair) { return pair.first == obj || pair.second == obj; };
+        if (!triggerCandidates.empty()) std::erase_if(triggerCandidates, involves);
+        if (!freshCandidates.empty()) std::erase_if(freshCandidates, involves);
     }
-    void CollectTriggerPairs(PairMap& out);
-    void CollectCollisionPairs(PairMap& out);
+    // Takes the broadphase's reports of the step into the sorted candidates.
+    void MergeFreshCandidates();
+    void CollectTriggerPairs(PairTable& out);
+    void CollectCollisionPairs(PairTable& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;
     void QueueBodySweeps(BodyRec& b, const btTransform& from, const btTransform& to);
+    // Whether a move of a collider's shape between two centres is long enough to pass a trigger unseen: a
+    // move shorter than half the shape's size cannot, as its start and end poses overlap whatever it crossed.
+    static bool SweepCanPass(const ColliderRec& mover, const btVector3& from, const btVector3& to) {
+        float reach = mover.sweepReach;
+        float length2 = (to - from).length2();
+        // The root decides only near the reach; elsewhere the square tells the same.
+        if (length2 < reach * reach * 0.99f) return false;
+        if (length2 > reach * reach * 1.01f) return true;
+        return !((to - from).length() < reach);
+    }
     void QueueChildSweeps(BodyRec& b);
 };
 

@@ -28,10 +28,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     ColliderRec* rec = impl_->Rec(collider);
     if (!rec) return;
     // The pairs it is part of end at the next dispatch, for the other side only.
-    for (PairMap* map : {&impl_->triggerPairs, &impl_->collisionPairs})
-        for (auto& [key, pair] : *map) {
-            if (key.first == rec->id) pair.leftA = true;
-            if (key.second == rec->id) pair.leftB = true;
+    for (PairTable* table : {&impl_->triggerPairs, &impl_->collisionPairs})
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            if (table->KeyAt(i).first == rec->id) table->At(i).leftA = true;
+            if (table->KeyAt(i).second == rec->id) table->At(i).leftB = true;
         }
     std::erase_if(impl_->sweeps, [rec](const Sweep& s) { return s.mover == rec; });
     if (rec->body) {

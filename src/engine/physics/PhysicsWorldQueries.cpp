@@ -60,15 +60,31 @@ void AddNearest(std::vector<Found>& list, Found f) {
     list.push_back(f);
 }
 
+// Whether a hit comes before another in the order rays report them: by distance, then by physics id.
+bool Nearer(const Found& a, const Found& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.rec->id < b.rec->id;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     PhysicsWorld::Impl& impl;
     const QueryFilter& filter;
     bool nearestOnly;
     btVector3 from, to;
     float length;
-    std::vector<Found> found;
+    std::vector<Found> found;  // every collider's nearest hit, unless only the nearest one is asked for
+    std::optional<Found> nearest;
+    // Keeps a hit: a ray after the nearest hit keeps one, the first of the nearest, as sorting all would.
+    void Keep(const Found& f) {
+        if (!nearestOnly)
+            AddNearest(found, f);
+        else if (!nearest || Nearer(f, *nearest))
+            nearest = f;
+    }
     RayCollector(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
-        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length((b - a).length()) {
+        : RayCollector(i, f, nearest, a, b, (b - a).length()) {}
+    RayCollector(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b, float l)
+        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length(l) {
         // The exact convex cast: the default one is off by millimetres, which a stiff wheel spring feels.
         m_flags = 1u << 3;  // btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest
     }
@@ -81,8 +97,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!rec || !impl.PassesFilter(*rec, filter) || impl.StartsInside(*rec, from)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Found f{rec, r.m_hitFraction * length, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())};
-        AddNearest(found, f);
+        Keep({rec, r.m_hitFraction * length, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())});
         if (nearestOnly) {
             m_closestHitFraction = r.m_hitFraction;
             m_collisionObject = r.m_collisionObject;
@@ -106,7 +121,7 @@ struct AnalyticRay : btBroadphaseRayCallback {
           to(b),
           dir((b - a).normalized()),
           length((b - a).length()),
-          exact(i, f, nearest, a, b) {
+          exact(i, f, nearest, a, b, length) {
         for (int k = 0; k < 3; ++k) {
             m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
             m_signs[k] = m_rayDirectionInverse[k] < 0;
@@ -167,7 +182,7 @@ struct AnalyticRay : btBroadphaseRayCallback {
         }
     }
     void Add(ColliderRec& rec, float t, const btVector3& normal) {
-        AddNearest(exact.found, {&rec, t, FromBt(from + dir * t), FromBt(normal)});
+        exact.Keep({&rec, t, FromBt(from + dir * t), FromBt(normal)});
     }
 };
 
@@ -233,12 +248,7 @@ RaycastHit ToHit(const Found& f) {
     return h;
 }
 
-void SortHits(std::vector<Found>& found) {
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.rec->id < b.rec->id;
-    });
-}
+void SortHits(std::vector<Found>& found) { std::sort(found.begin(), found.end(), Nearer); }
 
 // How far a ray may go before it leaves every collider's box (an infinite distance stops there).
 float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
@@ -249,6 +259,9 @@ float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxD
     btVector3 o = ToBt(origin);
     btVector3 far((o - lo).absolute());
     far.setMax((hi - o).absolute());
+    // A ray well inside that reach keeps its length: the root is only taken where it could decide.
+    float reach2 = far.length2();
+    if (maxDistance <= 1.0f || (maxDistance - 1.0f) * (maxDistance - 1.0f) * 1.001f < reach2) return maxDistance;
     float reach = far.length();
     return std::min(maxDistance, reach + 1.0f);
 }
@@ -265,8 +278,11 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     AnalyticRay ray(*impl_, filter, nearestOnly, from, to);
     impl_->broadphase.rayTest(from, to, ray);
+    if (nearestOnly) {
+        if (ray.exact.nearest) out.push_back(ToHit(*ray.exact.nearest));
+        return;
+    }
     SortHits(ray.exact.found);
-    if (nearestOnly && ray.exact.found.size() > 1) ray.exact.found.resize(1);
     for (const Found& f : ray.exact.found) out.push_back(ToHit(f));
 }
 

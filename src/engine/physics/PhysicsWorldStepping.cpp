@@ -14,13 +14,17 @@ void PhysicsWorld::FixedStep(float dt) {
         Rigidbody& rb = *b->rb;
         if (!rb.movePosition_ && !rb.moveRotation_) continue;
         Transform& t = rb.transform();
-        btTransform from = Pose(t.position(), t.rotation());
-        btTransform to = Pose(rb.movePosition_.value_or(t.position()), rb.moveRotation_.value_or(t.rotation()));
+        const Vector3 position = t.position();
+        const Quaternion rotation = t.rotation();
+        btTransform from = Pose(position, rotation);
+        btTransform to =
+            Pose(rb.movePosition_ ? *rb.movePosition_ : position, rb.moveRotation_ ? *rb.moveRotation_ : rotation);
         rb.movePosition_.reset();
         rb.moveRotation_.reset();
-        w.QueueBodySweeps(*b, from * b->principal, to * b->principal);
-        b->body->setWorldTransform(to * b->principal);
-        if (!b->kinematic) b->body->setInterpolationWorldTransform(to * b->principal);
+        const btTransform target = to * b->principal;
+        w.QueueBodySweeps(*b, from * b->principal, target);
+        b->body->setWorldTransform(target);
+        if (!b->kinematic) b->body->setInterpolationWorldTransform(target);
         b->body->activate(true);
         w.world.updateSingleAabb(b->body.get());
         b->moveTarget = to;

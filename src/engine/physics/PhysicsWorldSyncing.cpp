@@ -83,11 +83,16 @@ void PhysicsWorld::Impl::QueueChildSweeps(BodyRec& b) {
 
 void PhysicsWorld::Impl::QueueBodySweeps(BodyRec& b, const btTransform& from, const btTransform& to) {
     if (triggerCount == 0) return;
-    for (ColliderRec* rec : b.children)
-        if (rec->convex) {
-            btTransform local = b.principal.inverse() * rec->childLocal;
-            sweeps.push_back({rec, from * local, to * local});
-        }
+    btTransform unshift = b.principal.inverse();
+    for (ColliderRec* rec : b.children) {
+        if (!rec->convex) continue;
+        // Most moves of a step are too short to pass a trigger unseen: only the shape's centre is carried
+        // over first (as the full poses would carry it) to tell.
+        btVector3 centre = unshift(rec->childLocal.getOrigin());
+        if (!SweepCanPass(*rec, from(centre), to(centre))) continue;
+        btTransform local = unshift * rec->childLocal;
+        sweeps.push_back({rec, from * local, to * local});
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {

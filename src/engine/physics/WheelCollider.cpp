@@ -102,13 +102,23 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 
 void WheelCollider::ConfigureVehicleSubsteps(float, int, int) {}
 
+void WheelCollider::ReadWorldPose() {
+    const Transform& t = transform();
+    bool sameCenter = center.x == poseCenter_.x && center.y == poseCenter_.y && center.z == poseCenter_.z;
+    if (sameCenter && poseStamp_.Holds(t)) return;
+    worldCenter_ = t.TransformPoint(center);
+    worldRotation_ = t.rotation();
+    poseCenter_ = center;
+    poseStamp_.Take(t);
+}
+
 void WheelCollider::PhysicsStep(float dt) {
     Rigidbody* rb = attachedRigidbody();
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!rb || !world || dt <= 0) return;
-    const Transform& t = transform();
-    Vector3 origin = t.TransformPoint(center);
-    const Quaternion rotation = t.rotation();  // one walk up the parents for both axes
+    ReadWorldPose();
+    const Vector3 origin = worldCenter_;
+    const Quaternion rotation = worldRotation_;
     Vector3 up = rotation * Vector3::up;
     QueryFilter filter;
     filter.layerMask = Physics::DefaultRaycastLayers;

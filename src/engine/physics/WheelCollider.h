@@ -5,9 +5,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/PoseStamp.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/BeforeSolverStep.h"
-
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WheelHit.h"
 
@@ -68,6 +68,10 @@ public:
     void ApplyDescription(const nlohmann::json& properties) override;
 
 private:
+    // The world centre and rotation the suspension ray starts from, read through the parents' matrices again
+    // only when a transform of the chain or the centre changes.
+    void ReadWorldPose();
+
     bool grounded_ = false;
     float rpm_ = 0;
     float compression_ = 0;
@@ -80,6 +84,10 @@ private:
     mutable Ref<Rigidbody> body_;  // attachedRigidbody's answer, while the hierarchy above is unchanged
     mutable std::uint64_t bodyStamp_ = ~0ull;
     mutable bool bodyFound_ = false;  // the suspension ray's answer, kept so that a step allocates nothing
+    PoseStamp poseStamp_;
+    Vector3 poseCenter_;  // the centre worldCenter_ was read for
+    Vector3 worldCenter_;
+    Quaternion worldRotation_;
 };
 
 }  // namespace kvl
