@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "characters/CharAnimations.h"
+#include "characters/CharTargetController.h"
+#include "characters/CharacterTemplates.h"
+#include "core/EnumTraits.h"
+#include "core/ZTConstsContent.h"
+#include "data/characters/CharStatsHelper.h"
+#include "engine/animation/Animator.h"
+#include "engine/extras/FloatingTextFollower.h"
+#include "engine/extras/MountPoints.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "rules/CombatTestSupport.h"
+#include "scenes/audio/CharSounds.h"
+
+namespace kvl::testing {
+namespace {
+
+class CharactersCoreTest : public ArenaTest {
+protected:
+    // An enemy whose record names the generic humanoid as its model, built as a spawned character is.
+    EnemyController& BuildEnemy(float visualScale, float colliderHeight) {
+        Resources::RegisterTemplate("Characters/Fantasy/TestGeneric/TestGeneric",
+                                    CharacterTemplates::BuildGenericHumanoid);
+        auto& enemy = SpawnEnemy("Generic");
+        auto& record = Fighter(enemy);
+        record.Environment = ZTConsts::Environments::Fantasy;
+        record.PrefabFolder = "TestGeneric";
+        record.VisualScale = visualScale;
+        enemy.ColliderHeight = colliderHeight;
+        enemy.InitVisual(0);
+        enemy.InitNavMeshObstacle(0.4f, Vector3(0, 0.9f, 0), 1.8f);
+        enemy.FinishInitialization(false);
+        return enemy;
+    }
+};
+
+// Guards the set-up of a spawned character: model at local zero under the root, scaled, its state machine
+// moved onto the root, mounts taken over, follower capped at 4 above the origin, obstacle left off.
+TEST_F(CharactersCoreTest, SetUpBuildsAnAnimatedMountedCharacter) {
+    auto& enemy = BuildEnemy(1.2f, 5.0f);
+    ASSERT_TRUE(enemy.Visual);
+    EXPECT_EQ(enemy.Visual->transform().parent(), &enemy.transform());
+    EXPECT_EQ(enemy.Visual->transform().localPosition(), Vector3::zero);
+    EXPECT_FLOAT_EQ(enemy.Visual->transform().localScale().y, 1.2f);
+    Animator* root = enemy.GetComponent<Animator>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(enemy.Visual->GetComponentInChildren<Animator>(true), nullptr);
+    EXPECT_EQ(enemy.GetMainAnimator(), root);
+    ASSERT_TRUE(enemy.mountPoints);
+    EXPECT_EQ(enemy.mountPoints->points.size(), 3u);
+    EXPECT_EQ(enemy.Visual->GetComponent<MountPoints>(), nullptr);
+    ASSERT_TRUE(enemy.floatingTextFollow);
+    EXPECT_FLOAT_EQ(enemy.floatingTextFollow->worldOffset.y, 4.0f);
+    ASSERT_TRUE(enemy.obstacle);
+    EXPECT_FALSE(enemy.obstacle->enabled());
+    EXPECT_TRUE(enemy.isInitialized);
+    ASSERT_TRUE(enemy.animations);
+    EXPECT_FLOAT_EQ(enemy.animations->GetTargetLength("Attack1"), 0.6f);  // unarmed
+    EXPECT_EQ(enemy.Enemy()->IsVisualInitialized, "Y");
+}
+
+// Guards the turn (ends within half a degree), the delayed combat-mode exit and the single death report.
+TEST_F(CharactersCoreTest, TurnsCombatModeAndDiesOnce) {
+    auto& enemy = BuildEnemy(1.0f, 2.0f);
+    enemy.LookAt(enemy.transform().position() + Vector3(10, 3, 0));
+    ASSERT_TRUE(engine.RunUntil([&] { return !enemy.hasTargetRotation; }, 120));
+    EXPECT_LE(Quaternion::Angle(enemy.transform().rotation(), Quaternion::LookRotation(Vector3(1, 0, 0))), 0.5f);
+
+    enemy.SetCombatMode(true, false);
+    EXPECT_TRUE(enemy.IsCombatMode);
+    enemy.SetCombatMode(false, false);
+    engine.RunFrames(1);
+    EXPECT_TRUE(enemy.IsCombatMode);
+    enemy.SetCombatMode(true, false);  // re-entered in time: the exit is cancelled
+    engine.RunFrames(3);
+    EXPECT_TRUE(enemy.IsCombatMode);
+    enemy.SetCombatMode(false, false);
+    engine.RunFrames(2);
+    EXPECT_FALSE(enemy.IsCombatMode);
+
+    int deaths = 0;
+    enemy.Died += [&deaths](CharBaseController&, CharBaseController*, bool, bool) { ++deaths; };
+    EXPECT_TRUE(enemy.RemoveHealthPoints(enemy.Char->HPCurrent, nullptr, false, false));
+    EXPECT_FALSE(enemy.RemoveHealthPoints(10, nullptr, false, false));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(enemy.isUnderAttack);
+}
+
+// Guards copies of one template sharing one set of sounds: a hurt copy must sound on its own sources only.
+TEST_F(CharactersCoreTest, CopiesOfATemplateOwnTheirSounds) {
+    auto& original = SpawnEnemy("Template");
+    GameObject& a = Instantiate(original.gameObject());
+    GameObject& b = Instantiate(original.gameObject());
+    auto* first = a.GetComponent<EnemyController>();
+    auto* second = b.GetComponent<EnemyController>();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->sounds, second->sounds);
+    EXPECT_NE(first->sounds, original.sounds);
+    first->sounds->PlayImpactSfx(false, false);
+    EXPECT_FALSE(first->sounds->Played().empty());
+    EXPECT_TRUE(second->sounds->Played().empty());
+    EXPECT_TRUE(original.sounds->Played().empty());
+}
+
+// Guards stun and freeze in the animation: stun plays the special state at speed 1, freeze stops the pose.
+TEST_F(CharactersCoreTest, StunAndFreezeDriveTheAnimation) {
+    auto& enemy = BuildEnemy(1.0f, 2.0f);
+    Animator& animator = *enemy.GetMainAnimator();
+    auto& record = Fighter(enemy);
+    auto freeze = record.AddEffect(GameCardSpellTypes::EffectTypes::Freeze, 1);
+    enemy.CheckStunned();
+    EXPECT_TRUE(enemy.IsStunned());
+    EXPECT_FLOAT_EQ(animator.speed(), 0.0f);
+    EXPECT_FALSE(animator.GetBool("Stunned"));
+    record.AddEffect(GameCardSpellTypes::EffectTypes::Stun, 1);
+    enemy.CheckStunned();  // stunned or frozen already: nothing changes
+    EXPECT_FLOAT_EQ(animator.speed(), 0.0f);
+    record.SpellEffects.clear();
+    enemy.CheckStunned();
+    EXPECT_FALSE(enemy.IsStunned());
+    EXPECT_FLOAT_EQ(animator.speed(), 1.0f);
+    record.AddEffect(GameCardSpellTypes::EffectTypes::Stun, 1);
+    enemy.CheckStunned();
+    EXPECT_TRUE(animator.GetBool("Stunned"));
+    EXPECT_TRUE(animator.GetBool("HasSpecialState"));
+    animator.Update(0.02f);
+    EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Stunned"));
+}
+
+// Guards the transcription of the built-in animation table against the counts it states.
+TEST(CharAnimationsTable, HoldsSixtySevenCategories) {
+    std::size_t categories = 0;
+    for (const auto& row : CharAnimations::BuiltInCategories()) categories += row.categories.size();
+    EXPECT_EQ(categories, 67u);
+    EXPECT_EQ(CharAnimations::BuiltInCategories().size(), 54u);
+}
+
+// Guards the look-ups and their fallbacks: known categories, an unknown one, and options a kind lacks.
+TEST(CharAnimationsTable, LookUpsAndFallbacks) {
+    CharAnimations katana;
+    katana.InitEquipmentParams("Katana1H");
+    EXPECT_EQ(katana.GetTrailDirection(0, false), "LR");
+    EXPECT_EQ(katana.GetTrailDirection(1, false), "LR");
+    EXPECT_EQ(katana.GetTrailType(3, false), 1);
+    EXPECT_FLOAT_EQ(katana.GetAttackLockFactor(2, false), 0.7f);
+
+    CharAnimations unknown;
+    unknown.InitEquipmentParams("katana1H");  // case matters
+    EXPECT_TRUE(unknown.AnimationProperties.empty());
+    EXPECT_FLOAT_EQ(unknown.GetAttackTargetLength(0, false), 1.0f);
+    EXPECT_FLOAT_EQ(unknown.GetAttackDamageDelayFactor(0, false), 0.4f);
+    EXPECT_FLOAT_EQ(unknown.GetAttackLockFactor(0, false), 0.9f);
+    EXPECT_FLOAT_EQ(unknown.GetSpawnProjectileDelay(0, 1), 0.3f);
+    EXPECT_EQ(unknown.GetTrailDirection(0, false), "RL");
+    EXPECT_FLOAT_EQ(unknown.GetIKHandsFactorEnd("Attack1"), 0.8f);
+
+    CharAnimations staff;  // ranged without combat mode has two options
+    staff.InitEquipmentParams("CustomMageUnarmed");
+    EXPECT_EQ(staff.GetAttackAnimationByOption(1, true), "AttackRangeNoCombat2");
+    EXPECT_EQ(staff.GetAttackAnimationByOption(2, true), std::nullopt);
+    EXPECT_FLOAT_EQ(staff.GetAttackBaseLength(2, true), 1.0f);
+    EXPECT_FLOAT_EQ(staff.GetAttackTargetLength(2, true), 1.0f);
+
+    CharAnimations rifle;
+    rifle.InitEquipmentParams("Rifle");
+    EXPECT_TRUE(rifle.IsIKHandsRequired());
+    EXPECT_TRUE(rifle.IsForcedIKHands("MoveFwdWalk"));
+    EXPECT_FLOAT_EQ(rifle.GetReloadAmmoAnimationLength(), 1.7f);
+}
+
+// Guards the family table against the families the enemy builds give their characters.
+TEST_F(CharactersCoreTest, FamiliesMatchTheBuilds) {
+    int checked = 0;
+    for (int value = 0; value <= 200; ++value) {
+        auto type = static_cast<ZTConsts::CharacterTypes>(value);
+        auto family = CharStatsHelper::GetCharFamily(type);
+        if (!family) {
+            EXPECT_EQ(CharStatsHelper::GetCharController(type), "");
+            continue;
+        }
+        Enemy enemy(type, ZTConsts::CharacterVariants{}, ZTConsts::CharacterGrades::normal, 1);
+        EXPECT_EQ(enemy.ControllerType, *family) << value;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 126);
+    EXPECT_EQ(CharStatsHelper::GetCharController(ZTConsts::CharacterTypes::FantasyVikingWarrior),
+              "CharVikingController");
+    EXPECT_EQ(CharStatsHelper::GetHeroController(), "Char_PlayerHeroController");
+}
+
+// Guards the polygon set-up of an inactive model under an inactive parent: anchors made on its bones, the
+// model left inactive under the same parent with its local placement.
+TEST_F(CharactersCoreTest, AnchorsOnTheBonesOfAnInactiveModel) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& model = parent.AddChild("Model");
+    CharacterTemplates::BuildGenericHumanoid(model);
+    DestroyImmediate(model.GetComponent<MountPoints>());
+    model.transform().set_localPosition(Vector3(1, 2, 3));
+    model.SetActive(false);
+    parent.SetActive(false);
+    Enemy record;
+    record.ControllerType = ZTConsts::CharacterControllers::Rivals;
+    record.PrefabName = "Rivals1";
+    CharStatsHelper::InitPolygonModel(record, model);
+    EXPECT_FALSE(model.activeSelf());
+    EXPECT_EQ(model.transform().parent(), &parent.transform());
+    EXPECT_EQ(model.transform().localPosition(), Vector3(1, 2, 3));
+    auto* mounts = model.GetComponent<MountPoints>();
+    ASSERT_NE(mounts, nullptr);
+    MountPoint* right = mounts->GetMountPoint("RHand");
+    ASSERT_TRUE(right && right->anchor);
+    EXPECT_EQ(right->anchor->parent()->gameObject().name(), "Hand_R");
+    EXPECT_NEAR(right->anchor->localPosition().x, 0.144f, 1e-5f);
+    CharStatsHelper::InitPolygonModel(record, model);  // a second run adds nothing
+    EXPECT_EQ(model.GetComponents<MountPoints>().size(), 1u);
+}
+
+// Guards identity: same character id compares equal; a destroyed character reads as none through a Ref.
+TEST_F(CharactersCoreTest, EqualityByCharacterId) {
+    auto& a = SpawnEnemy("A");
+    auto& b = SpawnEnemy("B");
+    b.Char = a.Char;
+    EXPECT_TRUE(CharBaseController::Same(&a, &b));
+    CharTargetController wa(&a), wb(&b);
+    EXPECT_TRUE(CharTargetController::Same(&wa, &wb));
+    EXPECT_TRUE(CharTargetController::Same(nullptr, nullptr));
+    DestroyImmediate(&b.gameObject());
+    EXPECT_TRUE(wb.IsDestroyed());
+    EXPECT_FALSE(CharTargetController::Same(&wa, &wb));
+}
+
+}  // namespace
+}  // namespace kvl::testing
