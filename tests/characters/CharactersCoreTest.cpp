@@ -1,12 +1,20 @@
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "characters/AnimationHelper.h"
 #include "characters/CharAnimations.h"
+#include "characters/CharIKController.h"
 #include "characters/CharTargetController.h"
 #include "characters/CharacterTemplates.h"
 #include "core/EnumTraits.h"
 #include "core/ZTConstsContent.h"
 #include "data/characters/CharStatsHelper.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/extras/FloatingTextFollower.h"
 #include "engine/extras/MountPoints.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -14,6 +22,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "rules/CombatTestSupport.h"
+#include "rules/GameCardSpell.h"
 #include "scenes/audio/CharSounds.h"
 
 namespace kvl::testing {
@@ -130,6 +139,118 @@ TEST_F(CharactersCoreTest, StunAndFreezeDriveTheAnimation) {
     EXPECT_TRUE(animator.GetBool("HasSpecialState"));
     animator.Update(0.02f);
     EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Stunned"));
+}
+
+// A clip asset of the length at the path, for the clip set-up to find.
+void RegisterClip(const std::string& path, float length) {
+    Resources::RegisterAsset(path, typeid(AnimationClip), [path, length] {
+        return std::make_shared<AnimationClip>(path.substr(path.rfind('/') + 1), length);
+    });
+}
+
+std::shared_ptr<AnimatorOverrideController> GenericOverride() {
+    return std::make_shared<AnimatorOverrideController>(
+        Resources::Load<AnimatorController>("Characters/Generic/GenericAnimator"));
+}
+
+// Guards the folder clip set-up: walk-as-run fills "Run" with "Walk"; without it a missing "Run" falls back
+// to the controller's own clip only when overrideIfNull asks for it.
+TEST_F(CharactersCoreTest, WalkAsRunAndOverrideIfNull) {
+    RegisterClip("Characters/Fantasy/TestFolk/Walk", 2.5f);
+    auto controller = GenericOverride();
+    auto walk = AnimationHelper::SetupAnimationClips(*controller, "Characters/Fantasy/TestFolk", "", "", true, true,
+                                                     false, false);
+    ASSERT_NE(walk.Get("Run"), nullptr);
+    EXPECT_FLOAT_EQ(walk.Get("Run")->length, 2.5f);
+    EXPECT_NE(walk.Get("Walk"), nullptr);
+
+    auto runClip = std::make_shared<AnimationClip>("Run", 4.0f);
+    (*controller)["Run"] = runClip;
+    auto reset = AnimationHelper::SetupAnimationClips(*controller, "Characters/Fantasy/TestFolk", "", "", true, false,
+                                                      false, false);
+    EXPECT_EQ(reset.Get("Run"), nullptr);  // back to the controller's own clip
+    auto kept = AnimationHelper::SetupAnimationClips(*controller, "Characters/Fantasy/TestFolk", "", "", false, false,
+                                                     false, false);
+    EXPECT_EQ(kept.Get("Run"), runClip);
+}
+
+// Guards cast-slot numbering: an enemy's spells by list index, the hero's by button binding - 1; a clip path
+// with ".." from a save file is refused, never read.
+TEST_F(CharactersCoreTest, CastSlotsForEnemyAndHero) {
+    RegisterClip("Animations/Spells/TestCastA", 1.5f);
+    RegisterClip("Animations/Spells/TestCastB", 3.0f);
+    auto spell = [](const char* animation, int button) {
+        auto s = std::make_shared<GameCardSpell>();
+        s->CasterAnimation = animation;
+        s->ButtonBinding = button;
+        return s;
+    };
+    auto prepare = [](CharBaseController& c) {
+        c.gameObject().AddComponent<Animator>().set_runtimeAnimatorController(GenericOverride());
+        c.InitAnimators();
+    };
+    auto& enemy = SpawnEnemy("Caster");
+    prepare(enemy);
+    Fighter(enemy).Spells = {spell("TestCastA", 0), spell("TestCastB", 0), spell("../../etc/passwd", 0)};
+    auto controller = GenericOverride();
+    AnimationClipOverrides overrides(0);
+    controller->GetOverrides(overrides);
+    AnimationHelper::SetupCastAnimationClips(enemy, overrides, "Animations/Spells");
+    ASSERT_NE(overrides.Get("Cast1"), nullptr);
+    EXPECT_FLOAT_EQ(overrides.Get("Cast1")->length, 3.0f);
+    EXPECT_FLOAT_EQ(Fighter(enemy).Spells[0]->CasterAnimationLength, 1.5f);
+    EXPECT_FLOAT_EQ(Fighter(enemy).Spells[2]->CasterAnimationLength, 0.0f);
+
+    auto& hero = SpawnHero();
+    prepare(hero);
+    Fighter(hero).Spells = {spell("TestCastA", 3)};
+    AnimationClipOverrides heroOverrides(0);
+    controller->GetOverrides(heroOverrides);
+    AnimationHelper::SetupCastAnimationClips(hero, heroOverrides, "Animations/Spells");
+    EXPECT_NE(heroOverrides.Get("Cast2"), nullptr);
+    EXPECT_EQ(heroOverrides.Get("Cast0"), nullptr);
+}
+
+// Guards the gesture routine: a second gesture stops the first, and an interrupt cancels the pending one.
+TEST_F(CharactersCoreTest, GesturesReplaceAndInterrupt) {
+    auto& enemy = BuildEnemy(1.0f, 2.0f);
+    Animator& animator = *enemy.GetMainAnimator();
+    enemy.PlayAnimatorState("Hit", 0.2f);
+    enemy.PlayAnimatorState("DashFwd", 0.5f);
+    engine.RunFor(0.3f);
+    EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo(0).IsName("Hit"));
+    EXPECT_FALSE(animator.GetNextAnimatorStateInfo(0).IsName("Hit"));
+    enemy.InterruptAnimation();
+    EXPECT_FALSE(enemy.playAnimatorStateCoroutine);
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo(0).IsName("DashFwd"));
+    EXPECT_FALSE(animator.GetNextAnimatorStateInfo(0).IsName("DashFwd"));
+    enemy.PlayAnimatorState("DashFwd", 0.1f);
+    engine.RunFor(0.2f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("DashFwd") ||
+                animator.GetNextAnimatorStateInfo(0).IsName("DashFwd"));
+}
+
+// Guards the hand goal on a scaled model and the camera pitch of the chest aim.
+TEST_F(CharactersCoreTest, HandGoalAndChestPitch) {
+    auto& enemy = BuildEnemy(1.2f, 2.0f);
+    auto& ik = enemy.gameObject().AddComponent<CharIKController>();
+    ik.Init(enemy, false);
+    GameObject& point = GameObject::Create("Point");
+    point.transform().set_position(enemy.transform().position() + Vector3(0.6f, 1.2f, 0));
+    ik.SetHandPosition(&point.transform());
+    ik.OnAnimatorIK(0);
+    EXPECT_EQ(enemy.GetMainAnimator()->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);  // not active
+    ik.SetHandPositionActive(true, false);
+    ik.OnAnimatorIK(0);
+    Vector3 goal = ik.GetIKPosition(AvatarIKGoal::LeftHand) - enemy.transform().position();
+    EXPECT_NEAR(goal.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(goal.y, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(enemy.GetMainAnimator()->GetIKPositionWeight(AvatarIKGoal::LeftHand), 1.0f);
+
+    const float down = 10.0f * Mathf::Deg2Rad;
+    EXPECT_NEAR(CharIKController::CameraPitch(Vector3(0, -std::sin(down), std::cos(down))), 10.0f, 1e-3f);
+    EXPECT_NEAR(CharIKController::CameraPitch(Vector3(0, std::sin(down), std::cos(down))), 350.0f, 1e-3f);
 }
 
 // Guards the transcription of the built-in animation table against the counts it states.
