@@ -55,13 +55,19 @@ CharBaseController::CharBaseController(const CharBaseController& other)
       mountPoints(other.mountPoints),
       obstacle(other.obstacle),
       attackOption(other.attackOption),
+      attackId(other.attackId),
       isInitialized(other.isInitialized),
       isIKActiveWhileMoving(other.isIKActiveWhileMoving),
       Visual(other.Visual),
       WeaponVisual(other.WeaponVisual),
       ShieldVisual(other.ShieldVisual),
       canAction(other.canAction),
+      isUnderAttack(other.isUnderAttack),
+      targetRotation(other.targetRotation),
+      hasTargetRotation(other.hasTargetRotation),
+      hasUsedTip2(other.hasUsedTip2),
       IsCombatMode(other.IsCombatMode),
+      IsAttackingMelee(other.IsAttackingMelee),
       ColliderHeight(other.ColliderHeight),
       ColliderRadius(other.ColliderRadius),
       HitYRange(other.HitYRange),
@@ -70,6 +76,8 @@ CharBaseController::CharBaseController(const CharBaseController& other)
       BloodSplatColor(other.BloodSplatColor),
       IsMechanical(other.IsMechanical),
       HitCenterOffset(other.HitCenterOffset),
+      Died(other.Died),
+      scene_(other.scene_),
       isStunned_(other.isStunned_) {
     // Routines belong to the original's object; the copy starts with none.
     playAnimatorStateCoroutine = {};

@@ -54,13 +54,13 @@ void CharacterTemplates::BuildGenericHumanoid(GameObject& root) {
     mounts.AddMountPoint("LShield", HumanBodyBones::LeftLowerArm, true);
 }
 
-namespace {
-
-void GenericWeapon(GameObject& root) {
+void CharacterTemplates::BuildGenericWeapon(GameObject& root) {
     root.AddChild("Model").AddComponent<MeshRenderer>();
     root.AddChild("TIP").transform().set_localPosition(Vector3(0, 0, 0.9f));
     root.AddChild("HandPosition").transform().set_localPosition(Vector3(0, 0, 0.3f));
 }
+
+namespace {
 
 void Effect(GameObject& root) {
     root.AddComponent<ParticleSystem>().main.loop = false;
@@ -70,7 +70,7 @@ void Effect(GameObject& root) {
 }  // namespace
 
 KVL2_TEMPLATE("Characters/Generic/GenericHumanoid", CharacterTemplates::BuildGenericHumanoid);
-KVL2_TEMPLATE("Equipment/Generic/GenericWeapon", GenericWeapon);
+KVL2_TEMPLATE("Equipment/Generic/GenericWeapon", CharacterTemplates::BuildGenericWeapon);
 KVL2_TEMPLATE("Particles/Effects/EffectHeal", Effect);
 KVL2_TEMPLATE("Particles/Effects/EffectMana", Effect);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/AllyController.h"
 #include "characters/AnimationHelper.h"
 #include "characters/CharAnimations.h"
 #include "characters/CharIKController.h"
@@ -21,9 +22,14 @@
 #include "engine/object/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "rules/Ally.h"
+#include "rules/CharBuildStats.h"
 #include "rules/CombatTestSupport.h"
 #include "rules/GameCardSpell.h"
 #include "scenes/audio/CharSounds.h"
+#include "world/LevelPrefabs.h"
+#include "world/WeaponController.h"
+#include "world/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {
@@ -31,11 +37,15 @@ namespace {
 class CharactersCoreTest : public ArenaTest {
 protected:
     // An enemy whose record names the generic humanoid as its model, built as a spawned character is.
-    EnemyController& BuildEnemy(float visualScale, float colliderHeight) {
+    EnemyController& BuildEnemy(float visualScale, float colliderHeight, bool armed = false) {
         Resources::RegisterTemplate("Characters/Fantasy/TestGeneric/TestGeneric",
                                     CharacterTemplates::BuildGenericHumanoid);
         auto& enemy = SpawnEnemy("Generic");
         auto& record = Fighter(enemy);
+        if (armed) {
+            auto sword = record.Arm(10);
+            Resources::RegisterTemplate(LevelPrefabs::WeaponPrefabPath(*sword), CharacterTemplates::BuildGenericWeapon);
+        }
         record.Environment = ZTConsts::Environments::Fantasy;
         record.PrefabFolder = "TestGeneric";
         record.VisualScale = visualScale;
@@ -50,7 +60,7 @@ protected:
 // Guards the set-up of a spawned character: model at local zero under the root, scaled, its state machine
 // moved onto the root, mounts taken over, follower capped at 4 above the origin, obstacle left off.
 TEST_F(CharactersCoreTest, SetUpBuildsAnAnimatedMountedCharacter) {
-    auto& enemy = BuildEnemy(1.2f, 5.0f);
+    auto& enemy = BuildEnemy(1.2f, 5.0f, true);
     ASSERT_TRUE(enemy.Visual);
     EXPECT_EQ(enemy.Visual->transform().parent(), &enemy.transform());
     EXPECT_EQ(enemy.Visual->transform().localPosition(), Vector3::zero);
@@ -63,14 +73,63 @@ TEST_F(CharactersCoreTest, SetUpBuildsAnAnimatedMountedCharacter) {
     ASSERT_TRUE(enemy.mountPoints);
     EXPECT_EQ(enemy.mountPoints->points.size(), 3u);
     EXPECT_EQ(enemy.Visual->GetComponent<MountPoints>(), nullptr);
+    ASSERT_TRUE(enemy.WeaponVisual);
+    EXPECT_EQ(enemy.WeaponVisual->transform().parent()->gameObject().name(), "RHand");
+    EXPECT_TRUE(enemy.WeaponVisual->HandPosition);
     ASSERT_TRUE(enemy.floatingTextFollow);
     EXPECT_FLOAT_EQ(enemy.floatingTextFollow->worldOffset.y, 4.0f);
     ASSERT_TRUE(enemy.obstacle);
     EXPECT_FALSE(enemy.obstacle->enabled());
     EXPECT_TRUE(enemy.isInitialized);
     ASSERT_TRUE(enemy.animations);
-    EXPECT_FLOAT_EQ(enemy.animations->GetTargetLength("Attack1"), 0.6f);  // unarmed
+    EXPECT_FLOAT_EQ(enemy.animations->GetTargetLength("Attack1"), 0.95f);  // the sword's category
+    EXPECT_FLOAT_EQ(enemy.animations->GetBaseLength("Attack1"), 1.0f);     // from the clip
     EXPECT_EQ(enemy.Enemy()->IsVisualInitialized, "Y");
+}
+
+// Guards the broadcast: a part's state machine plays the main controller and gets every parameter, a swing
+// trail's is never driven; once disabled, calls reach nothing until the main state machine is restored.
+TEST_F(CharactersCoreTest, ParametersReachEveryStateMachineButTrails) {
+    auto& enemy = BuildEnemy(1.0f, 2.0f);
+    auto& part = enemy.Visual->AddChild("Cape").AddComponent<Animator>();
+    GameObject& trailObject = enemy.Visual->AddChild("Trail");
+    trailObject.AddComponent<WeaponTrail>();
+    auto& trail = trailObject.AddComponent<Animator>();
+    enemy.InitAnimators();
+    ASSERT_EQ(enemy.animators.size(), 2u);
+    EXPECT_EQ(part.runtimeAnimatorController(), enemy.GetMainAnimator()->runtimeAnimatorController());
+    enemy.AnimatorSetBool("IsTalking", true);
+    EXPECT_TRUE(part.GetBool("IsTalking"));
+    EXPECT_TRUE(enemy.GetMainAnimator()->GetBool("IsTalking"));
+    EXPECT_EQ(trail.runtimeAnimatorController(), nullptr);
+
+    enemy.AnimatorSetEnabled(false);
+    enemy.AnimatorSetEnabled(true);  // reaches nothing: the list is empty now
+    EXPECT_TRUE(enemy.animators.empty());
+    EXPECT_FALSE(part.enabled());
+    enemy.RestoreMainAnimator();
+    EXPECT_TRUE(enemy.GetMainAnimator()->enabled());
+    EXPECT_EQ(enemy.animators.size(), 1u);  // the part stays off until something enables it
+}
+
+// Guards the ally's scale cap: a record asking for 1.8 with a build allowing 1.3 shows, and keeps, 1.3;
+// a record with scale 1 leaves the template's scale alone.
+TEST_F(CharactersCoreTest, AllyScaleIsCappedAndSaved) {
+    Resources::RegisterTemplate("Characters/Fantasy/TestGeneric/TestGeneric", CharacterTemplates::BuildGenericHumanoid);
+    for (float asked : {1.8f, 1.0f}) {
+        auto ally = std::make_shared<Ally>();
+        ally->PrefabFolder = "TestGeneric";
+        ally->Environment = ZTConsts::Environments::Fantasy;
+        ally->BuildStats = std::make_shared<CharBuildStats>();
+        ally->BuildStats->ScaleMaxAlly = 1.3f;
+        ally->VisualScale = asked;
+        auto& controller = AllyController::Generate(GameObject::Create("Ally"), ally);
+        controller.InitVisual(0);
+        ASSERT_TRUE(controller.Visual);
+        const float expected = asked == 1.0f ? 1.0f : 1.3f;
+        EXPECT_FLOAT_EQ(controller.Visual->transform().localScale().x, expected);
+        EXPECT_FLOAT_EQ(ally->VisualScale, expected);
+    }
 }
 
 // Guards the turn (ends within half a degree), the delayed combat-mode exit and the single death report.
