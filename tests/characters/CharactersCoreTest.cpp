@@ -26,6 +26,7 @@
 #include "rules/CharBuildStats.h"
 #include "rules/CombatTestSupport.h"
 #include "rules/GameCardSpell.h"
+#include "rules/QuestDialogueLine.h"
 #include "scenes/audio/CharSounds.h"
 #include "world/LevelPrefabs.h"
 #include "world/WeaponController.h"
@@ -110,6 +111,29 @@ TEST_F(CharactersCoreTest, ParametersReachEveryStateMachineButTrails) {
     enemy.RestoreMainAnimator();
     EXPECT_TRUE(enemy.GetMainAnimator()->enabled());
     EXPECT_EQ(enemy.animators.size(), 1u);  // the part stays off until something enables it
+}
+
+// Guards the placement of a dialogue line's effect in front of the speaker's face (half the height up, the
+// radius and 0.6 ahead), and a missing effect template being skipped.
+TEST_F(CharactersCoreTest, DialogueEffectInFrontOfTheFace) {
+    Resources::RegisterTemplate("Particles/Dialogues/TestSparkle", [](GameObject&) {});
+    auto& speaker = SpawnEnemy("Speaker", {2, 0, 0});
+    speaker.ColliderHeight = 2;
+    speaker.ColliderRadius = 0.5f;
+    QuestDialogueLine line;
+    line.CharParticles = "TestSparkle";
+    line.CharParticlesPosition = 1;
+    line.CharParticlesDelay = 0.1f;
+    speaker.CreateDialogueEffects(line, speaker);
+    line.CharParticles = "Missing";
+    speaker.CreateDialogueEffects(line, speaker);
+    engine.RunFor(0.2f);
+    Transform* effect = scene->transform().Find("TestSparkle(Clone)");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(effect->position().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(effect->position().z, 1.1f, 1e-4f);
+    EXPECT_EQ(scene->transform().Find("Missing(Clone)"), nullptr);
 }
 
 // Guards the ally's scale cap: a record asking for 1.8 with a build allowing 1.3 shows, and keeps, 1.3;
