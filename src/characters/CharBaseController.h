@@ -2,27 +2,65 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/CharAnimatedController.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Routine.h"
 
 namespace kvl {
 
+class AnimatorOverrideController;
+class CharAnimations;
+class CharIKController;
 class CharSounds;
+class FloatingTextFollower;
+class GameCardEquipment;
 class GameObject;
 class GameScene;
 class LevelCharacter;
+class MountPoints;
+class NavMeshObstacle;
+class Rigidbody;
+class WeaponController;
 
-// The scene component of one fighting character: binds its rules state to its scene object and carries
-// what hits, heals and their effects read of it (collider size, hit heights, blood look).
+// The scene component of one fighting character: binds its rules record to its scene object, builds its
+// model, mounts, weapon visuals, animation tables and sounds, and keeps its combat-mode, turning and
+// movement animation state. Health, stun and the effects of heals are further operations of the same class.
 class CharBaseController : public CharAnimatedController {
 public:
-    std::shared_ptr<LevelCharacter> Char;      // the character's rules state
-    std::string AttackedByProjectileAttackId;  // the last projectile attack that damaged this character
-    std::shared_ptr<CharSounds> sounds;        // the character's sounds
+    std::shared_ptr<LevelCharacter> Char;        // the character's rules record
+    std::string AttackedByProjectileAttackId;    // the last projectile attack that damaged this character
+    std::shared_ptr<CharSounds> sounds;          // the character's sounds; each copy of a character owns its own
+    std::shared_ptr<CharAnimations> animations;  // the character's animation tables
+    Ref<Rigidbody> rb;
+    Ref<CharIKController> ikController;
+    RoutineHandle ikActivateCoroutine;  // the pending hand-IK routine of the current attack
+    Ref<FloatingTextFollower> floatingTextFollow;
+    Ref<MountPoints> mountPoints;
+    Ref<NavMeshObstacle> obstacle;
+    int attackOption = 0;
+    std::string attackId;
+    bool isInitialized = false;
+    bool isIKActiveWhileMoving = false;
+    Ref<GameObject> Visual;              // the instantiated model under the controller's object
+    Ref<WeaponController> WeaponVisual;  // the mounted weapon (or the model's own weapon part)
+    Ref<WeaponController> ShieldVisual;  // the mounted shield
+    bool canAction = true;               // false while an action lock runs
+    bool isUnderAttack = false;          // a non-hero lost health; the AI reads and clears it
+    Quaternion targetRotation = Quaternion::identity;
+    bool hasTargetRotation = false;
+    bool hasUsedTip2 = false;
+    bool IsCombatMode = false;      // the animation is in combat mode
+    bool IsAttackingMelee = false;  // the running action is a melee attack
+    RoutineHandle combatModeUpdateCouroutine;
+
+    // The collider and hit values the combat code reads; each family of characters sets its own.
     float ColliderHeight = 2.0f;
     float ColliderRadius = 0.5f;
     std::vector<float> HitYRange;  // empty, or the lowest and highest hit height as fractions of the height
@@ -31,72 +69,150 @@ public:
     Color BloodSplatColor = Color(0.5f, 0, 0, 1);
     bool IsMechanical = false;
     float HitCenterOffset = 0.5f;  // the hit effects place hits at this share of the collider radius
-    Ref<GameObject> Visual;        // the instantiated model under the controller's object
-
-    /// The blood colour of the hit effects (the default red; an enemy's own colour once enemies land).
-    virtual Color BloodColor() const;
-
-    // The layers this character's attacks and spells aim at, hit and ignore. The base aims at nothing; each
-    // family of characters names its own.
-    /// Layers this character's attacks target.
-    virtual int AttackTargetMask() const { return 0; }
-    /// Layers this character's attacks target, vehicles included.
-    virtual int AttackTargetMaskIncludeVehicles() const { return 0; }
-    /// Layers this character's projectiles collide with.
-    virtual int AttackHitMask() const { return 0; }
-    /// Layers a melee attack looks through.
-    virtual int AttackMeleeIgnoreMask() const { return 0; }
-    /// Layers hostile spells target.
-    virtual int SpellEnemyTargetMask() const { return 0; }
-    /// Layers hostile spells look through.
-    virtual int SpellEnemyIgnoreTargetMask() const { return 0; }
-    /// Layers friendly spells target, the caster excluded.
-    virtual int SpellAllyTargetMask() const { return 0; }
-    /// Layers friendly spells target, the caster included.
-    virtual int SpellAllyAndSelfTargetMask() const { return 0; }
-    /// Layers friendly spells look through.
-    virtual int SpellAllyIgnoreTargetMask() const { return 0; }
 
     /// Raised on the killing hit with this character, the attacker (or null), and whether a spell or a
     /// vehicle dealt it. The game scene a character joins listens to it.
     Event<CharBaseController&, CharBaseController*, bool, bool> Died;
 
     CharBaseController();
+    /// A copy (a template instantiated) gets sounds of its own, never the template's.
+    CharBaseController(const CharBaseController& other);
+    CharBaseController& operator=(const CharBaseController&) = delete;
+    ~CharBaseController() override;
 
-    /// The rules state is the hero's.
+    // ---- kinds and state ----
     bool IsHero() const;
-    /// The rules state is an ally's.
     bool IsAlly() const;
-    /// The rules state is an enemy's.
     bool IsEnemy() const;
-    /// The character has a rules state and it is alive.
+    /// A record exists and it is alive.
     bool IsPlaying() const;
-    /// The character is stunned now.
-    bool IsStunned() const;
+    /// A record exists and it is dead.
+    bool IsDead() const;
+    bool IsCanAction() const { return canAction; }
+    /// The stun or freeze state the animation shows.
+    bool IsStunned() const { return isStunned_; }
+    /// The record's weapon (firearm while in use, else the weapon slot, else its unarmed weapon).
+    std::shared_ptr<GameCardEquipment> Weapon() const;
+    std::shared_ptr<GameCardEquipment> Shield() const;
+    /// The weapon's attack options, at least 1.
+    int MaxAttackOptions() const;
 
-    /// Takes the amount from the rules state; on the killing hit raises Died. True only on the killing hit.
+    // ---- virtual slots ----
+    /// The blood colour of the hit effects.
+    virtual Color BloodColor() const;
+    virtual bool IsDisplayController() const { return false; }
+    virtual bool AnimUseWalkAsRun() const { return false; }
+    virtual bool AnimUseIdleAsCombatIdle() const { return AnimIsNotHumanoid(); }
+    virtual bool AnimUseIdleAsStun() const { return AnimIsNotHumanoid(); }
+    virtual bool AnimIsHumanoid() const { return !AnimIsNotHumanoid(); }
+    /// The main state machine has an avatar that is not humanoid.
+    virtual bool AnimIsNotHumanoid() const;
+    /// Recomputes the move and animation speed factors (the families do).
+    virtual void UpdateSpeedFactor() {}
+    /// Marks the auto target (the hero does).
+    virtual void SetCurrentTarget(CharBaseController* autoTarget) { (void)autoTarget; }
+
+    // The layers this character's attacks and spells aim at, hit and ignore. The base aims at nothing.
+    virtual int AttackTargetMask() const { return 0; }
+    virtual int AttackTargetMaskIncludeVehicles() const { return 0; }
+    virtual int AttackHitMask() const { return 0; }
+    virtual int AttackMeleeIgnoreMask() const { return 0; }
+    virtual int SpellEnemyTargetMask() const { return 0; }
+    virtual int SpellEnemyIgnoreTargetMask() const { return 0; }
+    virtual int SpellAllyTargetMask() const { return 0; }
+    virtual int SpellAllyAndSelfTargetMask() const { return 0; }
+    virtual int SpellAllyIgnoreTargetMask() const { return 0; }
+
+    // ---- set-up ----
+    /// Builds the record's model under the character at local zero, scaled, looked, layered and animated.
+    void InitVisual(int layer);
+    /// Moves the model's state machine onto the character's own object.
+    virtual void MoveAnimatorIntoController();
+    /// Takes the model's "RHand", "LHand" and "LShield" onto the character's mount points.
+    virtual void InitMountPoints();
+    /// Mounts the weapon and shield visuals, sets up clips, tables and hand IK; leaves combat mode at once.
+    virtual void InitEquipment();
+    /// The finishing set-up: follower, rigid body, mounts, animators, sounds, equipment.
+    virtual void FinishInitialization(bool isUpdate);
+    /// Destroys the weapon and shield visuals.
+    void DestroyEquipment();
+    /// A kinematic, gravity-free, fully frozen rigid body.
+    void InitRigidBody();
+    /// A carving capsule obstacle, disabled until the subclass switches it on.
+    void InitNavMeshObstacle(float radius, Vector3 center, float height);
+    /// Builds the animation tables for the override controller and card.
+    void InitAnimations(const std::shared_ptr<const AnimatorOverrideController>& controller,
+                        const std::shared_ptr<GameCardEquipment>& equip);
+    void SetWeaponVisualEnabled(bool enabled);
+    /// Skin and lighting settings of every skinned mesh; only the hero's update off screen.
+    void InitMeshes();
+    void SetUpdateOffScreenEnabled(bool enabled);
+
+    // ---- animation state ----
+    /// Entering is immediate; leaving waits two frame ends and is cancelled by any newer call.
+    void SetCombatMode(bool combatMode, bool immediate);
+    void SetMoving(bool moving, float moveSpeed);
+    void SetMovingHandsIKActive(bool moving);
+    bool IsHandsIKActive() const;
+    void DeactivateHandsIK();
+    /// Deactivates the hand IK unless an attack's hand-IK routine is pending.
+    void TryDeactivateHandsIK();
+    /// Starts turning towards the point, in the horizontal plane.
+    virtual void LookAt(Vector3 position);
+    /// The rotation being turned to, or the current one.
+    Quaternion TargetRotation() const;
+
+    // ---- health, stun and effects ----
+    /// Takes the amount from the record; on the killing hit raises Died once. True only on the killing hit.
     virtual bool RemoveHealthPoints(int amount, CharBaseController* attacker, bool isSpell, bool isVehicle);
+    /// Follows the record's stun and freeze effects in the animation.
+    virtual void CheckStunned();
+    /// Recomputes the record's regeneration rates and derived stats.
+    void UpdateRegenValues();
+    void Blink() {}
     /// The floating heal text of the amount (the spell's look when isSpell), and the heal particle when asked.
     void CreateHealEffect(int amount, bool playParticles, bool isSpell);
     /// The floating restore-magic text of the amount, and the mana particle when asked.
     void CreateManaEffect(int amount, bool playParticles);
-    /// Whether the hand IK is on.
-    bool IsHandsIKActive() const { return handsIKActive_; }
-    /// Switches the hand IK off.
-    void DeactivateHandsIK() { handsIKActive_ = false; }
-    /// Switches the hand IK on (the weapon set-up does, for weapons held with both hands).
-    void ActivateHandsIK() { handsIKActive_ = true; }
+    /// The effect "Particles/Effects/<name>" under the character at local zero; null when missing.
+    GameObject* CreateEffect(const std::string& name);
 
-    /// The effect particles shown on this character so far, by name, until the effects land.
-    const std::vector<std::string>& ShownParticles() const { return shownParticles_; }
+    // ---- model variants ----
+    void LoadCurrentModel(std::string_view prefix, std::string_view model);
+    static void ActivateRenderer(GameObject& parent, bool active, const std::vector<std::string>& items);
+    static void DeactivateAllRenderers(GameObject& parent, const std::vector<std::string>& exceptions);
+    static void DestroyInactiveRenderers(GameObject& parent);
+    /// With the chance in percent, activates one of the items drawn uniformly; its index, else -1.
+    static int RandomActivateRenderer(GameObject& parent, int pct, const std::vector<std::string>& items);
+    static void RandomMaterial(GameObject& parent, std::string_view rendererName);
+
+    // ---- identity ----
+    /// Same character id; false for null or a destroyed controller.
+    bool Equals(const CharBaseController* other) const;
+    /// Both none, or both alive with the same character id. Kept references are Refs, which read as none
+    /// once their character is destroyed, so a destroyed character never equals a living one.
+    static bool Same(const CharBaseController* a, const CharBaseController* b);
+
     /// The game scene this character has joined (GameScene::AddCharacter), or null.
     GameScene* Scene() const { return scene_.get(); }
 
+    void OnEnable() override;
+    void LateUpdate() override;
+
+protected:
+    std::pair<float, float> DialogueEffectOffset() const override {
+        return {0.5f * ColliderHeight, ColliderRadius + 0.6f};
+    }
+
 private:
     friend class GameScene;
+    Routine CombatModeOffRoutine();
+    Routine MoveSpeedFactorRoutine();
+    void DoUpdateCombatMode(bool combatMode);
+    void SetMoveSpeedFactor();
+    void InitHandsIK();
     Ref<GameScene> scene_;
-    bool handsIKActive_ = false;
-    std::vector<std::string> shownParticles_;
+    bool isStunned_ = false;
 };
 
 }  // namespace kvl

@@ -24,6 +24,10 @@ bool EnemyController::IsInActiveStatus() const {
     }
 }
 
+std::string EnemyController::CacheKey() const {
+    return Char ? Char->PrefabFolder + "/" + Char->PrefabName : std::string();
+}
+
 bool EnemyController::IsStaticEnemy() const { return !Char || Char->GetRunSpeed() <= 0; }
 
 void EnemyController::CancelCurrentAttack() {

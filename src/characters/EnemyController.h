@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "characters/CharBaseController.h"
@@ -48,6 +49,8 @@ public:
     bool IsInActiveStatus() const;
     /// The character cannot move: its run speed is 0 or less.
     bool IsStaticEnemy() const;
+    /// The key of this model's clips in the clip cache.
+    std::string CacheKey() const;
     /// A tower that never moves nor flinches.
     virtual bool IsStaticTower() const { return false; }
     /// Begins an attack (the attack execution does; a hit may cut it short).

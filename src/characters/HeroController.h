@@ -16,12 +16,7 @@ class Transform;
 // The hero's character in the level: touch control, actions and the camera's focus.
 class HeroController : public CharBaseController {
 public:
-    float currSpeed = 0;            // current movement speed
-    bool canAction = true;          // the hero may start an action now
-    bool IsAttackingMelee = false;  // a melee attack is under way
-    bool IsCombatMode = false;      // in combat stance
-    Ref<GameObject> Visual;         // the character's model
-    Ref<GameObject> WeaponVisual;   // the current weapon's model
+    float currSpeed = 0;  // current movement speed
 
     /// Creates the hero's character under the parent at the place.
     static HeroController& Generate(Transform* parent, std::shared_ptr<kvl::Hero> hero, Vector3 position,

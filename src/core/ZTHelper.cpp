@@ -477,6 +477,23 @@ void ZTHelper::CleanupMemory() {
         LogHelper::LogDebug(std::string("== ERROR UNLOADING ASSETS: ") + e.what());
     }
     // The caches of the game (animation overrides and the like) are cleared here, each on its own.
+    for (auto cleanup : MemoryCleanups()) {
+        try {
+            cleanup();
+        } catch (const std::exception& e) {
+            LogHelper::LogDebug(std::string("== ERROR CLEANING UP MEMORY: ") + e.what());
+        }
+    }
+}
+
+std::vector<void (*)()>& ZTHelper::MemoryCleanups() {
+    static std::vector<void (*)()> cleanups;
+    return cleanups;
+}
+
+bool ZTHelper::AddMemoryCleanup(void (*cleanup)()) {
+    MemoryCleanups().push_back(cleanup);
+    return true;
 }
 
 }  // namespace kvl

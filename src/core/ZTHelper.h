@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/LogHelper.h"
 #include "engine/math/Color.h"
@@ -74,6 +75,9 @@ public:
     /// Frees what a scene change leaves unused: unreferenced assets, then the caches of the game; every step
     /// swallows its own failure (logged), so a clean-up never stops a scene change.
     static void CleanupMemory();
+    /// Adds a cache clearing of a scene-side subsystem to CleanupMemory (registered once, at start-up);
+    /// returns true so that it can initialise a static.
+    static bool AddMemoryCleanup(void (*cleanup)());
     /// The standard price curve: base * level^perLevel, floored to a multiple of roundTo, rounded half to even.
     static int GetStandardPrice(int basePrice, float perLevel, int level, int roundTo);
     /// Composite formatting ("{0}", "{1,5}", "{0:N0}", "{0:F2}", "{0:D3}", "{{", "}}") in the device culture;
@@ -139,6 +143,10 @@ public:
             return true;
         }
     }
+
+private:
+    // Function pointers registered by static initialisers; they hold no game state.
+    static std::vector<void (*)()>& MemoryCleanups();
 };
 
 }  // namespace kvl

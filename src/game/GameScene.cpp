@@ -29,6 +29,7 @@
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "world/ProjectilePhysicsController.h"
+#include "world/WeaponController.h"
 
 namespace kvl {
 
@@ -169,7 +170,7 @@ void GameScene::InitHero() {
     if (gameCamera) gameCamera->SetModeCharacter(heroController, true);
     if (damageHudCanvas) damageHudCanvas->localPlayer = &controller.transform();
     if (hudWayfinder) hudWayfinder->Initialize(&controller.transform(), gameCamera ? gameCamera->GetCamera() : nullptr);
-    if (IsActionsDisabledInScene() && controller.WeaponVisual) controller.WeaponVisual->SetActive(false);
+    if (IsActionsDisabledInScene() && controller.WeaponVisual) controller.WeaponVisual->gameObject().SetActive(false);
 }
 
 void GameScene::InitEnemies() {

@@ -3,6 +3,8 @@
 
 #include "CombatTestSupport.h"
 #include "core/RecentRecords.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Resources.h"
 #include "rules/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
@@ -353,6 +355,9 @@ TEST_F(CombatHandlerTest, FlinchChanceByCancelledAttacksAndGrade) {
             SCOPED_TRACE(::testing::Message() << c.cancelled << (c.ranged ? " ranged " : " melee ") << EnumName(c.grade)
                                               << " probe " << probe);
             auto& enemy = SpawnEnemy("Enemy");
+            auto& animator = enemy.gameObject().AddComponent<Animator>();
+            animator.set_runtimeAnimatorController(
+                Resources::Load<AnimatorController>("Characters/Generic/GenericAnimator"));
             enemy.CancelledAttacksCount = c.cancelled;
             enemy.Enemy()->CharGrade = c.grade;
             enemy.BeginAttack();
@@ -361,7 +366,8 @@ TEST_F(CombatHandlerTest, FlinchChanceByCancelledAttacksAndGrade) {
             bool flinched = probe == c.expectedPct && c.expectedPct > 0;
             EXPECT_EQ(ZTGameContext::Rnd.ScriptedLeft(), 0u);
             EXPECT_EQ(enemy.CancelledAttacksCount, c.cancelled + (flinched ? 1 : 0));
-            EXPECT_EQ(enemy.AnimatorTriggers().size(), flinched ? 1u : 0u);
+            animator.Update(0.02f);
+            EXPECT_EQ(animator.GetNextAnimatorStateInfo(0).IsName("Hit"), flinched);
         }
         if (c.expectedPct == 0) {
             auto& enemy = SpawnEnemy("Enemy");

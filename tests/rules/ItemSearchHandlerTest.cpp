@@ -8,6 +8,7 @@
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
+#include "engine/object/Transform.h"
 #include "rules/CardsHelper.h"
 #include "rules/CharBuildStats.h"
 #include "rules/GameCardItem.h"
@@ -301,13 +302,13 @@ TEST_F(PotionTest, HandleItemEffects) {
     int healed = static_cast<int>(health.IncreaseLifePointsPct * 2);
     EXPECT_EQ(hero.Char->HPCurrent, std::min(200, 100 + healed));
     EXPECT_EQ(TextsOver(hero, GameUIHelper::HudEffectTextTypes::Heal), 1);
-    EXPECT_EQ(hero.ShownParticles().back(), "EffectHeal");
+    EXPECT_NE(hero.transform().Find("EffectHeal(Clone)"), nullptr);
 
     GameCardItem mana(Items::PotionMP01);
     hero.Char->MPCurrent = 0;
     EXPECT_EQ(ItemHandler::HandleItemEffects(&hero, mana), R::ItemUsed);
     EXPECT_GT(hero.Char->MPCurrent, 0);
-    EXPECT_EQ(hero.ShownParticles().back(), "EffectMana");
+    EXPECT_NE(hero.transform().Find("EffectMana(Clone)"), nullptr);
 
     GameCardItem gold(Items::GoldCoins, 10, 0);
     EXPECT_EQ(ItemHandler::HandleItemEffects(&hero, gold), R::NotUsed);

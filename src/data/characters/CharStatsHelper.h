@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,13 @@
 
 namespace kvl {
 
+class CharBaseController;
 class Enemy;
 class EnemyBuildRow;
+class EnemyController;
+class GameObject;
+class HeroController;
+class LevelCharacter;
 
 // The character catalogue: enemy builds and the common initialisation of every non-player character,
 // names and variants, and the hero's face parts. Keeps no state; the only shared state it touches is the
@@ -41,6 +47,26 @@ public:
     static std::vector<std::shared_ptr<PlayerHeroPartCategory>> GetAllPlayerHeroParts(bool isFemale);
     /// Gives every saved part the model part names of its catalogue entry; unknown parts are logged.
     static void InitPlayerHeroParts(std::vector<std::shared_ptr<PlayerHeroPart>>& parts, bool isFemale);
+
+    // ---- model families and visual set-up ----
+    /// The family set-up of one character's look.
+    using FamilySetupVisual = void (*)(CharBaseController& controller);
+    /// The family of a character type, or none for a type without one.
+    static std::optional<ZTConsts::CharacterControllers> GetCharFamily(ZTConsts::CharacterTypes type);
+    /// The controller class of the type's family ("Char" + family + "Controller"), or empty without a family.
+    static std::string GetCharController(ZTConsts::CharacterTypes type);
+    /// The player hero's controller class.
+    static std::string GetHeroController();
+    /// Registers a family's look set-up (the looks do, at start-up); a family without one gets no look.
+    static void RegisterFamilySetupVisual(ZTConsts::CharacterControllers family, FamilySetupVisual setup);
+    /// The hero's look and polygon model, or an enemy's family look.
+    static void SetupCharVisual(CharBaseController& controller);
+    static void SetupHeroVisual(HeroController& controller);
+    /// The family look, the polygon model when the record asks for one, and the record marked as looked.
+    static void SetupEnemyVisual(EnemyController& controller);
+    static void InitPolygonModel(CharBaseController& controller);
+    /// A default capsule when the model has none; the three anchors on its bones unless it has mounts.
+    static void InitPolygonModel(const LevelCharacter& character, GameObject& model);
 
 private:
     // One builder per group of the catalogue; each answers the types of its group.
