@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {
 
-class Animator;
 class QuestDialogueLine;
 class Transform;
 

@@ -69,7 +69,9 @@ TEST_F(CharactersCoreTest, SetUpBuildsAnAnimatedMountedCharacter) {
     Animator* root = enemy.GetComponent<Animator>();
     ASSERT_NE(root, nullptr);
     EXPECT_NE(root->runtimeAnimatorController(), nullptr);
-    EXPECT_EQ(enemy.Visual->GetComponentInChildren<Animator>(true), nullptr);
+    // The weapon's swing trail keeps its own state machine; every other one now lives on the root.
+    for (Animator* left : enemy.Visual->GetComponentsInChildren<Animator>(true))
+        EXPECT_NE(left->GetComponent<WeaponTrail>(), nullptr) << left->gameObject().name();
     EXPECT_EQ(enemy.GetMainAnimator(), root);
     ASSERT_TRUE(enemy.mountPoints);
     EXPECT_EQ(enemy.mountPoints->points.size(), 3u);
