@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class GameObject;
 
 // Switches groups of objects on and off when the hero first enters the Trigger object's area.
 class ActivateOnTrigger : public Behaviour {

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "characters/CharAnimatedController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class CharAnimatedController;
 
 // Sets an animation trigger and a bool of a scripted character when the hero enters the area: once, or at
 // every entry with CanBeTriggeredMultipleTimes.

@@ -4,11 +4,10 @@
 
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class GameObject;
 
 // An urn, barrel or crate that breaks at the first hit. It changes its own look, plays its sound and removes
 // itself; the game scene turns the break into drops and an opened-object record.

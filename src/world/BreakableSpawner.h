@@ -4,12 +4,11 @@
 
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "world/BreakableObject.h"
 
 namespace kvl {
-
-class BreakableObject;
-class GameObject;
 
 // A marker that puts a random breakable or chest of the scene's era in its place on its first frame.
 class BreakableSpawner : public Behaviour {

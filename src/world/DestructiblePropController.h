@@ -2,13 +2,12 @@
 
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace kvl {
-
-class Collider;
-class GameObject;
-class Rigidbody;
 
 // A street prop that stands frozen until the hero's vehicle comes at it fast enough; hit, it is removed 10
 // seconds later.

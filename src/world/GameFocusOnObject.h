@@ -4,11 +4,10 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class GameObject;
 
 // A one-shot area that reports the hero's arrival and removes itself.
 class GameFocusOnObject : public Behaviour {

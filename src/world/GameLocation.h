@@ -4,11 +4,10 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class GameObject;
 
 // A location exit. Walking towards it (Exiting) announces the neighbouring location, walking into it (Exit)
 // asks to travel there; both fire at every entry. Its markers are where the hero arrives from that neighbour.

@@ -6,13 +6,13 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/GUI.h"
 
 namespace kvl {
 
 class Collider;
-class Light;
-class ParticleSystem;
 
 // The board lit while mercenary quests are on offer; the scene switches it.
 class GameMercenaryBoard : public Behaviour {

@@ -6,14 +6,14 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/GUI.h"
 #include "rules/TeleportDestination.h"
 
 namespace kvl {
 
 class Collider;
-class Light;
-class ParticleSystem;
 
 // A teleport placed in a level, carrying its destination: the scene's own, else the save slot's teleport
 // record. An active one reports the hero entering it; the scene asks to confirm the journey.

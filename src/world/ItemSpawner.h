@@ -5,12 +5,12 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
 
 class BoxCollider;
-class GameObject;
 
 // Fills the footprint of its box with decoration from two lists of templates: a count drawn by the area,
 // ground positions by rays or on the navigation mesh, spread apart, scaled and turned; objects of the second

@@ -7,12 +7,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
 
 class Collider;
-class GameObject;
 class Material;
 
 // The level-of-detail renderers take the object's own material.

@@ -2,11 +2,10 @@
 
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class GameObject;
 
 // An invisible position marker: its models are editor-only.
 class Placeholder : public Behaviour {

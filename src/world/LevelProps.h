@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
 
 class Collider;
-class GameObject;
 
 // An object destroyed by a swinging weapon's trigger.
 class PropsController : public Behaviour {

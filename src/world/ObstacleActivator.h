@@ -1,12 +1,11 @@
 #pragma once
 
+#include "characters/RegionTriggerController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class AudioSource;
-class RegionTriggerController;
 
 // Holds a group of physics bodies frozen until the hero first enters its area, then lets them fall and roll.
 class ObstacleActivator : public Behaviour {

@@ -4,13 +4,13 @@
 
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
 
 class Collider;
 class GameCardEquipment;
-class GameObject;
 
 // An item lying in the level: loot, a quest item or a lever. Touching it hands it to the game scene, which
 // credits it; a fresh drop flies to a hero who came near.

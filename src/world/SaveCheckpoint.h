@@ -5,15 +5,15 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/GUI.h"
 
 namespace kvl {
 
 class Collider;
-class GameObject;
-class Light;
-class ParticleSystem;
 
 // A save point: the hero entering an active one reports it; the scene saves and the point goes dark for the
 // rest of the visit.

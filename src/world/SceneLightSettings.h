@@ -5,10 +5,10 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Light.h"
 
 namespace kvl {
 
-class Light;
 class Material;
 
 // A stored lighting set, applied when its quest starts.

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
-
-class GameObject;
 
 // A soul orb that waits a moment, flies to its target and bursts there. Nothing creates one yet; an orb
 // placed without Initialize has no target and stays still.

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {
 
 class BoxCollider;
 class Collider;
-class GameObject;
 
 // Combines the scenery under a root into static batches, on creation, after a delay or on its first frame.
 class StaticBatchRuntime : public Behaviour {

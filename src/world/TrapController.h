@@ -2,15 +2,14 @@
 
 #include <vector>
 
+#include "characters/RegionTriggerController.h"
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/Collider.h"
 
 namespace kvl {
-
-class Collider;
-class GameObject;
-class RegionTriggerController;
 
 // A trap of the level: the hero stepping into its trigger area arms it, its moving parts show after
 // triggerDelay, and its damage area hurts the first character that touches it until damageDuration later.

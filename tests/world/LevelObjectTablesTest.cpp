@@ -4,19 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharAnimatedController.h"
+#include "characters/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "support/StateGuard.h"
+#include "world/AreaAnimatorTrigger.h"
 #include "world/BreakableSpawner.h"
 #include "world/DestructiblePropController.h"
+#include "world/GameCutSceneTrigger.h"
+#include "world/GameFocusOnObject.h"
 #include "world/GameLocation.h"
 #include "world/ItemSpawner.h"
+#include "world/LevelDressing.h"
+#include "world/ObstacleActivator.h"
 #include "world/SceneLightSettings.h"
 
 namespace kvl::testing {
@@ -193,6 +203,134 @@ TEST_F(LevelObjectTablesTest, ADungeonMarkerBecomesABreakableDisappearsOrStays) 
         engine.RunFrames(1);
         EXPECT_EQ(!kept, row.removed);
     }
+}
+
+// A hero-layer body walked into and out of trigger areas by hand.
+class LevelTriggersTest : public LevelObjectTablesTest {
+protected:
+    LevelTriggersTest() {
+        walker.set_layer(ZTContext::Layers::Hero);
+        walker.transform().set_position({50, 1, 0});
+        walker.AddComponent<SphereCollider>().set_radius(0.4f);
+        walker.AddComponent<Rigidbody>().set_isKinematic(true);
+    }
+    GameObject& Area(const std::string& name) {
+        GameObject& area = GameObject::Create(name);
+        area.transform().set_position({0, 1, 0});
+        auto& box = area.AddComponent<BoxCollider>();
+        box.set_size({2, 2, 2});
+        box.set_isTrigger(true);
+        return area;
+    }
+    void Visit() {
+        walker.transform().set_position({0, 1, 0});
+        engine.RunFrames(3);
+        walker.transform().set_position({50, 1, 0});
+        engine.RunFrames(3);
+    }
+    GameObject& walker = GameObject::Create("Walker");
+};
+
+// Guards against a scripted character's area that fires again when it should latch, or latches when it may
+// fire at every entry.
+TEST_F(LevelTriggersTest, AnAnimatorAreaSetsItsParametersOnceOrAtEveryEntry) {
+    for (bool multiple : {false, true}) {
+        auto& npc = GameObject::Create("Npc").AddComponent<CharAnimatedController>();
+        GameObject& area = Area("Area");
+        area.SetActive(false);
+        auto& trigger = area.AddComponent<AreaAnimatorTrigger>();
+        trigger.TargetNpc = &npc;
+        trigger.TriggerName = "Wave";
+        trigger.CanBeTriggeredMultipleTimes = multiple;
+        area.SetActive(true);
+        Visit();
+        Visit();
+        EXPECT_EQ(npc.AnimatorTriggers().size(), multiple ? 2u : 1u);
+        Destroy(&area);
+        engine.RunFrames(1);
+    }
+}
+
+// Guards against an obstacle that falls before the hero comes, or a focus area that fires twice.
+TEST_F(LevelTriggersTest, AnObstacleFallsAndAFocusAreaFiresAtTheFirstEntryOnly) {
+    GameObject& obstacle = GameObject::Create("Obstacle");
+    obstacle.SetActive(false);
+    GameObject& rock = obstacle.AddChild("Rock");
+    rock.transform().set_position({0, 5, 20});
+    rock.AddComponent<SphereCollider>();
+    auto& body = rock.AddComponent<Rigidbody>();
+    GameObject& area = Area("ObstacleArea");
+    auto& region = area.AddComponent<RegionTriggerController>();
+    obstacle.AddComponent<ObstacleActivator>().ActivateTrigger = &region;
+    obstacle.SetActive(true);
+    EXPECT_EQ(body.constraints(), RigidbodyConstraints::FreezeAll);
+    engine.RunFrames(3);
+    EXPECT_EQ(body.constraints(), RigidbodyConstraints::FreezeAll);
+    Visit();
+    EXPECT_EQ(body.constraints(), RigidbodyConstraints::None);
+
+    GameObject& focusArea = Area("FocusArea");
+    focusArea.transform().set_position({0, 1, 0});
+    focusArea.SetActive(false);
+    auto& focus = focusArea.AddComponent<GameFocusOnObject>();
+    int fired = 0;
+    focus.OnActivated += [&](GameFocusOnObject&) { ++fired; };
+    focusArea.SetActive(true);
+    Ref<GameObject> kept = &focusArea;
+    Visit();
+    Visit();
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(kept);
+}
+
+// Guards against a watched object reported before it was shown.
+TEST_F(LevelTriggersTest, ACutSceneTriggerFiresWhenItsObjectBecomesActive) {
+    GameObject& watched = GameObject::Create("Watched");
+    watched.SetActive(false);
+    auto& trigger = watched.AddComponent<GameCutSceneTrigger>();
+    trigger.Id = 7;
+    std::vector<int> ids;
+    trigger.OnActivated += [&](int id) { ids.push_back(id); };
+    engine.RunFrames(3);
+    EXPECT_TRUE(ids.empty());
+    watched.SetActive(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(ids, std::vector<int>{7});
+}
+
+// Guards against a random pick that keeps several objects, picks inactive children, or forgets a vehicle's
+// colour between appearances.
+TEST_F(LevelTriggersTest, RandomDressingKeepsOneAndRemembersTheMaterial) {
+    GameObject& group = GameObject::Create("Group");
+    group.SetActive(false);
+    std::vector<Ref<GameObject>> items;
+    for (const char* name : {"A", "B", "C"}) items.emplace_back(&group.AddChild(name));
+    group.AddChild("Off").SetActive(false);
+    group.AddComponent<RandomActivateChild>();
+    group.SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return bool(item); }), 1);
+    EXPECT_NE(group.transform().Find("Off"), nullptr);
+
+    GameObject& car = GameObject::Create("Car");
+    auto& renderer = car.AddComponent<MeshRenderer>();
+    auto paint = std::make_shared<Material>(nullptr);
+    paint->set_name("Paint_Base");
+    renderer.set_sharedMaterial(paint);
+    auto& random = car.AddComponent<RandomMaterial>();
+    for (const char* name : {"Paint_Red", "Paint_Blue", "Paint_Green"}) {
+        auto material = std::make_shared<Material>(nullptr);
+        material->set_name(name);
+        random.materials.push_back(material);
+    }
+    random.materialNameFilter = "Paint";
+    std::string current = "Gold";
+    random.ApplyRandomMaterial(current);
+    ASSERT_TRUE(current.starts_with("Paint_"));
+    EXPECT_EQ(renderer.sharedMaterial()->name(), current);
+    const std::string kept = current;
+    for (int again = 0; again < 5; ++again) random.ApplyRandomMaterial(current);
+    EXPECT_EQ(current, kept);
 }
 
 }  // namespace
