@@ -13,52 +13,46 @@ namespace kvl {
 
 KVL2_REGISTER_COMPONENT(RegionTriggerController);
 
-std::uint64_t RegionTriggerController::TriggerEvent::Add(TriggerEntereredDelegate handler) {
-    const std::uint64_t id = nextId_++;
-    handlers_.emplace_back(id, std::move(handler));
-    return id;
+std::uint64_t RegionTriggerController::TriggerEvent::Subscribe(TriggerEntereredDelegate handler) {
+    handlers_.emplace_back(++lastId_, std::make_shared<TriggerEntereredDelegate>(std::move(handler)));
+    return lastId_;
 }
 
-void RegionTriggerController::TriggerEvent::Remove(std::uint64_t id) {
+void RegionTriggerController::TriggerEvent::Unsubscribe(std::uint64_t id) {
     std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
-bool RegionTriggerController::TriggerEvent::Raise(GameObject& trigger, Collider& other) {
-    // A handler may add or remove handlers: the call walks a copy.
-    auto handlers = handlers_;
+bool RegionTriggerController::TriggerEvent::Invoke(GameObject& self, Collider& other) {
+    auto snapshot = handlers_;
     bool handled = false;
-    for (auto& [id, handler] : handlers)
-        if (handler && handler(trigger, other)) handled = true;
+    for (const auto& entry : snapshot) {
+        const std::uint64_t id = entry.first;
+        const bool subscribed =
+            std::any_of(handlers_.begin(), handlers_.end(), [id](const auto& live) { return live.first == id; });
+        if (subscribed) handled = (*entry.second)(self, other);
+    }
     return handled;
 }
 
-RegionTriggerController& RegionTriggerController::SetMask(int layerMask) {
-    mask = layerMask;
-    return *this;
-}
-
 void RegionTriggerController::Awake() {
+    // The full side of a box, not half of it: the spawners size their distances from it.
     const Vector3 scale = transform().localScale();
-    if (auto* sphere = GetComponent<SphereCollider>()) {
+    if (auto* sphere = GetComponent<SphereCollider>())
         ColliderRadius = sphere->radius() * scale.x;
-    } else if (auto* box = GetComponent<BoxCollider>()) {
-        const Vector3 size = box->size();
-        ColliderRadius = std::max(size.x * scale.x, size.z * scale.z);
-    }
-}
-
-bool RegionTriggerController::Counts(const Collider& other) const {
-    return (mask & (1 << other.gameObject().layer())) != 0;
+    else if (auto* box = GetComponent<BoxCollider>())
+        ColliderRadius = std::max(box->size().x * scale.x, box->size().z * scale.z);
 }
 
 void RegionTriggerController::OnTriggerEnter(Collider& other) {
-    if (TriggerEnterered.empty() || isTriggeredEnter || !Counts(other)) return;
-    if (TriggerEnterered.Raise(gameObject(), other)) isTriggeredEnter = true;
+    if (TriggerEnterered.empty() || isTriggeredEnter || !other.alive()) return;
+    if ((mask & (1 << other.gameObject().layer())) == 0) return;
+    if (TriggerEnterered.Invoke(gameObject(), other)) isTriggeredEnter = true;
 }
 
 void RegionTriggerController::OnTriggerExit(Collider& other) {
-    if (TriggerExited.empty() || isTriggeredExit || !Counts(other)) return;
-    if (TriggerExited.Raise(gameObject(), other)) isTriggeredExit = true;
+    if (TriggerExited.empty() || isTriggeredExit || !other.alive()) return;
+    if ((mask & (1 << other.gameObject().layer())) == 0) return;
+    if (TriggerExited.Invoke(gameObject(), other)) isTriggeredExit = true;
 }
 
 }  // namespace kvl

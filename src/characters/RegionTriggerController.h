@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -11,48 +12,51 @@ namespace kvl {
 class Collider;
 class GameObject;
 
-// A trigger area that reports the objects of its mask entering and leaving it. A handler answering true
-// latches the event: entries are ignored until ResetTriggerEntered, exits for good.
+// A trigger area that reports the objects of its layers entering and leaving it. A handler answers whether it
+// handled the event: an accepted enter ignores further entries until ResetTriggerEntered, an accepted exit
+// ignores further exits for good.
 class RegionTriggerController : public Behaviour {
 public:
-    /// Takes the trigger's own object and the entering (or leaving) collider; true latches the event.
-    using TriggerEntereredDelegate = std::function<bool(GameObject& trigger, Collider& other)>;
+    // (the trigger's own object, the entering or leaving collider) → handled.
+    using TriggerEntereredDelegate = std::function<bool(GameObject&, Collider&)>;
 
-    /// A set of handlers of one trigger event, called in the order added.
+    // A list of handlers answering handled or not; the last handler's answer counts, as with one delegate.
     class TriggerEvent {
     public:
-        /// Adds a handler; the returned id removes it.
-        std::uint64_t Add(TriggerEntereredDelegate handler);
-        /// Removes the handler added under the id.
-        void Remove(std::uint64_t id);
-        /// Whether no handler is registered.
+        /// Adds a handler; the number returned removes it.
+        std::uint64_t Subscribe(TriggerEntereredDelegate handler);
+        TriggerEvent& operator+=(TriggerEntereredDelegate handler) {
+            Subscribe(std::move(handler));
+            return *this;
+        }
+        void Unsubscribe(std::uint64_t id);
         bool empty() const { return handlers_.empty(); }
-        /// Calls every handler; whether any answered true.
-        bool Raise(GameObject& trigger, Collider& other);
+        /// Calls every handler (those removed meanwhile excepted); the answer of the last one called.
+        bool Invoke(GameObject& self, Collider& other);
 
     private:
-        std::vector<std::pair<std::uint64_t, TriggerEntereredDelegate>> handlers_;
-        std::uint64_t nextId_ = 1;
+        std::vector<std::pair<std::uint64_t, std::shared_ptr<TriggerEntereredDelegate>>> handlers_;
+        std::uint64_t lastId_ = 0;
     };
 
     TriggerEvent TriggerEnterered;
     TriggerEvent TriggerExited;
-    int mask = 0;                   // layers that count
-    bool isTriggeredEnter = false;  // an entry was accepted; no more until reset
-    bool isTriggeredExit = false;   // an exit was accepted; never reset
-    float ColliderRadius = 0;       // size of the area in world units, measured on creation
+    int mask = 0;
+    bool isTriggeredEnter = false;
+    bool isTriggeredExit = false;
+    float ColliderRadius = 0;  // measured on creation
 
-    /// Sets the layers that count; the trigger itself, for chaining.
-    RegionTriggerController& SetMask(int layerMask);
+    /// Sets the layers that count; returns itself so that creation, mask and handler chain.
+    RegionTriggerController& SetMask(int layerMask) {
+        mask = layerMask;
+        return *this;
+    }
     /// Lets the enter event fire again.
     void ResetTriggerEntered() { isTriggeredEnter = false; }
 
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-
-private:
-    bool Counts(const Collider& other) const;
 };
 
 }  // namespace kvl

@@ -59,21 +59,30 @@
 #include "vehicles/HeroHorseController.h"
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/TrafficSystem.h"
+#include "world/GameLocation.h"
+#include "world/GameMercenaryBoard.h"
 #include "world/GameTeleport.h"
 #include "world/PoolManager.h"
+#include "world/SaveCheckpoint.h"
 
 namespace kvl {
 
 class AudioClip;
+class BreakableObject;
 class Camera;
 class Cutscene;
 struct CutsceneEventArgs;
 class DialoguesEngine;
 class QuestDialogueAnswer;
 class CharBaseController;
+class DestroyableObject;
+class GameFocusOnObject;
+class PickableObject;
+class SoulDropController;
 class GameCardSpell;
 class GameObject;
 class ProjectilePhysicsController;
+class TrapController;
 
 // The in-game scene of one location: its services, HUD and camera, the hero's entry, the frame loop gated by
 // the game status, pausing and the back key. Locations tune it only through the scene constants and the
@@ -118,6 +127,10 @@ public:
     Ref<GuardsManager> GuardsManager;
     Ref<GroundMaterialManager> groundMaterialManager;
     Ref<GameTeleport> gameTeleport;
+    Ref<GameMercenaryBoard> gameMercenaryBoard;
+    std::vector<Ref<SaveCheckpoint>> saveCheckpoints;  // ids by their order in the scene
+    std::vector<Ref<GameLocation>> locations;
+    Ref<GameLocation> envPortalLocation;
     Ref<VehicleChaseQuestEngine> chaseQuestEngine;
     Ref<VehicleEscapeQuestEngine> escapeQuestEngine;
     std::unique_ptr<SoundsController> sounds;
@@ -380,8 +393,6 @@ public:
     void InitNavigationSystem();
     /// Far clip, fog distance, bloom and ambient occlusion of one camera.
     void InitCamera(Camera* camera);
-    /// Bloom regions set their own threshold and intensity, or restore the scene's.
-    void OverrideBloom(bool restore, float threshold, float intensity);
     void PauseFog();
     void ResumeFog();
 
@@ -417,6 +428,56 @@ public:
     /// The spell's on-removed effects at the position, without target. Recorded.
     virtual void ApplyOnRemoveSpellEffects(CharBaseController* caster, const std::shared_ptr<GameCardSpell>& spell,
                                            Vector3 position);
+
+    // ---- what the level objects report ----
+    // A report of a level object that the scene's mediation completes later, as it came in; the sender reads
+    // as null once its object is destroyed.
+    struct LevelObjectCall {
+        std::string handler;
+        Ref<Component> sender;
+        std::string locationId, exitId;
+        GameLocation::GameLocationActions action = GameLocation::GameLocationActions::Exit;
+        Ref<CharBaseController> character;
+    };
+    // A drop the scene was asked for at a break, recorded until the loot placement lands.
+    struct PickableDropRequest {
+        Vector3 position;
+        float radius = 0;
+        ZTConsts::DropItemsSource source = ZTConsts::DropItemsSource::Breakable;
+        ZTConsts::BreakableTypes breakableType = ZTConsts::BreakableTypes::Breakable;
+        ZTConsts::ItemCardTypes fixedItemType = ZTConsts::ItemCardTypes::None;
+    };
+    /// The hero touched a pickup. Recorded.
+    virtual void PickablePicked(PickableObject& pickable, HeroController& hero);
+    /// A destroyable took its last hit. Recorded.
+    virtual void DestroyableDestroyed(DestroyableObject& destroyable);
+    /// The hero entered an active checkpoint: the slot is saved there and the checkpoint goes dark.
+    virtual void SaveCheckpoint_CheckpointActivated(SaveCheckpoint& checkpoint);
+    /// The hero entered an active teleport. Recorded.
+    virtual void GameTeleport_TeleportEntered(GameTeleport& teleport);
+    /// The hero reached the mercenary board; nothing follows.
+    virtual void GameMercenaryBoard_MercenaryBoardEntered(GameMercenaryBoard& board);
+    /// The hero walks towards or into a location exit. Recorded.
+    virtual void Location_OnActivated(const std::string& locationId, const std::string& exitId,
+                                      GameLocation::GameLocationActions action);
+    /// The hero walks towards or into the portal between eras. Recorded.
+    virtual void EnvPortal_OnActivated(const std::string& locationId, const std::string& exitId,
+                                       GameLocation::GameLocationActions action);
+    /// The hero reached a focus area; nothing follows.
+    virtual void GameFocusOnObject_OnActivated(GameFocusOnObject& focus);
+    /// A trap's damage area caught a character: the combat rules take the hit.
+    virtual void HandleTrapDamage(TrapController* trap, CharBaseController* character);
+    /// A hit on a breakable, a chest or a destroyable: one break, then its drops and the opened record.
+    virtual void HandleBreakableAttacked(BreakableObject& breakable);
+    /// A soul orb arrived; nothing follows.
+    virtual void HandleSoulsPicked(SoulDropController& soulDrop);
+    /// Bloom regions set their own threshold and intensity, or restore the scene's.
+    void OverrideBloom(bool restore, float threshold, float intensity);
+    /// The level objects' reports so far.
+    const std::vector<LevelObjectCall>& LevelObjectCalls() const { return levelObjectCalls_; }
+    /// The drops asked for so far.
+    const std::vector<PickableDropRequest>& DropRequests() const { return dropRequests_; }
+
     /// The entry-point calls recorded so far (the most recent ones).
     const std::vector<EntryCall>& EntryCalls() const { return entryCalls_; }
 
@@ -434,6 +495,7 @@ private:
     void InitFloatingTexts();
     void InitHudPanels();
     void InitLights();
+    void InitLocations();
     // The first frame.
     void PlayBackgroundMusic();
     void InitHero();
@@ -442,9 +504,9 @@ private:
     void InitBoats();
     void InitCharactersSize();
     void PrepareCutscenesAndDialogues();
-    void InitFocusObjects() {}
+    void InitFocusObjects();
     void InitUI();
-    void InitMercenaryBoard() {}
+    void InitMercenaryBoard();
     void RestoreSavedStatus();
     void InitNavigationMarkers();
     void SetCharactersPosition();
@@ -464,6 +526,8 @@ private:
     Routine CheckGameHighlightHelpDelayed(float delay);
     std::vector<CharacterDeath> deaths_;
     std::vector<EntryCall> entryCalls_;
+    std::vector<LevelObjectCall> levelObjectCalls_;
+    std::vector<PickableDropRequest> dropRequests_;
     std::vector<std::string> startupSteps_;
 };
 

@@ -24,6 +24,7 @@
 #include "scenes/framework/GameUIHelper.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GamePurchasedItems.h"
+#include "world/LevelDressing.h"
 #include "world/LevelPrefabs.h"
 
 namespace kvl {
@@ -66,7 +67,12 @@ void GameScene::InitSceneObjects() {
         designer->SetActive(false);
     windowManager = FindInLoadedScenes<UIWindowManager>();
     if (!windowManager) windowManager = &gameObject().AddComponent<UIWindowManager>();
-    // The activation helpers of level objects run here (steps of the level world) once they exist.
+    // The level's own switches run before anything looks the level up.
+    for (EnableChildrenOnAwake* helper : gameObject().GetComponentsInChildren<EnableChildrenOnAwake>(false))
+        helper->EnableObjects();
+    for (DisableChildrenOnAwake* helper : gameObject().GetComponentsInChildren<DisableChildrenOnAwake>(false))
+        helper->DisableObjects();
+    // Recorded here rather than inside: the check runs again after every task activation.
     Step("CheckActiveObjectsDependingOnQuest");
     CheckActiveObjectsDependingOnQuest();
     InitCameraObject();
@@ -98,7 +104,7 @@ void GameScene::InitSceneObjects() {
     InitRewardVideo();
     InitRewardFacebook();
     InitLights();
-    // Location exits, the era portal and the alternate-world set-up join here with their level objects.
+    InitLocations();
     InitAlternateWorldQuest();
     if (!IsActionsDisabledInScene()) {
         Step("PreLoadSpellsEffects");
@@ -106,7 +112,13 @@ void GameScene::InitSceneObjects() {
     }
 }
 
-void GameScene::CheckActiveObjectsDependingOnQuest() {}
+void GameScene::CheckActiveObjectsDependingOnQuest() {
+    for (SetActiveDependingOnQuest* helper : gameObject().GetComponentsInChildren<SetActiveDependingOnQuest>(false)) {
+        helper->CheckActivation();
+        LogHelper::LogDebug("**** USING SetActiveDependingOnQuest **** SCENE: " +
+                            SceneManager::GetActiveScene().name());
+    }
+}
 
 void GameScene::InitCameraObject() {
     Step("Camera");
@@ -183,6 +195,21 @@ void GameScene::InitHudPanels() {
         heroInfoPanel = LevelPrefabs::CreateUIInstance<GameCharacterInfoPanel>(kUI, "GameHeroInfoPanel", self, 10,
                                                                                "CanvasHeroInfo", true);
     gameTeleport = LookUp<GameTeleport>(root);
+    if (gameTeleport)
+        gameTeleport->TeleportEntered += [this](GameTeleport& teleport) { GameTeleport_TeleportEntered(teleport); };
+    gameMercenaryBoard = LookUp<GameMercenaryBoard>(root);
+    if (gameMercenaryBoard)
+        gameMercenaryBoard->MercenaryBoardEntered +=
+            [this](GameMercenaryBoard& board) { GameMercenaryBoard_MercenaryBoardEntered(board); };
+    // Ids by the order in the scene: saved slots store them.
+    saveCheckpoints.clear();
+    for (SaveCheckpoint* checkpoint : root.GetComponentsInChildren<SaveCheckpoint>(true)) {
+        checkpoint->CheckpointId = static_cast<int>(saveCheckpoints.size());
+        checkpoint->CheckpointActivated +=
+            [this](SaveCheckpoint& activated) { SaveCheckpoint_CheckpointActivated(activated); };
+        checkpoint->ActivateCheckpoint();
+        saveCheckpoints.emplace_back(checkpoint);
+    }
     activeTaskPanel = LookUp<GameActiveTaskInfoPanel>(root);
     if (!activeTaskPanel)
         activeTaskPanel =
@@ -287,6 +314,31 @@ void GameScene::InitLights() {
     staticGlobalLight = last;
 }
 
+void GameScene::InitLocations() {
+    locations.clear();
+    for (GameLocation* location : gameObject().GetComponentsInChildren<GameLocation>(true)) {
+        locations.emplace_back(location);
+        const std::string id = location->LocationId();
+        if (id == "ENV_PORTAL") {
+            envPortalLocation = location;
+            location->OnActivated +=
+                [this](const std::string& locationId, const std::string& exitId,
+                       GameLocation::GameLocationActions action) { EnvPortal_OnActivated(locationId, exitId, action); };
+        } else if (ZTContext::IsLocationEnabled(id)) {
+            location->OnActivated +=
+                [this](const std::string& locationId, const std::string& exitId,
+                       GameLocation::GameLocationActions action) { Location_OnActivated(locationId, exitId, action); };
+        } else {
+            location->gameObject().SetActive(false);
+        }
+    }
+    if (!envPortalLocation) return;
+    envSelectionDlg = LookUp<GameEnvironmentSelectionWindow>(gameObject());
+    if (!envSelectionDlg)
+        envSelectionDlg = LevelPrefabs::CreateInstance<GameEnvironmentSelectionWindow>(
+            kUI, "GameEnvironmentSelectionCanvas", &transform());
+}
+
 // ---- camera and fog ----
 
 void GameScene::InitQualitySettings() {
@@ -329,14 +381,6 @@ void GameScene::InitCamera(Camera* camera) {
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error init camera: ") + e.what());
     }
-}
-
-void GameScene::OverrideBloom(bool restore, float threshold, float intensity) {
-    Camera* camera = gameCamera ? gameCamera->GetCamera() : nullptr;
-    Bloom* bloom = camera ? camera->GetComponent<Bloom>() : nullptr;
-    if (!bloom || !ZTContext::IsBloomEnabled() || !SceneHasBloom()) return;
-    bloom->threshold = restore ? BloomThreshold() : threshold;
-    bloom->intensity = restore ? BloomIntensity() : intensity;
 }
 
 void GameScene::PauseFog() { RenderSettings::set_fog(false); }

@@ -205,7 +205,7 @@ void QuestTaskController::WireTriggers() {
     auto wire = [this](GameObject* object) {
         if (!object) return;
         auto& trigger = object->AddComponent<RegionTriggerController>().SetMask(ZTContext::Layers::HeroMask);
-        trigger.TriggerEnterered.Add([self = Ref<QuestTaskController>(this)](GameObject& triggerObject, Collider&) {
+        trigger.TriggerEnterered.Subscribe([self = Ref<QuestTaskController>(this)](GameObject& triggerObject, Collider&) {
             return self && self->TriggerEntered(triggerObject);
         });
     };
@@ -213,7 +213,7 @@ void QuestTaskController::WireTriggers() {
     for (const auto& object : CompleteOnAnyTrigger) wire(object.get());
     if (CompleteOnActiveSceneObject) {
         auto& activation = CompleteOnActiveSceneObject->AddComponent<GameCutSceneTrigger>();
-        activation.OnActivated += [self = Ref<QuestTaskController>(this)](GameCutSceneTrigger&) {
+        activation.OnActivated += [self = Ref<QuestTaskController>(this)](int) {
             if (self) self->ObjectActivated();
         };
     }

@@ -5,11 +5,16 @@
 
 namespace kvl {
 
-// Reports the first time its object becomes active.
+// Reports that its object has become active: added by a quest task that watches an object, on its first
+// active frame.
 class GameCutSceneTrigger : public Behaviour {
 public:
-    /// Raised when the object first becomes active.
-    Event<GameCutSceneTrigger&> OnActivated;
+    Event<int> OnActivated;  // (Id)
+    int Id = 0;
+
+    void Start() override {
+        if (!OnActivated.empty()) OnActivated.Invoke(Id);
+    }
 };
 
 }  // namespace kvl

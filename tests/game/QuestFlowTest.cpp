@@ -520,7 +520,7 @@ TEST_F(QuestFlowTest, TriggersLatchOnlyOnAHandledEntryAndTasksReportAsTheirState
     auto& trigger = area.AddComponent<RegionTriggerController>().SetMask(ZTContext::Layers::HeroMask);
     int entries = 0;
     bool handled = false;
-    trigger.TriggerEnterered.Add([&](GameObject& own, Collider&) {
+    trigger.TriggerEnterered.Subscribe([&](GameObject& own, Collider&) {
         EXPECT_EQ(&own, &area);
         ++entries;
         return handled;

@@ -1,0 +1,99 @@
+#include <exception>
+#include <string>
+
+#include "core/LogHelper.h"
+
+#include "core/ZTContext.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Bloom.h"
+#include "engine/render/Camera.h"
+#include "game/GameScene.h"
+#include "rules/CombatHandler.h"
+#include "rules/QuestsHelper.h"
+#include "world/BreakableObject.h"
+#include "world/DestroyableObject.h"
+#include "world/GameFocusOnObject.h"
+#include "world/PickableObject.h"
+#include "world/SoulDropController.h"
+#include "world/TrapController.h"
+
+namespace kvl {
+
+void GameScene::PickablePicked(PickableObject& pickable, HeroController& hero) {
+    levelObjectCalls_.push_back({"PickablePicked", &pickable, {}, {}, {}, &hero});
+}
+
+void GameScene::DestroyableDestroyed(DestroyableObject& destroyable) {
+    levelObjectCalls_.push_back({"DestroyableDestroyed", &destroyable, {}, {}, {}, {}});
+}
+
+void GameScene::SaveCheckpoint_CheckpointActivated(SaveCheckpoint& checkpoint) {
+    if (!checkpoint.IsCheckpointActive) return;
+    ZTContext::SaveGameCheckpoint(SceneLocationId(), checkpoint.CheckpointId);
+    checkpoint.DeactivateCheckpoint();
+    PlaySfx(std::string(ZTConsts::Sfx::Game::SaveCheckpoint));
+    DisplayGameSavedNotification();
+}
+
+void GameScene::GameTeleport_TeleportEntered(GameTeleport& teleport) {
+    levelObjectCalls_.push_back({"GameTeleport_TeleportEntered", &teleport, teleport.LocationId, {}, {}, {}});
+}
+
+void GameScene::GameMercenaryBoard_MercenaryBoardEntered(GameMercenaryBoard&) {}
+
+void GameScene::Location_OnActivated(const std::string& locationId, const std::string& exitId,
+                                     GameLocation::GameLocationActions action) {
+    levelObjectCalls_.push_back({"Location_OnActivated", {}, locationId, exitId, action, {}});
+}
+
+void GameScene::EnvPortal_OnActivated(const std::string& locationId, const std::string& exitId,
+                                      GameLocation::GameLocationActions action) {
+    levelObjectCalls_.push_back({"EnvPortal_OnActivated", {}, locationId, exitId, action, {}});
+}
+
+void GameScene::GameFocusOnObject_OnActivated(GameFocusOnObject&) {}
+
+void GameScene::HandleTrapDamage(TrapController* trap, CharBaseController* character) {
+    CombatHandler::CharacterAttackedByTrap(character, trap);
+}
+
+void GameScene::HandleBreakableAttacked(BreakableObject& breakable) {
+    if (breakable.HasBeenOpened) return;
+    breakable.BreakObject();
+    // A destroyable with hits left is not broken yet.
+    if (!breakable.HasBeenOpened) return;
+    if (!breakable.SkipDropPickables)
+        dropRequests_.push_back(
+            {breakable.transform().position(), breakable.GetColliderRadius(),
+             breakable.IsOpenableItem() ? ZTConsts::DropItemsSource::Treasure : ZTConsts::DropItemsSource::Breakable,
+             breakable.BreakableType,
+             breakable.UseFixedItemType ? breakable.FixedItemType : ZTConsts::ItemCardTypes::None});
+    // Recorded in the active quest; no load reads the list back.
+    ZTContext::SetObjectOpened(SceneLocationId(), breakable.ObjectId, breakable.IsOpenableItem());
+}
+
+void GameScene::HandleSoulsPicked(SoulDropController&) {}
+
+void GameScene::InitFocusObjects() {
+    for (GameFocusOnObject* focus : gameObject().GetComponentsInChildren<GameFocusOnObject>(true))
+        focus->OnActivated += [this](GameFocusOnObject& activated) { GameFocusOnObject_OnActivated(activated); };
+}
+
+void GameScene::InitMercenaryBoard() {
+    try {
+        if (gameMercenaryBoard) gameMercenaryBoard->SetActive(!QuestsHelper::GetEnabledMercenaryQuests().empty());
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error: ") + e.what());
+    }
+}
+
+void GameScene::OverrideBloom(bool restore, float threshold, float intensity) {
+    Camera* camera = gameCamera ? gameCamera->GetCamera() : nullptr;
+    Bloom* bloom = camera ? camera->GetComponent<Bloom>() : nullptr;
+    if (!bloom || !ZTContext::IsBloomEnabled() || !SceneHasBloom()) return;
+    bloom->threshold = restore ? BloomThreshold() : threshold;
+    bloom->intensity = restore ? BloomIntensity() : intensity;
+}
+
+}  // namespace kvl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "world/BreakableObject.h"
+
+namespace kvl {
+
+// An object that takes HitsToDestroy hits; a quest one counts towards the active task when destroyed.
+class DestroyableObject : public BreakableObject {
+public:
+    static constexpr float WAIT_BEFORE_DESTROY = 3;
+
+    int HitsToDestroy = 0;
+    int CurrentHits = 0;
+    float HealthBarHeight = 0;
+    float HealthBarScale = 0;
+    Ref<GameObject> HitEffectPrefab;  // shown at each hit that does not destroy
+    Vector3 HitEffectPosition;
+
+    bool IsDestroyableItem() const override { return true; }
+    void BreakObject() override;
+
+private:
+    void CreateHitEffect();
+};
+
+}  // namespace kvl
