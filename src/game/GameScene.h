@@ -12,17 +12,16 @@
 #include "characters/EnemyController.h"
 #include "characters/GuardsManager.h"
 #include "characters/HeroController.h"
-#include "engine/math/Vector3.h"
-#include "engine/object/Behaviour.h"
 #include "core/ZTConsts.h"
 #include "engine/extras/FloatingTextPopup.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UIWindowManager.h"
 #include "hud/AutoReturnToBasePanel.h"
 #include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
-#include "rules/CombatHandlerResult.h"
 #include "hud/FacebookRewardPanel.h"
 #include "hud/GameActionsPanel.h"
 #include "hud/GameActiveTaskInfoPanel.h"
@@ -42,6 +41,7 @@
 #include "hud/WorldMapWindow.h"
 #include "minigames/VehicleChaseQuestEngine.h"
 #include "minigames/VehicleEscapeQuestEngine.h"
+#include "rules/CombatHandlerResult.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/Hero.h"
 #include "rules/LocationCharsInfo.h"
@@ -183,6 +183,12 @@ public:
     float GetHighRatioScaler(const std::string& canvasName) const override;
     void ButtonBackClicked() override;
     void PlaySfx(const std::string& name) override;
+
+    // ---- hand-back from the hero-management and shop shells ----
+    /// The hero-management shell has closed and unloaded; the location takes control back.
+    virtual void HandleHeroesManagementClosed() {}
+    /// The shop shell has closed and unloaded; the location takes control back.
+    virtual void HandleShopClosed() {}
 
     // ---- scene constants ----
     virtual ZTConsts::Environments SceneEnvironment() const { return ZTConsts::Environments::None; }
