@@ -277,6 +277,24 @@ TEST_F(TitleTest, BlankNameAlertsAndCreatesNothing) {
     EXPECT_FALSE(ZTContext::Slot);
 }
 
+// Guards the back key leaving hero creation while its confirmation is open, or not returning to the title.
+TEST_F(TitleTest, CreationBackKeyReturnsToTheTitleUnlessTheBoxIsOpen) {
+    OpenTitle();
+    ASSERT_TRUE(UITest::Click("PanelNoSlots/btnNewAdventure"));
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    creation->ConfirmHeroClicked();
+    ASSERT_TRUE(engine.RunUntil([&] { return creation->confirmDlg && creation->confirmDlg->IsOpen(); }, 60));
+    Input::TapKey(KeyCode::Escape);
+    engine.RunFrames(40);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "HeroCreationScene");
+    creation->confirmDlg->ButtonCancelClicked();
+    ASSERT_TRUE(engine.RunUntil([&] { return !creation->confirmDlg; }, 60));
+    Input::TapKey(KeyCode::Escape);
+    EXPECT_NE(WaitFor<MainMenuScene>(), nullptr);
+    EXPECT_FALSE(ZTContext::Slot);
+}
+
 // Guards the skip that should bring the next picture at once, and the skip in a fade passing over one picture.
 TEST_F(TitleTest, IntroSkips) {
     SceneManager::LoadScene("IntroScene");
