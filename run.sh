@@ -8,6 +8,7 @@ cmake --preset release
 cmake --build build/release --target kvl2 --parallel "$(nproc)"
 
 if [ $# -eq 0 ]; then
-    set -- --seconds 5
+    # Long enough for the whole road: title, hero creation, the intro's 26 s, loading, the first location.
+    set -- --seconds 40
 fi
 exec build/release/kvl2 run "$@"

@@ -1,5 +1,6 @@
 #include "app/RunCommand.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -13,6 +14,7 @@
 
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
+#include "app/RunDriver.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/object/GameObject.h"
@@ -22,6 +24,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Text.h"
+#include "platform/PlayerServices.h"
+#include "platform/RemoteConfigService.h"
 
 namespace kvl {
 
@@ -73,10 +78,39 @@ CLI::Validator SecondsValidator() {
         "SECONDS");
 }
 
+// The difficulties by the names the command takes, in the order of their values.
+constexpr std::array<std::string_view, 4> kDifficultyNames = {"NORMAL", "HARDCORE", "NIGHTMARE", "EASY"};
+
+int DifficultyValue(const std::string& name) {
+    for (std::size_t i = 0; i < kDifficultyNames.size(); ++i)
+        if (CLI::detail::to_lower(name) == CLI::detail::to_lower(std::string(kDifficultyNames[i])))
+            return static_cast<int>(i);
+    return -1;
+}
+
+CLI::Validator DifficultyValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (DifficultyValue(text) >= 0) return {};
+            return "must be NORMAL, HARDCORE, NIGHTMARE or EASY, not '" + Echo(text) + "'";
+        },
+        "DIFFICULTY");
+}
+
+// A name the creation screen would refuse (blank, or markup only) would stop the run at its alert.
+CLI::Validator HeroNameValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (ZTContext::StoredHeroName(text).empty()) return "the hero name must hold more than blanks and markup";
+            return {};
+        },
+        "NAME");
+}
+
 }  // namespace
 
 RunCommand::RunCommand(CLI::App& parent) {
-    command_ = parent.add_subcommand("run", "Run the game headless on simulated time");
+    command_ = parent.add_subcommand("run", "Play a new game headless from the title, on simulated time");
     command_
         ->add_option("--data", data_,
                      "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)")
@@ -90,6 +124,11 @@ RunCommand::RunCommand(CLI::App& parent) {
                                ->check(SecondsValidator())
                                ->capture_default_str();
     framesOption_->excludes(seconds);
+    command_->add_option("--name", heroName_, "Name of the new hero (default: one the creation screen offers)")
+        ->check(HeroNameValidator());
+    command_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")
+        ->check(DifficultyValidator())
+        ->capture_default_str();
 }
 
 bool RunCommand::chosen() const { return command_->parsed(); }
@@ -105,6 +144,9 @@ std::int64_t RunCommand::FramesToRun() const {
 
 void RunCommand::StartGame(std::uint64_t seed) {
     ZTContext::Reset();
+    // The online services' stand-ins keep what a process has signed in to and fetched.
+    PlayerServices::Reset();
+    RemoteConfigService::Reset();
     ZTGameContext::Seed(seed);
     ZTContext::Initialize();
     if (std::optional<std::string> first = SceneRegistry::FirstScene()) {
@@ -112,6 +154,23 @@ void RunCommand::StartGame(std::uint64_t seed) {
     } else {
         Debug::LogWarning("no scene is registered: stepping an empty world");
     }
+}
+
+int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& err) {
+    Engine engine(EngineSettings{kFrameRate, settings.seed});
+    StartGame(settings.seed);
+    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty}, out);
+    for (std::int64_t frame = 1; frame <= settings.frames; ++frame) {
+        engine.RunFrame();
+        if (!driver.AfterFrame(frame)) {
+            err << "kvl2 run: the step '" << RunDriver::StepName(driver.step()) << "' did not finish within "
+                << RunDriver::StepBound(driver.step()) << " frames (at " << Summary(engine, frame) << ")" << std::endl;
+            return StepOverrunCode;
+        }
+    }
+    out << "finished: " << Summary(engine, settings.frames) << " step=" << RunDriver::StepName(driver.step())
+        << (driver.ended() ? " (the road of this build ends here)" : "") << std::endl;
+    return 0;
 }
 
 int RunCommand::Execute() const {
@@ -126,16 +185,7 @@ int RunCommand::Execute() const {
             !std::filesystem::is_directory(std::filesystem::symlink_status(saves, error)))
             std::cerr << "kvl2 run: the save folder " << saves.string()
                       << " is not a folder: the game reads no save and every save fails" << std::endl;
-
-        Engine engine(EngineSettings{kFrameRate, seed_});
-        StartGame(seed_);
-
-        for (std::int64_t frame = 1; frame <= total; ++frame) {
-            engine.RunFrame();
-            if (frame % kFramesPerSecond == 0) std::cout << Summary(engine, frame) << std::endl;
-        }
-        std::cout << "finished: " << Summary(engine, total) << std::endl;
-        return 0;
+        return Play(Settings{seed_, total, heroName_, DifficultyValue(difficulty_)}, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kvl2 run: " << e.what() << std::endl;
         return 1;

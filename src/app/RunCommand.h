@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace CLI {
@@ -10,10 +11,21 @@ class Option;
 
 namespace kvl {
 
-// `kvl2 run`: boots the headless engine, loads the first registered scene and steps simulated time,
-// reporting once per simulated second.
+// `kvl2 run`: boots the headless engine, loads the first registered scene (the title) and plays a new game
+// from it as a player would, stepping simulated time; one line per scene entered, and the step reached at
+// the end.
 class RunCommand {
 public:
+    /// Exit code of a run whose step overran its own frame bound.
+    static constexpr int StepOverrunCode = 3;
+    /// What one run does.
+    struct Settings {
+        std::uint64_t seed = 0;
+        std::int64_t frames = 0;
+        std::string heroName;  // empty: the name hero creation offers
+        int difficulty = 0;
+    };
+
     /// Adds the "run" subcommand and its options to the command line.
     explicit RunCommand(CLI::App& parent);
 
@@ -24,6 +36,8 @@ public:
     /// Starts a game on the running engine as a fresh process would: the context loaded afresh from the data
     /// folder, the rule draws seeded, the first registered scene loading. Nothing of an earlier game carries over.
     static void StartGame(std::uint64_t seed);
+    /// Plays a run on a new engine in the current data folder, writing its progress; returns the exit code.
+    static int Play(const Settings& settings, std::ostream& out, std::ostream& err);
 
 private:
     std::int64_t FramesToRun() const;
@@ -34,6 +48,8 @@ private:
     std::uint64_t seed_ = 0;
     std::int64_t frames_ = 0;
     double seconds_ = 10;
+    std::string heroName_;
+    std::string difficulty_ = "NORMAL";
 };
 
 }  // namespace kvl

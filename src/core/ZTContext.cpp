@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Time.h"
 
 namespace kvl {
 
@@ -89,6 +90,10 @@ void ZTContext::CultureChanged() {
         LogHelper::LogDebug(std::string("Error: ") + e.what());
     }
 }
+
+void ZTContext::ConsumeEscKey() { state_.EscKeyConsumedFrame = Time::frameCount(); }
+
+bool ZTContext::IsEscKeyConsumed() { return state_.EscKeyConsumedFrame == Time::frameCount(); }
 
 void ZTContext::Reset() {
     state_ = ZTContextState{};

@@ -70,6 +70,7 @@ struct ZTContextState {
 
     float TmpFidraLevel = 0;
     int RecordQuestIdx = 0;
+    std::int64_t EscKeyConsumedFrame = -1;
 };
 
 // The one process-wide home of the game state: the records loaded from the save folder, the current save
@@ -116,6 +117,11 @@ public:
     static inline bool& RequestStandardInterstitial = state_.RequestStandardInterstitial;
     static inline bool& GameHelpLevelUp = state_.GameHelpLevelUp;
     static inline bool& GameHelpShopCompanions = state_.GameHelpShopCompanions;
+
+    /// Marks the back key as handled in this frame, so that no other screen handles it too.
+    static void ConsumeEscKey();
+    /// Whether a screen has handled the back key in this frame.
+    static bool IsEscKeyConsumed();
 
     // ---- developer-tool values ----
     static inline float& TmpFidraLevel = state_.TmpFidraLevel;
@@ -196,6 +202,8 @@ public:
     static void ReloadSlots();
     /// One of the 34 offered hero names.
     static std::string GetRandomHeroName();
+    /// A typed hero name as it is stored: without rich-text markup and surrounding white space.
+    static std::string StoredHeroName(const std::string& typed);
     /// Starts uploading the save folder as one zip archive to the player's cloud file store; returns at
     /// once and finishes on a later frame. Nothing happens for a signed-out player.
     static void SaveSlotsOnTheCloud();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/GameSlots.h"
+#include "core/JsonCodec.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
@@ -17,6 +18,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Routine.h"
+#include "engine/ui/Text.h"
 #include "platform/Guid.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/ZipArchive.h"
@@ -109,6 +111,17 @@ CloudSavesRunner* Runner() {
 
 }  // namespace
 
+// The name goes into rich-text dialogue lines: markup typed into it would restyle them. Stripping repeats
+// until nothing changes, since removing one tag can join the pieces of another ("<<b>b>").
+std::string ZTContext::StoredHeroName(const std::string& typed) {
+    std::string name = typed;
+    for (std::string stripped = Text::StripRichText(name); stripped != name; stripped = Text::StripRichText(name))
+        name = std::move(stripped);
+    const auto first = name.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 SaveSlotStatus& ZTContext::RequireSlot() {
     if (!Slot) throw std::logic_error("there is no current save slot");
     return *Slot;
@@ -125,7 +138,7 @@ void ZTContext::CreateNewGameSlot(const std::shared_ptr<kvl::Hero>& hero, const 
     slot->IsNewSlot = true;
     slot->SlotId = Guid::NewGuidText();
     slot->LoadTime = Clock::Now();
-    hero->HeroName = heroName;
+    hero->HeroName = StoredHeroName(heroName);
     slot->Hero = hero;
     Slot = slot;  // the characters' rules read the current slot (difficulty, inventory)
     hero->InitForNewGame();
@@ -223,7 +236,12 @@ void ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnClo
     if (saveOnCloud) SaveSlotsOnTheCloud();
 }
 
+// The id names the file that is deleted: anything but GUID text could name a file outside the slot's own.
 void ZTContext::DeleteGameSlot(const std::string& slotId) {
+    if (!SaveSlotInfo::IsGuidText(slotId)) {
+        Debug::LogError("Refused to delete slot '" + json::ShortText(slotId) + "': the id is not a GUID");
+        return;
+    }
     if (!Slots) Slots = GameSlots::Load();
     Slots->DeleteSlotById(slotId);
 }

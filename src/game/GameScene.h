@@ -205,6 +205,12 @@ public:
     void ButtonBackClicked() override;
     void PlaySfx(const std::string& name) override;
 
+    // ---- hand-back from the hero-management and shop shells ----
+    /// The hero-management shell has closed and unloaded; the location takes control back.
+    virtual void HandleHeroesManagementClosed() {}
+    /// The shop shell has closed and unloaded; the location takes control back.
+    virtual void HandleShopClosed() {}
+
     // ---- scene constants ----
     virtual ZTConsts::Environments SceneEnvironment() const { return ZTConsts::Environments::None; }
     virtual std::string SceneLocationId() const { return {}; }

@@ -12,6 +12,7 @@ namespace {
 
 struct State {
     bool initialized = false;
+    bool initializing = false;  // a start asked for and not answered yet
     bool gamesAuthenticated = false;
     bool signedIn = false;
     std::string issuedCode;  // the one authorisation code not yet used
@@ -61,6 +62,7 @@ const PlayerServices::Settings& PlayerServices::settings() {
 
 void PlayerServices::Reset() {
     S().initialized = false;
+    S().initializing = false;
     S().gamesAuthenticated = false;
     S().signedIn = false;
     S().issuedCode.clear();
@@ -73,8 +75,10 @@ void PlayerServices::Reset() {
 }
 
 void PlayerServices::InitializeAsync(const InitializationOptions&, std::function<void(std::exception_ptr)> callback) {
+    S().initializing = true;
     ServiceDispatcher::Post(
         [callback = std::move(callback)] {
+            S().initializing = false;
             if (!settings().startSucceeds) {
                 if (callback)
                     callback(std::make_exception_ptr(RequestFailedException(1, "The player services could not start")));
@@ -87,6 +91,8 @@ void PlayerServices::InitializeAsync(const InitializationOptions&, std::function
 }
 
 bool PlayerServices::IsInitialized() { return S().initialized; }
+
+bool PlayerServices::IsInitializing() { return S().initializing; }
 
 bool PlayerServices::IsSignedIn() { return S().signedIn; }
 

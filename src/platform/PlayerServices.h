@@ -67,6 +67,8 @@ public:
     static void InitializeAsync(const InitializationOptions& options, std::function<void(std::exception_ptr)> callback);
     /// Whether the services have started.
     static bool IsInitialized();
+    /// Whether a start has been asked for and not answered yet.
+    static bool IsInitializing();
 
     // ---- authentication ----
     /// Whether a player is signed in.

@@ -12,6 +12,16 @@ public:
 
     /// Opens the window.
     void Show() { isOpen_ = true; }
+    /// Closes the window with a result.
+    void Close(bool result) {
+        if (!isOpen_) return;
+        isOpen_ = false;
+        SettingsDialogClosed.Invoke(result);
+    }
+    /// Prepares the window for the title: the language group and the cloud-save section are shown.
+    void SetFromMainMenu() { FromMainMenu = true; }
+    /// Whether the window was prepared for the title.
+    bool FromMainMenu = false;
     /// Whether the window is open.
     bool IsOpen() const { return isOpen_; }
 

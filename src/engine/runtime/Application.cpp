@@ -72,7 +72,28 @@ std::string& culture() {
     return name;
 }
 
+struct Requests {
+    std::vector<std::string> openedUrls;
+    bool quit = false;
+};
+
+Requests& requests() {
+    static Requests state;
+    return state;
+}
+
 }  // namespace
+
+// Links and quit requests belong to one run of the engine.
+KVL2_RESET_WITH_ENGINE([] { requests() = Requests{}; })
+
+void Application::OpenURL(std::string url) { requests().openedUrls.push_back(std::move(url)); }
+
+const std::vector<std::string>& Application::OpenedURLs() { return requests().openedUrls; }
+
+void Application::Quit() { requests().quit = true; }
+
+bool Application::IsQuitRequested() { return requests().quit; }
 
 // The game writes the frame rate at start-up with its quality settings; like those, it goes with the engine.
 KVL2_RESET_WITH_ENGINE([] { frameRate() = -1; })

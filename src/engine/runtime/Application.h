@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kvl {
 
@@ -74,6 +75,14 @@ public:
     static void SetCultureName(std::string name);
     /// The device's language, from its culture.
     static SystemLanguage systemLanguage();
+    /// Opens a page in the system browser; headless the address is only recorded.
+    static void OpenURL(std::string url);
+    /// The addresses opened since the engine started.
+    static const std::vector<std::string>& OpenedURLs();
+    /// Asks the application to quit; headless the request is recorded for the frame loop's owner.
+    static void Quit();
+    /// Whether a quit has been asked for since the engine started.
+    static bool IsQuitRequested();
     /// The language of a culture name ("pt-BR" is Portuguese; unknown languages are Unknown).
     static SystemLanguage LanguageOfCulture(const std::string& cultureName);
 };

@@ -99,7 +99,11 @@ void BaseUIScene::Update() {
     if (baseConfirmDlg && baseConfirmDlg->IsOpen()) return;
     if (baseAlertDlg && baseAlertDlg->IsOpen()) return;
     if (isInTransition) return;
-    if (Input::GetKeyUp(KeyCode::Escape)) ButtonBackClicked();
+    // With a shell loaded over a location, two screens run: the back key acts once.
+    if (Input::GetKeyUp(KeyCode::Escape) && !ZTContext::IsEscKeyConsumed()) {
+        ZTContext::ConsumeEscKey();
+        ButtonBackClicked();
+    }
 }
 
 // ---- navigation ----

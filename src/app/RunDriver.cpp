@@ -1,0 +1,197 @@
+#include "app/RunDriver.h"
+
+#include <array>
+#include <iomanip>
+#include <sstream>
+
+#include "core/SaveSlotStatus.h"
+#include "core/ZTContext.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/UITest.h"
+#include "rules/GameLocationInfo.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestTaskStatus.h"
+#include "rules/QuestsHelper.h"
+#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/loading/LoadingGameScene.h"
+#include "scenes/shells/HeroCreationScene.h"
+#include "scenes/shells/IntroScene.h"
+#include "scenes/title/MainMenuScene.h"
+
+namespace kvl {
+
+namespace {
+
+template <typename T>
+T* FindScreen() {
+    auto all = GameObject::FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+std::string GameTime() {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << Time::time() << "s";
+    return text.str();
+}
+
+// The difficulty buttons, in the order of the difficulties' values.
+constexpr std::array<const char*, 4> kDifficultyButtons = {"btnDiffNormal", "btnDiffHard", "btnDiffNightmare",
+                                                           "btnDiffEasy"};
+
+}  // namespace
+
+RunDriver::RunDriver(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+
+const char* RunDriver::StepName(Step step) {
+    switch (step) {
+        case Step::Title:
+            return "title";
+        case Step::Creation:
+            return "creation";
+        case Step::Intro:
+            return "intro";
+        case Step::Loading:
+            return "loading";
+        case Step::Location:
+            return "location";
+    }
+    return "?";
+}
+
+// Generous for the pace of each screen: the title's cover and start-up take under a second, hero creation a
+// fade and a confirmation, the intro its three pictures (26 s), the loading screen a short asynchronous load.
+std::int64_t RunDriver::StepBound(Step step) {
+    switch (step) {
+        case Step::Title:
+            return 10 * 30;
+        case Step::Creation:
+            return 10 * 30;
+        case Step::Intro:
+            return 45 * 30;
+        case Step::Loading:
+            return 20 * 30;
+        case Step::Location:
+            return 20 * 30;
+    }
+    return 0;
+}
+
+void RunDriver::Enter(Step next, std::int64_t frame) {
+    step_ = next;
+    stepStart_ = frame;
+    announced_ = false;
+    acted_ = false;
+}
+
+void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const std::string& detail) {
+    if (announced_) return;
+    announced_ = true;
+    out_ << "scene=" << scene << " step=" << StepName(step_) << " frame=" << frame << " t=" << GameTime() << detail
+         << std::endl;
+}
+
+bool RunDriver::AfterFrame(std::int64_t frame) {
+    if (ended_) return true;
+    // A player acts once a screen is clear: a change asked for while the fade still runs would be dropped.
+    if (SceneFaderHelper::IsFading()) return frame - stepStart_ <= StepBound(step_);
+    bool done = false;
+    switch (step_) {
+        case Step::Title:
+            done = PlayTitle(frame);
+            break;
+        case Step::Creation:
+            done = PlayCreation(frame);
+            break;
+        case Step::Intro:
+            done = PlayIntro(frame);
+            break;
+        case Step::Loading:
+            done = PlayLoading(frame);
+            break;
+        case Step::Location:
+            PlayLocation(frame);
+            return true;
+    }
+    if (done) return true;
+    return frame - stepStart_ <= StepBound(step_);
+}
+
+// The title: once its cover has faded, new adventure (in whichever layout the slots give).
+bool RunDriver::PlayTitle(std::int64_t frame) {
+    MainMenuScene* title = FindScreen<MainMenuScene>();
+    if (!title || title->StartupSteps.empty()) return false;
+    SceneEntered("MainMenuScene", frame);
+    if (!title->fadeCompleted) return false;
+    const char* button = title->PanelNoSlots && title->PanelNoSlots->activeInHierarchy()
+                             ? "PanelNoSlots/btnNewAdventure"
+                             : "PanelWithSlots2/btnNewAdventure";
+    if (!UITest::Click(button)) return false;
+    Enter(Step::Creation, frame);
+    return true;
+}
+
+// Hero creation: the name, the difficulty, confirm, and yes in the confirmation box.
+bool RunDriver::PlayCreation(std::int64_t frame) {
+    HeroCreationScene* creation = FindScreen<HeroCreationScene>();
+    if (!creation || !creation->hero) return false;
+    SceneEntered("HeroCreationScene", frame);
+    if (!acted_) {
+        if (!options_.heroName.empty() && creation->txtHeroName) creation->txtHeroName->set_text(options_.heroName);
+        UITest::Click(kDifficultyButtons[static_cast<std::size_t>(options_.difficulty)]);
+        UITest::Click("btnConfirmHero");
+        acted_ = true;
+        return false;
+    }
+    ConfirmDialog* box = creation->confirmDlg.get();
+    if (!box || !box->IsOpen() || !box->btnConfirm || !box->btnConfirm->BtnEnabled) return false;
+    UITest::Click(*box->btnConfirm->BtnEnabled);
+    Enter(Step::Intro, frame);
+    return true;
+}
+
+// The intro plays its three pictures; the third stays until skipped. Skipping goes to the new slot's
+// location, and a location whose scene this build lacks ends the road here: the game would show its error
+// box instead of the loading screen. That is the build's content, not the run's failure.
+bool RunDriver::PlayIntro(std::int64_t frame) {
+    IntroScene* intro = FindScreen<IntroScene>();
+    if (!intro || intro->stepNumber == 0) return false;
+    SceneEntered("IntroScene", frame);
+    if (intro->stepNumber < 3 || intro->currentImg != intro->imgBg3) return false;
+    const auto& slot = ZTContext::Slot;
+    auto location = slot ? QuestsHelper::GetLocationById(slot->LocationId) : nullptr;
+    if (location && !SceneRegistry::Contains(location->SceneName)) {
+        out_ << "location=" << location->Id << " scene=" << location->SceneName
+             << ": not in this build; the road ends at the intro" << std::endl;
+        ended_ = true;
+        return true;
+    }
+    if (!UITest::Click("btnSkip")) return false;
+    Enter(Step::Loading, frame);
+    return true;
+}
+
+// The loading screen loads the new slot's location.
+bool RunDriver::PlayLoading(std::int64_t frame) {
+    if (!announced_) {
+        if (!FindScreen<LoadingGameScene>()) return false;
+        SceneEntered("LoadingGameScene", frame);
+    }
+    if (SceneManager::GetActiveScene().name() != ZTContext::TmpGameScene) return false;
+    Enter(Step::Location, frame);
+    return true;
+}
+
+// Arrival. The location's own content (its start task, the help, the walk to the first destination) comes
+// with the location; the run reports what the slot holds when it arrives.
+void RunDriver::PlayLocation(std::int64_t frame) {
+    const auto& slot = ZTContext::Slot;
+    std::string detail = " location=" + (slot ? slot->LocationId : std::string());
+    if (slot && slot->ActiveTask && slot->ActiveTask->Info) detail += " task=" + slot->ActiveTask->Info->TaskCode;
+    SceneEntered(ZTContext::TmpGameScene, frame, detail);
+}
+
+}  // namespace kvl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace kvl {
+
+// The scripted player of `kvl2 run`: from the title through a new game to the first location, acting on the
+// screens by widget name as a player would. It prints one line per scene entered; each step has a frame
+// bound of its own, and a step that overruns it fails the run.
+class RunDriver {
+public:
+    /// The steps of the road, in order.
+    enum class Step { Title, Creation, Intro, Loading, Location };
+
+    /// What the player types and chooses.
+    struct Options {
+        std::string heroName;  // empty: the name the creation screen offers
+        int difficulty = 0;
+    };
+
+    RunDriver(Options options, std::ostream& out);
+
+    /// Looks at the screens after a frame and acts; false once a step has overrun its bound.
+    bool AfterFrame(std::int64_t frame);
+    /// The step being played (the last one reached).
+    Step step() const { return step_; }
+    /// Whether the road has ended before its last step (this build lacks what comes next).
+    bool ended() const { return ended_; }
+    /// The name of a step, as the output writes it.
+    static const char* StepName(Step step);
+    /// The frames a step may take before the run fails.
+    static std::int64_t StepBound(Step step);
+
+private:
+    void Enter(Step next, std::int64_t frame);
+    void SceneEntered(const std::string& scene, std::int64_t frame, const std::string& detail = "");
+    bool PlayTitle(std::int64_t frame);
+    bool PlayCreation(std::int64_t frame);
+    bool PlayIntro(std::int64_t frame);
+    bool PlayLoading(std::int64_t frame);
+    void PlayLocation(std::int64_t frame);
+
+    Options options_;
+    std::ostream& out_;
+    Step step_ = Step::Title;
+    std::int64_t stepStart_ = 0;
+    bool announced_ = false;  // the current step's scene line is printed
+    bool acted_ = false;      // the current step's screen has been filled in
+    bool ended_ = false;
+};
+
+}  // namespace kvl

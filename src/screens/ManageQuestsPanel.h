@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screens/ScreenTabPanel.h"
+
+namespace kvl {
+
+// A tab panel of a shell; its contents come with its screen.
+class ManageQuestsPanel : public ScreenTabPanel {};
+
+}  // namespace kvl

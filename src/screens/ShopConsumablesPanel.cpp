@@ -1,0 +1,9 @@
+#include "screens/ShopConsumablesPanel.h"
+
+#include "engine/object/ComponentRegistry.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(ShopConsumablesPanel);
+
+}  // namespace kvl

@@ -1,0 +1,9 @@
+#include "screens/ShopEquipmentEnchantPanel.h"
+
+#include "engine/object/ComponentRegistry.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(ShopEquipmentEnchantPanel);
+
+}  // namespace kvl

@@ -1,0 +1,405 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameSettings.h"
+#include "core/GameSlots.h"
+#include "core/SaveSlotInfo.h"
+#include "core/SaveSlotStatus.h"
+#include "core/StorageEngine.h"
+#include "core/ZRes.h"
+#include "core/ZTContext.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/UITest.h"
+#include "platform/PlayerServices.h"
+#include "platform/RemoteConfigService.h"
+#include "scenes/ScenesTestSupport.h"
+#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/loading/LoadingGameScene.h"
+#include "scenes/shells/HeroCreationScene.h"
+#include "scenes/shells/HeroManagementScene.h"
+#include "scenes/shells/IntroScene.h"
+#include "scenes/shells/ShopScene.h"
+#include "scenes/title/MainMenuScene.h"
+
+namespace kvl::testing {
+namespace {
+
+// The title and its screens over a fresh data folder, with the online stand-ins of a new process.
+class TitleTest : public ScreenTest {
+protected:
+    TitleTest() {
+        PlayerServices::Reset();
+        RemoteConfigService::Reset();
+    }
+    ~TitleTest() override {
+        PlayerServices::Reset();
+        RemoteConfigService::Reset();
+    }
+
+    MainMenuScene* OpenTitle() {
+        SceneManager::LoadScene("MainMenuScene");
+        return WaitFor<MainMenuScene>();
+    }
+    // The next screen of type T, once it has run its first frame (an old one still unloading is not it).
+    template <typename T>
+    T* WaitFor(int frames = 120) {
+        Ref<T> old = Find<T>();
+        EXPECT_TRUE(
+            engine.RunUntil([&] { return !old && Find<T>() != nullptr && !SceneFaderHelper::IsFading(); }, frames))
+            << LogText();
+        engine.RunFrames(1);
+        return Find<T>();
+    }
+    // Presses yes in the box once it is open.
+    void Confirm(const Ref<ConfirmDialog>& box) {
+        ASSERT_TRUE(engine.RunUntil([&] { return box && box->IsOpen(); }, 60)) << LogText();
+        ASSERT_TRUE(UITest::Click(*box->btnConfirm->BtnEnabled));
+    }
+    std::string LogText() const {
+        std::string all;
+        for (const auto& line : lines_) all += line + "\n";
+        return all;
+    }
+    void WriteRemoteConfig(const std::string& json) {
+        std::ofstream(std::filesystem::path(Application::persistentDataPath()) /
+                      std::string(RemoteConfigService::FileName))
+            << json;
+    }
+    static bool Active(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+    template <typename C>
+    static bool Active(const Ref<C>& component) {
+        return component && component->gameObject().activeInHierarchy();
+    }
+};
+
+// Guards the whole new-game road a player takes: a layout that does not match the slots, a name whose
+// markup reaches the dialogue lines, intro pictures on the wrong beat, and a slot that cannot be continued
+// or deleted from the title.
+TEST_F(TitleTest, NewGameRoadFromTheTitleAndBack) {
+    const std::string locationScene = "01_UnderworldStart";
+    if (!SceneRegistry::Contains(locationScene))
+        SceneRegistry::Register(locationScene, -1, [](Scene&) { GameObject::Create("LocationStandIn"); });
+    SceneManager::set_asyncLoadFrames(4);
+
+    EXPECT_EQ(SceneRegistry::FirstScene(), "MainMenuScene");
+    MainMenuScene* title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Active(title->PanelNoSlots));
+    EXPECT_FALSE(Active(title->PanelWithSlots1));
+    EXPECT_FALSE(Active(title->btnContinueAdventure));
+    EXPECT_EQ(title->txtVersion->text(), "V 1.0.14");
+    ASSERT_TRUE(engine.RunUntil([&] { return title->fadeCompleted; }, 60));
+
+    ASSERT_TRUE(UITest::Click("PanelNoSlots/btnNewAdventure"));
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_FALSE(creation->txtHeroName->text().empty());      // a random name is offered
+    creation->txtHeroName->set_text(" <size=40>Aja</size>");  // 20 characters, the field's limit
+    ASSERT_TRUE(UITest::Click("btnDiffHard"));
+    ASSERT_TRUE(UITest::Click("btnConfirmHero"));
+    Confirm(creation->confirmDlg);
+
+    // The intro's clock starts on its first frame, under the fade that brought it.
+    ASSERT_TRUE(engine.RunUntil([] { return Find<IntroScene>() && Find<IntroScene>()->stepNumber == 1; }, 120));
+    IntroScene* intro = Find<IntroScene>();
+    ASSERT_TRUE(ZTContext::Slot);
+    EXPECT_EQ(ZTContext::Slot->Hero->HeroName, "Aja");
+    EXPECT_EQ(ZTContext::Slot->GameDifficulty, ZTConsts::GameDifficulties::HARDCORE);
+    ASSERT_EQ(intro->stepNumber, 1);
+    const float start = Time::time();
+    auto runTo = [&](float seconds) { engine.RunUntil([&] { return Time::time() - start >= seconds; }, 2000); };
+    runTo(11.9f);
+    EXPECT_FLOAT_EQ(intro->imgBlack->color().a, 0);
+    runTo(12.5f);
+    EXPECT_GT(intro->imgBlack->color().a, 0);  // the fade to the second picture has begun
+    EXPECT_FALSE(Active(intro->imgBg2));
+    runTo(13.1f);
+    EXPECT_TRUE(Active(intro->imgBg2));
+    runTo(25.9f);
+    EXPECT_FALSE(Active(intro->imgBg3));
+    runTo(26.1f);
+    EXPECT_TRUE(Active(intro->imgBg3));
+    runTo(40);
+    EXPECT_TRUE(Active(intro->imgBg3));  // the third picture stays until skipped
+
+    ASSERT_TRUE(UITest::Click("btnSkip"));
+    bool loadingSeen = false;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            loadingSeen = loadingSeen || Find<LoadingGameScene>();
+            return SceneManager::GetActiveScene().name() == locationScene;
+        },
+        200));
+    EXPECT_TRUE(loadingSeen);
+    EXPECT_EQ(ZTContext::Slot->LocationId, "UWORLD_START");
+
+    // Back at the title, the slot is listed and selected; continue loads it.
+    title = OpenTitle();
+    EXPECT_FALSE(ZTContext::Slot);
+    EXPECT_TRUE(Active(title->PanelWithSlots1));
+    EXPECT_FALSE(Active(title->PanelNoSlots));
+    EXPECT_EQ(title->txtHeroName->text(), "Aja");
+    EXPECT_TRUE(Active(title->btnContinueAdventure));
+    ASSERT_TRUE(UITest::Click("btnContinueAdventure"));
+    ASSERT_TRUE(engine.RunUntil([&] { return SceneManager::GetActiveScene().name() == locationScene; }, 300));
+    ASSERT_TRUE(ZTContext::Slot);
+    const std::string slotFile = SaveSlotInfo::SlotFileName(ZTContext::Slot->SlotId);
+
+    // Delete asks first, then removes the slot and its file.
+    title = OpenTitle();
+    ASSERT_TRUE(UITest::Click("btnDeleteSlot"));
+    Confirm(title->deleteSlotDlg);
+    ASSERT_TRUE(engine.RunUntil([&] { return !title->deleteSlotDlg; }, 60));
+    EXPECT_TRUE(ZTContext::Slots->SavedSlotsInfos.empty());
+    EXPECT_FALSE(StorageEngine::FileExists(ZTConsts::SAVES_FOLDER, slotFile));
+    EXPECT_FALSE(Active(title->btnDeleteSlot));
+    EXPECT_FALSE(Active(title->btnContinueAdventure));
+    EXPECT_TRUE(Active(title->PanelWithSlots1));  // the layout stays until the title is entered again
+}
+
+// Guards the first-frame start-up running out of order (the services before the slots, the clean-up first).
+TEST_F(TitleTest, StartUpRunsInItsOrder) {
+    MainMenuScene* title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->StartupSteps,
+              (std::vector<std::string>{"base", "InitUI", "InitSlots", "InitAnalytics", "InitAds", "InitRemoteConfig",
+                                        "CheckPromptReview", "CleanupMemory"}));
+}
+
+// Guards a new version announced from a cached answer, twice, or below the threshold; and a second visit to
+// the title signing in and fetching again.
+TEST_F(TitleTest, RemoteConfigGate) {
+    struct Case {
+        const char* file;
+        int stored;
+        bool box;
+        int storedAfter;
+    } cases[] = {
+        {R"({"KVL2_VERSION_ANDROID": 10014})", 0, false, 0},
+        {R"({"KVL2_VERSION_ANDROID": 10015})", 0, true, 10015},
+        {R"({"KVL2_VERSION_ANDROID": 10015})", 10015, false, 10015},
+        {R"({"KVL2_VERSION_ANDROID": 10020, "origin": "cached"})", 0, false, 0},
+        {R"({})", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        RemoteConfigService::Reset();
+        PlayerServices::Reset();
+        WriteRemoteConfig(c.file);
+        ZTContext::Settings->NewVersionMessageNumber = c.stored;
+        MainMenuScene* title = OpenTitle();
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(engine.RunUntil([] { return RemoteConfigService::FetchCount() == 1; }, 120));
+        engine.RunFrames(20);
+        EXPECT_EQ(static_cast<bool>(title->newVersionDlg), c.box);
+        EXPECT_EQ(ZTContext::Settings->NewVersionMessageNumber, c.storedAfter);
+        if (title->newVersionDlg) title->newVersionDlg->ButtonCancelClicked();
+        engine.RunFrames(30);
+    }
+    OpenTitle();
+    engine.RunFrames(60);
+    EXPECT_EQ(RemoteConfigService::FetchCount(), 1);
+}
+
+// Guards the review answers stored or sent wrongly ("later" must store nothing, so the prompt can return).
+TEST_F(TitleTest, ReviewAnswers) {
+    struct Case {
+        int result;
+        int stored;
+        bool storeOpened;
+    } cases[] = {{2, 1, true}, {1, -1, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        ZTContext::Settings->ReviewAnswer = 0;
+        MainMenuScene* title = OpenTitle();
+        const std::size_t opened = Application::OpenedURLs().size();
+        title->reviewDlg->Show();
+        title->reviewDlg->Close(c.result);
+        EXPECT_EQ(ZTContext::Settings->ReviewAnswer, c.stored) << c.result;
+        EXPECT_EQ(Application::OpenedURLs().size() > opened, c.storeOpened) << c.result;
+    }
+}
+
+// Guards the back key quitting while a dialog of the title is open, or acting twice in one press.
+TEST_F(TitleTest, BackKeyIsGatedByTheDialogs) {
+    MainMenuScene* title = OpenTitle();
+    title->settingsDlg->Show();
+    Input::TapKey(KeyCode::Escape);
+    engine.RunFrames(3);
+    EXPECT_FALSE(title->exitDlg);
+    title->settingsDlg->Close(false);
+    Input::TapKey(KeyCode::Escape);
+    engine.RunFrames(3);
+    ASSERT_TRUE(title->exitDlg);
+    EXPECT_TRUE(title->exitDlg->IsOpen());
+    Confirm(title->exitDlg);
+    ASSERT_TRUE(engine.RunUntil([&] { return !title->exitDlg; }, 60));
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// Guards the difficulty description losing a line or naming another difficulty's values.
+TEST_F(TitleTest, DifficultyTexts) {
+    const char* suffixes[] = {"normal", "hardcore", "nightmare", "easy"};
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        const std::string text = HeroCreationScene::DifficultyDescription(difficulty);
+        const std::string suffix = suffixes[difficulty];
+        const std::string expected = ZRes::GetString("gamedifficultydeath") + " <color=#f2d89d><b>" +
+                                     ZRes::GetString("gamedifficultydeath_" + suffix) + "</b></color>\n" +
+                                     ZRes::GetString("gamedifficultyenemies") + " <color=#f2d89d><b>" +
+                                     ZRes::GetString("gamedifficultyenemies_" + suffix) + "</b></color>\n" +
+                                     ZRes::GetString("gamedifficultyrevive") + " <color=#f2d89d><b>" +
+                                     ZRes::GetString("gamedifficultyrevive_" + suffix) + "</b></color>";
+        EXPECT_EQ(text, expected) << difficulty;
+    }
+    EXPECT_EQ(HeroCreationScene::DifficultyDescription(4), "");
+}
+
+// Guards a blank name (or one of markup only) creating a slot, and the back key with the box open.
+TEST_F(TitleTest, BlankNameAlertsAndCreatesNothing) {
+    SceneManager::LoadScene("HeroCreationScene");
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    for (const char* name : {"   ", "<b></b>"}) {
+        creation->txtHeroName->set_text(name);
+        creation->ConfirmHeroClicked();
+        EXPECT_TRUE(creation->baseAlertDlg) << name;
+        EXPECT_FALSE(creation->confirmDlg) << name;
+        creation->baseAlertDlg->ButtonConfirmClicked();
+        engine.RunFrames(30);
+    }
+    EXPECT_FALSE(ZTContext::Slot);
+}
+
+// Guards the back key leaving hero creation while its confirmation is open, or not returning to the title.
+TEST_F(TitleTest, CreationBackKeyReturnsToTheTitleUnlessTheBoxIsOpen) {
+    OpenTitle();
+    ASSERT_TRUE(UITest::Click("PanelNoSlots/btnNewAdventure"));
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    creation->ConfirmHeroClicked();
+    ASSERT_TRUE(engine.RunUntil([&] { return creation->confirmDlg && creation->confirmDlg->IsOpen(); }, 60));
+    Input::TapKey(KeyCode::Escape);
+    engine.RunFrames(40);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "HeroCreationScene");
+    creation->confirmDlg->ButtonCancelClicked();
+    ASSERT_TRUE(engine.RunUntil([&] { return !creation->confirmDlg; }, 60));
+    Input::TapKey(KeyCode::Escape);
+    EXPECT_NE(WaitFor<MainMenuScene>(), nullptr);
+    EXPECT_FALSE(ZTContext::Slot);
+}
+
+// Guards the skip that should bring the next picture at once, and the skip in a fade passing over one picture.
+TEST_F(TitleTest, IntroSkips) {
+    SceneManager::LoadScene("IntroScene");
+    IntroScene* intro = WaitFor<IntroScene>();
+    float start = Time::time();
+    intro->BtnSkipClicked();
+    engine.RunUntil([&] { return Time::time() - start >= 1.0f; }, 100);
+    EXPECT_FALSE(intro->imgBg2->gameObject().activeSelf());
+    engine.RunUntil([&] { return Time::time() - start >= 1.2f; }, 100);
+    EXPECT_TRUE(intro->imgBg2->gameObject().activeSelf());
+
+    SceneManager::LoadScene("IntroScene");
+    intro = WaitFor<IntroScene>();
+    start = Time::time();
+    engine.RunUntil([&] { return Time::time() - start >= 12.3f; }, 1000);  // inside the fade to picture 2
+    ASSERT_EQ(intro->stepNumber, 2);
+    intro->BtnSkipClicked();
+    engine.RunUntil([&] { return Time::time() - start >= 13.6f; }, 100);
+    EXPECT_EQ(intro->stepNumber, 3);
+    EXPECT_TRUE(intro->imgBg3->gameObject().activeSelf());
+    EXPECT_FALSE(intro->imgBg2->gameObject().activeSelf());  // picture 2 was passed over
+}
+
+// Guards a slot id from the index that is not a GUID reaching a file name on delete.
+TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
+    const std::filesystem::path victim = folder_ / "victim.ztss";
+    std::ofstream(victim) << "keep";
+    ZTContext::DeleteGameSlot("../victim");
+    ZTContext::DeleteGameSlot(std::string(36, 'a'));
+    EXPECT_TRUE(std::filesystem::exists(victim));
+    EXPECT_TRUE(Logged("is not a GUID"));
+}
+
+// A shell loaded over a plain scene, as a location loads it.
+class ShellTest : public TitleTest {
+protected:
+    template <typename T>
+    T* OpenShell(const char* name) {
+        NewGame();
+        SceneRegistry::Register("ShellHostStandIn", -1, [](Scene&) { GameObject::Create("Host"); });
+        SceneManager::LoadScene("ShellHostStandIn");
+        engine.RunFrames(1);
+        SceneManager::LoadScene(name, LoadSceneMode::Additive);
+        return WaitFor<T>();
+    }
+    void Back() {
+        Input::TapKey(KeyCode::Escape);
+        engine.RunFrames(20);
+    }
+};
+
+// Guards the shop's back key: enchant must land on upgrades without a reload, a sub-tab on the first tab,
+// the first tab must leave; and a tab's open dialog keeps the key.
+TEST_F(ShellTest, ShopBackKeyTable) {
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(ZTContext::Slot->MerchantType, ZTConsts::MerchantTypes::Underworld1);
+    ASSERT_TRUE(shop->merchant);
+    EXPECT_EQ(shop->txtTitle->text(), ZRes::GetString("shopTitle"));
+
+    shop->SwitchTab(ShopTabs::Upgrades);
+    engine.RunFrames(20);
+    const int upgradeLoads = shop->upgradesPanel->LoadCount;
+    shop->OpenEquipmentEnchant(nullptr);
+    engine.RunFrames(20);
+    ASSERT_EQ(shop->currentTab, ShopTabs::EquipmentEnchant);
+    shop->equipmentEnchantPanel->dialogOpen = true;
+    Back();
+    EXPECT_EQ(shop->currentTab, ShopTabs::EquipmentEnchant);
+    shop->equipmentEnchantPanel->dialogOpen = false;
+    Back();
+    EXPECT_EQ(shop->currentTab, ShopTabs::Upgrades);
+    EXPECT_EQ(shop->upgradesPanel->LoadCount, upgradeLoads);
+    EXPECT_EQ(shop->upgradesPanel->DetailsShown, 1);
+    EXPECT_TRUE(Active(shop->upgradesPanel));
+    EXPECT_TRUE(Active(shop->equipmentDisplay));
+    Back();
+    EXPECT_EQ(shop->currentTab, ShopTabs::Main);
+    Ref<ShopScene> alive(shop);
+    Back();
+    engine.RunFrames(30);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(SceneManager::GetSceneByName("ShopScene"), nullptr);
+    EXPECT_NE(GameObject::Find("Host"), nullptr);
+}
+
+// Guards the hero-management back key: a sub-tab returns to the hero tab, the hero tab leaves.
+TEST_F(ShellTest, HeroManagementBackKeyTable) {
+    HeroManagementScene* shell = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(shell, nullptr);
+    shell->playerHeroPanel->OnButtonHeroSpellsClicked.Invoke();
+    engine.RunFrames(20);
+    EXPECT_EQ(shell->currentTab, HeroesManagementTabs::HeroSpells);
+    EXPECT_TRUE(Active(shell->bgOnlyDisplay));
+    EXPECT_FALSE(Active(shell->hollowDisplay));
+    EXPECT_EQ(shell->txtTitle->text(), ZRes::GetString("heroManageSpells"));
+    Back();
+    EXPECT_EQ(shell->currentTab, HeroesManagementTabs::PlayerHero);
+    EXPECT_TRUE(Active(shell->hollowDisplay));
+    Ref<HeroManagementScene> alive(shell);
+    Back();
+    engine.RunFrames(30);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(SceneManager::GetSceneByName("HeroManagementScene"), nullptr);
+}
+
+}  // namespace
+}  // namespace kvl::testing
