@@ -132,6 +132,7 @@ TEST_F(NavigationTimeScaleTest, AnAgentBeyondTheCrowdsCapacityIsReported) {
     std::string message;
     auto token = Debug::LogMessageReceived().Subscribe([&](LogType, const std::string& text) { message = text; });
     EXPECT_FALSE(SpawnAgent({0, 0, 0}).isOnNavMesh());
+    token.Unsubscribe();  // the handler writes into this frame's string
     EXPECT_NE(message.find("crowd is full"), std::string::npos) << message;
 }
 
