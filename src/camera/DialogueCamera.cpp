@@ -8,7 +8,9 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(DialogueCamera);
-KVL2_DESCRIBED_FIELDS(DialogueCamera, fields) { fields.Field("CameraId", &DialogueCamera::CameraId); }
+KVL2_DESCRIBED_FIELDS(DialogueCamera, fields) {
+    fields.Field("CameraId", &DialogueCamera::CameraId).Field("IsInitialized", &DialogueCamera::IsInitialized);
+}
 
 // The camera a task gets when it has dialogue lines and no camera of its own.
 KVL2_TEMPLATE("GameScene/Quests/DialogueCamera", [](GameObject& root) { root.AddComponent<DialogueCamera>(); });

@@ -8,6 +8,7 @@ namespace kvl {
 class DialogueCamera : public Behaviour {
 public:
     int CameraId = 0;
+    bool IsInitialized = false;  // the location has set its far clip and effects
 };
 
 }  // namespace kvl

@@ -58,6 +58,10 @@ public:
     void StartDialogue();
     /// The player chose answer index of the current line; only the first answer of a dialogue counts.
     void ButtonAnswerClicked(int index);
+    /// The offered side quest's window is open for this dialogue; its close ends the dialogue.
+    bool isWinQuestConfirmVisible = false;
+    /// Whether the dialogue's quest window is open (it takes the back key then).
+    bool IsConfirmDialogOpen() const { return isWinQuestConfirmVisible; }
     /// Whether the current line waits for an answer.
     bool IsWaitingForAnswer() const { return waitingForAnswer_; }
     /// Seconds a line of that text stays.

@@ -4,8 +4,12 @@
 #include <cctype>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "camera/CutsceneCamera.h"
+#include "camera/DialogueCamera.h"
 #include "characters/CharBaseController.h"
 #include "characters/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
@@ -22,6 +26,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "game/DialoguesEngine.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
 #include "rules/QuestStatus.h"
@@ -207,9 +212,29 @@ void GameScene::InitCharactersSize() {
         if (ally && ally->gameObject().activeInHierarchy()) scale(&ally->gameObject());
 }
 
+namespace {
+
+// Each camera once: a camera shared by two cutscenes keeps the far clip it was given first.
+template <typename Marker>
+void InitCamerasOnce(GameObject& root, GameScene& scene) {
+    try {
+        for (Marker* marker : root.GetComponentsInChildren<Marker>(true)) {
+            if (marker->IsInitialized) continue;
+            marker->IsInitialized = true;
+            scene.InitCamera(marker->template GetComponent<Camera>());
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error: ") + e.what());
+    }
+}
+
+}  // namespace
+
 void GameScene::PrepareCutscenesAndDialogues() {
-    // The actors and cameras of cutscenes and dialogues are prepared here once those kinds exist in a level.
+    // Cutscene actor groups take the hero once their kind exists in a level.
     Step("PrepareCutscenesAndDialogues");
+    InitCamerasOnce<CutsceneCamera>(gameObject(), *this);
+    InitCamerasOnce<DialogueCamera>(gameObject(), *this);
 }
 
 void GameScene::InitUI() {
@@ -240,9 +265,100 @@ void GameScene::InitNavigationMarkers() {
     }
 }
 
+namespace {
+
+struct Pose {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+};
+
+std::optional<Pose> PoseOf(const GameObject* marker) {
+    if (!marker) return std::nullopt;
+    return Pose{marker->transform().position(), marker->transform().rotation()};
+}
+
+// The task's own marker; a task past the first that has none and no automatic camera is worth a warning.
+std::optional<Pose> TaskHeroPose(const QuestTaskController* task) {
+    if (!task) return std::nullopt;
+    if (task->HeroPlaceholder) return PoseOf(&task->HeroPlaceholder->gameObject());
+    if (task->TaskSeq > 0 && !task->AutoCameraMode)
+        LogHelper::LogDebug("WARNING! Task controller " + std::to_string(task->TaskSeq) + " missing hero placeholder.");
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The hero enters where the slot was saved or where the player came in from; the camera takes the hero again
+// either way.
 void GameScene::SetCharactersPosition() {
-    // The hero stands at the "Hero" marker until the placement by the way the slot was saved lands; the camera
-    // takes the hero again either way.
+    std::optional<Pose> pose;
+    const auto& slot = ZTContext::Slot;
+    if (!ZTContext::MovingFromLocationId.empty()) {
+        const std::string& fromId = ZTContext::MovingFromLocationId;
+        const std::string& fromExit = ZTContext::MovingFromExitId;
+        GameLocation* entrance = nullptr;
+        for (const auto& location : locations) {
+            if (location && !location->IsExitOnly && location->LocationId() == fromId && location->ExitId == fromExit) {
+                entrance = location.get();
+                break;
+            }
+        }
+        if (!entrance) entrance = envPortalLocation.get();
+        if (!entrance)
+            LogHelper::LogDebug("WARNING! Moving from location id: " + fromId + " Exit Id: " + fromExit +
+                                " -- But cannot find the position for the characters.");
+        else if (!entrance->HeroPlaceholder)
+            LogHelper::LogDebug("WARNING! Location " + fromId + " missing hero placeholder.");
+        else
+            pose = PoseOf(entrance->HeroPlaceholder.get());
+    } else if (slot) {
+        // The merchant and ally-hiring characters bring their own markers with the shells that use them; until a
+        // level carries one, those saves stand at the task's marker like every save that gives no place.
+        // A return to the base keeps the hero at the level's own marker.
+        bool returnedToBase = false;
+        switch (slot->SaveType) {
+            case ZTConsts::SlotSaveTypes::CustomPosition:
+                if (slot->SavedGameStatus) {
+                    pose = Pose{slot->SavedGameStatus->GetHeroPosition() + Vector3(0, 0.3f, 0)};
+                    slot->SavedGameStatus = nullptr;
+                }
+                break;
+            case ZTConsts::SlotSaveTypes::SideQuestCompleted:
+            case ZTConsts::SlotSaveTypes::SideQuestAbandoned:
+                if (!slot->ReturnFromSideQuestId.empty()) {
+                    for (const auto& quest : questControllers) {
+                        if (!quest || quest->QuestId != slot->ReturnFromSideQuestId || quest->Tasks.empty()) continue;
+                        const auto& first = quest->Tasks.front();
+                        if (first && first->HeroPlaceholder) pose = PoseOf(&first->HeroPlaceholder->gameObject());
+                        break;
+                    }
+                }
+                break;
+            case ZTConsts::SlotSaveTypes::ManualReturnToBase:
+            case ZTConsts::SlotSaveTypes::DeadReturnedToBase:
+                returnedToBase = true;
+                break;
+            case ZTConsts::SlotSaveTypes::TeleportToCustomPosition:
+                if (slot->Teleport) {
+                    pose = Pose{Vector3(slot->Teleport->PosX, slot->Teleport->PosY + 0.3f, slot->Teleport->PosZ)};
+                    slot->Teleport = nullptr;
+                }
+                break;
+            case ZTConsts::SlotSaveTypes::GameCheckpoint:
+                // Saved slots store the checkpoint's place in the scene's order.
+                for (const auto& checkpoint : saveCheckpoints) {
+                    if (!checkpoint || checkpoint->CheckpointId != slot->SaveCheckpointId) continue;
+                    checkpoint->DeactivateCheckpointImmediate();
+                    pose = PoseOf(checkpoint->HeroPlaceholder.get());
+                    break;
+                }
+                break;
+            default:
+                break;
+        }
+        if (!pose && !returnedToBase) pose = TaskHeroPose(activeTaskController.get());
+    }
+    if (pose && heroController) heroController->transform().SetPositionAndRotation(pose->position, pose->rotation);
     if (gameCamera && heroController) gameCamera->SetModeCharacter(heroController, true);
 }
 
@@ -346,6 +462,10 @@ void GameScene::UpdateHudWayfinderElements() {
 
 void GameScene::HeroKilled() { ShowGameOver(); }
 
+void GameScene::EnvSelectionDlg_EnvironmentSelectionWindowClosed(GameEnvironmentSelectionWindow&) {
+    EnableUserIteraction(true, true, true);
+}
+
 bool GameScene::CanLeaveFor(const std::string& locationId) {
     const bool duringFirstFrame = !firstFrameDone_ || Time::frameCount() == firstFrame_;
     if (!duringFirstFrame || locationId != SceneLocationId()) return true;
@@ -362,7 +482,7 @@ bool GameScene::IsBackKeyBlocked() const {
     return open(gameOverPanel) || open(questCompletedPanel) || open(locationConfirmDlg) || open(teleportConfirmDlg) ||
            open(videoRewardConfirmDlg) || open(facebookRewardConfirmDlg) || open(inventoryDlg) || open(pauseDlg) ||
            open(settingsDlg) || open(confirmExitDlg) || open(confirmAbandonDlg) || open(confirmAbandonActDlg) ||
-           open(worldMapWin) || open(envSelectionDlg);
+           (currentDialogue && currentDialogue->IsConfirmDialogOpen()) || open(worldMapWin) || open(envSelectionDlg);
 }
 
 void GameScene::ButtonBackClicked() {

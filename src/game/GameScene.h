@@ -466,6 +466,8 @@ public:
     /// The hero walks towards or into a location exit. Recorded.
     virtual void Location_OnActivated(const std::string& locationId, const std::string& exitId,
                                       GameLocation::GameLocationActions action);
+    /// The era window closed without a journey: the player takes the controls back.
+    virtual void EnvSelectionDlg_EnvironmentSelectionWindowClosed(GameEnvironmentSelectionWindow& window);
     /// The hero walks towards or into the portal between eras. Recorded.
     virtual void EnvPortal_OnActivated(const std::string& locationId, const std::string& exitId,
                                        GameLocation::GameLocationActions action);

@@ -337,6 +337,10 @@ void GameScene::InitLocations() {
     if (!envSelectionDlg)
         envSelectionDlg = LevelPrefabs::CreateInstance<GameEnvironmentSelectionWindow>(
             kUI, "GameEnvironmentSelectionCanvas", &transform());
+    if (envSelectionDlg)
+        envSelectionDlg->EnvironmentSelectionWindowClosed += [this, window = envSelectionDlg] {
+            if (window) EnvSelectionDlg_EnvironmentSelectionWindowClosed(*window);
+        };
 }
 
 // ---- camera and fog ----

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
 #include "rules/GameCardSpell.h"
 #include "rules/QuestTaskInfo.h"
@@ -308,6 +309,11 @@ TEST_F(LocationPlayTest, TheBackKeyPausesOnlyWhenNothingElseIsOpen) {
          [](GameScene& s) {
              s.confirmExitDlg = s.CreateConfirmDialog("", "Exit?", BaseUIScene::ConfirmDialogSizes::Small);
              s.confirmExitDlg->Show(true);
+         }},
+        {"the dialogue's quest window",
+         [](GameScene& s) {
+             s.currentDialogue = &s.gameObject().AddChild("Dialogue").AddComponent<DialoguesEngine>();
+             s.currentDialogue->isWinQuestConfirmVisible = true;
          }},
         {"teleport confirm box",
          [](GameScene& s) {

@@ -118,6 +118,38 @@ TEST_F(ScreenNavigationTest, RequestDuringAFadeIsDropped) {
     EXPECT_EQ(Active(), "NavShop");
 }
 
+// Guards against a change asked while the screen is still fading in being lost: the screen's work is done (a
+// new hero saved) but the player never leaves it.
+TEST_F(ScreenNavigationTest, RequestWhileArrivingWaitsForTheFadeThenHappens) {
+    Screen().NavigateTo("NavMenu", true);
+    ASSERT_TRUE(engine.RunUntil([] { return Active() == "NavMenu"; }, 90));
+    ASSERT_TRUE(SceneFaderHelper::IsFading());  // still fading back to clear
+
+    Screen().NavigateTo("NavTitle", false);
+    Screen().NavigateTo("NavShop", true);  // the later request replaces the waiting one
+    EXPECT_FALSE(Screen().isInTransition);
+    EXPECT_EQ(ZTContext::ScenesStack.size(), 1u);  // nothing pushed before the change starts
+    ASSERT_TRUE(engine.RunUntil([] { return Active() == "NavShop"; }, 180));
+    SettleFade();
+    ASSERT_EQ(ZTContext::ScenesStack.size(), 2u);
+    EXPECT_EQ(ZTContext::ScenesStack.Peek(), "NavMenu");
+    engine.RunFrames(5);
+    EXPECT_EQ(Active(), "NavShop");  // and it happened once
+}
+
+// Guards against a waiting change to a scene that cannot load leaving the screen locked or the stack changed.
+TEST_F(ScreenNavigationTest, WaitingChangeToAMissingSceneFailsCleanly) {
+    Screen().NavigateTo("NavMenu", true);
+    ASSERT_TRUE(engine.RunUntil([] { return Active() == "NavMenu"; }, 90));
+    Screen().NavigateTo("NoSuchScene", true);
+    SettleFade();
+    engine.RunFrames(2);
+    EXPECT_EQ(Active(), "NavMenu");
+    EXPECT_FALSE(Screen().isInTransition);
+    EXPECT_EQ(ZTContext::ScenesStack.size(), 1u);
+    EXPECT_TRUE(Screen().baseAlertDlg);  // the error box
+}
+
 // Guards against a "kill every tween" mid-fade leaving the fader locked and every later load refused.
 TEST_F(ScreenNavigationTest, KilledFadeTweenUnlocksTheFader) {
     Screen().NavigateTo("NavMenu", true);

@@ -96,6 +96,7 @@ void BaseUIScene::CheckInterstitials() {
 }
 
 void BaseUIScene::Update() {
+    StartPendingNavigation();
     if (baseConfirmDlg && baseConfirmDlg->IsOpen()) return;
     if (baseAlertDlg && baseAlertDlg->IsOpen()) return;
     if (isInTransition) return;
@@ -110,6 +111,13 @@ void BaseUIScene::Update() {
 
 void BaseUIScene::NavigateTo(const std::string& sceneName, bool keepCurrentScene, bool skipFade) {
     if (isInTransition) return;
+    if (!skipFade && SceneFaderHelper::IsFading()) {
+        // Dropping it would strand the player on a screen whose work is already saved (a new hero that never
+        // reaches its intro): the change waits for the screen to clear.
+        pendingNavigation_ = PendingNavigation{sceneName, keepCurrentScene};
+        return;
+    }
+    pendingNavigation_.reset();
     bool pushed = false;
     try {
         if (skipFade) {
@@ -139,6 +147,13 @@ void BaseUIScene::NavigateTo(const std::string& sceneName, bool keepCurrentScene
         if (pushed) ZTContext::ScenesStack.Pop();
         HandleException(e);
     }
+}
+
+void BaseUIScene::StartPendingNavigation() {
+    if (!pendingNavigation_ || isInTransition || SceneFaderHelper::IsFading()) return;
+    const PendingNavigation pending = std::move(*pendingNavigation_);
+    pendingNavigation_.reset();
+    NavigateTo(pending.sceneName, pending.keepCurrentScene, false);
 }
 
 void BaseUIScene::NavigateBack() {

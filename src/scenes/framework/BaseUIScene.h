@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "engine/audio/AudioSource.h"
@@ -58,7 +59,9 @@ public:
     void Update() override;
 
     // ---- navigation ----
-    /// Goes to a scene, behind the fade unless skipped, remembering this one when keep is set.
+    /// Goes to a scene, behind the fade unless skipped, remembering this one when keep is set. Asked while
+    /// another fade still runs, the change waits for it and then happens (a later request replaces a waiting
+    /// one); it dies with this screen when that fade leaves it.
     void NavigateTo(const std::string& sceneName, bool keepCurrentScene, bool skipFade = false);
     /// Back to the scene on top of the stack; nothing with an empty stack.
     void NavigateBack();
@@ -125,6 +128,12 @@ public:
     void HideHelp();
 
 private:
+    struct PendingNavigation {
+        std::string sceneName;
+        bool keepCurrentScene = false;
+    };
+    void StartPendingNavigation();
+    std::optional<PendingNavigation> pendingNavigation_;
     void CheckScreenRatio();
     void InitMusicManager();
     void CheckInterstitials();
