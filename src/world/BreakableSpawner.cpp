@@ -41,20 +41,18 @@ void BreakableSpawner::Spawn() {
         Destroy(Placeholder.get());
         Placeholder.Reset();
     }
-    if (GameObject* prefab = LevelPrefabs::GetBreakablePrefab(BreakableType, FixedPrefabName)) {
+    if (BreakableObject* prefab = LevelPrefabs::GetBreakablePrefab(BreakableType, FixedPrefabName)) {
         // Chests face as built; breakables turn by a whole-degree yaw, a look only (the engine's random).
         const Quaternion rotation = BreakableType == ZTConsts::BreakableTypes::Breakable
                                         ? Quaternion::Euler(0, static_cast<float>(Random::Range(0, 360)), 0)
                                         : Quaternion::identity;
-        GameObject& copy = Instantiate(*prefab, &transform());
-        copy.transform().set_localPosition(Vector3::zero);
-        copy.transform().set_localRotation(rotation);
-        if (auto* breakable = copy.GetComponent<BreakableObject>()) {
-            breakable->BreakableType = BreakableType;
-            breakable->FixedItemType = FixedItemType;
-            breakable->UseFixedItemType = FixedItemType != ZTConsts::ItemCardTypes::None;
-            Breakable = breakable;
-        }
+        BreakableObject& breakable = Instantiate(*prefab, &transform());
+        breakable.transform().set_localPosition(Vector3::zero);
+        breakable.transform().set_localRotation(rotation);
+        breakable.BreakableType = BreakableType;
+        breakable.FixedItemType = FixedItemType;
+        breakable.UseFixedItemType = FixedItemType != ZTConsts::ItemCardTypes::None;
+        Breakable = &breakable;
     }
     if (MoveToNavMesh) {
         NavMeshHit hit;

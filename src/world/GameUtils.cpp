@@ -27,6 +27,7 @@
 #include "world/DestroyFromPoolTimed.h"
 #include "world/DestroyTimed.h"
 #include "world/LevelPrefabs.h"
+#include "world/WeaponController.h"
 
 namespace kvl {
 
@@ -79,9 +80,28 @@ std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCar
                 LogHelper::LogDebug("SPELL EFFECT NOT FOUND: " + entry.EffectName);
                 continue;
             }
-            if (entry.Position == Positions::TipWeapon || entry.Position == Positions::Weapon) {
-                // The weapon's own points come with the characters' weapon visual.
-                LogHelper::LogDebug("Could not find weapon Tip to spawn the caster effects");
+            WeaponController* weapon = controller.WeaponVisual.get();
+            if (entry.Position == Positions::TipWeapon) {
+                if (!weapon || !weapon->Tip) {
+                    LogHelper::LogDebug("Could not find weapon Tip to spawn the caster effects");
+                    continue;
+                }
+                GameObject& copy = Instantiate(*prefab, weapon->Tip.get());
+                copy.transform().set_localPosition(Vector3::zero);
+                Scale(copy, entry.EffectScaleFactor);
+                PrepareSpawned(copy);
+                made.push_back(&copy);
+                continue;
+            }
+            if (entry.Position == Positions::Weapon) {
+                if (!weapon) continue;
+                GameObject& copy = Instantiate(*prefab, &parent);
+                copy.transform().set_localPosition(Vector3::zero);
+                Scale(copy, entry.EffectScaleFactor);
+                // The particles stream off the blade itself, wherever the swing carries it.
+                UpdateParticleShapeMesh(copy, weapon->gameObject());
+                PrepareSpawned(copy);
+                made.push_back(&copy);
                 continue;
             }
             GameObject* copy = nullptr;

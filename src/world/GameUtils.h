@@ -21,7 +21,8 @@ public:
     static std::vector<GameObject*> CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
                                                        CharBaseController* controller);
     /// Spawns every entry on the character, placed by the entry's position kind, under the parent when it
-    /// follows the target. A failure ends the loop and returns what was made so far.
+    /// follows the target; tip entries ride the weapon visual's tip and weapon entries emit from its mesh, and
+    /// neither is made without that weapon. A failure ends the loop and returns what was made so far.
     static std::vector<GameObject*> CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
                                                        CharBaseController& controller, Transform& parent);
     /// Spawns every entry unparented at the transform's position.

@@ -25,6 +25,7 @@
 #include "rules/GameCardSpellEffect.h"
 #include "rules/Hero.h"
 #include "rules/ProjectileStats.h"
+#include "world/BreakableObject.h"
 
 namespace kvl {
 
@@ -178,13 +179,15 @@ std::string LevelPrefabs::BreakablePrefabPath(ZTConsts::Environments sceneEnviro
     return "GameObjects/Breakables/" + set + "/" + (prefabName.empty() ? DrawBreakableName(set, type) : prefabName);
 }
 
-GameObject* LevelPrefabs::GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName) {
-    if (!GameScene::Instance) return nullptr;
-    // The scene's era: the current environment stands in until the scene names its own.
-    std::string path = BreakablePrefabPath(ZTContext::CurrentEnvironment, type, prefabName);
+BreakableObject* LevelPrefabs::GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName) {
+    GameScene* scene = GameScene::Instance.get();
+    if (!scene) return nullptr;
+    std::string path = BreakablePrefabPath(scene->SceneEnvironment(), type, prefabName);
     GameObject* prefab = LoadIfExists(path);
-    if (!prefab) LogHelper::LogDebugError("BREAKABLE PREFAB NOT FOUND: " + path);
-    return prefab;
+    BreakableObject* breakable = prefab ? prefab->GetComponent<BreakableObject>() : nullptr;
+    // A template without its breakable cannot be broken or hold loot: as good as missing.
+    if (!breakable) LogHelper::LogDebugError("BREAKABLE PREFAB NOT FOUND: " + path);
+    return breakable;
 }
 
 GameObject* LevelPrefabs::GetConsumablePrefab(const GameCardItem& item) {

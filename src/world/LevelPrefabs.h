@@ -14,6 +14,7 @@
 
 namespace kvl {
 
+class BreakableObject;
 class EquipmentAffix;
 class GameCardEquipment;
 class GameCardItem;
@@ -57,8 +58,9 @@ public:
     /// "GameObjects/Breakables/<set>/<name>", the name drawn from the set's list for the type unless given.
     static std::string BreakablePrefabPath(ZTConsts::Environments sceneEnvironment, ZTConsts::BreakableTypes type,
                                            const std::string& prefabName = "");
-    /// The breakable template of the type from the scene era's set; null outside a game scene.
-    static GameObject* GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName = "");
+    /// The breakable of the template of the type from the game scene's era set; null outside a game scene or
+    /// when the template (or its breakable) is missing.
+    static BreakableObject* GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName = "");
     /// The breakable template name drawn for the type in the set.
     static std::string DrawBreakableName(const std::string& setFolder, ZTConsts::BreakableTypes type);
     static GameObject* GetConsumablePrefab(const GameCardItem& item);

@@ -24,6 +24,7 @@
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
 #include "rules/LevelCharacter.h"
+#include "vehicles/BaseVehicleController.h"
 #include "world/CopyPositionOnUpdate.h"
 #include "world/GameUtils.h"
 #include "world/LevelPrefabs.h"
@@ -46,9 +47,12 @@ constexpr float PulseLength = 0.15f;
 
 PoolManager* ScenePool() { return GameScene::Instance ? GameScene::Instance->Pool.get() : nullptr; }
 
+// The id a spell effect lists its struck targets by: a character's, else a vehicle's; none for anything else.
 std::string IdentityOf(Collider& other) {
     if (auto* character = other.gameObject().GetComponentInParent<CharBaseController>(true))
-        return character->Char ? character->Char->CharId : "";
+        if (character->Char) return character->Char->CharId;
+    if (auto* vehicle = other.gameObject().GetComponentInParent<BaseVehicleController>(true))
+        if (vehicle->Vehicle) return vehicle->Vehicle->VehicleId;
     return "";
 }
 

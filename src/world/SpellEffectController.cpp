@@ -47,8 +47,24 @@ void SpellEffectController::Initialize(CharBaseController* caster, CharBaseContr
 }
 
 void SpellEffectController::RefreshTarget() {
-    // Stun, speed and regeneration are recomputed by the target itself once the characters' spell state
-    // lands; nothing here holds that state.
+    // The target recomputes its own state from its record, which already holds (or no longer holds) the
+    // effect; a target destroyed meanwhile has nothing left to refresh.
+    if (!Effect || !Target) return;
+    switch (Effect->EffectType) {
+        case Types::Stun:
+        case Types::Freeze:
+            Target->CheckStunned();
+            break;
+        case Types::SpeedFactor:
+            Target->UpdateSpeedFactor();
+            break;
+        case Types::IncreaseLifeRegenFactor:
+        case Types::IncreaseManaRegenFactor:
+            Target->UpdateRegenValues();
+            break;
+        default:
+            break;
+    }
 }
 
 void SpellEffectController::DestroyEffect() {

@@ -11,10 +11,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/runtime/Debug.h"
+#include "engine/scene/Resources.h"
+#include "rules/GameCardSpellParticle.h"
 #include "world/BloodEffectBase.h"
 #include "world/GameUtils.h"
 #include "world/IconsDatabase.h"
 #include "world/PreLoadEnemy.h"
+#include "world/WeaponController.h"
 
 namespace kvl::testing {
 namespace {
@@ -179,6 +183,82 @@ TEST_F(BloodTintTest, OrganicBurstsTakeTheTargetsBloodColour) {
     mech->GetComponent<BloodEffectBase>()->Initialize(green);
     engine.RunFrames(1);
     EXPECT_EQ(startColor(mech), Color(1, 1, 1, 1));
+}
+
+KVL2_TEMPLATE("Particles/Spells/TestSpark", [](GameObject& root) { root.AddComponent<ParticleSystem>(); });
+
+// Spell particles spawned on the world's fighters, with the log lines caught.
+class SpellPlacementTest : public WorldSceneTest {
+protected:
+    using At = GameCardSpellTypes::ParticlePositions;
+    SpellPlacementTest() {
+        token_ =
+            Debug::LogMessageReceived().Subscribe([this](LogType, const std::string& line) { lines_.push_back(line); });
+    }
+    ~SpellPlacementTest() override { token_.Unsubscribe(); }
+
+    static std::vector<GameCardSpellParticle> Entry(At at, float scale = 0, std::string name = "TestSpark") {
+        return {GameCardSpellParticle(std::move(name), false, at, scale, false)};
+    }
+    int Logged(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : lines_) n += line.find(text) != std::string::npos;
+        return n;
+    }
+    /// A weapon in the fighter's hand with a blade mesh, and its tip when asked.
+    static WeaponController& Arm(CharBaseController& fighter, bool withTip) {
+        GameObject& sword = fighter.gameObject().AddChild("Sword");
+        sword.transform().set_localPosition({0.4f, 1.2f, 0.3f});
+        sword.AddChild("Blade").AddComponent<MeshRenderer>();
+        auto& weapon = sword.AddComponent<WeaponController>();
+        if (withTip) {
+            GameObject& tip = sword.AddChild("TIP");
+            tip.transform().set_localPosition({0, 0.9f, 0});
+            weapon.Tip = &tip.transform();
+        }
+        fighter.WeaponVisual = &weapon;
+        return weapon;
+    }
+
+    std::vector<std::string> lines_;
+    EventToken token_;
+};
+
+// Guards the weapon-borne caster effects: a tip effect rides the weapon's "TIP" (and follows a swing), a weapon
+// effect sits at the character's root and streams off the blade, and without a weapon or its tip nothing is made
+// (the missing tip logged) while the other positions still place by the collider.
+TEST_F(SpellPlacementTest, TipAndWeaponEffectsRideTheWeapon) {
+    EXPECT_TRUE(GameUtils::CreateSpellEffects(Entry(At::TipWeapon), caster).empty());
+    EXPECT_TRUE(GameUtils::CreateSpellEffects(Entry(At::Weapon), caster).empty());
+    EXPECT_EQ(Logged("Could not find weapon Tip to spawn the caster effects"), 1);
+    EXPECT_TRUE(GameUtils::CreateSpellEffects(Entry(At::Feet, 0, "*"), caster).empty());
+    EXPECT_EQ(Logged("SPELL EFFECT NOT FOUND: *"), 1);
+
+    WeaponController& tipless = Arm(*first, false);
+    EXPECT_TRUE(GameUtils::CreateSpellEffects(Entry(At::TipWeapon), first).empty());
+    EXPECT_EQ(Logged("Could not find weapon Tip to spawn the caster effects"), 2);
+    std::vector<GameObject*> streaming = GameUtils::CreateSpellEffects(Entry(At::Weapon, 2), first);
+    ASSERT_EQ(streaming.size(), 1u);
+    EXPECT_EQ(streaming[0]->transform().parent(), &first->transform());
+    EXPECT_EQ(streaming[0]->transform().localPosition(), Vector3::zero);
+    EXPECT_EQ(streaming[0]->transform().localScale(), Vector3(2, 2, 2));
+    auto* system = streaming[0]->GetComponent<ParticleSystem>();
+    EXPECT_EQ(system->shape.shapeType, ParticleSystemShapeType::MeshRenderer);
+    EXPECT_EQ(system->shape.meshRenderer.get(),
+              tipless.transform().Find("Blade")->gameObject().GetComponent<MeshRenderer>());
+
+    WeaponController& armed = Arm(*caster, true);
+    std::vector<GameObject*> glow = GameUtils::CreateSpellEffects(Entry(At::TipWeapon, 1), caster);
+    ASSERT_EQ(glow.size(), 1u);
+    EXPECT_EQ(glow[0]->transform().parent(), armed.Tip.get());
+    EXPECT_EQ(glow[0]->transform().localScale(), Vector3(1, 1, 1));
+    armed.transform().set_localPosition({-0.4f, 1.5f, 0.6f});  // the swing carries the effect along
+    EXPECT_LT(Vector3::Distance(glow[0]->transform().position(), armed.Tip->position()), 1e-4f);
+    EXPECT_LT(Vector3::Distance(glow[0]->transform().position(), Vector3(-0.4f, 2.4f, 0.6f)), 1e-4f);
+
+    std::vector<GameObject*> crown = GameUtils::CreateSpellEffects(Entry(At::TopOfHead), first);
+    ASSERT_EQ(crown.size(), 1u);
+    EXPECT_LT(Vector3::Distance(crown[0]->transform().position(), Vector3(0, 2.1f, 5)), 1e-4f);
 }
 
 }  // namespace

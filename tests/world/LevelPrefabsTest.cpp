@@ -16,6 +16,8 @@
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/Hero.h"
+#include "world/BreakableObject.h"
+#include "world/BreakableSpawner.h"
 #include "world/DestroyTimed.h"
 #include "world/LevelHelperScene.h"
 #include "world/LevelPrefabs.h"
@@ -282,6 +284,49 @@ TEST_F(PreparationsTest, InstancesAndOverlayCanvases) {
     Transform* pickup = LevelPrefabs::CreateCanvas("", "", &parent.transform(), 50);
     ASSERT_NE(pickup, nullptr);
     EXPECT_EQ(pickup->parent()->gameObject().name(), "");
+}
+
+// A game scene set in the post-apocalyptic era.
+class PostApoScene : public RecordingScene {
+public:
+    Era SceneEnvironment() const override { return Era::PostApo; }
+};
+
+KVL2_TEMPLATE("GameObjects/Breakables/Fantasy/TestBareCrate", [](GameObject& root) { root.AddChild("Planks"); });
+
+// Guards the breakable lookup: the set follows the running scene's own era (not a stale global one), the answer
+// is the template's breakable, a template without one counts as missing, and a spawner hands its types on.
+TEST_F(PreparationsTest, BreakablesFollowTheScenesEraAndCarryTheirBreakable) {
+    using Types = ZTConsts::BreakableTypes;
+    ASSERT_NE(LevelPrefabs::GetBreakablePrefab(Types::ChestBoss), nullptr);  // the world's scene: the Fantasy set
+    EXPECT_EQ(LevelPrefabs::GetBreakablePrefab(Types::ChestBoss)->gameObject().name().find("Chest0"), 0u);
+    EXPECT_EQ(LevelPrefabs::GetBreakablePrefab(Types::Breakable, "TestBareCrate"), nullptr);
+
+    GameObject& root = GameObject::Create("PostApoScene");
+    GameScene::Instance = &root.AddComponent<PostApoScene>();
+    ZTContext::CurrentEnvironment = Era::Fantasy;  // left over from an earlier scene
+    BreakableObject* boss = LevelPrefabs::GetBreakablePrefab(Types::ChestBoss);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss, Resources::Load("GameObjects/Breakables/Modern/Chest01")->GetComponent<BreakableObject>());
+    for (int i = 0; i < 10; ++i) {
+        BreakableObject* box = LevelPrefabs::GetBreakablePrefab(Types::Breakable);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->gameObject().name().starts_with("BreakableBox")) << box->gameObject().name();
+    }
+
+    GameObject& marker = GameObject::Create("Marker");
+    auto& spawner = marker.AddComponent<BreakableSpawner>();
+    spawner.BreakableType = Types::ChestEnemies;
+    spawner.FixedItemType = ZTConsts::ItemCardTypes::PotionHP01;
+    spawner.Spawn();
+    ASSERT_TRUE(spawner.Breakable);
+    EXPECT_NE(spawner.Breakable.get(), LevelPrefabs::GetBreakablePrefab(Types::ChestEnemies));  // a copy
+    EXPECT_EQ(spawner.Breakable->transform().parent(), &marker.transform());
+    EXPECT_EQ(spawner.Breakable->BreakableType, Types::ChestEnemies);
+    EXPECT_TRUE(spawner.Breakable->UseFixedItemType);
+
+    GameScene::Instance = nullptr;
+    EXPECT_EQ(LevelPrefabs::GetBreakablePrefab(Types::ChestBoss), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
+#include "rules/GameCardSpellEffect.h"
 #include "world/BloodSplatEffect.h"
 #include "world/DestroyFromPoolTimed.h"
 #include "world/DestroyTimed.h"
@@ -179,6 +180,62 @@ TEST_F(PoolTest, DamageOverTimeTicksDropTheRemainder) {
     effect->IsRemoved = true;
     engine.RunFrames(2);
     EXPECT_EQ(first->gameObject().transform().Find("effect_controller"), nullptr);
+}
+
+// A fighter that counts how often it recomputes its speed and its record its regeneration.
+class RefreshCounting : public TestFighter {
+public:
+    class Record : public FightChar {
+    public:
+        mutable int regenReads = 0;
+        float GetRegenHpPerSecond() const override {
+            ++regenReads;
+            return FightChar::GetRegenHpPerSecond();
+        }
+    };
+    int speedUpdates = 0;
+    void UpdateSpeedFactor() override { ++speedUpdates; }
+};
+
+// Guards the target refresh of a lasting effect: a stun or freeze shows on the target as it starts and is gone
+// once its record drops it; speed and regeneration are recomputed as it starts and again as it ends; any other
+// effect leaves the target's state alone.
+TEST_F(PoolTest, LastingEffectsRefreshTheirTargetAtBothEnds) {
+    using Types = GameCardSpellTypes::EffectTypes;
+    GameObject& object = GameObject::Create("Affected");
+    auto& target = object.AddComponent<RefreshCounting>();
+    auto record = std::make_shared<RefreshCounting::Record>();
+    target.Char = record;
+    struct Case {
+        Types type;
+        bool stuns;
+        int speedUpdates;
+        int regenReads;
+    };
+    const Case cases[] = {{Types::Stun, true, 0, 0},
+                          {Types::Freeze, true, 0, 0},
+                          {Types::SpeedFactor, false, 2, 0},
+                          {Types::IncreaseLifeRegenFactor, false, 0, 2},
+                          {Types::IncreaseManaRegenFactor, false, 0, 2},
+                          {Types::DamagePerSecond, false, 0, 0}};
+    for (const Case& c : cases) {
+        target.speedUpdates = record->regenReads = 0;
+        auto effect = std::make_shared<GameCardSpellEffect>();
+        effect->EffectType = c.type;
+        record->SpellEffects.push_back(effect);
+        SpellEffectController::Generate(object).Initialize(caster, &target, effect);
+        EXPECT_EQ(target.IsStunned(), c.stuns) << static_cast<int>(c.type);
+        EXPECT_EQ(target.speedUpdates, c.speedUpdates / 2) << static_cast<int>(c.type);
+        EXPECT_EQ(record->regenReads, c.regenReads / 2) << static_cast<int>(c.type);
+
+        record->SpellEffects.clear();  // the record's own removal, as its duration ends
+        effect->IsRemoved = true;
+        engine.RunFrames(2);
+        EXPECT_FALSE(target.IsStunned()) << static_cast<int>(c.type);
+        EXPECT_EQ(target.speedUpdates, c.speedUpdates) << static_cast<int>(c.type);
+        EXPECT_EQ(record->regenReads, c.regenReads) << static_cast<int>(c.type);
+        EXPECT_EQ(object.transform().Find("effect_controller"), nullptr) << static_cast<int>(c.type);
+    }
 }
 
 // Guards the sequence of sub-effects: one shown at a time, the whole hidden DestroyTime after the last.

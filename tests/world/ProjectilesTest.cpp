@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
+#include "vehicles/BaseVehicleController.h"
 #include "world/ParticleProjectile.h"
 
 namespace kvl::testing {
@@ -39,6 +40,17 @@ std::shared_ptr<GameCardSpell> AreaSpell() {
     spell->ProjectileStats.ProjectileSpecial = ZTConsts::ProjectileSpecials::Area;
     spell->ProjectileStats.ProjectileLifetime = 1;
     spell->ProjectileStats.ProjectileSize = 12;
+    return spell;
+}
+
+// A slow spell bolt that strikes every target on its way and flies on.
+std::shared_ptr<GameCardSpell> UnstoppableBolt() {
+    auto spell = AreaSpell();
+    spell->ProjectileStats.ProjectileType = "TestSpellBolt";
+    spell->ProjectileStats.ProjectileSpecial = ZTConsts::ProjectileSpecials::None;
+    spell->ProjectileStats.ProjectileSpeed = 1;
+    spell->ProjectileStats.ProjectileSize = 0;
+    spell->ProjectileStats.ProjectileLifetime = 3;
     return spell;
 }
 
@@ -190,12 +202,7 @@ TEST_F(ProjectilesTest, ContactCasesByKind) {
     EXPECT_EQ(scene->Calls(Kinds::RangedAttack), 0);
     EXPECT_TRUE(bolt->gameObject().activeSelf());  // a harmless explosion lingers
 
-    auto spell = AreaSpell();
-    spell->ProjectileStats.ProjectileType = "TestSpellBolt";
-    spell->ProjectileStats.ProjectileSpecial = ZTConsts::ProjectileSpecials::None;
-    spell->ProjectileStats.ProjectileSpeed = 1;
-    spell->ProjectileStats.ProjectileSize = 0;
-    spell->ProjectileStats.ProjectileLifetime = 3;
+    auto spell = UnstoppableBolt();
     ProjectilePhysicsController* through = Fire(spell->ProjectileStats, spell, Vector3::forward, nullptr, {0, 1, 14});
     ASSERT_TRUE(engine.RunUntil([&] { return through->isExploded(); }, 90));
     EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects, &first->gameObject()), 1);
@@ -208,6 +215,36 @@ TEST_F(ProjectilesTest, ContactCasesByKind) {
     area->transform().set_position({0, 1, 14});
     engine.RunFor(0.5f);
     EXPECT_FALSE(area->isExploded());  // the wall does not end a field
+}
+
+// Guards the spell's memory of struck vehicles: a vehicle the effect already lists by its id is passed through
+// like a struck character, and one it has not struck yet is hit.
+TEST_F(ProjectilesTest, ASpellPassesThroughAVehicleItAlreadyStruck) {
+    GameObject& wall = GameObject::Create("Wall");
+    wall.set_layer(ZTContext::Layers::Environment);
+    wall.transform().set_position({0, 1, 14});
+    wall.AddComponent<BoxCollider>().set_size({10, 4, 1});
+    auto vehicle = [](const std::string& id, float z) -> GameObject& {
+        GameObject& van = GameObject::Create(id);
+        van.transform().set_position({0, 0, z});
+        GameObject& body = van.AddChild("Body");
+        body.set_layer(ZTContext::Layers::Enemy);  // among the test caster's targets
+        body.AddComponent<BoxCollider>().set_size({2, 3, 1});
+        auto& controller = van.AddComponent<BaseVehicleController>();
+        controller.Vehicle = std::make_shared<Vehicle>();
+        controller.Vehicle->VehicleId = id;
+        return van;
+    };
+    GameObject& struck = vehicle("van-struck", 7);
+    GameObject& fresh = vehicle("van-fresh", 12);
+
+    auto spell = UnstoppableBolt();
+    spell->MainHitEffect()->AddHitTarget("van-struck");
+    ProjectilePhysicsController* through = Fire(spell->ProjectileStats, spell, Vector3::forward, nullptr, {0, 1, 14});
+    ASSERT_TRUE(engine.RunUntil([&] { return through->isExploded(); }, 90));
+    EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects, &struck.transform().Find("Body")->gameObject()), 0);
+    EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects, &fresh.transform().Find("Body")->gameObject()), 1);
+    EXPECT_EQ(scene->Calls(Kinds::HitSpellEffects, &first->gameObject()), 1);
 }
 
 // Guards the grenade explosion: at the end of its life, 0.3 above a static grenade, handed to the scene with
