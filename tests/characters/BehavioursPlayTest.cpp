@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,8 +7,10 @@
 
 #include "characters/AICombatMovement.h"
 #include "characters/AIWanderMovement.h"
+#include "characters/AllyController.h"
 #include "characters/CharTargetController.h"
 #include "characters/VehicleAIMovement.h"
+#include "core/ZTContext.h"
 #include "data/characters/Vehicle.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -15,6 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
 #include "rules/AIStats.h"
+#include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/TrafficSystemHelper.h"
@@ -124,6 +128,34 @@ TEST_F(BehavioursPlayTest, AVehicleDrivesItsRouteAndAnEmptyRouteEnds) {
     EXPECT_TRUE(empty.HasReachedTarget);
     empty.Update();
     EXPECT_TRUE(empty.HasReachedTarget);
+    HorseAIMoveToWaypoints noRide;
+    noRide.Init(agent, {});
+    noRide.Update();
+    EXPECT_TRUE(noRide.HasReachedTarget);
+}
+
+// Guards the horse route: each horse waypoint is passed within 1 m, at time scale 12 as at 1.
+TEST_F(BehavioursPlayTest, AHorseRidesItsRoute) {
+    for (float scale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(scale);
+        GameObject& horse = GameObject::Create("Horse");
+        auto& agent = horse.AddComponent<NavMeshAgent>();
+        agent.speed = 10;
+        agent.acceleration = 40;
+        std::vector<Ref<HorseWaypoint>> route;
+        for (Vector3 at : {Vector3(0, 0, 10), Vector3(-10, 0, 10)}) {
+            auto& waypoint = GameObject::Create("waypoint").AddComponent<HorseWaypoint>();
+            waypoint.transform().set_position(at);
+            route.emplace_back(&waypoint);
+        }
+        HorseAIMoveToWaypoints ride;
+        ride.Init(agent, route);
+        Play(
+            scale, 20, [&] { ride.Update(); }, [&] { return ride.HasReachedTarget; });
+        EXPECT_TRUE(ride.HasReachedTarget);
+        EXPECT_LT(ride.LastDistanceFromTarget, 1);
+        horse.SetActive(false);
+    }
 }
 
 // Guards the vehicle pursuit's throttle: a moving target's position is taken as the goal at most every 0.5 s.
@@ -210,6 +242,109 @@ TEST_F(BehavioursPlayTest, ATargetDestinationConsumesItsList) {
     EXPECT_TRUE(walk.HasReachedTarget);
     EXPECT_TRUE(list->empty());
     EXPECT_LT(Vector3::Distance(ally.transform().position(), {5, 0, 5}), 1.5f + 0.1f);
+}
+
+// Guards the cover search in a walled room: the spot lies behind one of the two walls, on the side away from
+// the attacker, and the character gets there.
+TEST_F(BehavioursPlayTest, CoverPicksASpotBehindAWall) {
+    for (float x : {-3.0f, 3.0f}) {
+        GameObject& wall = GameObject::Create("Wall");
+        wall.set_layer(ZTContext::Layers::Environment);
+        wall.transform().set_position({x, 1, 3});
+        wall.AddComponent<BoxCollider>().set_size({2, 2, 0.4f});
+    }
+    auto& shooter = Walker("Shooter", {0, 0, 0});
+    auto& hero = SpawnHero({0, 0, 12});
+    AICover cover;
+    cover.Init(shooter, stats, std::make_shared<CharTargetController>(&hero));
+    ASSERT_TRUE(cover.FindCover());
+    ASSERT_TRUE(cover.coverSpot);
+    Vector3 spot = cover.coverSpot->Position;
+    EXPECT_LT(spot.z, 2.8f);
+    EXPECT_GT(std::abs(spot.x), 1.8f);
+    EXPECT_LT(std::abs(spot.x), 4.2f);
+    Play(
+        12, 20, [&] { cover.Update(); }, [&] { return cover.HasArrivedAtCover; });
+    EXPECT_TRUE(cover.HasArrivedAtCover);
+}
+
+// Guards the wanderer's legs: none leaves its maximum distance from home (the leg's 0.3 to 1.0 length runs
+// along a direction that may tilt, so the snapped point can lie nearer), and it keeps roaming after pauses.
+TEST_F(BehavioursPlayTest, AWandererStaysWithinItsRange) {
+    auto& wanderer = Walker("Wanderer", {0, 0, 0});
+    stats->WanderMaxDistance = 8;
+    stats->WanderSpeed = 4;
+    stats->WanderWaitTime = 1;
+    AIWander wander;
+    wander.Init(wanderer, stats);
+    int legs = 0;
+    Vector3 goal = wander.Agent()->destination();
+    Play(
+        12, 60,
+        [&] {
+            wander.Update();
+            Vector3 now = wander.Agent()->destination();
+            if (now == goal) return;
+            goal = now;
+            ++legs;
+            float reach = Vector3::Distance({goal.x, 0, goal.z}, Vector3::zero);
+            EXPECT_LE(reach, 8 + 0.3f);
+        },
+        [] { return false; });
+    EXPECT_GE(legs, 3);
+}
+
+// Guards the run-away: the first hop and at most five more, then it stays done.
+TEST_F(BehavioursPlayTest, ARunAwayMakesAtMostSixHops) {
+    auto& bystander = Walker("Bystander", {0, 0, 0});
+    auto& hero = SpawnHero({0, 0, -3});
+    AIRunAway run;
+    run.Init(bystander, stats, std::make_shared<CharTargetController>(&hero));
+    int hops = 1;
+    Play(
+        12, 120,
+        [&] {
+            int before = run.RecalculateCounter;
+            run.Update();
+            hops += run.RecalculateCounter - before;
+        },
+        [&] { return run.HasReachedTarget; });
+    EXPECT_TRUE(run.HasReachedTarget);
+    EXPECT_EQ(hops, 6);
+    run.Update();
+    EXPECT_TRUE(run.HasReachedTarget);
+    EXPECT_EQ(run.RecalculateCounter, 5);
+}
+
+// Guards the follower: an ally in the second party slot keeps to the leader's left, and once there asks for
+// nothing until the leader is more than radius + 3 away.
+TEST_F(BehavioursPlayTest, AFollowerKeepsItsSideAndResumesBeyondItsThreshold) {
+    auto& leader = SpawnHero({0, 0, 0});
+    auto& ally = GameObject::Create("Ally").AddComponent<AllyController>();
+    ally.transform().set_position({0, 0, -8});
+    auto record = std::make_shared<Ally>();
+    record->EquippedSlotIndex = 1;
+    ally.Char = record;
+    ally.gameObject().AddComponent<NavMeshAgent>();
+    AIFollow follow;
+    follow.Init(ally, stats, &leader);
+    Play(
+        12, 20, [&] { follow.Update(); }, [&] { return follow.HasReachedTarget; });
+    ASSERT_TRUE(follow.HasReachedTarget);
+    EXPECT_LT(leader.transform().InverseTransformPoint(ally.transform().position()).x, -0.9f);
+    Vector3 asked = follow.Agent()->destination();
+    leader.transform().set_position({0, 0, 2.5f});
+    for (int frame = 0; frame < 20; ++frame) {
+        engine.RunFrame();
+        follow.Update();
+    }
+    EXPECT_EQ(follow.Agent()->destination(), asked) << "within radius + 3: no request";
+    leader.transform().set_position({0, 0, 6});
+    for (int frame = 0; frame < 15; ++frame) {  // past the throttle
+        engine.RunFrame();
+        follow.Update();
+    }
+    EXPECT_NE(follow.Agent()->destination(), asked);
 }
 
 }  // namespace
