@@ -51,6 +51,8 @@ public:
     bool IsStaticEnemy() const;
     /// The key of this model's clips in the clip cache.
     std::string CacheKey() const;
+    /// A trap that never moves nor turns.
+    virtual bool IsStaticTrap() const { return false; }
     /// A tower that never moves nor flinches.
     virtual bool IsStaticTower() const { return false; }
     /// Begins an attack (the attack execution does; a hit may cut it short).

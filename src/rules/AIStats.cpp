@@ -1,5 +1,6 @@
 #include "rules/AIStats.h"
 
+#include "data/characters/Vehicle.h"
 #include "rules/LevelCharacter.h"
 
 namespace kvl {
@@ -10,5 +11,8 @@ void AIStats::UpdateSpeedStats(const LevelCharacter& chr) {
     WanderSpeed = WalkSpeed;
     SpeedFactor = chr.GetMoveSpeedFactor(false);
 }
+
+// The same conversion as the traffic's own speed helper, which the rules cannot reach.
+AIVehicleStats::AIVehicleStats(const Vehicle& vehicle) : MovementSpeed(vehicle.TrafficMaxSpeed * AgentSpeedPerKph) {}
 
 }  // namespace kvl

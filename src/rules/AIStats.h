@@ -5,6 +5,7 @@
 namespace kvl {
 
 class LevelCharacter;
+class Vehicle;
 
 // Movement and perception parameters of a computer-controlled character. The character controller fills
 // the sight, reach and mask values from itself; the speeds come from the character and are refreshed
@@ -38,6 +39,22 @@ public:
 
     /// Speeds from the character: run and walk speed, wander speed (the walk speed) and move factor.
     void UpdateSpeedStats(const LevelCharacter& chr);
+};
+
+// Movement and attack parameters of an AI-driven vehicle, from its vehicle record. Never saved.
+class AIVehicleStats {
+public:
+    // Navigation-agent speed per km/h of road speed.
+    static constexpr float AgentSpeedPerKph = 0.12f;
+
+    float MovementSpeed = 0;
+    float AngularSpeed = 90;
+    int AttackTargetMask = 0;
+    int AttackIgnoreMask = 0;
+
+    AIVehicleStats() = default;
+    /// The vehicle's traffic top speed as the agent speed; the masks stay empty.
+    explicit AIVehicleStats(const Vehicle& vehicle);
 };
 
 }  // namespace kvl
