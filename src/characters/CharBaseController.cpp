@@ -1,6 +1,7 @@
 #include "characters/CharBaseController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "characters/AnimationHelper.h"
@@ -27,6 +28,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "game/GameScene.h"
+#include "game/HitStop.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
@@ -34,6 +36,7 @@
 #include "rules/LevelHelper.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/GameUIHelper.h"
+#include "world/BreakableObject.h"
 #include "world/LevelHelperScene.h"
 #include "world/LevelPrefabs.h"
 #include "world/PoolManager.h"
@@ -424,6 +427,116 @@ void CharBaseController::LateUpdate() {
     Quaternion now = Quaternion::Lerp(transform().rotation(), targetRotation, 10.0f * Time::deltaTime());
     transform().set_rotation(now);
     if (Quaternion::Angle(now, targetRotation) <= 0.5f) hasTargetRotation = false;
+}
+
+// ---- attack figures ----
+
+float CharBaseController::GetAttackCooldown(int option, bool forceMelee) const {
+    if (option < 0) option = attackOption;
+    if (!Char || !animations) return 0;
+    auto weapon = Weapon();
+    const bool ranged = weapon && weapon->IsRanged() && !forceMelee;
+    return Char->GetAttackCooldown(animations->GetAttackTargetLength(option, ranged),
+                                   animations->GetAttackLockFactor(option, ranged));
+}
+
+float CharBaseController::GetMeleeAttackDistance() const {
+    auto weapon = Weapon();
+    return ColliderRadius + (weapon ? weapon->GetMeleeAttackDistance() : 1.2f);
+}
+
+float CharBaseController::GetRangedAttackDistance() const {
+    auto weapon = Weapon();
+    return ColliderRadius + (weapon ? weapon->GetRangedAttackDistance() : 1.2f);
+}
+
+float CharBaseController::GetAvgAnimationLength() const {
+    const int options = MaxAttackOptions();
+    float total = 0;
+    for (int i = 0; i < options; ++i) total += GetAttackCooldown(i, false);
+    return total / static_cast<float>(options);
+}
+
+float CharBaseController::GetDamagePerSecond(bool excludeActiveSpells) const {
+    if (!Char || !Weapon()) return 0;
+    const float length = GetAvgAnimationLength();
+    if (length <= 0) return 0;
+    return static_cast<float>(Char->GetCurrentAvgDamage(excludeActiveSpells)) / length;
+}
+
+Routine CharBaseController::CheckSequentialAttacks(std::string lastAttackId) {
+    co_await WaitForSeconds{1.0f};
+    if (attackId == lastAttackId) attackOption = 0;
+}
+
+GameObject* CharBaseController::ResolveMeleeHit(const std::vector<GameObject*>& struck, CharBaseController* autoTarget,
+                                                float splashFactor) {
+    GameScene* scene = Scene() ? Scene() : GameScene::Instance.get();
+    if (!scene || struck.empty()) return nullptr;
+    GameObject* primary = nullptr;
+    if (autoTarget && std::find(struck.begin(), struck.end(), &autoTarget->gameObject()) != struck.end())
+        primary = &autoTarget->gameObject();
+    for (GameObject* o : struck)
+        if (!primary && o && o->GetComponent<CharBaseController>()) primary = o;
+    BreakableObject* breakable = nullptr;
+    if (!primary) {
+        for (GameObject* o : struck) {
+            if (!o) continue;
+            breakable = o->GetComponentInParent<BreakableObject>();
+            if (breakable) {
+                primary = o;
+                break;
+            }
+        }
+    }
+    if (!primary) return nullptr;
+    auto* target = primary->GetComponent<CharBaseController>();
+    if (!target) {
+        if (breakable) scene->HandleBreakableAttacked(*breakable);
+        return primary;
+    }
+    auto result = scene->HandleMeleeAttack(this, target, 0);
+    if (!result) return primary;
+    if (IsHero() && result->IsDamaged && (result->IsCrit || result->IsTargetDead)) {
+        HitStop* stop = scene->GetComponent<HitStop>();
+        if (!stop) stop = &scene->gameObject().AddComponent<HitStop>();
+        stop->Begin();
+    }
+    if (splashFactor > 0 && result->IsDamaged && result->DamageForSplash >= 1) {
+        const int splash = SplashDamage(splashFactor, result->DamageForSplash);
+        if (splash >= 1)
+            for (GameObject* o : struck) {
+                if (!o || o == primary) continue;
+                if (auto* other = o->GetComponent<CharBaseController>()) scene->HandleMeleeAttack(this, other, splash);
+            }
+    }
+    return primary;
+}
+
+int CharBaseController::SplashDamage(float splashFactor, int damageForSplash) {
+    // Halves go to the even neighbour, so 2.5 gives 2 and 1.5 gives 2.
+    return static_cast<int>(std::nearbyint(static_cast<double>(splashFactor) * damageForSplash));
+}
+
+float CharBaseController::ShotAccuracy(float distance, int zeroAccuracyDistance) {
+    if (distance <= 3.0f) return 100.0f;
+    if (distance >= static_cast<float>(zeroAccuracyDistance) || zeroAccuracyDistance <= 3) return 0.0f;
+    const int perMetre = 100 / (zeroAccuracyDistance - 3);
+    return std::max(0.0f, 100.0f - (distance - 3.0f) * static_cast<float>(perMetre));
+}
+
+float CharBaseController::FanAngle(int index) {
+    float angle = 0;
+    for (int i = 1; i <= index; ++i) angle += (i % 2 == 1 ? 10.0f : -10.0f) * static_cast<float>(i);
+    return angle;
+}
+
+Vector3 CharBaseController::RingPoint(Vector3 centre, int index, int count, float radius) {
+    if (radius <= 0) radius = 10.0f;
+    const double step = 360.0 / std::max(count, 1);
+    const double angle = index * step * 3.14159265358979323846 / 180.0;
+    return centre +
+           Vector3(static_cast<float>(radius * std::cos(angle)), 0, static_cast<float>(radius * std::sin(angle)));
 }
 
 // ---- health, stun and effects ----

@@ -162,6 +162,40 @@ public:
     /// The rotation being turned to, or the current one.
     Quaternion TargetRotation() const;
 
+    // ---- attack figures ----
+    /// The lock time of the attack option (below 0: the current one); ranged only for a ranged weapon
+    /// unless forceMelee.
+    float GetAttackCooldown(int option, bool forceMelee) const;
+    /// The collider radius plus the weapon's melee reach (1.2 without a weapon).
+    float GetMeleeAttackDistance() const;
+    /// The collider radius plus the weapon's ranged reach (1.2 without a weapon).
+    float GetRangedAttackDistance() const;
+    /// The mean lock time over the weapon's attack options.
+    float GetAvgAnimationLength() const;
+    /// The record's average damage over the mean lock time; 0 without record, weapon or lock time.
+    float GetDamagePerSecond(bool excludeActiveSpells) const;
+    /// After 1 s without a newer action than lastAttackId, the combo starts again from its first option.
+    Routine CheckSequentialAttacks(std::string lastAttackId);
+
+    /// The outcome of a melee swing on what its arc holds (one entry per collider seen): the primary hit is
+    /// the auto target when struck, else the first character, else the first breakable, each reported to the
+    /// scene. A hero's critical or killing blow on a character brings the hit stop; its splash share reaches
+    /// every other struck character. Returns the primary hit, or null.
+    GameObject* ResolveMeleeHit(const std::vector<GameObject*>& struck, CharBaseController* autoTarget,
+                                float splashFactor);
+    /// The splash damage each other struck character takes: factor x damage, halves rounded to even.
+    static int SplashDamage(float splashFactor, int damageForSplash);
+    /// The accuracy in percent of a single shot at the horizontal distance, for the weapon's zero-accuracy
+    /// distance: 100 up to 3 m, 0 from that distance on.
+    static float ShotAccuracy(float distance, int zeroAccuracyDistance);
+    /// The largest random offset along x and z of a shot of that accuracy.
+    static float ShotSpread(float accuracy) { return 0.65f * (1.0f - accuracy / 100.0f) + 0.05f; }
+    /// The turn in degrees of arrow i of a multi-shot fan: 0, 10, -10, 20, -20, ...
+    static float FanAngle(int index);
+    /// The wanted spawn point of projectile i of a ring of count around the centre (radius 10 when not
+    /// above 0), before it is put on the navigation mesh.
+    static Vector3 RingPoint(Vector3 centre, int index, int count, float radius);
+
     // ---- health, stun and effects ----
     /// Takes the amount from the record; on the killing hit raises Died once. True only on the killing hit.
     virtual bool RemoveHealthPoints(int amount, CharBaseController* attacker, bool isSpell, bool isVehicle);

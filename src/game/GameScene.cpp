@@ -547,6 +547,12 @@ Ref<Transform> TransformOf(GameObject* object) {
 }
 }  // namespace
 
+std::optional<CombatHandlerResult> GameScene::HandleMeleeAttack(CharBaseController* attacker,
+                                                                CharBaseController* target, int splashDamage) {
+    if (!attacker || !target || !attacker->Char || !target->Char) return std::nullopt;
+    return CombatHandler::CharacterAttacked(this, attacker, target, false, nullptr, false, splashDamage, 0);
+}
+
 std::optional<CombatHandlerResult> GameScene::HandleRangedAttack(CharBaseController* attacker, GameObject* target,
                                                                  ProjectilePhysicsController& projectile,
                                                                  bool hasExplosion) {

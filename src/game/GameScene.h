@@ -415,6 +415,10 @@ public:
     void NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
                               bool isVehicle);
 
+    /// A melee blow (or its splash share, when splashDamage is above 0) of the attacker on the target,
+    /// resolved through the combat rules; none without both characters.
+    virtual std::optional<CombatHandlerResult> HandleMeleeAttack(CharBaseController* attacker,
+                                                                 CharBaseController* target, int splashDamage);
     /// A projectile hit the target object; none unless the target is a character. Recorded until the scene's
     /// mediation lands.
     virtual std::optional<CombatHandlerResult> HandleRangedAttack(CharBaseController* attacker, GameObject* target,
