@@ -296,6 +296,9 @@ public:
     virtual void ActivateCurrentTaskObjects();
     /// The markers of the active situation, made anew.
     void InitNavigationTasksMarkers();
+    /// The markers of the scene's location exits, but those of the listed locations (already marked as
+    /// task goals).
+    void InitLocationMarkers(const std::vector<std::string>& markedLocationIds);
     void CheckBossTaskActivated();
     void CheckChaseVehicleTaskActivated();
     /// Hides the quests that have become completed in the slot.
@@ -304,6 +307,10 @@ public:
     void InitAlternateWorldQuest();
     /// On the first frame, during a mercenary, act-5 or alternate-world quest: its final task completes.
     void CheckSpecialQuestsComplete();
+    /// The last location exit of the scene leading to the location, or null.
+    GameLocation* GetLocationById(const std::string& locationId);
+    /// Shows or hides every location exit of the scene leading to the location.
+    void SetLocationEnabled(const std::string& locationId, bool enabled);
 
     // The completion road.
     /// Completes the active task: through its controller, or recorded directly without one.

@@ -2,6 +2,7 @@
 // task's objects, markers, boss panel and chase engines, the counters, kills and vehicle entries that complete
 // a task, and the special quests' checks.
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -19,10 +20,18 @@
 #include "rules/Enemy.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
+#include "rules/QuestsHelper.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
+#include "world/BreakableObject.h"
+#include "world/BreakableSpawner.h"
+#include "world/DestroyableObject.h"
+#include "world/GameFocusOnObject.h"
+#include "world/GameLocation.h"
 #include "world/LevelHelperScene.h"
 #include "world/LevelPrefabs.h"
+#include "world/PickableObject.h"
+#include "world/SaveCheckpoint.h"
 
 namespace kvl {
 
@@ -30,6 +39,9 @@ namespace {
 
 using Types = ZTConsts::QuestTaskTypes;
 using Markers = ZTConsts::HudMarkerTypes;
+
+// The location exit leading to another era.
+constexpr const char* kEnvPortal = "ENV_PORTAL";
 
 bool IsBossGrade(const EnemyController& enemy) {
     auto record = enemy.Enemy();
@@ -174,6 +186,7 @@ void GameScene::InitNavigationTasksMarkers() {
     for (const auto& element : tasksHudElements)
         if (element) Destroy(&element->gameObject());
     tasksHudElements.clear();
+    std::vector<std::string> markedLocationIds;
     try {
         for (const auto& quest : questControllers) {
             if (!quest) continue;
@@ -189,10 +202,30 @@ void GameScene::InitNavigationTasksMarkers() {
                 } else if (!task->CompleteOnAnyTrigger.empty()) {
                     for (const auto& object : task->CompleteOnAnyTrigger)
                         if (object) marked.push_back(object.get());
-                } else if (task->CompleteOnPickablePicked || task->CompleteOnObjectsDestroyed ||
-                           !task->CompleteOnLocationEnter.empty()) {
-                    // Quest items, destroyable quest objects and location exits are marked once those level
-                    // objects exist in the scene; the row still decides that nothing below applies.
+                } else if (task->CompleteOnPickablePicked) {
+                    if (!task->HidePickablesOnMinimap)
+                        for (PickableObject* pickable :
+                             task->CompleteOnPickablePicked->GetComponentsInChildren<PickableObject>(true))
+                            marked.push_back(&pickable->gameObject());
+                } else if (task->CompleteOnObjectsDestroyed) {
+                    for (DestroyableObject* destroyable :
+                         task->CompleteOnObjectsDestroyed->GetComponentsInChildren<DestroyableObject>(true))
+                        if (destroyable->IsQuestItem) marked.push_back(&destroyable->gameObject());
+                } else if (!task->CompleteOnLocationEnter.empty()) {
+                    const std::string& target = task->CompleteOnLocationEnter;
+                    bool found = false;
+                    for (const auto& location : locations) {
+                        if (!location || !location->Exit || location->LocationId() != target) continue;
+                        marked.push_back(location->Exit.get());
+                        if (!found) markedLocationIds.push_back(target);
+                        found = true;
+                    }
+                    // A location of another era is reached through the portal between the eras.
+                    if (!found && envPortalLocation &&
+                        QuestsHelper::GetEnvironmentByLocationById(target) != SceneEnvironment()) {
+                        markedLocationIds.emplace_back(kEnvPortal);
+                        if (envPortalLocation->Exit) marked.push_back(envPortalLocation->Exit.get());
+                    }
                 } else if (task->CompleteOnTeleportBack) {
                     if (gameTeleport) marked.push_back(&gameTeleport->gameObject());
                 } else if (!task->CompleteOnEnterBoats.empty()) {
@@ -227,10 +260,72 @@ void GameScene::InitNavigationTasksMarkers() {
                         tasksHudElements.emplace_back(element);
             }
         }
-        // Rescue, location and merchant markers join here with those characters and level objects.
+        // Rescued characters and merchants get their markers here once they exist in the level.
+        InitLocationMarkers(markedLocationIds);
     } catch (const std::exception& e) {
         LogHelper::LogException(e, this);
     }
+}
+
+void GameScene::InitLocationMarkers(const std::vector<std::string>& markedLocationIds) {
+    const auto activeTask = ActiveTaskInfo();
+    // The active task's location, when the hero has to leave this scene for it.
+    const std::string elsewhere =
+        activeTask && activeTask->TaskLocationId != SceneLocationId() ? activeTask->TaskLocationId : std::string();
+    for (GameLocation* location : gameObject().GetComponentsInChildren<GameLocation>(false)) {
+        const std::string id = location->LocationId();
+        if (!location->Exit ||
+            std::find(markedLocationIds.begin(), markedLocationIds.end(), id) != markedLocationIds.end())
+            continue;
+        auto recordIcon = [&id] {
+            auto record = QuestsHelper::GetLocationById(id);
+            return record ? record->HudMarkerType : std::string();
+        };
+        Markers type = Markers::location;
+        std::string indicator, minimap = "location", direction;
+        float minimapScale = 0;
+        if (ZTContext::IsNonRepetableLocation(id)) {
+            if (!ZTContext::IsLocationEnabled(id)) continue;
+            indicator = recordIcon();
+            minimapScale = 1.3f;
+        } else if (id == kEnvPortal) {
+            if (!elsewhere.empty() && QuestsHelper::GetEnvironmentByLocationById(elsewhere) != SceneEnvironment()) {
+                type = Markers::quest_primary;
+                indicator = "Location";
+                minimap = "quest_task";
+                direction = "direction_indicator";
+            } else {
+                indicator = recordIcon();
+            }
+        } else if (!elsewhere.empty() && id == elsewhere) {
+            indicator = "Location";
+            minimap = "quest_task";
+            direction = "direction_indicator";
+        } else {
+            indicator = recordIcon();
+        }
+        GameObject& exit = *location->Exit;
+        auto* existing = exit.GetComponentInChildren<HudWayfinderElement>(true);
+        GameObject* inverseLink = existing ? existing->linkedObject.get() : nullptr;
+        if (HudWayfinderElement* element =
+                LevelHelper::CreateHudMarker(exit, type, "HudGenericMarker", nullptr, inverseLink, indicator, true, 0,
+                                             minimap, direction, minimapScale)) {
+            element->LocationId = id;
+            tasksHudElements.emplace_back(element);
+        }
+    }
+}
+
+GameLocation* GameScene::GetLocationById(const std::string& locationId) {
+    GameLocation* found = nullptr;
+    for (const auto& location : locations)
+        if (location && location->LocationId() == locationId) found = location.get();
+    return found;
+}
+
+void GameScene::SetLocationEnabled(const std::string& locationId, bool enabled) {
+    for (const auto& location : locations)
+        if (location && location->LocationId() == locationId) location->gameObject().SetActive(enabled);
 }
 
 // ---- boss panel and chase engines ----
@@ -337,9 +432,16 @@ void GameScene::InitAlternateWorldQuest() {
         off(static_cast<CharsRegionSpawner*>(nullptr));
         off(static_cast<BoatDockController*>(nullptr));
         off(static_cast<BoatVisualController*>(nullptr));
+        off(static_cast<GameLocation*>(nullptr));
+        off(static_cast<GameFocusOnObject*>(nullptr));
+        off(static_cast<SaveCheckpoint*>(nullptr));
         off(static_cast<NpcSimpleController*>(nullptr));
+        // Openable objects and destroyables are breakables too.
+        off(static_cast<BreakableObject*>(nullptr));
+        off(static_cast<BreakableSpawner*>(nullptr));
         off(static_cast<TrafficSystem*>(nullptr));
         Traffic = nullptr;
+        saveCheckpoints.clear();
     } catch (const std::exception& e) {
         LogHelper::LogDebugError(std::string("Error: ") + e.what());
     }

@@ -22,6 +22,7 @@
 #include "rules/QuestTaskStatus.h"
 #include "services/AnalyticsHelper.h"
 #include "world/LevelPrefabs.h"
+#include "world/PickableObject.h"
 
 namespace kvl {
 
@@ -141,8 +142,13 @@ void GameScene::DestroyPickablesDelayed() {
         task->CompleteOnObjectsDestroyed->transform().SetParent(root, true);
         return;
     }
-    // The picked quest items leave the game with their pickups once those exist in the level.
-    if (task->CompleteOnPickablePicked) task->CompleteOnPickablePicked->transform().SetParent(root, true);
+    if (!task->CompleteOnPickablePicked) return;
+    GameObject& items = *task->CompleteOnPickablePicked;
+    items.transform().SetParent(root, true);
+    auto* own = items.GetComponent<PickableObject>();
+    if (own && own->IsManuallyControlled) own->RemoveFromGame(true);
+    for (PickableObject* pickable : items.GetComponentsInChildren<PickableObject>(true))
+        if (!pickable->IsRemoved) pickable->RemoveFromGame(false);
 }
 
 // ---- quest completed, level-up ----

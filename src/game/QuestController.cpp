@@ -5,6 +5,7 @@
 #include "engine/scene/DescribedFields.h"
 #include "game/GameScene.h"
 #include "rules/QuestsHelper.h"
+#include "world/SceneLightSettings.h"
 
 namespace kvl {
 
@@ -43,8 +44,8 @@ void QuestController::ActivateQuestIfInactive(bool isQuestActivator) {
     for (const auto& object : InactiveObjects)
         if (object) object->SetActive(false);
     if (isQuestActivator) return;
-    // The quest's own light settings apply here once level lighting lands.
     if (GameScene* scene = GameScene::Instance.get()) scene->PlayActivationMusic(MusicClips, ReturnToBgMusicImmediate);
+    if (auto* lights = GetComponent<SceneLightSettings>()) lights->ApplySettings();
 }
 
 void QuestController::DeactivateQuestIfActive() {

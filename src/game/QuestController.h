@@ -33,7 +33,8 @@ public:
 
     /// Binds the quest to its definition and takes every task controller below, each hidden.
     void Initialize();
-    /// Shows the quest's objects as the active quest (or as an offer), with its music unless an offer.
+    /// Shows the quest's objects as the active quest (or as an offer), with its music and its own light
+    /// settings unless an offer.
     void ActivateQuestIfInactive(bool isQuestActivator);
     /// Hides the quest and its tasks when it was the active quest.
     void DeactivateQuestIfActive();

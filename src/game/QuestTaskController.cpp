@@ -62,6 +62,7 @@ KVL2_DESCRIBED_FIELDS(QuestTaskController, fields) {
         .Field("DestroyOnDialogueStartGO", &C::DestroyOnDialogueStartGO)
         .Field("SpawnOnDialogueStart", &C::SpawnOnDialogueStart)
         .Field("ActivateOnDialogueStart", &C::ActivateOnDialogueStart)
+        .Field("LocationPlaceholders", &C::LocationPlaceholders)
         .Field("DialogueObjectsContainer", &C::DialogueObjectsContainer)
         .Field("DialogueBossesSetIdleAnimation", &C::DialogueBossesSetIdleAnimation)
         .Field("DialogueCameras", &C::DialogueCameras)
@@ -205,9 +206,10 @@ void QuestTaskController::WireTriggers() {
     auto wire = [this](GameObject* object) {
         if (!object) return;
         auto& trigger = object->AddComponent<RegionTriggerController>().SetMask(ZTContext::Layers::HeroMask);
-        trigger.TriggerEnterered.Subscribe([self = Ref<QuestTaskController>(this)](GameObject& triggerObject, Collider&) {
-            return self && self->TriggerEntered(triggerObject);
-        });
+        trigger.TriggerEnterered.Subscribe(
+            [self = Ref<QuestTaskController>(this)](GameObject& triggerObject, Collider&) {
+                return self && self->TriggerEntered(triggerObject);
+            });
     };
     wire(CompleteOnTrigger.get());
     for (const auto& object : CompleteOnAnyTrigger) wire(object.get());
@@ -222,6 +224,18 @@ void QuestTaskController::WireTriggers() {
 void QuestTaskController::FindPlaceholders() {
     for (CharPlaceholder* placeholder : gameObject().GetComponentsInChildren<CharPlaceholder>(true))
         (placeholder->IsAlly ? AllyPlaceholder : HeroPlaceholder) = placeholder;
+    if (LocationPlaceholders) {
+        // The task stages its characters where the hero arrives from that location.
+        auto take = [this](const Ref<GameObject>& object) -> CharPlaceholder* {
+            CharPlaceholder* placeholder = object ? object->GetComponent<CharPlaceholder>() : nullptr;
+            if (object && !placeholder)
+                LogHelper::LogDebugError("Location placeholder without CharPlaceholder: " + object->name() + " (task " +
+                                         gameObject().name() + ")");
+            return placeholder;
+        };
+        HeroPlaceholder = take(LocationPlaceholders->HeroPlaceholder);
+        AllyPlaceholder = take(LocationPlaceholders->AllyPlaceholder);
+    }
     for (DialogueCharPlaceholder* placeholder : gameObject().GetComponentsInChildren<DialogueCharPlaceholder>(true))
         (placeholder->IsAlly ? DialogueAllyPlaceholder : DialogueHeroPlaceholder) = placeholder;
 }

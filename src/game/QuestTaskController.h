@@ -22,6 +22,7 @@
 #include "rules/QuestTaskInfo.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/StaticVehicleController.h"
+#include "world/GameLocation.h"
 
 namespace kvl {
 
@@ -89,6 +90,7 @@ public:
     std::vector<Ref<GameObject>> DestroyOnDialogueStartGO;
     std::vector<Ref<CharsRegionSpawner>> SpawnOnDialogueStart;
     std::vector<Ref<GameObject>> ActivateOnDialogueStart;
+    Ref<GameLocation> LocationPlaceholders;  // when set, its hero and ally placeholders are the task's
 
     // ---- dialogue staging ----
     Ref<GameObject> DialogueObjectsContainer;

@@ -30,6 +30,7 @@ public:
     std::string minimapDirectionalIcon;
     float minimapIconScale = 0;
     bool ignoreMinimapRadius = false;
+    std::string LocationId;  // a location exit's marker: the location it leads to
 
     /// Builds the element's markers from its settings.
     void Initialize() { isInitialized_ = true; }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -25,12 +28,18 @@
 #include "game/LocationSceneFixture.h"
 #include "game/QuestController.h"
 #include "game/QuestTaskController.h"
+#include "hud/HudWayfinderElement.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
+#include "world/DestroyableObject.h"
+#include "world/GameLocation.h"
+#include "world/LevelHelperScene.h"
+#include "world/PickableObject.h"
+#include "world/SceneLightSettings.h"
 
 namespace kvl::testing {
 namespace {
@@ -81,6 +90,15 @@ std::vector<std::string> MarkedObjects(GameScene& scene) {
     for (const auto& element : scene.tasksHudElements)
         if (element && element->gameObject().parent()) names.push_back(element->gameObject().parent()->name());
     return names;
+}
+
+GameObject* GameLocationExit(GameObject& location) { return location.GetComponent<GameLocation>()->Exit.get(); }
+
+// The marker on the object made for that location.
+HudWayfinderElement* FindMarker(GameObject& object, const std::string& locationId) {
+    for (HudWayfinderElement* element : object.GetComponentsInChildren<HudWayfinderElement>(true))
+        if (element->LocationId == locationId) return element;
+    return nullptr;
 }
 
 class QuestFlowTest : public LocationSceneTest {
@@ -392,6 +410,73 @@ TEST_F(QuestFlowTest, EachTaskMarksTheObjectsOfItsFirstApplyingSetting) {
          },
          {"Group"},
          ZTConsts::HudMarkerTypes::quest_primary},
+        {"quest items below the pickups' holder, hidden ones too",
+         [&](QuestTaskController& t, GameObject& o) {
+             GameObject& items = o.AddChild("Items");
+             items.AddChild("P1").AddComponent<PickableObject>();
+             GameObject& hidden = items.AddChild("P2");
+             hidden.AddComponent<PickableObject>();
+             hidden.SetActive(false);
+             t.CompleteOnPickablePicked = &items;
+         },
+         {"P1", "P2"},
+         ZTConsts::HudMarkerTypes::quest_primary},
+        {"quest items hidden from the minimap, and nothing below applies",
+         [&](QuestTaskController& t, GameObject& o) {
+             GameObject& items = o.AddChild("Items");
+             items.AddChild("P1").AddComponent<PickableObject>();
+             t.CompleteOnPickablePicked = &items;
+             t.HidePickablesOnMinimap = true;
+             t.CompleteOnAnyTrigger.clear();
+             t.CompleteOnEnemiesKilled = t.ShowEnemiesOnMinimap = true;
+             t.CompleteEnemiesToKill = {&o.AddChild("Group").AddComponent<CharsRegionSpawner>()};
+         },
+         {},
+         ZTConsts::HudMarkerTypes::quest_primary},
+        {"destroyable quest objects only",
+         [&](QuestTaskController& t, GameObject& o) {
+             GameObject& objects = o.AddChild("Objects");
+             objects.AddChild("D1").AddComponent<DestroyableObject>().IsQuestItem = true;
+             objects.AddChild("D2").AddComponent<DestroyableObject>();
+             t.CompleteOnObjectsDestroyed = &objects;
+         },
+         {"D1"},
+         ZTConsts::HudMarkerTypes::quest_primary},
+        {"the exits of the target location, not its other exits' markers",
+         [&](QuestTaskController& t, GameObject& o) {
+             for (const char* exitName : {"Exit1", "", "Exit2"}) {
+                 GameObject& object = o.AddChild("FAN_CITY02");
+                 auto& location = object.AddComponent<GameLocation>();
+                 if (*exitName) location.Exit = &object.AddChild(exitName);
+                 scene.locations.emplace_back(&location);
+             }
+             t.CompleteOnLocationEnter = "FAN_CITY02";
+         },
+         {"Exit1", "Exit2"},
+         ZTConsts::HudMarkerTypes::quest_primary},
+        {"a target in another era through the portal",
+         [&](QuestTaskController& t, GameObject& o) {
+             GameObject& object = o.AddChild("ENV_PORTAL");
+             auto& portal = object.AddComponent<GameLocation>();
+             portal.Exit = &object.AddChild("Portal");
+             scene.locations.emplace_back(&portal);
+             scene.envPortalLocation = &portal;
+             t.CompleteOnLocationEnter = "SCI_CITY";
+         },
+         {"Portal"},
+         ZTConsts::HudMarkerTypes::quest_primary},
+        {"a target in the same era with no exit here",
+         [&](QuestTaskController& t, GameObject& o) {
+             GameObject& object = o.AddChild("ENV_PORTAL");
+             auto& portal = object.AddComponent<GameLocation>();
+             portal.Exit = &object.AddChild("Portal");
+             scene.envPortalLocation = &portal;
+             // Hidden, so that only the task's own row could mark it.
+             object.SetActive(false);
+             t.CompleteOnLocationEnter = "FAN_CITY02";
+         },
+         {},
+         ZTConsts::HudMarkerTypes::quest_primary},
         {"no icon wanted",
          [&](QuestTaskController& t, GameObject& o) {
              t.HideMiniMapIcon = true;
@@ -416,6 +501,8 @@ TEST_F(QuestFlowTest, EachTaskMarksTheObjectsOfItsFirstApplyingSetting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        scene.locations.clear();
+        scene.envPortalLocation = nullptr;
         GameObject& questObject = scene.gameObject().AddChild("QUEST");
         auto& quest = questObject.AddComponent<QuestController>();
         GameObject& taskObject = questObject.AddChild("Task_0");
@@ -427,7 +514,9 @@ TEST_F(QuestFlowTest, EachTaskMarksTheObjectsOfItsFirstApplyingSetting) {
         EXPECT_EQ(MarkedObjects(scene), c.marked);
         for (const auto& element : scene.tasksHudElements) {
             EXPECT_EQ(element->MarkerType, c.type);
-            EXPECT_EQ(element->linkedObject.get(), &taskObject);
+            // Location markers stand alone; task markers belong to their task.
+            EXPECT_EQ(element->linkedObject.get(),
+                      c.type == ZTConsts::HudMarkerTypes::location ? nullptr : &taskObject);
         }
         // A hidden task is not marked at all.
         taskObject.SetActive(false);
@@ -435,6 +524,134 @@ TEST_F(QuestFlowTest, EachTaskMarksTheObjectsOfItsFirstApplyingSetting) {
         EXPECT_TRUE(MarkedObjects(scene).empty());
         DestroyImmediate(&questObject);
     }
+}
+
+// Guards against location exits marked with the wrong look: the active task's target elsewhere must show the
+// way, the portal between the eras only while that target lies in another era, and a hidden or exitless
+// location gets no marker.
+TEST_F(QuestFlowTest, LocationExitsAreMarkedByWhereTheyLead) {
+    PlayQuestFrom("SCI_P01", 6);
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    GameObject& level = scene.gameObject().AddChild("Exits");
+    GameObject* sciCityExit = nullptr;
+    auto addLocation = [&](const char* id, bool withExit) -> GameObject& {
+        GameObject& object = level.AddChild(id);
+        auto& location = object.AddComponent<GameLocation>();
+        if (withExit) location.Exit = &object.AddChild("Exit");
+        return object;
+    };
+    addLocation("FAN_CITY02", true);
+    sciCityExit = GameLocationExit(addLocation("SCI_CITY", true));
+    addLocation("ENV_PORTAL", true);
+    addLocation("UWORLD_BASE", false);
+    addLocation("UWORLD_BASE2", true).SetActive(false);
+    // A marker already on an exit lends its link as the location marker's way back.
+    GameObject& teleport = level.AddChild("Teleport");
+    ASSERT_NE(LevelHelper::CreateHudMarker(*sciCityExit, ZTConsts::HudMarkerTypes::quest_primary, "HudGenericMarker",
+                                           &teleport, nullptr, "Primary"),
+              nullptr);
+
+    struct Look {
+        ZTConsts::HudMarkerTypes type;
+        std::string indicator, minimap, direction;
+        float minimapScale;
+        bool operator==(const Look&) const = default;
+    };
+    auto looks = [&](const std::string& taskLocation) {
+        auto info = std::make_shared<QuestTaskInfo>(*ZTContext::ActiveTask()->Info);
+        info->TaskLocationId = taskLocation;
+        ZTContext::ActiveTask()->Info = info;
+        scene.InitNavigationTasksMarkers();
+        std::map<std::string, Look> found;
+        for (const auto& element : scene.tasksHudElements) {
+            EXPECT_EQ(element->linkedObject.get(), nullptr);
+            EXPECT_TRUE(element->showOffscreenIndicator);
+            found[element->LocationId] = {element->MarkerType, element->indicatorIcon, element->minimapIcon,
+                                          element->minimapDirectionalIcon, element->minimapIconScale};
+        }
+        return found;
+    };
+    using M = ZTConsts::HudMarkerTypes;
+    const std::map<std::string, Look> sameEra = {
+        {"FAN_CITY02", {M::location, "Location", "quest_task", "direction_indicator", 0}},
+        {"SCI_CITY", {M::location, "City", "location", "", 0}},
+        {"ENV_PORTAL", {M::location, "Town", "location", "", 0}},
+    };
+    EXPECT_EQ(looks("FAN_CITY02"), sameEra);
+    EXPECT_EQ(FindMarker(*sciCityExit, "SCI_CITY")->inverseLinkedObject.get(), &teleport);
+
+    const std::map<std::string, Look> otherEra = {
+        {"FAN_CITY02", {M::location, "Castle", "location", "", 0}},
+        {"SCI_CITY", {M::location, "City", "location", "", 0}},
+        {"ENV_PORTAL", {M::quest_primary, "Location", "quest_task", "direction_indicator", 0}},
+    };
+    EXPECT_EQ(looks("UWORLD_BASE"), otherEra);
+
+    // Location scripts switch exits by id; the last one of an id is the one they get.
+    scene.locations.clear();
+    for (GameLocation* location : level.GetComponentsInChildren<GameLocation>(true))
+        scene.locations.emplace_back(location);
+    EXPECT_EQ(scene.GetLocationById("UWORLD_BASE2"), level.GetComponentsInChildren<GameLocation>(true).back());
+    EXPECT_EQ(scene.GetLocationById("NOWHERE"), nullptr);
+    scene.SetLocationEnabled("UWORLD_BASE2", true);
+    EXPECT_EQ(looks("UWORLD_BASE").count("UWORLD_BASE2"), 1u);
+    scene.SetLocationEnabled("UWORLD_BASE2", false);
+    EXPECT_EQ(looks("UWORLD_BASE").count("UWORLD_BASE2"), 0u);
+}
+
+// Guards against a quest whose own lighting is not applied when it becomes the active quest, or is applied
+// for a mere offer of it.
+TEST_F(QuestFlowTest, AQuestAppliesItsOwnLightsWhenItBecomesTheActiveQuest) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    GameObject& questObject = scene.gameObject().AddChild("QUEST");
+    auto& quest = questObject.AddComponent<QuestController>();
+    auto& lights = questObject.AddComponent<SceneLightSettings>();
+    auto& sun = scene.gameObject().AddChild("Sun").AddComponent<Light>();
+    sun.color = Color(1, 0.9f, 0.8f, 1);
+    lights.ambientSkyColor = Color(0.2f, 0.3f, 0.4f, 1);
+    lights.sunLight = &sun;
+    lights.sunIntensity = 0.4f;
+    lights.sunShadowStrength = 0.5f;
+    const Color before(0.9f, 0.9f, 0.9f, 1);
+    RenderSettings::set_ambientSkyColor(before);
+
+    quest.EnableQuestActivator();
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), before);
+    EXPECT_FLOAT_EQ(sun.intensity, 1.0f);
+
+    quest.DeactivateQuestIfActive();
+    questObject.SetActive(false);
+    quest.ActivateQuestIfInactive(false);
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), lights.ambientSkyColor);
+    EXPECT_FLOAT_EQ(sun.intensity, 0.4f);
+    EXPECT_FLOAT_EQ(sun.shadowStrength, 0.5f);
+    // An unset sun colour leaves the sun its own.
+    EXPECT_EQ(sun.color, Color(1, 0.9f, 0.8f, 1));
+}
+
+// Guards against a finished task's quest items staying in play after the task, or the task's own hand-placed
+// pickup leaving without its pick-up effect.
+TEST_F(QuestFlowTest, AFinishedTaskTakesItsQuestItemsOutOfPlay) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    GameObject& taskObject = scene.gameObject().AddChild("Task_0");
+    auto& task = taskObject.AddComponent<QuestTaskController>();
+    GameObject& items = taskObject.AddChild("Items");
+    auto& holder = items.AddComponent<PickableObject>();
+    holder.IsManuallyControlled = true;
+    holder.PickupEffect = &items.AddChild("Effect");
+    GameObject& itemObject = items.AddChild("Item");
+    auto& item = itemObject.AddComponent<PickableObject>();
+    item.PickupEffect = &itemObject.AddChild("ItemEffect");
+    engine.RunFrames(1);
+    task.CompleteOnPickablePicked = &items;
+    scene.activeTaskController = &task;
+
+    scene.DestroyPickablesDelayed();
+    EXPECT_EQ(items.parent(), &scene.gameObject());
+    EXPECT_TRUE(holder.IsRemoved);
+    EXPECT_TRUE(holder.PickupEffect->activeSelf());
+    EXPECT_TRUE(item.IsRemoved);
+    EXPECT_FALSE(item.PickupEffect->activeSelf());
 }
 
 // Guards against a task whose cutscene is missing from the level being left unrecorded, and against a
