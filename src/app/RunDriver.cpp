@@ -141,7 +141,9 @@ bool RunDriver::PlayCreation(std::int64_t frame) {
     SceneEntered("HeroCreationScene", frame);
     if (!acted_) {
         if (!options_.heroName.empty() && creation->txtHeroName) creation->txtHeroName->set_text(options_.heroName);
-        UITest::Click(kDifficultyButtons[static_cast<std::size_t>(options_.difficulty)]);
+        // The chosen difficulty's button is hidden while selected: a player taps only another one.
+        const auto difficulty = static_cast<std::size_t>(options_.difficulty);
+        if (creation->selectedDifficulty != static_cast<int>(difficulty)) UITest::Click(kDifficultyButtons[difficulty]);
         UITest::Click("btnConfirmHero");
         acted_ = true;
         return false;
