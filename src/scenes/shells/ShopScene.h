@@ -12,7 +12,7 @@
 #include "screens/ShopEquipmentEnchantPanel.h"
 #include "screens/ShopEquipmentPanel.h"
 #include "screens/ShopMainPanel.h"
-#include "screens/ShopRespecPanel.h"
+#include "screens/ShopPointsResetPanel.h"
 #include "screens/ShopUpgradesPanel.h"
 #include "screens/ShopVehiclesPanel.h"
 

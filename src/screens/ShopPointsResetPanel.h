@@ -4,7 +4,7 @@
 
 namespace kvl {
 
-// A tab panel of a shell; its contents come with its screen.
+// The shop's tab where the hero buys back his stat and spell points; its contents come with its screen.
 class ShopRespecPanel : public ScreenTabPanel {};
 
 }  // namespace kvl

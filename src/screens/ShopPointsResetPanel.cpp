@@ -1,4 +1,4 @@
-#include "screens/ShopRespecPanel.h"
+#include "screens/ShopPointsResetPanel.h"
 
 #include "engine/object/ComponentRegistry.h"
 
