@@ -34,6 +34,16 @@ void KVCameraController::SetAiming(bool aiming, CharBaseController* target) {
 
 Camera* KVCameraController::GetCamera() const { return gameObject().GetComponentInChildren<Camera>(true); }
 
+Vector3 KVCameraController::Forward() const {
+    const Camera* camera = GetCamera();
+    return camera ? camera->transform().forward() : transform().forward();
+}
+
+float KVCameraController::Yaw() const {
+    const Camera* camera = GetCamera();
+    return camera ? camera->transform().eulerAngles().y : transform().eulerAngles().y;
+}
+
 void KVCameraController::Shake(int shakeStrength, bool isCriticalHit, bool isEnemyDead, bool isVehicleDestroyed) {
     if (shakeStrength == 0) return;
     KeepRecent(shakes_, ShakeRequest{shakeStrength, isCriticalHit, isEnemyDead, isVehicleDestroyed});

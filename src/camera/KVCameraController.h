@@ -40,6 +40,11 @@ public:
     void SetAiming(bool aiming, CharBaseController* target);
     /// The engine camera the rig drives.
     Camera* GetCamera() const;
+    /// Where the view looks, in world space (the rendering camera's forward, the rig's without one).
+    Vector3 Forward() const;
+    /// The view's heading in degrees about the vertical axis, from 0 to 360; turns stick input into world
+    /// directions.
+    float Yaw() const;
 
     /// What the camera was last told.
     bool IsAttackingMelee() const { return isAttackingMelee_; }
