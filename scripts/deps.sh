@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ ccache pkg-config
-    clang libclang-rt-14-dev  # the compiler (GCC 12 miscompiles routines), its sanitizers and libFuzzer
+    clang lld libclang-rt-14-dev  # the compiler (GCC 12 miscompiles routines), its linker, sanitizers, libFuzzer
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev uuid-dev
     libbullet-dev librecast-dev libspdlog-dev libcli11-dev libicu-dev
