@@ -24,7 +24,7 @@ void AIBaseMovement::Init(EnemyController& controller, std::shared_ptr<AIStats> 
     updateDestinationTimer = 0;
     destinationSet = false;
     startPosition = controller.transform().position();
-    if (NavMeshAgent* agent = Agent()) agent->agentTypeID = ZTContext::NavMeshInfo::AgentHumanoidId;
+    if (NavMeshAgent* agent = Agent()) UseAgentType(*agent, ZTContext::NavMeshInfo::AgentHumanoidId);
     UpdateSpeed();
 }
 
@@ -79,6 +79,13 @@ bool AIBaseMovement::SetDestination(Vector3 target, bool skipCheckTimer) {
     Vector3 current = agent->destination();
     if ((current - target).sqrMagnitude() < 1e-10f || Vector3::Distance(current, target) < 0.1f) return true;
     return agent->SetDestination(target);
+}
+
+void AIBaseMovement::UseAgentType(NavMeshAgent& agent, int agentTypeId) {
+    if (agent.agentTypeID == agentTypeId) return;
+    agent.agentTypeID = agentTypeId;
+    // An agent stays on the mesh it joined until it attaches again.
+    agent.Reattach();
 }
 
 Vector3 AIBaseMovement::Velocity() const {

@@ -62,6 +62,9 @@ public:
     /// attackers within 0.6 of their melee distance while closing in and 0.9 while attacking.
     bool IsTargetAtAttackRange(bool isCheckForAttack, const CharTargetController* target, float CollisionThreshold,
                                float rangedDistanceFactor) const;
+    /// Puts the agent on the mesh of the agent type where it stands (keeping its destination), as setting
+    /// the type of an agent does.
+    static void UseAgentType(NavMeshAgent& agent, int agentTypeId);
 
 protected:
     // The walk or run speed, as IsWalking says.

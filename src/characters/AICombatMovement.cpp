@@ -41,6 +41,29 @@ Vector3 StretchedAway(Vector3 position, Vector3 direction, float step, float str
     return position + Vector3(direction.x * step * stretchX, direction.y * step, direction.z * step * stretchZ);
 }
 
+// One step of a fallback: backing off until the minimum time (a ranged attacker only once rangedPoint has
+// set its goal), then deciding whether to attack until the maximum time; true once that is reached.
+template <typename Fallback, typename RangedPoint>
+bool StepFallback(Fallback& fallback, RangedPoint rangedPoint) {
+    if (fallback.fallbackTime < fallback.FallbackMaxTime) fallback.fallbackTime += Time::deltaTime();
+    if (fallback.fallbackTime < fallback.FallbackMinTime) {
+        if (!fallback.stats || !fallback.owner) return false;
+        if (fallback.stats->IsAttackRanged) {
+            if (rangedPoint() && !fallback.SetDestination(fallback.targetPosition, false))
+                LogRefused("FAILED TO SET DESTINATION (RANGED): ", fallback.owner);
+        } else if (!fallback.HasArrived(false) && !fallback.SetDestination(fallback.targetPosition, false)) {
+            LogRefused("FAILED TO SET DESTINATION: ", fallback.owner);
+        }
+        return false;
+    }
+    if (fallback.fallbackTime < fallback.FallbackMaxTime) {
+        fallback.ShouldAttack =
+            fallback.IsTargetAtAttackRange(true, fallback.target.get(), fallback.CollisionThreshold, 1);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- AICharge ----
@@ -91,11 +114,21 @@ void AIPursue::UpdateSpeed() {
     if (agent && agent->enabled() && stats) agent->speed = stats->RunSpeed;
 }
 
+Vector3 AIPursue::ApproachPoint() const {
+    Vector3 at = target->transform()->position();
+    if (!owner || !stats || stats->IsAttackRanged || !Controller || Controller->IsStaticEnemy()) return at;
+    float reach = std::max(stats->MeleeAttackDistance * 0.6f, CollisionThreshold);
+    float standOff = target->ColliderRadius() + 0.9f * reach;
+    Vector3 away = owner->transform().position() - at;
+    away.y = 0;
+    if (away.magnitude() <= standOff) return at;
+    return at + away.normalized() * standOff;
+}
+
 void AIPursue::Update() {
     HasReachedTarget = HasArrived(false);
     if (HasReachedTarget || !target || !target->transform()) return;
-    if (!SetDestination(target->transform()->position(), false))
-        LogHelper::LogDebug("FAILED TO SET CHAR DESTINATION.", owner.get());
+    if (!SetDestination(ApproachPoint(), false)) LogHelper::LogDebug("FAILED TO SET CHAR DESTINATION.", owner.get());
 }
 
 // ---- AICover ----
@@ -206,31 +239,36 @@ void AIFallback::UpdateSpeed() {
 }
 
 void AIFallback::Update() {
-    if (fallbackTime < FallbackMaxTime) fallbackTime += Time::deltaTime();
-    if (fallbackTime < FallbackMinTime) {
-        if (stats->IsAttackRanged) {
-            if (!fallbackPositionCalculated) {
-                if (!target || !target->transform() || !IsTargetAtAttackRange(true, target.get(), 0, 0.9f)) return;
-                Vector3 self = owner->transform().position();
-                Vector3 from = target->transform()->position();
-                float step = stats->RangedAttackDistance - Vector3::Distance(self, from);
-                Vector3 away =
-                    Quaternion::AngleAxis(Random::Range(-15.0f, 15.0f), Vector3::up) * (self - from).normalized();
-                targetPosition = self + away * step;
-                fallbackPositionCalculated = true;
-            }
-            if (!SetDestination(targetPosition, false)) LogRefused("FAILED TO SET DESTINATION (RANGED): ", owner);
-        } else if (!HasArrived(false) && !SetDestination(targetPosition, false)) {
-            LogRefused("FAILED TO SET DESTINATION: ", owner);
-        }
-        return;
-    }
-    if (fallbackTime < FallbackMaxTime) {
-        ShouldAttack = IsTargetAtAttackRange(true, target.get(), CollisionThreshold, 1);
-        return;
-    }
+    bool ended = StepFallback(*this, [this] {
+        if (fallbackPositionCalculated) return true;
+        if (!target || !target->transform() || !IsTargetAtAttackRange(true, target.get(), 0, 0.9f)) return false;
+        Vector3 self = owner->transform().position();
+        Vector3 from = target->transform()->position();
+        float step = stats->RangedAttackDistance - Vector3::Distance(self, from);
+        Vector3 away = Quaternion::AngleAxis(Random::Range(-15.0f, 15.0f), Vector3::up) * (self - from).normalized();
+        targetPosition = self + away * step;
+        fallbackPositionCalculated = true;
+        return true;
+    });
+    if (!ended) return;
     fallbackPositionCalculated = false;
     IsCompleted = true;
+}
+
+// ---- AIReposition ----
+
+void AIReposition::Init(EnemyController&, std::shared_ptr<AIStats>, std::shared_ptr<CharTargetController>) {}
+
+void AIReposition::Update() {
+    bool ended = StepFallback(*this, [this] {
+        if (!target || !target->transform() || !IsTargetAtAttackRange(true, target.get(), 0, 0.9f)) return false;
+        Vector3 self = owner->transform().position();
+        Vector3 from = target->transform()->position();
+        targetPosition =
+            self + (self - from).normalized() * (stats->RangedAttackDistance - Vector3::Distance(self, from));
+        return true;
+    });
+    if (ended) IsCompleted = true;
 }
 
 // ---- AIFlee ----

@@ -30,7 +30,10 @@ public:
     void Update() override;
 };
 
-// Closes in on a target until the attack-range test passes, refreshing the goal at the throttle's pace.
+// Closes in on a target until the attack-range test passes, refreshing the goal at the throttle's pace. A
+// melee pursuer heads for the point just inside its reach on its own side of the target rather than the
+// target's centre, so that the agent brakes there by itself: frames of 0.4 s at the auto-play speed would
+// otherwise carry it through the reach before the next test, into the target's body.
 class AIPursue : public AIBaseMovement {
 public:
     using AIBaseMovement::Init;
@@ -43,6 +46,12 @@ public:
     virtual bool HasArrived(bool isCheckForAttack) const;
     void UpdateSpeed() override;
     void Update() override;
+    /// Where the pursuer heads: a melee pursuer's point nine tenths into its reach from the target's body,
+    /// on the line from the target to the pursuer; the target itself for ranged and static pursuers, and
+    /// once the pursuer stands nearer than that point.
+    Vector3 ApproachPoint() const;
+    // Debug-drawing hook of the agent's path; it draws nothing in the game.
+    void DrawGizmos() const {}
 };
 
 // A place behind cover from the attacker, and how far it lies from the character's eyes.
@@ -95,6 +104,18 @@ public:
                       std::shared_ptr<CharTargetController> from);
     virtual bool HasArrived(bool isCheckForAttack) const;
     void UpdateSpeed() override;
+    void Update() override;
+};
+
+// The fallback's variant that the game never makes: its start keeps nothing, so it completes on its first
+// step; stepped with times set, a ranged attacker's point is taken afresh each frame straight away from the
+// target, and the fallback's kept-point flag stays unused.
+class AIReposition : public AIFallback {
+public:
+    using AIBaseMovement::Init;
+    /// Does nothing at all.
+    void Init(EnemyController& charController, std::shared_ptr<AIStats> aiStats,
+              std::shared_ptr<CharTargetController> from) override;
     void Update() override;
 };
 

@@ -294,6 +294,11 @@ GameObject* AIUtils::WithinHearingRange(const Transform& transform, Vector3 posi
     return loudest;
 }
 
+GameObject* AIUtils::WithinHearingRange2D(const Transform&, Vector3, float, float, int) {
+    // A circle overlap in a 2D world without colliders finds nothing to listen to.
+    return nullptr;
+}
+
 std::vector<AudioSource*> AIUtils::GetAudioSources(GameObject& target) {
     auto& map = transformAudioSourceMap();
     auto it = map.find(target.GetInstanceID());

@@ -83,6 +83,9 @@ public:
     /// The loudest heard object within the hearing radius.
     static GameObject* WithinHearingRange(const Transform& transform, Vector3 positionOffset, float audibilityThreshold,
                                           float hearingRadius, int objectLayerMask);
+    /// The area query over the 2D physics world. The game keeps no 2D colliders, so nothing is heard.
+    static GameObject* WithinHearingRange2D(const Transform& transform, Vector3 positionOffset,
+                                            float audibilityThreshold, float hearingRadius, int objectLayerMask);
     /// The audio sources on the object and its active descendants, read once per object.
     static std::vector<AudioSource*> GetAudioSources(GameObject& target);
     /// The centre of the object's first character capsule, capsule, box or sphere collider (itself, then

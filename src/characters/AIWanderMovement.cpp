@@ -91,7 +91,7 @@ void AIWander::Update() {
 void AIPedestrianBehavior::Init(EnemyController& controller, std::shared_ptr<AIStats> aiStats) {
     AIBaseMovement::Init(controller, std::move(aiStats));
     WanderArrivedThreshold = 0.8f * stats->ColliderRadius;
-    if (NavMeshAgent* agent = Agent()) agent->agentTypeID = ZTContext::NavMeshInfo::AgentPedestrianId;
+    if (NavMeshAgent* agent = Agent()) UseAgentType(*agent, ZTContext::NavMeshInfo::AgentPedestrianId);
     SetDestination(GetNextPosition(), true);
 }
 

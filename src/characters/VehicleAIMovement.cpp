@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/AIBaseMovement.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/navigation/NavMesh.h"
@@ -65,7 +66,7 @@ void VehicleAIBaseMovement::Init(BaseVehicleController& controller, std::shared_
     startPosition = controller.transform().position();
     if (NavMeshAgent* agent = Agent()) {
         // Vehicles drive on the humanoid mesh.
-        agent->agentTypeID = ZTContext::NavMeshInfo::AgentHumanoidId;
+        AIBaseMovement::UseAgentType(*agent, ZTContext::NavMeshInfo::AgentHumanoidId);
         agent->speed = stats->MovementSpeed;
         agent->angularSpeed = stats->AngularSpeed;
         agent->acceleration = std::max(2 * stats->MovementSpeed, 12.0f);

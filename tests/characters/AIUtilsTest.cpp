@@ -5,6 +5,7 @@
 
 #include "characters/AIUtils.h"
 #include "characters/CharTargetController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -169,6 +170,34 @@ TEST_F(AIUtilsTest, TheAudioSourceCacheLetsGoOfDestroyedObjects) {
     engine.RunFrames(1);
     GameObject& other = GameObject::Create("Other");
     EXPECT_TRUE(AIUtils::GetAudioSources(other).empty());
+}
+
+// Guards the hearing queries: a playing source is heard only above the threshold (strictly), by its roll-off
+// rule; a silent one gives nothing; the area query takes the loudest; the 2D world has nothing to hear.
+TEST_F(AIUtilsTest, HearingTakesPlayingSourcesAboveTheThreshold) {
+    auto radio = [&](const std::string& name, Vector3 at, AudioRolloffMode mode, bool playing) -> GameObject& {
+        GameObject& object = Ball(name, at);
+        auto& source = object.AddComponent<AudioSource>();
+        source.set_clip(AudioClip::Create(name, 100));
+        source.rolloffMode = mode;
+        source.minDistance = 1;
+        source.maxDistance = 11;
+        if (playing) source.Play();
+        return object;
+    };
+    GameObject& loud = radio("Loud", {0, 0, 4}, AudioRolloffMode::Logarithmic, true);  // 1 / 3
+    GameObject& linear = radio("Linear", {0, 0, 6}, AudioRolloffMode::Linear, true);   // (6 - 1) / 10
+    GameObject& silent = radio("Silent", {0, 0, 2}, AudioRolloffMode::Logarithmic, false);
+    float audibility = -1;
+    EXPECT_EQ(AIUtils::WithinHearingRange(viewer.transform(), Vector3::zero, 0.3f, &loud, audibility), &loud);
+    EXPECT_NEAR(audibility, 1 / 3.0f, 1e-5f);
+    EXPECT_EQ(AIUtils::WithinHearingRange(viewer.transform(), Vector3::zero, 1 / 3.0f, &loud, audibility), nullptr);
+    EXPECT_EQ(AIUtils::WithinHearingRange(viewer.transform(), Vector3::zero, 0.4f, &linear, audibility), &linear);
+    EXPECT_NEAR(audibility, 0.5f, 1e-5f);
+    EXPECT_EQ(AIUtils::WithinHearingRange(viewer.transform(), Vector3::zero, 0, &silent, audibility), nullptr);
+    EXPECT_EQ(audibility, 0);
+    EXPECT_EQ(AIUtils::WithinHearingRange(viewer.transform(), Vector3::zero, 0.1f, 10, -1), &linear);
+    EXPECT_EQ(AIUtils::WithinHearingRange2D(viewer.transform(), Vector3::zero, 0.1f, 10, -1), nullptr);
 }
 
 // Guards the small geometry helpers and the navigation-mesh search away from any mesh.

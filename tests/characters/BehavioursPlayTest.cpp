@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,19 +8,29 @@
 #include <gtest/gtest.h>
 
 #include "characters/AICombatMovement.h"
+#include "characters/AIGenericNpc.h"
 #include "characters/AIWanderMovement.h"
 #include "characters/AllyController.h"
 #include "characters/CharTargetController.h"
 #include "characters/VehicleAIMovement.h"
+#include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
 #include "data/characters/Vehicle.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/extras/MountPoints.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "rules/AIStats.h"
 #include "rules/Ally.h"
+#include "rules/CharBuildStats.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/TrafficSystemHelper.h"
@@ -28,15 +40,10 @@
 namespace kvl::testing {
 namespace {
 
-// Behaviours ticked over a baked floor, the way their controllers tick them.
-class BehavioursPlayTest : public ArenaTest {
+// Behaviours ticked the way their controllers tick them, over a world of baked meshes.
+class BehaviourWorldTest : public ArenaTest {
 protected:
-    BehavioursPlayTest() {
-        GameObject& floor = GameObject::Create("Floor");
-        floor.transform().set_position({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>().set_size({60, 1, 60});
-        floor.set_isStatic(true);
-        NavMesh::BuildNavMesh();
+    BehaviourWorldTest() {
         stats->RunSpeed = 5;
         stats->WalkSpeed = 2;
         stats->ColliderRadius = 0.5f;
@@ -60,8 +67,21 @@ protected:
         Time::set_timeScale(1);
         return Time::time() - start;
     }
+    static float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
     std::shared_ptr<AIStats> stats = std::make_shared<AIStats>();
+};
+
+// A floor built in code.
+class BehavioursPlayTest : public BehaviourWorldTest {
+protected:
+    BehavioursPlayTest() {
+        GameObject& floor = GameObject::Create("Floor");
+        floor.transform().set_position({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().set_size({60, 1, 60});
+        floor.set_isStatic(true);
+        NavMesh::BuildNavMesh();
+    }
 };
 
 // Guards the pursuit: the pursuer closes in and stops once within its reach, at time scale 12 as at 1.
@@ -345,6 +365,433 @@ TEST_F(BehavioursPlayTest, AFollowerKeepsItsSideAndResumesBeyondItsThreshold) {
         follow.Update();
     }
     EXPECT_NE(follow.Agent()->destination(), asked);
+}
+
+// Guards the reposition variant: started through its empty start it completes on its first step; stepped
+// with times, a ranged attacker's point is taken afresh each frame, straight away from the target.
+TEST_F(BehavioursPlayTest, ARepositionCompletesAtOnceOrRecomputesItsPointEachFrame) {
+    auto& fighter = Walker("Fighter", {0, 0, 0});
+    AIReposition idle;
+    idle.Init(fighter, stats, nullptr);
+    EXPECT_FALSE(idle.Controller) << "its start keeps nothing";
+    idle.Update();
+    EXPECT_TRUE(idle.IsCompleted);
+
+    stats->IsAttackRanged = true;
+    stats->RangedAttackDistance = 10;
+    stats->RangedAttackAngle = 360;
+    stats->AttackPivotOffset = {0, 1, 0};
+    auto& foe = SpawnEnemy("Foe", {0, 0, 3});
+    foe.gameObject().AddComponent<CapsuleCollider>();
+    AIReposition reposition;
+    reposition.AIBaseMovement::Init(fighter, stats);
+    reposition.target = std::make_shared<CharTargetController>(&foe);
+    reposition.FallbackMinTime = 1;
+    reposition.FallbackMaxTime = 2;
+    engine.RunFrame();
+    auto straightAway = [&](Vector3 from) {
+        Vector3 self = fighter.transform().position();
+        return self + (self - from).normalized() * (10 - Vector3::Distance(self, from));
+    };
+    reposition.Update();
+    EXPECT_LT(Vector3::Distance(reposition.targetPosition, straightAway({0, 0, 3})), 1e-3f);
+    foe.transform().set_position({3, 0, 0});
+    engine.RunFrame();
+    reposition.Update();
+    EXPECT_LT(Vector3::Distance(reposition.targetPosition, straightAway({3, 0, 0})), 1e-3f);
+    EXPECT_FALSE(reposition.IsCompleted);
+}
+
+// ---- behaviours in described worlds ----
+
+// A relay of the character's trigger entries to its pedestrian behaviour, as the controller does.
+class TriggerRelay : public Behaviour {
+public:
+    AIPedestrianBehavior* pedestrian = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        if (pedestrian) pedestrian->OnTriggerEnter(other);
+    }
+};
+
+// The small described worlds of this folder's fixtures, each baked for every agent type when it loads.
+class DescribedWorldTest : public BehaviourWorldTest {
+protected:
+    DescribedWorldTest() { Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    ~DescribedWorldTest() override { Resources::SetAssetsRoot({}); }
+
+    void Load(const std::string& world) {
+        ASSERT_TRUE(SceneManager::LoadScene(world, LoadSceneMode::Additive));
+        engine.RunFrames(2);
+    }
+    void Unload(const std::string& world) {
+        SceneManager::UnloadSceneAsync(world);
+        engine.RunFrames(3);
+    }
+    // A described character given a rules record and a place among the scene's characters.
+    EnemyController& Adopt(const std::string& path) {
+        auto* controller = GameObject::Find(path)->GetComponent<EnemyController>();
+        controller->Char = std::make_shared<FightChar>();
+        scene->AddCharacter(*controller);
+        return *controller;
+    }
+};
+
+// Guards the pursuit at the auto-play speed: a melee pursuer stops within its reach of the target's body and
+// ends where it ends at time scale 1, instead of running through the reach in one long frame.
+TEST_F(DescribedWorldTest, APursuerEndsWithinReachAtEitherTimeScale) {
+    Load("BehaviourRoom");
+    Vector3 ends[2];
+    for (int run = 0; run < 2; ++run) {
+        float scale = run == 0 ? 1.0f : 12.0f;
+        SCOPED_TRACE(scale);
+        auto& pursuer = Walker("Pursuer", {0, 0, -12});
+        auto& prey = SpawnEnemy("Prey", {4, 0, 8});
+        prey.ColliderRadius = 0.5f;
+        prey.gameObject().AddComponent<SphereCollider>().set_radius(0.5f);
+        AIPursue pursue;
+        pursue.Init(pursuer, stats, std::make_shared<CharTargetController>(&prey));
+        Play(
+            scale, 30, [&] { pursue.Update(); }, [&] { return pursue.HasReachedTarget; });
+        ASSERT_TRUE(pursue.HasReachedTarget);
+        engine.RunFor(1);  // the agent comes to rest
+        float gap = Flat(pursuer.transform().position(), prey.transform().position()) - 0.5f;
+        EXPECT_GT(gap, 0.3f) << "not into the target's body";
+        EXPECT_LT(gap, pursue.CollisionThreshold);
+        ends[run] = pursuer.transform().position();
+        pursuer.gameObject().SetActive(false);
+        prey.gameObject().SetActive(false);
+    }
+    EXPECT_LT(Flat(ends[0], ends[1]), 0.3f);
+}
+
+// Guards the follower at the auto-play speed: it takes its place on the leader's right, resumes once the
+// leader has moved on and ends at the same place beside it at time scale 12 as at 1.
+TEST_F(DescribedWorldTest, AFollowerEndsBesideTheLeaderAtEitherTimeScale) {
+    Load("BehaviourRoom");
+    auto& leader = SpawnHero({0, 0, -6});
+    Vector3 ends[2];
+    for (int run = 0; run < 2; ++run) {
+        float scale = run == 0 ? 1.0f : 12.0f;
+        SCOPED_TRACE(scale);
+        ZTGameContext::Seed(5);
+        leader.transform().set_position({0, 0, -6});
+        auto& ally = GameObject::Create("Ally").AddComponent<AllyController>();
+        ally.transform().set_position({-6, 0, -14});
+        ally.Char = std::make_shared<Ally>();
+        ally.gameObject().AddComponent<NavMeshAgent>();
+        AIFollow follow;
+        follow.Init(ally, stats, &leader);
+        for (Vector3 stand : {Vector3(0, 0, -6), Vector3(8, 0, -6)}) {
+            leader.transform().set_position(stand);
+            engine.RunFrame();
+            follow.Update();
+            Play(
+                scale, 10, [&] { follow.Update(); }, [&] { return follow.HasReachedTarget; });
+            ASSERT_TRUE(follow.HasReachedTarget);
+            engine.RunFor(1);  // the agent comes to rest at the follow point it was sent to
+            EXPECT_GT(leader.transform().InverseTransformPoint(ally.transform().position()).x, 0.9f)
+                << "the first party slot keeps to the leader's right";
+        }
+        ends[run] = ally.transform().position();
+        ally.gameObject().SetActive(false);
+    }
+    EXPECT_LT(Flat(ends[0], ends[1]), 0.15f);
+}
+
+// Guards the cover choice in the walled room: whatever the draw, the spot is one of the two nearest behind
+// the walls (never a farther one), and the runner gets there at either time scale.
+TEST_F(DescribedWorldTest, CoverIsOneOfTheTwoNearestSpotsBehindTheWalls) {
+    Load("BehaviourRoom");
+    auto& attacker = SpawnEnemy("Attacker", {0, 0, 12});
+    std::vector<Vector3> spots;
+    for (int seed = 1; seed <= 8; ++seed) {
+        ZTGameContext::Seed(seed);
+        float scale = seed % 2 ? 1.0f : 12.0f;
+        auto& shooter = Walker("Shooter", {0, 0, 0});
+        AICover cover;
+        cover.Init(shooter, stats, std::make_shared<CharTargetController>(&attacker));
+        ASSERT_TRUE(cover.FindCover());
+        Vector3 spot = cover.coverSpot->Position;
+        EXPECT_LT(spot.z, 2.8f) << "on the shooter's side of a wall";
+        EXPECT_GT(std::abs(spot.x), 1.8f);
+        EXPECT_LT(std::abs(spot.x), 4.2f);
+        bool known = false;
+        for (Vector3 seen : spots) known = known || Vector3::Distance(seen, spot) < 0.05f;
+        if (!known) spots.push_back(spot);
+        Play(
+            scale, 20, [&] { cover.Update(); }, [&] { return cover.HasArrivedAtCover; });
+        EXPECT_TRUE(cover.HasArrivedAtCover) << scale;
+        shooter.gameObject().SetActive(false);
+    }
+    EXPECT_LE(spots.size(), 2u);
+}
+
+struct FallbackCase {
+    int aggressiveness;
+    float shortest, longest;  // metres of the step back
+    float minTime, maxTime;   // seconds of the fallback
+};
+
+// Guards the melee fallback: the step back lies in the length range of the aggressiveness level, within 60
+// degrees of straight away from the target, and the fallback completes at its maximum time.
+TEST_F(DescribedWorldTest, FallbackStepsLieInTheRangeOfTheLevel) {
+    Load("BehaviourRoom");
+    auto& foe = SpawnEnemy("Foe", {0, 0, -9});
+    const FallbackCase cases[] = {{0, 0.7f, 2.8f, 2, 3}, {1, 0.5f, 2.2f, 1.5f, 2.5f}, {2, 0.4f, 1.8f, 1, 2}};
+    stats->FallbackSpeed = 4;
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(std::to_string(c.aggressiveness) + "/" + std::to_string(seed));
+            ZTGameContext::Seed(seed);
+            auto& fighter = Walker("Fighter", {0, 0, -7});
+            Fighter(fighter).BuildStats = std::make_shared<CharBuildStats>();
+            Fighter(fighter).BuildStats->AiAggressiveLevel = c.aggressiveness;
+            AIFallback fallback;
+            fallback.Init(fighter, stats, std::make_shared<CharTargetController>(&foe));
+            EXPECT_EQ(fallback.FallbackMinTime, c.minTime);
+            EXPECT_EQ(fallback.FallbackMaxTime, c.maxTime);
+            Vector3 start = fighter.transform().position();
+            Vector3 step = fallback.targetPosition - start;
+            EXPECT_GE(step.magnitude(), c.shortest - 1e-4f);
+            EXPECT_LE(step.magnitude(), c.longest + 1e-4f);
+            EXPECT_LE(Vector3::Angle(step, start - foe.transform().position()), 60 + 1e-3f);
+            Play(
+                seed % 2 ? 1.0f : 12.0f, 5, [&] { fallback.Update(); }, [&] { return fallback.IsCompleted; });
+            EXPECT_TRUE(fallback.IsCompleted);
+            EXPECT_LT(Flat(fighter.transform().position(), fallback.targetPosition), 0.3f);
+            fighter.gameObject().SetActive(false);
+        }
+    }
+}
+
+// Guards the pedestrian's crossing on the described strip, at either time scale: it walks the pedestrian
+// mesh (too narrow for the humanoid one), stops at the closed wait zone, crosses at 16 km/h once it opens and
+// walks on at 8 km/h past the zone on the other side.
+TEST_F(DescribedWorldTest, APedestrianStopsAtAClosedZoneAndCrossesWhenItOpens) {
+    Load("BehaviourStreet");
+    auto* nearZone = GameObject::Find("Street/NearZone")->GetComponent<WaitZone>();
+    auto* farZone = GameObject::Find("Street/FarZone")->GetComponent<WaitZone>();
+    ASSERT_EQ(nearZone->opposite.get(), farZone);
+    NavMeshHit hit;
+    ASSERT_FALSE(NavMesh::SamplePosition({0, 0, -6}, hit, 0.3f, NavMesh::AllAreas)) << "no humanoid mesh there";
+    Vector3 ends[2];
+    for (int run = 0; run < 2; ++run) {
+        float scale = run == 0 ? 1.0f : 12.0f;
+        SCOPED_TRACE(scale);
+        nearZone->canPass = false;
+        auto& walker = Walker("Pedestrian", {0, 0, -7});
+        walker.gameObject().AddComponent<CapsuleCollider>().set_radius(0.3f);
+        walker.gameObject().AddComponent<Rigidbody>().set_isKinematic(true);
+        AIPedestrianBehavior pedestrian;
+        walker.gameObject().AddComponent<TriggerRelay>().pedestrian = &pedestrian;
+        stats->WanderWaitTime = 100;
+        pedestrian.Init(walker, stats);
+        ASSERT_TRUE(pedestrian.SetDestination({0, 0, 7}, true)) << "on the pedestrian mesh";
+        Play(
+            scale, 10, [&] { pedestrian.Update(); }, [&] { return pedestrian.IsWaiting; });
+        ASSERT_TRUE(pedestrian.IsWaiting);
+        EXPECT_FLOAT_EQ(pedestrian.Agent()->speed, TrafficSystemHelper::GetAgentSpeedFromKPH(16));
+        Vector3 held = walker.transform().position();
+        Play(
+            scale, 3, [&] { pedestrian.Update(); }, [] { return false; });
+        EXPECT_LT(Flat(walker.transform().position(), held), 0.05f) << "held at the closed zone";
+        EXPECT_LT(held.z, -1.3f);
+        nearZone->canPass = true;
+        Play(
+            scale, 15, [&] { pedestrian.Update(); }, [&] { return pedestrian.HasArrived(); });
+        EXPECT_FALSE(pedestrian.currentWaitZone) << "cleared on the far side";
+        EXPECT_FLOAT_EQ(pedestrian.Agent()->speed, TrafficSystemHelper::GetAgentSpeedFromKPH(8));
+        ends[run] = walker.transform().position();
+        EXPECT_GT(ends[run].z, 6);
+        walker.gameObject().SetActive(false);
+    }
+    EXPECT_LT(Flat(ends[0], ends[1]), 0.3f);
+}
+
+// Guards the vehicle route of the described street: the car, placed on the vehicle mesh, passes each
+// numbered waypoint within 1.5 m in order and ends at the last, at time scale 12 where it ends at 1.
+TEST_F(DescribedWorldTest, AVehicleRouteArrivesAtEachWaypointAtEitherTimeScale) {
+    Vector3 ends[2];
+    for (int run = 0; run < 2; ++run) {
+        float scale = run == 0 ? 1.0f : 12.0f;
+        SCOPED_TRACE(scale);
+        Load("BehaviourStreet");
+        GameObject& carObject = *GameObject::Find("Street/Car");
+        auto& car = carObject.AddComponent<BaseVehicleController>();
+        ASSERT_TRUE(carObject.GetComponent<NavMeshAgent>()->isOnNavMesh());
+        std::vector<Ref<VehicleWaypoint>> route;
+        for (GameObject* point :
+             SceneObjectExtensions::FindByPrefixInParent(GameObject::Find("Street/Route"), "waypoint"))
+            route.emplace_back(point->GetComponent<VehicleWaypoint>());
+        ASSERT_EQ(route.size(), 3u);
+        auto vehicleStats = std::make_shared<AIVehicleStats>();
+        vehicleStats->MovementSpeed = 6;
+        VehicleAIMoveToWaypoints drive;
+        drive.Init(car, vehicleStats, route);
+        std::vector<std::string> passed;
+        Play(
+            scale, 40,
+            [&] {
+                Ref<VehicleWaypoint> goal = drive.targetWaypoint;
+                drive.Update();
+                if (goal && (drive.targetWaypoint.get() != goal.get() || drive.HasReachedTarget)) {
+                    EXPECT_LT(drive.LastDistanceFromTarget, 1.5f);
+                    passed.push_back(goal->gameObject().name());
+                }
+            },
+            [&] { return drive.HasReachedTarget; });
+        EXPECT_TRUE(drive.HasReachedTarget);
+        EXPECT_EQ(passed, (std::vector<std::string>{"waypoint1", "waypoint2", "waypoint3"}));
+        ends[run] = carObject.transform().position();
+        Unload("BehaviourStreet");
+    }
+    EXPECT_LT(Flat(ends[0], ends[1]), 1.5f);
+}
+
+// An ambient worker of the described farm: three waypoints below it, a tool for the right hand, and a work
+// animation controller of its own.
+class FarmTest : public DescribedWorldTest {
+protected:
+    FarmTest() {
+        work->AddParameter("BehaviorType", AnimatorControllerParameterType::Int);
+        work->AddParameter("BehaviorTypeUpdate", AnimatorControllerParameterType::Trigger);
+        work->AddParameter("WorkSpeed", AnimatorControllerParameterType::Float);
+        work->AddParameter("RandomIndex100", AnimatorControllerParameterType::Int);
+        work->AddParameter("RandomSpeed", AnimatorControllerParameterType::Float);
+        work->AddParameter("Walking", AnimatorControllerParameterType::Bool);
+        AnimatorController::Layer layer;
+        layer.name = "Base Layer";
+        layer.states.push_back({});
+        layer.states.back().name = "Work";
+        work->AddLayer(layer);
+        own->AddLayer(layer);
+        tool.AddComponent<BoxCollider>();
+        tool.SetActive(false);
+        npcStats->Animator = work;
+        npcStats->AnimatorBehaviorType = AIGenericNpcStats::AnimatorBehaviorTypes::VillagerSawing;
+        npcStats->MountToolPrefab = &tool;
+    }
+    EnemyController& Farmer() {
+        Load("BehaviourFarm");
+        auto& farmer = Adopt("Farm/Farmer");
+        farmer.gameObject().AddComponent<Animator>().set_runtimeAnimatorController(own);
+        GameObject& model = farmer.gameObject().AddChild("Model");
+        hand = &model.AddChild("Hand").transform();
+        farmer.Visual = &model;
+        auto& points = model.AddComponent<MountPoints>();
+        points.points.push_back({});
+        points.points.back().name = "RHand";
+        points.points.back().anchor = hand;
+        farmer.mountPoints = &points;
+        return farmer;
+    }
+
+    std::shared_ptr<AnimatorController> work = std::make_shared<AnimatorController>();
+    std::shared_ptr<AnimatorController> own = std::make_shared<AnimatorController>();
+    GameObject& tool = GameObject::Create("Saw");
+    Transform* hand = nullptr;
+    std::shared_ptr<AIGenericNpcStats> npcStats = std::make_shared<AIGenericNpcStats>();
+};
+
+// Guards the worker's round: found by name below it, its waypoints are visited in sequence (1, 2, 0, 1),
+// it works a whole number of seconds from 5 to 19 at each (the same at every stop), stands there facing the
+// waypoint's way, and keeps the same round at time scale 12.
+TEST_F(FarmTest, AWorkerVisitsItsWaypointsInSequenceAndWorksAtEach) {
+    npcStats->WaypointsSequence = AIGenericNpcStats::WaypointsSequences::Sequence;
+    std::vector<int> rounds[2];
+    for (int run = 0; run < 2; ++run) {
+        float scale = run == 0 ? 1.0f : 12.0f;
+        SCOPED_TRACE(scale);
+        npcStats->Waypoints.clear();
+        auto& farmer = Farmer();
+        AIGenericNpc npc;
+        npc.Init(farmer, stats, npcStats);
+        ASSERT_EQ(npcStats->WaypointsPositions.size(), 3u) << "the scarecrow is no waypoint";
+        EXPECT_GE(npc.MainActionTimeMax, 5);
+        EXPECT_LE(npc.MainActionTimeMax, 19);
+        EXPECT_EQ(npc.MainActionTimeMax, std::floor(npc.MainActionTimeMax));
+        float workedSince = Time::time();
+        Play(
+            scale, 4 * (19 + 10),
+            [&] {
+                auto before = npc.npcStatus;
+                npc.Update();
+                if (before == AIGenericNpc::NpcStatuses::MainAction &&
+                    npc.npcStatus == AIGenericNpc::NpcStatuses::Walk) {
+                    float worked = Time::time() - workedSince;
+                    EXPECT_GE(worked, npc.MainActionTimeMax);
+                    EXPECT_LE(worked, npc.MainActionTimeMax + Time::deltaTime() + 1e-3f);
+                }
+                if (before == AIGenericNpc::NpcStatuses::Walk &&
+                    npc.npcStatus == AIGenericNpc::NpcStatuses::MainAction) {
+                    workedSince = Time::time();
+                    rounds[run].push_back(npc.CurrentWaypoint);
+                    Vector3 at = npcStats->WaypointsPositions[npc.CurrentWaypoint];
+                    EXPECT_LT(Flat(farmer.transform().position(), at), 0.6f);
+                    EXPECT_LT(Quaternion::Angle(farmer.transform().rotation(),
+                                                npcStats->WaypointsRotations[npc.CurrentWaypoint]),
+                              0.5f);
+                }
+            },
+            [&] { return rounds[run].size() >= 4; });
+        EXPECT_EQ(rounds[run], (std::vector<int>{1, 2, 0, 1}));
+        Unload("BehaviourFarm");
+    }
+}
+
+// Guards the worker's set-up and its end: the work controller replaces the character's own and receives
+// the work animation and its pace at the end of the frame, the tool sits at "RHand" when no point is named,
+// and stopping gives the own controller back and removes the tool.
+TEST_F(FarmTest, AWorkerTakesItsToolAndAnimationsAndGivesThemBack) {
+    auto& farmer = Farmer();
+    AIGenericNpc npc;
+    npc.Init(farmer, stats, npcStats);
+    Animator* animator = farmer.GetMainAnimator();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->runtimeAnimatorController(), work);
+    EXPECT_EQ(npc.OriginalAnimator, own);
+    ASSERT_TRUE(npc.ToolVisual);
+    EXPECT_EQ(npc.ToolVisual->transform().parent(), hand);
+    EXPECT_TRUE(npc.Agent()->isStopped());
+    farmer.StartRoutine(npc.InitAnimator());
+    engine.RunFrame();
+    EXPECT_EQ(animator->GetInteger("BehaviorType"), int(AIGenericNpcStats::AnimatorBehaviorTypes::VillagerSawing));
+    EXPECT_GE(animator->GetFloat("WorkSpeed"), 0.8f);
+    EXPECT_LE(animator->GetFloat("WorkSpeed"), 1.19f);
+    EXPECT_GE(animator->GetInteger("RandomIndex100"), 1);
+    EXPECT_LE(animator->GetInteger("RandomIndex100"), 100);
+    EXPECT_GE(animator->GetFloat("RandomSpeed"), 0.3f);
+    EXPECT_LE(animator->GetFloat("RandomSpeed"), 1.29f);
+    Ref<GameObject> mounted = npc.ToolVisual;
+    npc.StopNpcBehavior();
+    engine.RunFrame();
+    EXPECT_EQ(animator->runtimeAnimatorController(), own);
+    EXPECT_FALSE(mounted);
+}
+
+// Guards the worker's choice of waypoints: with one waypoint it works where it stands for good; with two in
+// random order it alternates between them.
+TEST_F(FarmTest, OneWaypointMeansNoWalkAndTwoRandomOnesAlternate) {
+    auto& farmer = Farmer();
+    GameObject* lone = GameObject::Find("Farm/Farmer/Waypoint_Barn");
+    npcStats->Waypoints = {&lone->transform()};
+    AIGenericNpc still;
+    still.Init(farmer, stats, npcStats);
+    Play(
+        12, 60, [&] { still.Update(); }, [] { return false; });
+    EXPECT_EQ(still.npcStatus, AIGenericNpc::NpcStatuses::MainAction);
+    EXPECT_LT(Flat(farmer.transform().position(), Vector3::zero), 0.05f);
+
+    npcStats->Waypoints = {&lone->transform(), &GameObject::Find("Farm/Farmer/waypoint_well")->transform()};
+    npcStats->WaypointsSequence = AIGenericNpcStats::WaypointsSequences::Random;
+    AIGenericNpc pacing;
+    pacing.Init(farmer, stats, npcStats);
+    std::vector<int> visits;
+    for (int stop = 0; stop < 6; ++stop) {
+        pacing.GetNextPosition();
+        visits.push_back(pacing.CurrentWaypoint);
+    }
+    EXPECT_EQ(visits, (std::vector<int>{1, 0, 1, 0, 1, 0}));
 }
 
 }  // namespace

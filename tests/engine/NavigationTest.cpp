@@ -161,6 +161,24 @@ TEST_F(CorridorTest, StoppingAndWrittenVelocityHoldTheAgent) {
     EXPECT_LT(Vector3::Distance(agent.transform().position(), held), 0.01f + Speed(agent) / 30);
 }
 
+// Guards the arrival tests of agents held by a written velocity (a pedestrian at a closed crossing): on the
+// frame the hold ends the remaining distance is still the way left, never 0 as if arrived.
+TEST_F(CorridorTest, AReleasedVelocityHoldKeepsTheRemainingDistance) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+    agent.SetDestination({0, 0, 8});
+    engine.RunFor(1);
+    for (int i = 0; i < 10; ++i) {
+        agent.set_velocity(Vector3::zero);
+        engine.RunFrame();
+    }
+    float left = Vector3::Distance(agent.transform().position(), {0, agent.transform().position().y, 8});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(agent.remainingDistance(), left, 0.3f) << i;
+        engine.RunFrame();
+        left = Vector3::Distance(agent.transform().position(), {0, agent.transform().position().y, 8});
+    }
+}
+
 // Guards re-attaching: disabled, moved and enabled, the agent stands on the mesh at the new spot with no path.
 TEST_F(CorridorTest, ReEnablingAttachesAtTheNewSpotWithoutAPath) {
     NavMeshAgent& agent = SpawnAgent({0, 0, -12});

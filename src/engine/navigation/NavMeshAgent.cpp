@@ -320,6 +320,20 @@ float NavMeshAgent::ComputeRemaining() const {
     const dtPolyRef* polys = agent->corridor.getPath();
     int count = agent->corridor.getPathCount();
     if (count == 0) return 0;
+    // A written velocity leaves the corridor cut back to the agent's own polygon until the crowd plans again
+    // in its next update: the way left is measured along a fresh path meanwhile, never read as arrived.
+    if (dtVdist2DSqr(agent->corridor.getTarget(), agent->targetPos) > 1e-6f) {
+        std::vector<Vector3> corners;
+        NavMeshPathStatus status;
+        if (!mesh_->FindPath(ToVector(agent->npos), destination_, areaMask, corners, status, nullptr)) return 0;
+        float length = 0;
+        Vector3 from = ToVector(agent->npos);
+        for (const Vector3& corner : corners) {
+            length += Vector3::Distance(from, corner);
+            from = corner;
+        }
+        return length;
+    }
     float straight[kMaxCorners * 3];
     int n = 0;
     mesh_->query()->findStraightPath(agent->npos, agent->corridor.getTarget(), polys, count, straight, nullptr, nullptr,
