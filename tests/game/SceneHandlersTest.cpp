@@ -221,5 +221,40 @@ TEST_F(SceneHandlersTest, RewardsAreGrantedOnceAndSaved) {
     EXPECT_FALSE(scene.videoRewardConfirmDlg);
 }
 
+// Guards against an exit from a base location that asks first or leaves without saving where the hero
+// stood.
+TEST_F(SceneHandlersTest, ExitingABaseSavesThePositionAndLeavesWithoutAsking) {
+    GameScene& scene = Build("UWORLD_BASE2");
+    ASSERT_TRUE(scene.IsBaseLocation());
+    ASSERT_TRUE(scene.heroController);
+    scene.heroController->transform().set_position({3, 0, 4});
+    scene.ShowConfirmExitDialog();
+    EXPECT_FALSE(scene.confirmExitDlg);
+    EXPECT_EQ(ZTContext::Slot->SaveType, ZTConsts::SlotSaveTypes::CustomPosition);
+    ASSERT_TRUE(ZTContext::Slot->SavedGameStatus);
+    EXPECT_EQ(ZTContext::Slot->SavedGameStatus->GetHeroPosition(), Vector3(3, 0, 4));
+    EXPECT_EQ(ZTContext::Slot->LocationId, "UWORLD_BASE2");
+    EXPECT_TRUE(ZTContext::RequestStandardInterstitial);
+}
+
+// Guards against a menu screen that leaves the level's ambient light black, or brings back other colours than
+// the level had.
+TEST_F(SceneHandlersTest, AMenuScreenKeepsTheAmbientLightAsideAndGivesItBack) {
+    GameScene& scene = Build("FAN_CITY01");
+    const Color ground(0.1f, 0.2f, 0.3f, 1), equator(0.4f, 0.5f, 0.6f, 1), sky(0.7f, 0.8f, 0.9f, 1);
+    RenderSettings::set_ambientMode(AmbientMode::Trilight);
+    RenderSettings::set_ambientGroundColor(ground);
+    RenderSettings::set_ambientEquatorColor(equator);
+    RenderSettings::set_ambientSkyColor(sky);
+    scene.BackupAndRemoveAmbientLight();
+    EXPECT_EQ(RenderSettings::ambientMode(), AmbientMode::Flat);
+    EXPECT_EQ(RenderSettings::ambientLight(), Color(0, 0, 0, 1));
+    scene.RestoreAmbientLight();
+    EXPECT_EQ(RenderSettings::ambientMode(), AmbientMode::Trilight);
+    EXPECT_EQ(RenderSettings::ambientGroundColor(), ground);
+    EXPECT_EQ(RenderSettings::ambientEquatorColor(), equator);
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), sky);
+}
+
 }  // namespace
 }  // namespace kvl::testing
