@@ -22,6 +22,7 @@
 namespace kvl {
 
 class AudioClip;
+class Sprite;
 
 // Small services many subsystems share: the text language from the device, number and date texts in the
 // device's culture, rounding, the standard price curve and a few scene-object helpers. Keeps no state.
@@ -114,6 +115,10 @@ public:
     static bool GetPath(NavMeshPath& path, Vector3 from, Vector3 to, int passableMask);
     /// The sum of the straight distances between the path's corners; 0 for an invalid path.
     static float GetPathLength(const NavMeshPath& path);
+
+    // ---- portraits ----
+    /// The dialogue portrait of a speaker: the sprite "Portraits/" + id, or null when there is none.
+    static std::shared_ptr<const Sprite> GetCharacterPortraitByCharId(const std::string& charId);
 
     /// Whether sound is on in the player's settings (off before the settings are read).
     static bool IsSoundOn();

@@ -26,6 +26,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "game/AttachCharacterActor.h"
 #include "game/DialoguesEngine.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
@@ -231,10 +232,12 @@ void InitCamerasOnce(GameObject& root, GameScene& scene) {
 }  // namespace
 
 void GameScene::PrepareCutscenesAndDialogues() {
-    // Cutscene actor groups take the hero once their kind exists in a level.
+    // The cutscenes' hero tracks act on the hero of this visit.
     Step("PrepareCutscenesAndDialogues");
     InitCamerasOnce<CutsceneCamera>(gameObject(), *this);
     InitCamerasOnce<DialogueCamera>(gameObject(), *this);
+    for (AttachCharacterActor* attach : gameObject().GetComponentsInChildren<AttachCharacterActor>(true))
+        attach->AttachCharacters(heroController.get(), nullptr);
 }
 
 void GameScene::InitUI() {
@@ -488,11 +491,6 @@ bool GameScene::IsBackKeyBlocked() const {
 void GameScene::ButtonBackClicked() {
     if (IsBackKeyBlocked()) return;
     if (GameStatus != GameStatuses::GameOver) ActionsPanel_PauseClicked();
-}
-
-void GameScene::ActionsPanel_PauseClicked() {
-    if (isPauseDisabled || !pauseDlg) return;
-    pauseDlg->Show();
 }
 
 // ---- reports ----

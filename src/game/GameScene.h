@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,12 +14,16 @@
 #include "characters/EnemyController.h"
 #include "characters/GuardsManager.h"
 #include "characters/HeroController.h"
+#include "core/LogHelper.h"
 #include "core/ZTConsts.h"
 #include "engine/extras/FloatingTextPopup.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/UIWindowManager.h"
 #include "game/QuestController.h"
@@ -80,6 +85,8 @@ class GameFocusOnObject;
 class PickableObject;
 class SoulDropController;
 class GameCardSpell;
+class GameCardItem;
+class GameEnvironmentInfo;
 class GameObject;
 class ProjectilePhysicsController;
 class TrapController;
@@ -207,9 +214,9 @@ public:
 
     // ---- hand-back from the hero-management and shop shells ----
     /// The hero-management shell has closed and unloaded; the location takes control back.
-    virtual void HandleHeroesManagementClosed() {}
-    /// The shop shell has closed and unloaded; the location takes control back.
-    virtual void HandleShopClosed() {}
+    virtual void HandleHeroesManagementClosed();
+    /// The shop shell has closed and unloaded; the location takes control back, saved at the shop.
+    virtual void HandleShopClosed();
 
     // ---- scene constants ----
     virtual ZTConsts::Environments SceneEnvironment() const { return ZTConsts::Environments::None; }
@@ -397,6 +404,107 @@ public:
     virtual void AutoReturnToRealWorldPanel_TimerExpired();
     virtual void AutoReturnToBasePanel_TimerExpired();
 
+    // ---- dialogue and cutscene staging ----
+    /// A rescued character that leaves once the running cutscene has ended.
+    Ref<CharBaseController> dialogueNpcRescuable;
+    /// Focus hooks of a location's focus areas; nothing here.
+    virtual void FocusOnObject(GameObject* object) { (void)object; }
+    virtual void StopFocusOnObject() {}
+    /// Focuses on the object for 4.5 s.
+    Routine FocusOnObjectTimed(Ref<GameObject> object);
+    /// Every T on the active objects below the scene: its object destroyed, or hidden.
+    template <typename T>
+    void DisableObjectsOfType(bool destroy);
+    /// Every T below the parent, inactive ones included: its object shown.
+    template <typename T>
+    void EnableObjectsOfType(Transform& parent);
+
+    // ---- UI handlers ----
+    // The action panel and the inventory.
+    void ActionsPanel_QuickHpPotionClicked();
+    void ActionsPanel_QuickMpPotionClicked();
+    void ActionsPanel_WorldMapClicked();
+    void WorldMapWin_WorldMapWindowClosed();
+    void ActionsPanel_OpenInventoryClicked();
+    void InventoryWin_GameInventoryWindowClosed();
+    /// Uses one unit of the consumable on the hero; false always, so the inventory window stays open.
+    bool UseInventoryItem(const std::shared_ptr<GameCardItem>& item);
+    // Travel.
+    /// The era window's travel: the environment's entry location, through the loading scene.
+    void TravelToEnvironment(const GameEnvironmentInfo& environment);
+    /// What a location exit, the era portal and the teleport ask of the scene once they reported.
+    void HandleLocationActivated(const std::string& locationId, const std::string& exitId,
+                                 GameLocation::GameLocationActions action);
+    void HandleEnvPortalActivated(GameLocation::GameLocationActions action);
+    void HandleTeleportEntered(GameTeleport& teleport);
+    void LocationConfirmDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    void TeleportConfirmDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    /// The common road out to another location: Transition, the scene stopped, the loading scene.
+    void LeaveForGameScene();
+    Routine ReloadGameSceneDelayed(float delay);
+    /// Saves the hero's position in this location (leaving a base, after a reward).
+    void SaveGameCustomPosition();
+    /// Where the hero enters: the exit he came through, the slot's save type, else the active task's marker.
+    void SetCharactersPosition();
+    // The pause window.
+    void PauseDlg_GamePauseWindowClosed(GamePauseWindow& window, GamePauseWindow::GamePausedDialogResults result);
+    void ShowSettings();
+    void SettingsDlg_SettingsDialogClosed(bool changed);
+    void ShowAbandonQuestDialog();
+    void ConfirmAbandonDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    /// Abandons the side quest being played and leaves for the game scene; nothing otherwise.
+    void AbandonQuest(bool restoreHero);
+    void ShowRestartQuestDialog();
+    void ConfirmRestartQuestDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    void RestartPrimaryQuest();
+    /// At a base, saves and leaves at once; elsewhere asks first.
+    void ShowConfirmExitDialog();
+    void ConfirmExitDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    // Game over.
+    /// Revives the hero for gems, when the player has enough.
+    void GameOverPanel_ReviveHeroClicked();
+    void GameOverPanel_ReloadLastSaveClicked();
+    void GameOverPanel_RestartQuestClicked();
+    void ShowGameOverRestartQuestDialog();
+    void GameOverConfirmRestartQuestDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    void GameOverPanel_AbandonQuestClicked();
+    void GameOverPanel_ExitGameClicked();
+    void AutoCompleteTask();
+    // Rewards.
+    void FacebookRewardPanel_ButtonFacebookRewardClicked();
+    void FacebookRewardConfirmDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    void VideoRewardPanel_ButtonVideoRewardClicked();
+    void VideoRewardConfirmDlg_ConfirmDialogClosed(ConfirmDialog& box, bool yes);
+    void HandleRewardVideoResult(ZTConsts::AdsShowResult result);
+    /// The social-network page the reward opens (a setting).
+    static inline std::string FacebookPageUrl = "https://www.facebook.com/";
+    // Sound, music and time.
+    Routine PlaySfxDelayed(std::string name, float delay);
+    Routine PlayMusicDelayed(std::vector<std::shared_ptr<const AudioClip>> clips, bool skipFadeIn, bool skipFadeOutBg,
+                             float delay);
+    void StopGameMusic();
+    void PauseGameMusic();
+    void ResumeGameMusic();
+    // Menu screens on top of the location.
+    AmbientMode bkAmbientMode = AmbientMode::Skybox;
+    Color bkAmbientColor1, bkAmbientColor2, bkAmbientColor3;
+    /// Fades to the hero-management screen, loaded on top of the hidden location.
+    void ActionsPanel_HeroManagementClicked();
+    void HmFader_FadeInCompleted();
+    void ActivateWindowManager(bool active);
+    /// Keeps the level's ambient light and turns it black while a menu screen is on top.
+    void BackupAndRemoveAmbientLight();
+    void RestoreAmbientLight();
+    /// The hero, the action panel and the camera take the hero record again.
+    void ReloadCurrentHero();
+    void ReloadCurrentHeroWeapon();
+    /// Navigates back once the persistent fader has cleared (a fade still running refuses a navigation).
+    Routine NavigateBackWhenClear();
+    /// Binds the scene's handlers to the HUD windows it has made or found.
+    void BindUiHandlers();
+    /// The pages opened in the device's browser so far (headless nothing opens).
+    std::vector<std::string> OpenedUrls;
+
     // ---- creation, services, HUD and camera ----
     void InitSceneObjects();
     void InitRewardVideo();
@@ -528,7 +636,6 @@ private:
     void InitMercenaryBoard();
     void RestoreSavedStatus();
     void InitNavigationMarkers();
-    void SetCharactersPosition();
     // Each frame.
     void UpdateVehicleEnterExit() {}
     bool IsBackKeyBlocked() const;
@@ -549,5 +656,31 @@ private:
     std::vector<PickableDropRequest> dropRequests_;
     std::vector<std::string> startupSteps_;
 };
+
+template <typename T>
+void GameScene::DisableObjectsOfType(bool destroy) {
+    try {
+        std::vector<GameObject*> objects;
+        for (T* component : gameObject().GetComponentsInChildren<T>(false)) objects.push_back(&component->gameObject());
+        for (GameObject* object : objects) {
+            if (destroy)
+                Destroy(object);
+            else
+                object->SetActive(false);
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error disabling objects: ") + e.what());
+    }
+}
+
+template <typename T>
+void GameScene::EnableObjectsOfType(Transform& parent) {
+    try {
+        for (T* component : parent.gameObject().GetComponentsInChildren<T>(true))
+            component->gameObject().SetActive(true);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error enabling objects: ") + e.what());
+    }
+}
 
 }  // namespace kvl

@@ -101,6 +101,7 @@ void GameScene::InitSceneObjects() {
     Pool = &poolObject.AddComponent<PoolManager>();
     Pool->InitalizePool(IsActionsDisabledInScene());
     InitHudPanels();
+    BindUiHandlers();
     InitRewardVideo();
     InitRewardFacebook();
     InitLights();
@@ -279,6 +280,10 @@ void GameScene::InitRewardVideo() {
         if (!videoRewardPanel)
             videoRewardPanel =
                 LevelPrefabs::CreateUIInstance<VideoRewardPanel>(kUI, &transform(), 20, "VideoRewardPanel", false);
+        if (videoRewardPanel)
+            videoRewardPanel->ButtonVideoRewardClicked += [self = Ref<GameScene>(this)] {
+                if (self) self->VideoRewardPanel_ButtonVideoRewardClicked();
+            };
         isRewardAssigned = false;
         AnalyticsHelper::LogVideoRewardOffered("rewarded_video_ingame", true);
     } catch (const std::exception& e) {
@@ -295,6 +300,10 @@ void GameScene::InitRewardFacebook() {
         if (!facebookRewardPanel)
             facebookRewardPanel = LevelPrefabs::CreateUIInstance<FacebookRewardPanel>(kUI, &transform(), 20,
                                                                                       "FacebookRewardPanel", false);
+        if (facebookRewardPanel)
+            facebookRewardPanel->ButtonFacebookRewardClicked += [self = Ref<GameScene>(this)] {
+                if (self) self->FacebookRewardPanel_ButtonFacebookRewardClicked();
+            };
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error loading FB reward panel: ") + e.what());
     }

@@ -13,6 +13,8 @@
 #include "engine/runtime/Time.h"
 #include "game/DialoguesEngine.h"
 #include "game/GameScene.h"
+#include "game/PlayMusicClip.h"
+#include "rules/Enemy.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "scenes/framework/FaderHelper.h"
@@ -65,6 +67,15 @@ void GameScene::DialogueFader_FadeInCompleted() {
         if (auto active = ZTContext::ActiveTask()) task = active->Info;
     }
     controller->DialogueStarted();
+    // The level's bosses stand by in every dialogue: some speak, and all of them hold still while it runs.
+    std::vector<EnemyController*> bosses;
+    for (EnemyController* enemy : gameObject().GetComponentsInChildren<EnemyController>(false)) {
+        auto record = std::dynamic_pointer_cast<Enemy>(enemy->Char);
+        if (record && (record->CharGrade == ZTConsts::CharacterGrades::boss ||
+                       record->CharGrade == ZTConsts::CharacterGrades::miniboss))
+            bosses.push_back(enemy);
+    }
+    if (!bosses.empty()) controller->AddNpcs(bosses);
     currentDialogue = DialoguesEngine::GetInstance(
         gameObject(), quest, task, dialogueIsQuestActivator, controller->DialogueCameras, controller->DialogueNpcs,
         controller->AutoCameraMode, controller->DialogueBossesSetIdleAnimation);
@@ -134,6 +145,10 @@ void GameScene::CutsceneFader_FadeInCompleted() {
 }
 
 void GameScene::PlayCutScene(Cutscene& cutscene) {
+    if (heroController) heroController->SetIdleCutscene(true);
+    for (const auto& ally : allyControllers)
+        if (ally) ally->SetIdleCutscene(true);
+    if (auto* clip = cutscene.GetComponent<PlayMusicClip>(); clip && !clip->PlayOnAwake) clip->PlayClip();
     cutscene.gameObject().SetActive(true);
     cutsceneFinishedToken_.Unsubscribe();
     cutsceneFinishedToken_ =
@@ -146,6 +161,11 @@ void GameScene::PlayCutScene(Cutscene& cutscene) {
 void GameScene::Cs_CutsceneFinished(Cutscene& sender, const CutsceneEventArgs&) {
     sender.gameObject().SetActive(false);
     EnableUserIteraction(true, true, true);
+    if (heroController) heroController->SetIdleCutscene(false);
+    for (const auto& ally : allyControllers)
+        if (ally) ally->SetIdleCutscene(false);
+    // The rescued character's leave lands with the rescue itself; it is let go here either way.
+    dialogueNpcRescuable = nullptr;
     currentCutscene = nullptr;
     currentCutsceneName.clear();
     cutsceneTaskController = nullptr;

@@ -38,6 +38,7 @@ void GameScene::SaveCheckpoint_CheckpointActivated(SaveCheckpoint& checkpoint) {
 
 void GameScene::GameTeleport_TeleportEntered(GameTeleport& teleport) {
     levelObjectCalls_.push_back({"GameTeleport_TeleportEntered", &teleport, teleport.LocationId, {}, {}, {}});
+    HandleTeleportEntered(teleport);
 }
 
 void GameScene::GameMercenaryBoard_MercenaryBoardEntered(GameMercenaryBoard&) {}
@@ -45,11 +46,13 @@ void GameScene::GameMercenaryBoard_MercenaryBoardEntered(GameMercenaryBoard&) {}
 void GameScene::Location_OnActivated(const std::string& locationId, const std::string& exitId,
                                      GameLocation::GameLocationActions action) {
     levelObjectCalls_.push_back({"Location_OnActivated", {}, locationId, exitId, action, {}});
+    HandleLocationActivated(locationId, exitId, action);
 }
 
 void GameScene::EnvPortal_OnActivated(const std::string& locationId, const std::string& exitId,
                                       GameLocation::GameLocationActions action) {
     levelObjectCalls_.push_back({"EnvPortal_OnActivated", {}, locationId, exitId, action, {}});
+    HandleEnvPortalActivated(action);
 }
 
 void GameScene::GameFocusOnObject_OnActivated(GameFocusOnObject&) {}

@@ -302,11 +302,19 @@ void GameScene::ActiveTaskPanel_TimerExpired() {
 
 void GameScene::PlayMusic(const std::vector<std::shared_ptr<const AudioClip>>& clips, bool skipFadeIn,
                           bool skipFadeOutBg) {
-    if (music) music->PlayForegroundMusic(clips, skipFadeIn, skipFadeOutBg);
+    try {
+        if (music) music->PlayForegroundMusic(clips, skipFadeIn, skipFadeOutBg);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("=== Error set current music: ") + e.what());
+    }
 }
 
 void GameScene::StopForegroundMusic() {
-    if (music) music->StopForegroundMusic();
+    try {
+        if (music) music->StopForegroundMusic();
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("=== Error set current music: ") + e.what());
+    }
 }
 
 void GameScene::PlayActivationMusic(const std::vector<std::shared_ptr<const AudioClip>>& clips,
@@ -317,19 +325,6 @@ void GameScene::PlayActivationMusic(const std::vector<std::shared_ptr<const Audi
         StopForegroundMusic();
 }
 
-void GameScene::ExitGame(bool, bool) {
-    if (music) music->Stop();
-    EnableUserIteraction(false, false, false);
-    StopAllRoutines();
-    Tween::KillAll();
-}
-
 void GameScene::EnableUserIteraction(bool input, bool, bool) { IsInputEnabled = input; }
-
-void GameScene::AutoReturnToRealWorldPanel_TimerExpired() {
-    LogHelper::LogDebug("The return to the real world is due.");
-}
-
-void GameScene::AutoReturnToBasePanel_TimerExpired() { LogHelper::LogDebug("The return to the base is due."); }
 
 }  // namespace kvl

@@ -12,6 +12,12 @@ public:
 
     /// Opens the window.
     void Show() { isOpen_ = true; }
+    /// The player closes the window without travelling.
+    void Close() {
+        if (!isOpen_) return;
+        isOpen_ = false;
+        EnvironmentSelectionWindowClosed();
+    }
     /// Whether the window is open.
     bool IsOpen() const { return isOpen_; }
 

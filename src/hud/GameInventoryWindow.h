@@ -12,6 +12,15 @@ public:
 
     /// Opens the window.
     void Show() { isOpen_ = true; }
+    /// Reads the slot's consumables again, none selected.
+    void LoadItems() { ++Loads; }
+    int Loads = 0;
+    /// The player closes the window.
+    void Close() {
+        if (!isOpen_) return;
+        isOpen_ = false;
+        GameInventoryWindowClosed();
+    }
     /// Whether the window is open.
     bool IsOpen() const { return isOpen_; }
 

@@ -27,6 +27,16 @@ public:
         Show();
     }
 
+    /// Closes the window.
+    void Hide() { isOpen_ = false; }
+    /// The gold, kelvars and gems the panel counts up to.
+    void UpdateCurrentGold(int gold, int kelvars, int gems) {
+        Gold = gold;
+        Kelvars = kelvars;
+        Gems = gems;
+    }
+    int Gold = -1, Kelvars = -1, Gems = -1;
+
     std::string Message;  // the message last shown
     bool AllowHeroRevive = false;
     int Shows = 0;

@@ -21,6 +21,16 @@ public:
 
     /// Opens the window.
     void Show() { isOpen_ = true; }
+    /// The player leaves the window with a choice: GamePauseWindowClosed with it.
+    void Close(GamePausedDialogResults result) {
+        if (!isOpen_) return;
+        isOpen_ = false;
+        DialogResult = result;
+        GamePauseWindowClosed(*this, result);
+    }
+    /// Whether the window serves a base location (no quest to abandon or restart there).
+    void SetBaseLocation(bool isBase) { IsBaseLocation = isBase; }
+    bool IsBaseLocation = false;
     /// Whether the window is open.
     bool IsOpen() const { return isOpen_; }
 

@@ -161,6 +161,8 @@ TEST_F(LevelObjectsPlayTest, ADroppedCoinFliesToTheHeroAfterItsWaitAndGivesUpFar
     engine.RunFrames(2);
     ASSERT_TRUE(stays.isAutoPickupActivated);
     WalkTo({0, 0, 16}, 20);
+    // Walking off crosses the location's exit, which asks whether to travel: the player stays.
+    if (scene.locationConfirmDlg) scene.locationConfirmDlg->ButtonCancelClicked();
     engine.RunFor(3);
     EXPECT_TRUE(stays.isAutoPickupCompleted);
     EXPECT_EQ(far.transform().position(), Vector3(4, 0.5f, -6));

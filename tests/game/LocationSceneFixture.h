@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,27 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/LocationGameScene.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestTaskStatus.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {
+
+/// The slot plays the quest from the task on, the hero standing in the task's location.
+inline void PlayQuestFrom(const std::string& questId, int taskSeq) {
+    ZTContext::BeginPrimaryQuest(questId);
+    auto& slot = *ZTContext::Slot;
+    auto info = slot.ActiveQuest->Info;
+    for (const auto& task : info->Tasks)
+        if (task->TaskSeq == taskSeq) {
+            slot.ActiveTask = std::make_shared<QuestTaskStatus>(taskSeq, task);
+            slot.LocationId = task->TaskLocationId;
+        }
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false);
+}
+
+/// The slot's active task, or -1 without one.
+inline int ActiveTaskSeq() { return ZTContext::ActiveTask() ? ZTContext::ActiveTask()->TaskSeq : -1; }
 
 // A headless game over a fresh data folder with a new game's slot, the small described locations of this
 // folder's fixtures, and log lines kept.
@@ -59,6 +79,19 @@ protected:
         auto& scene = root.AddComponent<LocationGameScene>();
         scene.SceneLocationIdValue = locationId;
         root.SetActive(true);
+        return scene;
+    }
+
+    /// A location built in place with the quest objects the set-up adds below it, run to its first frame.
+    GameScene& BuildQuestLocation(const std::string& locationId, const std::function<void(GameObject&)>& setUp) {
+        GameObject& root = GameObject::Create("Location");
+        root.SetActive(false);
+        root.AddChild("Hero");
+        setUp(root);
+        auto& scene = root.AddComponent<LocationGameScene>();
+        scene.SceneLocationIdValue = locationId;
+        root.SetActive(true);
+        engine.RunFrames(2);
         return scene;
     }
 

@@ -46,21 +46,6 @@ namespace {
 
 using Completion = ZTConsts::QuestTaskCompletionTypes;
 
-// The slot plays the quest from the task on, the hero standing in the task's location.
-void PlayQuestFrom(const std::string& questId, int taskSeq) {
-    ZTContext::BeginPrimaryQuest(questId);
-    auto& slot = *ZTContext::Slot;
-    auto info = slot.ActiveQuest->Info;
-    for (const auto& task : info->Tasks)
-        if (task->TaskSeq == taskSeq) {
-            slot.ActiveTask = std::make_shared<QuestTaskStatus>(taskSeq, task);
-            slot.LocationId = task->TaskLocationId;
-        }
-    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false);
-}
-
-int ActiveTaskSeq() { return ZTContext::ActiveTask() ? ZTContext::ActiveTask()->TaskSeq : -1; }
-
 std::size_t RecordedTasks() {
     auto quest = ZTContext::ActiveQuest();
     return quest ? quest->CompletedTasks.size() : 0;
@@ -103,19 +88,6 @@ HudWayfinderElement* FindMarker(GameObject& object, const std::string& locationI
 
 class QuestFlowTest : public LocationSceneTest {
 protected:
-    // A location built in place with the quest objects the set-up adds below it, run to its first frame.
-    GameScene& BuildQuestLocation(const std::string& locationId, const std::function<void(GameObject&)>& setUp) {
-        GameObject& root = GameObject::Create("Location");
-        root.SetActive(false);
-        root.AddChild("Hero");
-        setUp(root);
-        auto& scene = root.AddComponent<LocationGameScene>();
-        scene.SceneLocationIdValue = locationId;
-        root.SetActive(true);
-        engine.RunFrames(2);
-        return scene;
-    }
-
     // Walks the hero's capsule toward the point by the character motor until the condition holds.
     bool WalkHeroTo(GameScene& scene, Vector3 target, const std::function<bool()>& until, int maxFrames) {
         return engine.RunUntil(
@@ -289,7 +261,19 @@ TEST_F(QuestFlowTest, TheDialogueAnswerDecidesWhetherTheTaskCompletes) {
                 break;
         }
         EXPECT_FALSE(scene.activatorTaskController);
-        Destroy(&scene.gameObject());
+        // A begun side quest leaves through the scene change's fade for its own location: the next case
+        // starts once that has arrived, and without it.
+        Ref<GameObject> location(&scene.gameObject());
+        if (c.outcome == Outcome::SideQuest) {
+            GameScene* left = &scene;
+            ASSERT_TRUE(engine.RunUntil(
+                [left] {
+                    return GameScene::Instance && GameScene::Instance.get() != left && GameScene::Instance->started();
+                },
+                300));
+            Destroy(&GameScene::Instance->gameObject());
+        }
+        if (location) Destroy(location.get());
         engine.RunFrames(1);
     }
 }

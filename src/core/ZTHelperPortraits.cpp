@@ -1,0 +1,15 @@
+// Dialogue portraits by speaker id.
+
+#include "core/ZTHelper.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Sprite.h"
+
+namespace kvl {
+
+std::shared_ptr<const Sprite> ZTHelper::GetCharacterPortraitByCharId(const std::string& charId) {
+    // The id comes from quest data; Resources takes it only as a key into the shipped files.
+    if (charId.empty()) return nullptr;
+    return Resources::Load<Sprite>("Portraits/" + charId);
+}
+
+}  // namespace kvl

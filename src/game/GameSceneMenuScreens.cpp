@@ -1,0 +1,109 @@
+// The hero-management and shop screens, loaded on top of a hidden location: the fade there, the level's light
+// kept aside meanwhile, and the location taking the hero back when the screen closes.
+
+#include <exception>
+
+#include "core/LogHelper.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTContext.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameScene.h"
+#include "scenes/framework/FaderHelper.h"
+#include "scenes/framework/SceneFader.h"
+
+namespace kvl {
+
+void GameScene::ActionsPanel_HeroManagementClicked() {
+    SceneFader* fader = FaderHelper::GetSimpleFader(nullptr);
+    if (!fader) {
+        HmFader_FadeInCompleted();
+        return;
+    }
+    fader->gameObject().SetActive(true);
+    fader->FadeInCompleted += [self = Ref<GameScene>(this)] {
+        if (self) self->HmFader_FadeInCompleted();
+    };
+    fader->FadeIn(0.3f, 1.2f);
+}
+
+void GameScene::HmFader_FadeInCompleted() {
+    try {
+        HideHelp();
+        gameObject().SetActive(false);
+        ActivateWindowManager(false);
+        BackupAndRemoveAmbientLight();
+        SceneManager::LoadScene("HeroManagementScene", LoadSceneMode::Additive);
+    } catch (const std::exception& e) {
+        gameObject().SetActive(true);
+        HandleException(e);
+    }
+}
+
+void GameScene::HandleHeroesManagementClosed() {
+    RestoreAmbientLight();
+    ReloadCurrentHero();
+    gameObject().SetActive(true);
+    ActivateWindowManager(true);
+    ZTContext::GameHelpLevelUp = false;
+    if (IsBaseLocation()) SaveGameCustomPosition();
+    HideHelp();
+    gameObject().BroadcastMessage("CharsInfoUpdated");
+}
+
+void GameScene::HandleShopClosed() {
+    ZTContext::GameHelpShopCompanions = false;
+    if (ZTContext::Slot) ZTContext::Slot->LocationId = SceneLocationId();
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false, 0);
+    EnableUserIteraction(true, true, true);
+    RestoreAmbientLight();
+    ReloadCurrentHero();
+    SetCharactersPosition();
+    gameObject().SetActive(true);
+    ActivateWindowManager(true);
+    DisplayGameSavedNotification();
+    gameObject().BroadcastMessage("HeroInventoryUpdated");
+    gameObject().BroadcastMessage("CharsInfoUpdated");
+}
+
+void GameScene::ActivateWindowManager(bool active) {
+    if (windowManager) windowManager->set_enabled(active);
+}
+
+void GameScene::BackupAndRemoveAmbientLight() {
+    bkAmbientMode = RenderSettings::ambientMode();
+    if (bkAmbientMode == AmbientMode::Trilight) {
+        bkAmbientColor1 = RenderSettings::ambientGroundColor();
+        bkAmbientColor2 = RenderSettings::ambientEquatorColor();
+        bkAmbientColor3 = RenderSettings::ambientSkyColor();
+    } else if (bkAmbientMode == AmbientMode::Flat) {
+        bkAmbientColor1 = RenderSettings::ambientLight();
+    }
+    RenderSettings::set_ambientMode(AmbientMode::Flat);
+    RenderSettings::set_ambientLight(Color(0, 0, 0, 1));
+}
+
+void GameScene::RestoreAmbientLight() {
+    RenderSettings::set_ambientMode(bkAmbientMode);
+    if (bkAmbientMode == AmbientMode::Trilight) {
+        RenderSettings::set_ambientGroundColor(bkAmbientColor1);
+        RenderSettings::set_ambientEquatorColor(bkAmbientColor2);
+        RenderSettings::set_ambientSkyColor(bkAmbientColor3);
+    } else if (bkAmbientMode == AmbientMode::Flat) {
+        RenderSettings::set_ambientLight(bkAmbientColor1);
+    }
+}
+
+void GameScene::ReloadCurrentHero() {
+    try {
+        if (actionsPanel) actionsPanel->UpdateUI();
+        if (IsActionsDisabledInScene() && actionsPanel) actionsPanel->SetActionsEnabled(false, false);
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
+    }
+}
+
+void GameScene::ReloadCurrentHeroWeapon() {
+    if (actionsPanel) actionsPanel->UpdateUI();
+}
+
+}  // namespace kvl
