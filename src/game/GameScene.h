@@ -38,6 +38,7 @@
 #include "hud/GameOverPanel.h"
 #include "hud/GamePauseWindow.h"
 #include "hud/GameQuestCompleted.h"
+#include "hud/HWFMapProfile.h"
 #include "hud/HudWayfinderElement.h"
 #include "hud/KVLNavigationCanvas.h"
 #include "hud/KVLNavigationSystem.h"
@@ -271,6 +272,15 @@ public:
     /// Whether a leave for the location may go on. A leave asked during the scene's first frame for its own
     /// location would load this very scene again, whose first frame asks again: it is refused (logged once).
     bool CanLeaveFor(const std::string& locationId);
+
+    // ---- world map ----
+    /// The location's map profile (the scene data's SceneMinimapProfile), or null when it has none.
+    std::shared_ptr<const HWFMapProfile> SceneMapProfile() const;
+    /// The action panel's world-map press: pauses the game (the music plays on) and opens the map of the location
+    /// on what the hero controls; when the map cannot open, the game resumes at once.
+    virtual void ActionsPanel_WorldMapClicked();
+    /// The world map has closed: the game resumes.
+    virtual void WorldMapWin_WorldMapWindowClosed(WorldMapWindow& window);
 
     // ---- quests and the task flow ----
     using Answer = std::shared_ptr<QuestDialogueAnswer>;
