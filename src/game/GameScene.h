@@ -43,6 +43,7 @@
 #include "hud/GameOverPanel.h"
 #include "hud/GamePauseWindow.h"
 #include "hud/GameQuestCompleted.h"
+#include "hud/HWFMapProfile.h"
 #include "hud/HudWayfinderElement.h"
 #include "hud/KVLNavigationCanvas.h"
 #include "hud/KVLNavigationSystem.h"
@@ -279,6 +280,15 @@ public:
     /// location would load this very scene again, whose first frame asks again: it is refused (logged once).
     bool CanLeaveFor(const std::string& locationId);
 
+    // ---- world map ----
+    /// The location's map profile (the scene data's SceneMinimapProfile), or null when it has none.
+    std::shared_ptr<const HWFMapProfile> SceneMapProfile() const;
+    /// The action panel's world-map press: pauses the game (the music plays on) and opens the map of the location
+    /// on what the hero controls; when the map cannot open, the game resumes at once.
+    virtual void ActionsPanel_WorldMapClicked();
+    /// The world map has closed: the game resumes.
+    virtual void WorldMapWin_WorldMapWindowClosed(WorldMapWindow& window);
+
     // ---- quests and the task flow ----
     using Answer = std::shared_ptr<QuestDialogueAnswer>;
     /// The end of a task's dialogue: (quest, task, given answer, is quest activator, is accepted).
@@ -423,8 +433,6 @@ public:
     // The action panel and the inventory.
     void ActionsPanel_QuickHpPotionClicked();
     void ActionsPanel_QuickMpPotionClicked();
-    void ActionsPanel_WorldMapClicked();
-    void WorldMapWin_WorldMapWindowClosed();
     void ActionsPanel_OpenInventoryClicked();
     void InventoryWin_GameInventoryWindowClosed();
     /// Uses one unit of the consumable on the hero; false always, so the inventory window stays open.

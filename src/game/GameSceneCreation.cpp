@@ -170,8 +170,8 @@ void GameScene::InitNavigationSystem() {
             hudWayfinder = made ? made->GetComponentInChildren<KVLNavigationSystem>(true) : nullptr;
         }
         if (!hudWayfinder) throw std::runtime_error("no HUD navigation system");
-        hudWayfinder->minimapProfile = SceneMinimapProfile;
-        hudWayfinder->useMinimap = !SceneMinimapProfile.empty();
+        hudWayfinder->minimapProfile = SceneMapProfile();
+        hudWayfinder->useMinimap = hudWayfinder->minimapProfile != nullptr;
         hudWayfinder->minimapScale = SceneMinimapScale;
         KVLNavigationSystem::Instance = hudWayfinder.get();
     } catch (const std::exception& e) {
@@ -269,6 +269,10 @@ void GameScene::InitHudPanels() {
         settingsDlg = LevelPrefabs::CreateUIInstance<SettingsDialog>(kUI, self, 800, "CanvasSettings", false);
     healthBarCanvas = LevelPrefabs::CreateInstance(kUI, "Canvas_HealthBar", self);
     worldMapWin = LookUp<WorldMapWindow>(root, true);
+    if (worldMapWin)
+        worldMapWin->WorldMapWindowClosed += [scene = Ref<GameScene>(this)](WorldMapWindow& window) {
+            if (scene) scene->WorldMapWin_WorldMapWindowClosed(window);
+        };
 }
 
 void GameScene::InitRewardVideo() {

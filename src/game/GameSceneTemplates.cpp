@@ -28,8 +28,6 @@
 #include "hud/GameOverPanel.h"
 #include "hud/GamePauseWindow.h"
 #include "hud/GameQuestCompleted.h"
-#include "hud/KVLNavigationCanvas.h"
-#include "hud/KVLNavigationSystem.h"
 #include "hud/VideoRewardPanel.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
@@ -84,11 +82,6 @@ KVL2_TEMPLATE("GameScene/CAMERA", [](GameObject& root) {
 });
 KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) { root.AddComponent<GuardsManager>(); });
 KVL2_TEMPLATE("GameScene/GroundMaterialManager", [](GameObject& root) { root.AddComponent<GroundMaterialManager>(); });
-KVL2_TEMPLATE("GameScene/Minimap/NavigationCanvas", [](GameObject& root) {
-    Canvased(root);
-    root.AddComponent<KVLNavigationCanvas>();
-});
-KVL2_TEMPLATE("GameScene/Minimap/HudWayfinder", [](GameObject& root) { root.AddComponent<KVLNavigationSystem>(); });
 
 KVL2_TEMPLATE("GameScene/Lights/BREAKABLE_LIGHT", [](GameObject& root) { Lit(root, LightType::Point); });
 KVL2_TEMPLATE("GameScene/Lights/CHARS_LIGHT", [](GameObject& root) { Lit(root, LightType::Directional); });

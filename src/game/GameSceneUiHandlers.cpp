@@ -71,10 +71,6 @@ void GameScene::BindUiHandlers() {
         inventoryDlg->GameInventoryWindowClosed += [self] {
             if (self) self->InventoryWin_GameInventoryWindowClosed();
         };
-    if (worldMapWin)
-        worldMapWin->WorldMapWindowClosed += [self] {
-            if (self) self->WorldMapWin_WorldMapWindowClosed();
-        };
     if (gameOverPanel) {
         gameOverPanel->ReviveHeroClicked += [self] {
             if (self) self->GameOverPanel_ReviveHeroClicked();
@@ -125,19 +121,6 @@ void GameScene::ActionsPanel_OpenInventoryClicked() {
 }
 
 void GameScene::InventoryWin_GameInventoryWindowClosed() { SetGamePaused(false, false); }
-
-void GameScene::ActionsPanel_WorldMapClicked() {
-    if (!worldMapWin) return;
-    try {
-        SetGamePaused(true, false);
-        worldMapWin->ShowMap(SceneMinimapProfile, HeroTransform());
-    } catch (const std::exception& e) {
-        HandleException(e);
-        SetGamePaused(false, true);
-    }
-}
-
-void GameScene::WorldMapWin_WorldMapWindowClosed() { SetGamePaused(false, false); }
 
 // ---- travel ----
 

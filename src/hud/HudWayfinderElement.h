@@ -1,49 +1,99 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/EnumTraits.h"
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "hud/HWFPrefab.h"
+#include "hud/HWFPrefabs.h"
+#include "hud/HudWayfinderElementSettings.h"
 
 namespace kvl {
 
-// The marker of one object for the HUD navigation kit: its on-screen and off-screen indicator and its
-// minimap icon. Until the navigation kit lands, initialising it only marks it ready with its settings.
-class HudWayfinderElement : public Behaviour {
-public:
-    Ref<GameObject> linkedObject;
-    Ref<GameObject> inverseLinkedObject;
-    ZTConsts::HudMarkerTypes MarkerType{};
-    bool showIndicator = false;
-    bool showOffscreenIndicator = false;
-    std::string indicatorIcon;
-    bool useIndicatorDistanceText = false;
-    bool showOffscreenIndicatorDistance = false;
-    bool ignoreIndicatorRadius = false;
-    bool ignoreIndicatorHideDistance = false;
-    bool ignoreIndicatorScaling = false;
-    bool ignoreIndicatorFading = false;
-    float indicatorIconScale = 0;
-    std::string minimapIcon;
-    std::string minimapDirectionalIcon;
-    float minimapIconScale = 0;
-    bool ignoreMinimapRadius = false;
-    std::string LocationId;  // a location exit's marker: the location it leads to
+class HudWayfinderElement;
+class Transform;
 
-    /// Builds the element's markers from its settings.
-    void Initialize() { isInitialized_ = true; }
-    /// Whether Initialize ran.
-    bool IsInitialized() const { return isInitialized_; }
-    /// Places the element's markers for this frame.
-    void UpdateElement() { ++updates_; }
-    /// How often UpdateElement ran.
-    int Updates() const { return updates_; }
+/// The four HUD components a marker shows on.
+enum class NavigationElementType : int { Radar = 0, CompassBar = 1, Indicator = 2, Minimap = 3 };
+
+template <>
+struct EnumTraits<NavigationElementType> {
+    static constexpr std::string_view typeName = "NavigationElementType";
+    static constexpr EnumEntry<NavigationElementType> entries[] = {
+        {NavigationElementType::Radar, "Radar"},
+        {NavigationElementType::CompassBar, "CompassBar"},
+        {NavigationElementType::Indicator, "Indicator"},
+        {NavigationElementType::Minimap, "Minimap"},
+    };
+};
+
+/// Raised with an element.
+using NavigationElementEvent = Event<HudWayfinderElement&>;
+/// Raised with an element and the component concerned.
+using NavigationTypeEvent = Event<HudWayfinderElement&, NavigationElementType>;
+
+// Marks one scene object for the HUD navigation kit. It sits on a small marker object under the tracked object;
+// once initialised it makes its four markers under the kit canvas's containers each time it is switched on, and
+// destroys them each time it is switched off. The manager places the markers every frame.
+class HudWayfinderElement : public Behaviour, public HudWayfinderElementOptions {
+public:
+    Ref<GameObject> linkedObject;         // the element is on exactly while this object is active
+    Ref<GameObject> linkedObjectInverse;  // the element is on exactly while this object is not active
+    std::string compassMarkerType;        // sprite "CompassMarker_" + this of the HUD-marker atlas
+    std::string indicatorIcon;            // sprite "CompassMarker_" + this of the HUD-marker atlas
+    std::string minimapIcon;              // sprite of the minimap atlas; also the world-map icon
+    std::string minimapDirectionalIcon;   // shown outside the minimap rim when the rim is ignored
+    float minimapIconScale = 0;           // used when above 0 and not 1
+    float indicatorIconScale = 0;         // used when above 0 and not 1
+    ZTConsts::HudMarkerTypes MarkerType = ZTConsts::HudMarkerTypes::dock;
+    std::string LocationId;  // a location exit's marker: the location it leads to
+    std::shared_ptr<const HudWayfinderElementSettings> Settings;
+    HWFPrefabs Prefabs;
+
+    NavigationElementEvent OnElementReady;
+    NavigationTypeEvent OnAppear;
+    NavigationTypeEvent OnDisappear;
+    NavigationTypeEvent OnEnterRadius;
+    NavigationTypeEvent OnLeaveRadius;
+
+    bool IsActive = true;  // false hides every marker on each pass of the manager
+    Ref<HWFRadarPrefab> Radar;
+    Ref<HWFCompassBarPrefab> CompassBar;
+    Ref<HWFIndicatorPrefab> Indicator;
+    Ref<HWFMinimapPrefab> Minimap;
+    bool IsInRadarRadius = false;
+    bool IsInCompassBarRadius = false;
+    bool IsInIndicatorRadius = false;
+    bool IsInMinimapRadius = false;
+    bool FirstUpdateHasRun = false;
+
+    /// Copies the settings asset, makes and registers the markers, and marks the element initialised.
+    void Initialize();
+    /// Follows linkedObject and linkedObjectInverse; false when this switched the element off.
+    bool UpdateElement();
+    /// Shows the directional or the normal minimap icon.
+    void UpdateMinimapIconSprite(bool directional);
+    /// Whether Initialize has run (and found a manager).
+    bool IsInitialized() const { return _isInitialized; }
+
+    void InitializeSettings();
+    void InitializeMarker();
+    void CreateMarkerReferences();
+    void CreateRadarMarker();
+    void CreateCompassBarMarker();
+    void CreateIndicatorMarker();
+    void CreateMinimapMarker();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    bool isInitialized_ = false;
-    int updates_ = 0;
+    bool _isInitialized = false;
 };
 
 }  // namespace kvl

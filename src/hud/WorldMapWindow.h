@@ -1,39 +1,67 @@
 #pragma once
 
-#include <string>
+#include <any>
+#include <memory>
+#include <string_view>
 
-#include "engine/object/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {
 
+class HWFMapProfile;
+class HudWayfinderElement;
+class Sprite;
 class Transform;
 
-// The map of the location. Until the HUD lands it is a stand-in that keeps what it is told.
-class WorldMapWindow : public Behaviour {
+// One marker of the world map: an icon, with the name of the place below it for exits and merchants.
+class WorldMapLocation : public Behaviour {
 public:
-    Event<> WorldMapWindowClosed;
+    Ref<Image> ImgIcon;
+    Ref<Text> txtNameTop;  // never filled
+    Ref<Text> txtNameBottom;
+    Ref<GameObject> pnlTop;
+    Ref<GameObject> pnlBottom;
 
-    /// Opens the window.
-    void Show() { isOpen_ = true; }
-    /// Opens the map of the minimap profile around the followed object.
-    void ShowMap(const std::string& profile, const Transform* followed) {
-        Profile = profile;
-        (void)followed;
-        Show();
-    }
-    std::string Profile;
-    /// The player closes the window.
-    void Close() {
-        if (!isOpen_) return;
-        isOpen_ = false;
-        WorldMapWindowClosed();
-    }
-    /// Whether the window is open.
-    bool IsOpen() const { return isOpen_; }
+    /// Shows the icon and, for an exit or a merchant, the name of the place.
+    void Initalize(std::shared_ptr<const Sprite> icon, const HudWayfinderElement& taskHudElement);
+};
 
-private:
-    bool isOpen_ = false;
+// The map of the current location with the hero's arrow and a marker for every switched-on navigation element
+// that has a minimap icon (enemies and chests left out). Built afresh at each opening; it does not follow the
+// hero while open.
+class WorldMapWindow : public BaseUIWindow {
+public:
+    Event<WorldMapWindow&> WorldMapWindowClosed;
+
+    Vector2 MarkersOffset;  // added to a world x and z before scaling
+    Ref<ScrollRect> scrollRect;
+    Ref<Image> MapImage;
+    Ref<GameObject> MarkersContainers;
+    Ref<RectTransform> PlayerIcon;
+    Ref<WorldMapLocation> LocationIconPrefab;
+
+    /// Builds the map and shows the window; without a profile or a hero it opens nothing, logs, and returns false.
+    bool ShowMap(std::shared_ptr<const HWFMapProfile> sceneMinimapProfile, Transform* heroTransform);
+    /// Builds the map: the image, the hero's arrow, one marker per shown element.
+    void InitMap(const HWFMapProfile& sceneMinimapProfile, const Transform& heroTransform);
+    /// The close button: hides the window.
+    void BtnCloseClicked();
+    /// Reports the close once the hide has finished.
+    void WindowTransitionCompleted(UIWindow& window, VisualState state);
+    /// Where a world point (x, z) lies on the map of a profile.
+    Vector2 MapPosition(const HWFMapProfile& profile, float x, float z) const;
+
+    void Awake() override;
+    /// Runs the handlers the window's data binds by name ("BtnCloseClicked").
+    bool HandleMessage(std::string_view message, const std::any& argument) override;
 };
 
 }  // namespace kvl

@@ -104,7 +104,7 @@ void LevelHelper::UpdateMinimapIcon(GameObject& target, const std::string& minim
 
 HudWayfinderElement* LevelHelper::CreateHudMarker(GameObject& target, ZTConsts::HudMarkerTypes markerType,
                                                   const std::string& indicatorTemplateName, GameObject* linkedObject,
-                                                  GameObject* inverseLinkedObject, const std::string& indicatorIcon,
+                                                  GameObject* linkedObjectInverse, const std::string& indicatorIcon,
                                                   bool showOffscreenIndicator, float indicatorIconScale,
                                                   const std::string& minimapIcon,
                                                   const std::string& minimapDirectionalIcon, float minimapIconScale) {
@@ -116,7 +116,7 @@ HudWayfinderElement* LevelHelper::CreateHudMarker(GameObject& target, ZTConsts::
     auto* element = marker.GetComponentInChildren<HudWayfinderElement>(true);
     if (!element) return nullptr;
     element->linkedObject = linkedObject;
-    element->inverseLinkedObject = inverseLinkedObject;
+    element->linkedObjectInverse = linkedObjectInverse;
     element->MarkerType = markerType;
     element->showIndicator = !indicatorIcon.empty();
     element->showOffscreenIndicator = !indicatorIcon.empty() && showOffscreenIndicator;

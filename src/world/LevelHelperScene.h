@@ -40,7 +40,7 @@ void UpdateMinimapIcon(GameObject& target, const std::string& minimapIcon);
 /// (at height 1, 0 for the icon "Dock"), its indicator shown only with an icon; null without the template.
 HudWayfinderElement* CreateHudMarker(GameObject& target, ZTConsts::HudMarkerTypes markerType,
                                      const std::string& indicatorTemplateName, GameObject* linkedObject,
-                                     GameObject* inverseLinkedObject, const std::string& indicatorIcon,
+                                     GameObject* linkedObjectInverse, const std::string& indicatorIcon,
                                      bool showOffscreenIndicator = true, float indicatorIconScale = 0,
                                      const std::string& minimapIcon = "",
                                      const std::string& minimapDirectionalIcon = "", float minimapIconScale = 0);

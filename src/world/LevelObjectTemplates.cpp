@@ -11,7 +11,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
-#include "hud/HudWayfinderElement.h"
 #include "world/BreakableObject.h"
 #include "world/DestroyTimed.h"
 #include "world/OpenableObject.h"
@@ -77,9 +76,6 @@ KVL2_PICKUP(KelvarStone);
 
 KVL2_TEMPLATE("Pickable/WeaponsHolder", [](GameObject& root) { Holder(root, "Weapon"); });
 KVL2_TEMPLATE("Pickable/EquipsHolder", [](GameObject& root) { Holder(root, "Equip"); });
-
-// The map marker of chests, checkpoints and the mercenary board.
-KVL2_TEMPLATE("GameScene/Minimap/HudGenericMarker", [](GameObject& root) { root.AddComponent<HudWayfinderElement>(); });
 
 KVL2_TEMPLATE("Particles/Effects/OpenableOpen", [](GameObject& root) {
     root.AddComponent<ParticleSystem>().main.loop = false;

@@ -86,7 +86,7 @@ TEST_F(LocationPlayTest, ASlotsLocationLoadsThroughTheLoadingSceneAndStartsInOrd
     EXPECT_EQ(scene->HeroTransform(), &scene->heroController->transform());
     EXPECT_EQ(scene->gameCamera->FollowedCharacter(), scene->heroController.get());
     EXPECT_EQ(scene->damageHudCanvas->localPlayer, &scene->heroController->transform());
-    EXPECT_EQ(scene->hudWayfinder->Player, &scene->heroController->transform());
+    EXPECT_EQ(scene->hudWayfinder->PlayerController, &scene->heroController->transform());
     EXPECT_EQ(scene->heroInfoPanel->Character, ZTContext::Slot->Hero);
     EXPECT_EQ(scene->gameCamera->Initializations(), 1);
     EXPECT_EQ(scene->GuardsManager->Initializations(), 1);
@@ -163,6 +163,9 @@ TEST_F(LocationPlayTest, AfterEachFrameTheCameraAndMarkersFollowTheHero) {
     GameScene* scene = TravelToSlotLocation();
     ASSERT_NE(scene, nullptr);
     auto& marker = scene->gameObject().AddChild("TaskMarker").AddComponent<HudWayfinderElement>();
+    GameObject& taskObject = scene->gameObject().AddChild("TaskObject");
+    marker.linkedObject = &taskObject;
+    taskObject.SetActive(false);
     scene->tasksHudElements.push_back(&marker);
     auto& enemy = scene->gameObject().AddChild("Enemy").AddComponent<EnemyController>();
     HeroController& hero = *scene->heroController;
@@ -176,7 +179,7 @@ TEST_F(LocationPlayTest, AfterEachFrameTheCameraAndMarkersFollowTheHero) {
     EXPECT_TRUE(scene->gameCamera->IsAttackingMelee());
     EXPECT_TRUE(scene->gameCamera->IsAiming());
     EXPECT_EQ(scene->gameCamera->AimTarget(), &enemy);
-    EXPECT_EQ(marker.Updates(), 2);
+    EXPECT_FALSE(marker.enabled());  // the marker followed its task object out
     EXPECT_LT(scene->ExecutionOrder(), scene->gameCamera->ExecutionOrder());
 
     scene->BroadcastMessage("HeroInventoryUpdated");

@@ -562,7 +562,7 @@ TEST_F(QuestFlowTest, LocationExitsAreMarkedByWhereTheyLead) {
         {"ENV_PORTAL", {M::location, "Town", "location", "", 0}},
     };
     EXPECT_EQ(looks("FAN_CITY02"), sameEra);
-    EXPECT_EQ(FindMarker(*sciCityExit, "SCI_CITY")->inverseLinkedObject.get(), &teleport);
+    EXPECT_EQ(FindMarker(*sciCityExit, "SCI_CITY")->linkedObjectInverse.get(), &teleport);
 
     const std::map<std::string, Look> otherEra = {
         {"FAN_CITY02", {M::location, "Castle", "location", "", 0}},

@@ -12,9 +12,11 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/render/Light.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "hud/HudWayfinderElement.h"
+#include "hud/KVLNavigationSystem.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/LevelHelper.h"
@@ -272,6 +274,9 @@ protected:
     HudMarkerTest() {
         Resources::RegisterTemplate("GameScene/Minimap/TestMarker",
                                     [](GameObject& root) { root.AddComponent<HudWayfinderElement>(); });
+        // The location's navigation kit, which markers register with.
+        Instantiate(*Resources::Load("GameScene/Minimap/NavigationCanvas"));
+        Instantiate(*Resources::Load("GameScene/Minimap/HudWayfinder"));
     }
     ~HudMarkerTest() override { Resources::UnloadAll(); }
 };
@@ -312,6 +317,13 @@ TEST_F(HudMarkerTest, CreateAndDestroyMarkers) {
     EXPECT_FALSE(second);
 
     EXPECT_EQ(LevelHelper::CreateHudMarker(chest, M::chest, "Missing", nullptr, nullptr, ""), nullptr);
+
+    // Without the location's kit the marker is made but stays off and uninitialised.
+    KVLNavigationSystem::Instance = nullptr;
+    auto* orphan = LevelHelper::CreateHudMarker(chest, M::chest, "TestMarker", nullptr, nullptr, "");
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_FALSE(orphan->IsInitialized());
+    EXPECT_FALSE(orphan->enabled());
 }
 
 }  // namespace
