@@ -36,6 +36,7 @@
 #include "rules/LevelHelper.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/GameUIHelper.h"
+#include "vehicles/BaseVehicleController.h"
 #include "world/BreakableObject.h"
 #include "world/LevelHelperScene.h"
 #include "world/LevelPrefabs.h"
@@ -288,8 +289,12 @@ void CharBaseController::InitHandsIK() {
 
 void CharBaseController::FinishInitialization(bool isUpdate) {
     if (!isUpdate && isInitialized) return;
-    FloatingTextFollower* follower = GetComponent<FloatingTextFollower>();
-    if (!follower) follower = &gameObject().AddComponent<FloatingTextFollower>();
+    // The follower moves the object it sits on above the followed renderer: on the character itself it
+    // would lift the character (and its renderer with it) every frame, so it rides a holder child.
+    Transform* holder = transform().Find("FloatingText");
+    if (!holder) holder = &gameObject().AddChild("FloatingText").transform();
+    FloatingTextFollower* follower = holder->gameObject().GetComponent<FloatingTextFollower>();
+    if (!follower) follower = &holder->gameObject().AddComponent<FloatingTextFollower>();
     floatingTextFollow = follower;
     InitRigidBody();
     InitMountPoints();
@@ -471,28 +476,44 @@ Routine CharBaseController::CheckSequentialAttacks(std::string lastAttackId) {
 
 GameObject* CharBaseController::ResolveMeleeHit(const std::vector<GameObject*>& struck, CharBaseController* autoTarget,
                                                 float splashFactor) {
+    return ResolveMeleeHitOn(struck, autoTarget ? &autoTarget->gameObject() : nullptr, splashFactor);
+}
+
+GameObject* CharBaseController::ResolveMeleeHitOn(const std::vector<GameObject*>& struck, GameObject* autoTarget,
+                                                  float splashFactor) {
     GameScene* scene = Scene() ? Scene() : GameScene::Instance.get();
     if (!scene || struck.empty()) return nullptr;
     GameObject* primary = nullptr;
-    if (autoTarget && std::find(struck.begin(), struck.end(), &autoTarget->gameObject()) != struck.end())
-        primary = &autoTarget->gameObject();
+    if (autoTarget && std::find(struck.begin(), struck.end(), autoTarget) != struck.end()) primary = autoTarget;
     for (GameObject* o : struck)
         if (!primary && o && o->GetComponent<CharBaseController>()) primary = o;
     BreakableObject* breakable = nullptr;
-    if (!primary) {
-        for (GameObject* o : struck) {
-            if (!o) continue;
-            breakable = o->GetComponentInParent<BreakableObject>();
-            if (breakable) {
+    BaseVehicleController* vehicle = nullptr;
+    if (primary) {
+        if (!primary->GetComponent<CharBaseController>()) {
+            breakable = primary->GetComponentInParent<BreakableObject>();
+            if (!breakable) vehicle = primary->GetComponentInParent<BaseVehicleController>();
+        }
+    } else {
+        for (GameObject* o : struck)
+            if (o && (breakable = o->GetComponentInParent<BreakableObject>())) {
                 primary = o;
                 break;
             }
-        }
+        if (!primary)
+            for (GameObject* o : struck)
+                if (o && (vehicle = o->GetComponentInParent<BaseVehicleController>())) {
+                    primary = o;
+                    break;
+                }
     }
     if (!primary) return nullptr;
     auto* target = primary->GetComponent<CharBaseController>();
     if (!target) {
-        if (breakable) scene->HandleBreakableAttacked(*breakable);
+        if (breakable)
+            scene->HandleBreakableAttacked(*breakable);
+        else if (vehicle)
+            scene->HandleVehicleAttacked(this, *vehicle, false, nullptr, false, Vector3::zero, false, 0);
         return primary;
     }
     auto result = scene->HandleMeleeAttack(this, target, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/CharAnimatedController.h"
+#include "core/ZTConsts.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,6 +17,10 @@
 namespace kvl {
 
 class AnimatorOverrideController;
+class GameCardSpell;
+class GameCardSpellParticle;
+class ProjectileStats;
+class WeaponTrail;
 class CharAnimations;
 class CharIKController;
 class CharSounds;
@@ -110,7 +115,7 @@ public:
     /// Recomputes the move and animation speed factors (the families do).
     virtual void UpdateSpeedFactor() {}
     /// Marks the auto target (the hero does).
-    virtual void SetCurrentTarget(CharBaseController* autoTarget) { (void)autoTarget; }
+    virtual void SetCurrentTarget(GameObject* autoTarget) { (void)autoTarget; }
 
     // The layers this character's attacks and spells aim at, hit and ignore. The base aims at nothing.
     virtual int AttackTargetMask() const { return 0; }
@@ -183,6 +188,8 @@ public:
     /// every other struck character. Returns the primary hit, or null.
     GameObject* ResolveMeleeHit(const std::vector<GameObject*>& struck, CharBaseController* autoTarget,
                                 float splashFactor);
+    /// The same for an auto target of any kind (a breakable too); after the breakable, a vehicle is struck.
+    GameObject* ResolveMeleeHitOn(const std::vector<GameObject*>& struck, GameObject* autoTarget, float splashFactor);
     /// The splash damage each other struck character takes: factor x damage, halves rounded to even.
     static int SplashDamage(float splashFactor, int damageForSplash);
     /// The accuracy in percent of a single shot at the horizontal distance, for the weapon's zero-accuracy
@@ -195,6 +202,55 @@ public:
     /// The wanted spawn point of projectile i of a ring of count around the centre (radius 10 when not
     /// above 0), before it is put on the navigation mesh.
     static Vector3 RingPoint(Vector3 centre, int index, int count, float radius);
+
+    // ---- attacks, casts and launches ----
+    // Every attack and cast draws a new attackId; each delayed step carries the id it started with and does
+    // nothing once a newer action replaced it.
+    void AttackMelee() { Attack(false); }
+    void AttackRanged() { Attack(true); }
+    /// Auto target, animation, lock, then the melee hit test after the damage delay or the weapon's launch.
+    /// A ranged attack with an empty clip reloads instead.
+    void Attack(bool isRangedAttack);
+    /// Refills a clip weapon after its reload animation; only while the character can act.
+    void ReloadWeapon();
+    /// The object to attack or cast at, or null (the base finds none).
+    virtual GameObject* GetAutoTarget(bool isRangedAttack, bool isSpell);
+    /// The weapon visual's swing trails, or null.
+    virtual WeaponTrail* WeaponTrailMedium() const;
+    virtual WeaponTrail* WeaponTrailHeavy() const;
+    /// The action lock of an attack, cast, reload or weapon change: holds canAction false for lockTime, then
+    /// gives it back and moves the combo on, unless a newer action (lockAttackId stale) took over.
+    virtual Routine LockMovementAndAttack(float lockTime, float animationTime, bool isAttack, bool isMelee,
+                                          bool isSpell, bool useCombatMode, std::string lockAttackId);
+    /// The melee hit test after animationLength x damageDelayFactor, then ResolveMeleeHit.
+    Routine CalculateMeleeAttack(float animationLength, float damageDelayFactor, Ref<GameObject> target,
+                                 std::string lockAttackId);
+
+    /// Plays the spell's cast, schedules its projectile, caster effects and on-cast effects, pays its mana and
+    /// starts its cooldown and lock. castOption is 1-based.
+    virtual void CastSpell(std::shared_ptr<GameCardSpell> spell, int castOption);
+    /// Starts the spell's projectile (none without a projectile type); projectileDelay receives its delay.
+    void CreateSpellProjectile(const std::shared_ptr<GameCardSpell>& spell, Vector3 sourcePosition, GameObject* target,
+                               Vector3 targetPosition, float targetRadius, float effectDelay, float animationLength,
+                               float& projectileDelay, bool isBounce);
+    /// The caster's immediate sound, then after the delay its particles, shake and cast sound.
+    Routine CreateSpellCasterEffects(std::shared_ptr<GameCardSpell> spell, float delay, float projectileDelay);
+    /// Spawns the particles on this character.
+    void CreateSpellEffects(const std::vector<GameCardSpellParticle>& particles);
+
+    /// After the delay, launches the projectiles of the stats from the pool: one shot with the accuracy
+    /// spread, the multi-shot fan of arrows, or the spell's ring; then one clip round and the hero's shake.
+    Routine CreateProjectile(Vector3 sourcePosition, Ref<GameObject> target, Vector3 targetPosition, float targetRadius,
+                             float delay, ProjectileStats stats, std::shared_ptr<GameCardSpell> spell,
+                             std::shared_ptr<GameCardEquipment> weapon, std::string lockAttackId,
+                             ZTConsts::CameraShakeStrength cameraShakeStrength, bool isBounce);
+    /// The weapon's launch.
+    Routine CreateProjectile(Ref<GameObject> target, Vector3 targetPosition, float targetRadius, float delay,
+                             std::string lockAttackId);
+    /// Where a projectile of the stats leaves the character; spawnParent receives the weapon tip it rides.
+    Vector3 GetProjectileSpawnPosition(const ProjectileStats* stats, Vector3 targetPosition, Transform*& spawnParent);
+    /// The ground under the target point plus the stats' offset.
+    Vector3 GetProjectileSpawnPositionOnGround(const ProjectileStats& stats, Vector3 targetPosition);
 
     // ---- health, stun and effects ----
     /// Takes the amount from the record; on the killing hit raises Died once. True only on the killing hit.
@@ -234,6 +290,8 @@ public:
     void LateUpdate() override;
 
 protected:
+    /// Forgets the stun state without touching the animation (a revive restarts it).
+    void ClearStunned() { isStunned_ = false; }
     std::pair<float, float> DialogueEffectOffset() const override {
         return {0.5f * ColliderHeight, ColliderRadius + 0.6f};
     }
@@ -245,6 +303,9 @@ private:
     void DoUpdateCombatMode(bool combatMode);
     void SetMoveSpeedFactor();
     void InitHandsIK();
+    Routine ActivateHandsIKRoutine(std::string animationName, float animationLength);
+    Routine MeleeTrailRoutine(float animationLength, int option, std::string lockAttackId);
+    Routine ReloadRoutine(float length);
     Ref<GameScene> scene_;
     bool isStunned_ = false;
 };

@@ -32,6 +32,7 @@
 #include "rules/LevelCharacter.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestsHelper.h"
+#include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "world/ProjectilePhysicsController.h"
@@ -392,7 +393,9 @@ void GameScene::LateUpdate() {
     if (heroController && gameCamera) {
         gameCamera->HeroSpeed = heroController->currSpeed;
         gameCamera->SetAttackingMelee(!heroController->canAction && heroController->IsAttackingMelee);
-        gameCamera->SetAiming(heroController->IsCombatMode, heroController->GetCurrentTarget());
+        GameObject* target = heroController->GetCurrentTarget();
+        gameCamera->SetAiming(heroController->IsCombatMode,
+                              target ? target->GetComponent<CharBaseController>() : nullptr);
         UpdateHudWayfinderElements();
     }
 }
@@ -582,6 +585,22 @@ void GameScene::ApplyOnRemoveSpellEffects(CharBaseController* caster, const std:
                                           Vector3 position) {
     KeepRecent(entryCalls_,
                EntryCall{EntryCall::OnRemoveSpellEffects, caster, nullptr, nullptr, spell, false, 0, position, 0});
+}
+
+// ---- what the hero's attacks, casts and targeting report ----
+
+void GameScene::ApplyCastSpellEffects(CharBaseController* caster, GameObject* target,
+                                      const std::shared_ptr<GameCardSpell>& spell, float animationLength,
+                                      float effectDelay) {
+    KeepRecent(entryCalls_, EntryCall{EntryCall::CastSpellEffects, caster, TransformOf(target), nullptr, spell, false,
+                                      animationLength, Vector3::zero, effectDelay});
+}
+
+void GameScene::HandleVehicleAttacked(CharBaseController* attacker, BaseVehicleController& vehicle, bool isRanged,
+                                      ProjectilePhysicsController* projectile, bool isSpell, Vector3 hitPosition,
+                                      bool hasExplosion, float factor) {
+    (void)attacker, (void)projectile, (void)isSpell, (void)hitPosition, (void)hasExplosion, (void)factor;
+    LogHelper::LogDebug(std::string(isRanged ? "Ranged" : "Melee") + " hit on vehicle " + vehicle.gameObject().name());
 }
 
 }  // namespace kvl

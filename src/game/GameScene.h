@@ -90,6 +90,8 @@ class GameCardItem;
 class GameEnvironmentInfo;
 class GameObject;
 class ProjectilePhysicsController;
+class BaseVehicleController;
+class BoatVisualController;
 class TrapController;
 
 // The in-game scene of one location: its services, HUD and camera, the hero's entry, the frame loop gated by
@@ -193,7 +195,14 @@ public:
     // A call of one of the projectile and spell entry points, as it came in; the references read as null once
     // their objects are destroyed.
     struct EntryCall {
-        enum Kinds { RangedAttack, RangedAttackAoE, HitSpellEffects, HitRangerEffects, OnRemoveSpellEffects };
+        enum Kinds {
+            RangedAttack,
+            RangedAttackAoE,
+            HitSpellEffects,
+            HitRangerEffects,
+            OnRemoveSpellEffects,
+            CastSpellEffects
+        };
         Kinds kind;
         Ref<CharBaseController> attacker;
         Ref<Transform> target;
@@ -561,6 +570,24 @@ public:
     /// The spell's on-removed effects at the position, without target. Recorded.
     virtual void ApplyOnRemoveSpellEffects(CharBaseController* caster, const std::shared_ptr<GameCardSpell>& spell,
                                            Vector3 position);
+
+    // ---- what the hero's attacks, casts and targeting report ----
+    /// A cast started: its on-cast effects land after the effect delay. Recorded (range is the cast length,
+    /// explosionScale the effect delay).
+    virtual void ApplyCastSpellEffects(CharBaseController* caster, GameObject* target,
+                                       const std::shared_ptr<GameCardSpell>& spell, float animationLength,
+                                       float effectDelay);
+    /// A melee or projectile hit on a vehicle. Logged only, until vehicles take damage.
+    virtual void HandleVehicleAttacked(CharBaseController* attacker, BaseVehicleController& vehicle, bool isRanged,
+                                       ProjectilePhysicsController* projectile, bool isSpell, Vector3 hitPosition,
+                                       bool hasExplosion, float factor);
+    /// The hero's target changed (null: none).
+    virtual void UpdateCurrentTarget(GameObject* target) { (void)target; }
+    /// The enterable vehicle or boat next to the hero changed (null: none).
+    virtual void UpdateCurrentTargetVehicle(BaseVehicleController* vehicle) { (void)vehicle; }
+    virtual void UpdateCurrentTargetBoat(BoatVisualController* boat) { (void)boat; }
+    /// The hero's weapon changed: the action panel's weapon buttons follow.
+    virtual void ReloadCurrentHeroWeapon() {}
 
     // ---- what the level objects report ----
     // A report of a level object that the scene's mediation completes later, as it came in; the sender reads

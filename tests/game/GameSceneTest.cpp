@@ -170,6 +170,7 @@ TEST_F(LocationPlayTest, AfterEachFrameTheCameraAndMarkersFollowTheHero) {
     auto& enemy = scene->gameObject().AddChild("Enemy").AddComponent<EnemyController>();
     HeroController& hero = *scene->heroController;
     hero.currSpeed = 3.5f;
+    hero.canMove = false;  // the hero's own step would recompute its speed from the (empty) stick
     hero.canAction = false;
     hero.IsAttackingMelee = true;
     hero.IsCombatMode = true;

@@ -219,10 +219,12 @@ TEST_F(LevelObjectsPlayTest, ATrapArmsShowsItsPartsAndHurtsTheFirstCharacterOnce
     ally.Char = ZTContext::CreateNewPlayerHero(false);
     const int allyFull = ally.Char->HPCurrent;
     allyObject.transform().set_position({-10, 1, 0});
+    // The hero regenerates health meanwhile, so a second hurt shows as a loss from here.
+    const int beforeAgain = hero->Char->HPCurrent;
     WalkTo({-10 + 2.3f, 0, 0});
     WalkTo({-10, 0, 0});
     EXPECT_EQ(ally.Char->HPCurrent, allyFull);
-    EXPECT_EQ(full - hero->Char->HPCurrent, hurt);
+    EXPECT_GE(hero->Char->HPCurrent, beforeAgain);
 }
 
 // Guards against a damage window that never closes.
