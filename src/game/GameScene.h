@@ -397,6 +397,10 @@ public:
     virtual void AutoReturnToRealWorldPanel_TimerExpired();
     virtual void AutoReturnToBasePanel_TimerExpired();
 
+    // ---- the camera's combat check ----
+    /// Whether an active, living, non-ally enemy below the scene is in a fighting status.
+    bool HasEnemiesActive() const;
+
     // ---- creation, services, HUD and camera ----
     void InitSceneObjects();
     void InitRewardVideo();
