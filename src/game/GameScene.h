@@ -522,6 +522,10 @@ public:
     /// The pages opened in the device's browser so far (headless nothing opens).
     std::vector<std::string> OpenedUrls;
 
+    // ---- the camera's combat check ----
+    /// Whether an active, living, non-ally enemy below the scene is in a fighting status.
+    bool HasEnemiesActive() const;
+
     // ---- creation, services, HUD and camera ----
     void InitSceneObjects();
     void InitRewardVideo();

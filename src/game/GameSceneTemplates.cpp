@@ -1,10 +1,18 @@
 // The stand-in templates the game scene builds itself from when a level does not carry the part: each has
 // the names and components the scene looks up, and nothing more.
 
+#include "camera/CameraFollow.h"
+#include "camera/CameraFreeForm.h"
+#include "camera/CameraLockOnTarget.h"
+#include "camera/CameraOverTheShoulder.h"
 #include "camera/KVCameraController.h"
 #include "characters/GuardsManager.h"
+#include "core/ZTContext.h"
+#include "engine/extras/CameraShaker.h"
 #include "engine/extras/FloatingTextPopup.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/AmbientOcclusion.h"
+#include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Resources.h"
@@ -76,9 +84,27 @@ KVL2_TEMPLATE("GameScene/UI/CanvasOverlay", [](GameObject& root) {
     safeArea.AddComponent<SafeAreaUpdater>().safeAreaTransform = &rect;
 });
 
+// The game camera: the controller and its rig parts on the rig object, the rendering camera (kept to a
+// short far clip until the location sets its own) with its effects on a child, so that the shaker shakes
+// the view over the placed rig.
 KVL2_TEMPLATE("GameScene/CAMERA", [](GameObject& root) {
-    root.AddComponent<Camera>().farClipPlane = 100;
-    root.AddComponent<KVCameraController>();
+    using Layers = ZTContext::Layers;
+    GameObject& view = root.AddChild("Camera");
+    auto& camera = view.AddComponent<Camera>();
+    camera.farClipPlane = 100;
+    view.AddComponent<Bloom>();
+    view.AddComponent<AmbientOcclusion>();
+    auto& controller = root.AddComponent<KVCameraController>();
+    controller.RenderCamera = &camera;
+    controller.rotationSensitivity = Vector2(1, 1);
+    controller.collisionLayer = Layers::GetLayerMask({Layers::Default, Layers::Environment, Layers::EnvGround});
+    controller.playerLayer = Layers::GetLayerMask({Layers::Hero, Layers::Vehicle, Layers::VehicleWheels});
+    root.AddComponent<CameraFreeForm>().customInput = true;
+    root.AddComponent<CameraLockOnTarget>().customInput = true;
+    auto& follow = root.AddComponent<CameraFollow>();
+    follow.layerMask = Layers::GetLayerMask({Layers::Default, Layers::Environment, Layers::EnvGround});
+    root.AddComponent<CameraOverTheShoulder>().customInput = true;
+    root.AddComponent<CameraShaker>().target = &view.transform();
 });
 KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) { root.AddComponent<GuardsManager>(); });
 KVL2_TEMPLATE("GameScene/GroundMaterialManager", [](GameObject& root) { root.AddComponent<GroundMaterialManager>(); });

@@ -103,5 +103,32 @@ TEST_F(CameraShakerTest, OverlappingShakesKeepTheOriginalPoseAndDisablingRestore
     EXPECT_TRUE(PoseIsBack());
 }
 
+// Guards a shake on a camera that places itself every frame: the shake rides on the newest placed pose
+// instead of pulling the camera back to where it stood when the shake began, and ends on that pose.
+TEST_F(CameraShakerTest, ShakeRidesOnAPoseSetBetweenSteps) {
+    struct Mover : Behaviour {
+        Ref<Transform> moved;
+        Vector3 placed;
+        void LateUpdate() override {
+            placed += Vector3(0, 0, 0.1f);
+            moved->set_localPosition(placed);
+        }
+    };
+    shaker->ShakeShort3D(2, 25, 5);
+    auto& mover = rig.AddComponent<Mover>();
+    mover.moved = &camera.transform();
+    mover.placed = pose;
+    engine.RunFrames(3);
+    ASSERT_TRUE(shaker->IsShaking());
+    ASSERT_EQ(shaker->running().size(), 1u);
+    EXPECT_TRUE(shaker->running()[0].bouncing);
+    EXPECT_FLOAT_EQ(shaker->running()[0].strength, 2.0f);
+    EXPECT_NEAR(camera.transform().localPosition().z, pose.z + 0.3f, 0.1f);
+    float largest = 0;
+    int frames = FramesUntilStill(largest);
+    EXPECT_NEAR(camera.transform().localPosition().z, pose.z + 0.1f * static_cast<float>(3 + frames), 1e-4f);
+    EXPECT_NEAR(camera.transform().localPosition().y, pose.y, 1e-5f);
+}
+
 }  // namespace
 }  // namespace kvl::testing

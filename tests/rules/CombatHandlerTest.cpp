@@ -153,8 +153,9 @@ TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
     ASSERT_EQ(scene->Deaths().size(), 1u);
     EXPECT_EQ(scene->Deaths()[0].character, &enemy);
     EXPECT_EQ(scene->Deaths()[0].attacker, &hero);
-    ASSERT_EQ(camera->Shakes().size(), 1u);
-    EXPECT_TRUE(camera->Shakes()[0].isEnemyDead);
+    ASSERT_EQ(Shakes().size(), 1u);
+    EXPECT_TRUE(Shakes()[0].bouncing);
+    EXPECT_FLOAT_EQ(Shakes()[0].strength, 1.2f);  // the sword's W2, stronger for the kill
     ASSERT_EQ(enemy.PositionalForces().size(), 1u);
     const auto& push = enemy.PositionalForces()[0];
     EXPECT_FLOAT_EQ(push.time, 0.75f);
@@ -200,16 +201,16 @@ TEST_F(CombatHandlerTest, ShakesAndTheHerosDamageEvent) {
     Fighter(enemy).critPct = 50;
     ScriptDraws({100, 100, 1, 100});
     CombatHandler::CharacterAttacked(scene, &enemy, &hero, false, nullptr, false, 0, 0);
-    ASSERT_EQ(camera->Shakes().size(), 1u);
-    EXPECT_EQ(camera->Shakes()[0].strength, static_cast<int>(ZTConsts::CameraShakeStrength::W2));
-    EXPECT_TRUE(camera->Shakes()[0].isCriticalHit);
+    ASSERT_EQ(Shakes().size(), 1u);
+    EXPECT_TRUE(Shakes()[0].bouncing);
+    EXPECT_FLOAT_EQ(Shakes()[0].strength, 1.1f);  // the sword's W2, stronger for the critical hit
     EXPECT_EQ(hud->DamageEvents(), 1);
 
     hero.Char->HPCurrent = 10;
     ScriptDraws({100, 100, 100, 100});
     auto result = CombatHandler::CharacterAttacked(scene, &enemy, &hero, false, nullptr, false, 0, 0);
     EXPECT_TRUE(result.IsTargetDead);
-    EXPECT_EQ(camera->Shakes().size(), 1u);
+    EXPECT_EQ(Shakes().size(), 1u);
 }
 
 // Guards the multi-shot mark: a second arrow of one volley does nothing and draws nothing; an area hit with the
@@ -484,24 +485,25 @@ TEST_F(CombatHandlerTest, VehicleHits) {
     ASSERT_EQ(car.Hits().size(), 2u);
     EXPECT_NEAR((car.Hits()[1].hitPosition - Vector3(0, 1, 4)).magnitude(), 0, 1e-5f);
 
-    std::size_t shakesBefore = camera->Shakes().size();
+    std::size_t shakesBefore = Shakes().size();
     CombatHandler::VehicleAttacked(scene, &hero, &car, false, nullptr, true, {1, 2, 3}, false, 0.5f);
     ASSERT_EQ(car.Hits().size(), 3u);
     EXPECT_FLOAT_EQ(car.Hits()[2].damage, 7.5f);
     EXPECT_EQ(car.Hits()[2].hitPosition, Vector3(1, 2, 3));
-    EXPECT_EQ(camera->Shakes().size(), shakesBefore);  // an area hit does not shake
+    EXPECT_EQ(Shakes().size(), shakesBefore);  // an area hit does not shake
     EXPECT_EQ(car.HitSfxPlayed(), 3);
 
-    std::size_t shakes = camera->Shakes().size();
+    std::size_t shakes = Shakes().size();
     auto& other = makeCar(false);
     other.Vehicle->CurrentHealthPoints = 10;
     CombatHandler::VehicleAttacked(scene, &hero, &other, false, nullptr, false, {}, false, 0);
-    ASSERT_EQ(camera->Shakes().size(), shakes + 1);
-    EXPECT_TRUE(camera->Shakes().back().isVehicleDestroyed);
+    ASSERT_EQ(Shakes().size(), shakes + 1);
+    EXPECT_TRUE(Shakes().back().bouncing);
+    EXPECT_FLOAT_EQ(Shakes().back().strength, 1.5f);  // the sword's W2, strongest for a destroyed vehicle
     auto& own = makeCar(true);
     own.Vehicle->CurrentHealthPoints = 10;
     CombatHandler::VehicleAttacked(scene, &hero, &own, false, nullptr, false, {}, false, 0);
-    EXPECT_EQ(camera->Shakes().size(), shakes + 1);
+    EXPECT_EQ(Shakes().size(), shakes + 1);
 }
 
 // Guards the hit effects: the particle named by the attacker's element, the blood scaled down by strong armour,

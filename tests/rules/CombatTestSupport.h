@@ -11,6 +11,8 @@
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/extras/CameraShaker.h"
+#include "engine/render/Camera.h"
 #include "game/GameScene.h"
 #include "hud/DamageHudCanvas.h"
 #include "rules/Enemy.h"
@@ -81,7 +83,9 @@ protected:
         // The scene wakes once its camera and damage HUD are in place, so that it takes them over.
         GameObject& root = GameObject::Create("GameScene");
         root.SetActive(false);
-        camera = &root.AddChild("CAMERA").AddComponent<KVCameraController>();
+        GameObject& rig = root.AddChild("CAMERA");
+        rig.AddComponent<Camera>();
+        camera = &rig.AddComponent<KVCameraController>();
         pool = &root.AddChild("Pool").AddComponent<PoolManager>();
         hud = &root.AddChild("Canvas_DamageHUD").AddComponent<DamageHudCanvas>();
         scene = &root.AddComponent<GameScene>();
@@ -119,6 +123,12 @@ protected:
         for (const auto& text : GameUIHelper::ShownTexts)
             if (text.character == &controller && text.type == type) ++n;
         return n;
+    }
+
+    /// The shakes the game camera's shaker runs.
+    std::vector<CameraShaker::Running> Shakes() const {
+        return camera && camera->shakeComponent ? camera->shakeComponent->running()
+                                                : std::vector<CameraShaker::Running>{};
     }
 
     StateGuard guard_;

@@ -52,6 +52,7 @@ void CameraShaker::Begin(Shake shake) {
         return;
     }
     Transform* t = targetTransform();
+    if (holdingPose_ && posed_.get() == t) TakeMovedPose();
     if (!holdingPose_ || posed_.get() != t) {
         if (holdingPose_) Restore();
         basePosition_ = t->localPosition();
@@ -74,7 +75,24 @@ void CameraShaker::ShakeShort3D(float strength, float frequency, int bounces) {
     Begin(Shake{true, strength, static_cast<float>(bounces) / frequency, frequency, 0, {}, {}});
 }
 
+std::vector<CameraShaker::Running> CameraShaker::running() const {
+    std::vector<Running> out;
+    out.reserve(shakes_.size());
+    for (const Shake& s : shakes_) out.push_back({s.bouncing, s.strength, s.duration, s.frequency});
+    return out;
+}
+
+void CameraShaker::TakeMovedPose() {
+    if (!wrote_ || !posed_) return;
+    if (posed_->localPosition() == writtenPosition_ && posed_->localRotation() == writtenRotation_) return;
+    basePosition_ = posed_->localPosition();
+    baseRotation_ = posed_->localRotation();
+    wrote_ = false;
+}
+
 void CameraShaker::Restore() {
+    TakeMovedPose();
+    wrote_ = false;
     if (holdingPose_ && posed_) {
         posed_->set_localPosition(basePosition_);
         posed_->set_localRotation(baseRotation_);
@@ -90,6 +108,7 @@ void CameraShaker::StopAll() {
 
 void CameraShaker::Step(float deltaTime) {
     if (shakes_.empty() || deltaTime <= 0) return;
+    TakeMovedPose();
     Vector3 offset;
     float degrees = 0;
     Vector3 axis;
@@ -116,11 +135,15 @@ void CameraShaker::Step(float deltaTime) {
     if (!posed_) {  // the target went away; nothing to shake
         shakes_.clear();
         holdingPose_ = false;
+        wrote_ = false;
         return;
     }
     posed_->set_localPosition(basePosition_ + offset);
     Quaternion turn = axis.sqrMagnitude() > 0 ? Quaternion::AngleAxis(degrees, axis) : Quaternion::identity;
     posed_->set_localRotation(baseRotation_ * turn);
+    writtenPosition_ = posed_->localPosition();
+    writtenRotation_ = posed_->localRotation();
+    wrote_ = true;
 }
 
 void CameraShaker::OnEnable() {

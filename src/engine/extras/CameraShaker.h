@@ -14,8 +14,10 @@ class Transform;
 // Shakes a transform (the render camera): explosions that fade over a duration and short bounces. The shake
 // step after the late updates lays the summed offsets over the target's local pose as it was before the
 // first running shake, on scaled time (a hit stop or pause freezes it), and puts that pose back exactly when
-// the last shake ends, on StopAll and when the shaker is disabled. Directions are drawn from the engine's
-// random source, so a seeded run shakes the same way each time.
+// the last shake ends, on StopAll and when the shaker is disabled. A pose that something else set since the
+// last step (a camera rig placing itself in its late update) becomes the one shaken and restored, so a
+// shake rides on a moving camera instead of pinning it. Directions are drawn from the engine's random
+// source, so a seeded run shakes the same way each time.
 class CameraShaker : public Behaviour {
 public:
     CameraShaker() = default;
@@ -34,6 +36,16 @@ public:
     void StopAll();
     /// Whether a shake runs.
     bool IsShaking() const { return !shakes_.empty(); }
+
+    /// A running shake as it was asked.
+    struct Running {
+        bool bouncing;    // a short shake; else an explosion
+        float strength;   // as asked
+        float duration;   // seconds in all
+        float frequency;  // bounces a second (0 for an explosion)
+    };
+    /// The running shakes, oldest first.
+    std::vector<Running> running() const;
 
     /// Advances the shakes by scaled seconds and lays them over the pose (used by the shake step).
     void Step(float deltaTime);
@@ -54,12 +66,16 @@ private:
     Transform* targetTransform() const;
     void Begin(Shake shake);
     void Restore();
+    void TakeMovedPose();
 
     std::vector<Shake> shakes_;
     bool holdingPose_ = false;
     Ref<Transform> posed_;  // the transform whose pose is held
     Vector3 basePosition_;
     Quaternion baseRotation_ = Quaternion::identity;
+    bool wrote_ = false;  // whether the held transform carries a pose this shaker wrote
+    Vector3 writtenPosition_;
+    Quaternion writtenRotation_ = Quaternion::identity;
     bool registered_ = false;
 };
 

@@ -41,6 +41,8 @@ enum class KeyCode {
     Mouse0,
     Mouse1,
     Mouse2,
+    Q,
+    E,
 };
 
 }  // namespace kvl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvl {
@@ -83,6 +84,8 @@ public:
     static void Quit();
     /// Whether a quit has been asked for since the engine started.
     static bool IsQuitRequested();
+    /// The name of the platform the game runs on, in lower case ("linux" headless).
+    static std::string_view platformName() { return "linux"; }
     /// The language of a culture name ("pt-BR" is Portuguese; unknown languages are Unknown).
     static SystemLanguage LanguageOfCulture(const std::string& cultureName);
 };

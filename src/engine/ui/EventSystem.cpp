@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/UIEventsModule.h"
 
@@ -18,6 +19,11 @@ void EventSystem::DragAt(Vector2 from, Vector2 to) {
 }
 void EventSystem::EndDrag() {
     if (isDelivering()) UIEventsModule::Current().QueueEndDrag();
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    Vector3 pointer = Input::mousePosition();
+    return UIEventsModule::Current().Raycast(Vector2(pointer.x, pointer.y)) != nullptr;
 }
 
 bool EventSystem::isDelivering() const { return UIEventsModule::Current().current() == this; }

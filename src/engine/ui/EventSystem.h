@@ -20,6 +20,8 @@ public:
     void EndDrag();
     /// Whether this system is the one that delivers (false for an inert second one).
     bool isDelivering() const;
+    /// Whether the mouse pointer lies over a raycast target of the UI.
+    bool IsPointerOverGameObject() const;
 
     void OnEnable() override;
     void OnDisable() override;

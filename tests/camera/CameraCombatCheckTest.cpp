@@ -1,0 +1,42 @@
+#include "camera/CameraFreeForm.h"
+#include "camera/KVCameraController.h"
+#include "engine/runtime/Time.h"
+#include "rules/CombatTestSupport.h"
+
+namespace kvl::testing {
+namespace {
+
+// Guards the combat check against the scene: enemies that stay in a fighting status keep the combat view on
+// however long, and it ends within five checks of the last one leaving that status; an enemy that is dead
+// or only wandering does not count.
+TEST_F(ArenaTest, CombatViewLastsWhileEnemiesFight) {
+    camera->gameObject().AddComponent<CameraFreeForm>();
+    camera->Initialize();
+    auto& hero = SpawnHero();
+    camera->SetModeCharacter(&hero, true);
+    auto& orc = SpawnEnemy("Orc", {0, 0, 5});
+    orc.aiStatus = EnemyController::AIStatuses::Attack;
+    EXPECT_FALSE(scene->HasEnemiesActive());  // not below the scene
+    orc.transform().SetParent(&scene->transform());
+    EXPECT_TRUE(scene->HasEnemiesActive());
+    camera->SetCombatMode(true);
+    engine.RunFor(8);
+    EXPECT_TRUE(camera->IsCombat);
+
+    orc.aiStatus = EnemyController::AIStatuses::None;
+    EXPECT_FALSE(scene->HasEnemiesActive());
+    float seconds = 0;
+    while (camera->IsCombat && seconds < 20) {
+        engine.RunFrames(1);
+        seconds += Time::deltaTime();
+    }
+    EXPECT_LE(seconds, 5.2f);
+    EXPECT_FALSE(camera->IsCombat);
+
+    orc.aiStatus = EnemyController::AIStatuses::Attack;
+    orc.Char->Status = ZTConsts::CharStatuses::Dead;
+    EXPECT_FALSE(scene->HasEnemiesActive());
+}
+
+}  // namespace
+}  // namespace kvl::testing
