@@ -15,6 +15,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -315,6 +316,20 @@ TEST_F(CharFamilyLooksTest, TurretOnlyTurnsItsPivot) {
     EXPECT_EQ(object.transform().rotation(), Quaternion::identity);
     turret.ShowDeathEffect();
     EXPECT_TRUE(turret.deathEffect->activeSelf());
+}
+
+// Guards the family classes by name: the catalogue's controller name of a type adds an enemy controller of
+// that family, and the turret's name its own class.
+TEST_F(CharFamilyLooksTest, FamilyControllersAreAddedByTheirCatalogueNames) {
+    for (T type :
+         {T::FantasyVikingWarrior, T::FantasyBanditF, T::WesternMiner, T::FantasyGolemIce, T::SciFiSpaceTurrets}) {
+        GameObject& object = GameObject::Create("Named");
+        const std::string name = CharStatsHelper::GetCharController(type);
+        Component* added = ComponentRegistry::Add(object, name);
+        ASSERT_NE(added, nullptr) << name;
+        EXPECT_NE(dynamic_cast<EnemyController*>(added), nullptr) << name;
+        EXPECT_EQ(dynamic_cast<CharSFTurretsController*>(added) != nullptr, type == T::SciFiSpaceTurrets) << name;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "rules/CharEquipmentSlots.h"
 #include "rules/CombatTestSupport.h"
 #include "rules/Hero.h"
+#include "screens/HeroDisplayEnv.h"
 
 namespace kvl::testing {
 namespace {
@@ -111,6 +112,31 @@ TEST_F(PreviewStageTest, MerchantStageShowsTheTypeOnTheShopMachine) {
     stage.RefreshAnimator();
     EXPECT_EQ(main->GetInteger("MerchantType"), 6);
     EXPECT_TRUE(stage.DialogueCharacterCode.empty());
+}
+
+// Guards the hero stage's model: made from the display template under the container and dressed as the
+// hero; a re-dress keeps the model, a rebuild puts the new one where the old one stood.
+TEST_F(PreviewStageTest, HeroStageBuildsRedressesAndRebuildsItsModel) {
+    GameObject& stageObject = GameObject::Create("HeroStage");
+    GameObject& container = stageObject.AddChild("HeroContainer");
+    auto& stage = stageObject.AddComponent<HeroDisplayEnv>();
+    stage.heroContainer = &container;
+    auto hero = Generic<Hero>(1);
+    stage.SetHero(hero, false, false, false, false);
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_EQ(stage.heroDisplay->transform().parent(), &container.transform());
+    EXPECT_EQ(stage.heroDisplay->Char, hero);
+    ASSERT_TRUE(stage.heroDisplay->Visual);
+
+    HeroDisplayController* first = stage.heroDisplay.get();
+    first->transform().set_localPosition({1, 0, 2});
+    stage.SetHero(hero, false, false, false, true);
+    EXPECT_EQ(stage.heroDisplay.get(), first);
+    stage.SetHero(hero, true, false, false, false);
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_EQ(stage.heroDisplay->transform().localPosition(), Vector3(1, 0, 2));
+    EXPECT_TRUE(stage.heroDisplay->displayFiream);
 }
 
 }  // namespace
