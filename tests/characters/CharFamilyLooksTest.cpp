@@ -318,6 +318,46 @@ TEST_F(CharFamilyLooksTest, TurretOnlyTurnsItsPivot) {
     EXPECT_TRUE(turret.deathEffect->activeSelf());
 }
 
+// Guards the first Realms pack: every attachment off at first (and kept), then exactly the type's and sex's
+// own attachments on.
+TEST_F(CharFamilyLooksTest, RealmsAttachmentsFollowTypeAndSex) {
+    const std::vector<std::string> model = {"Chr_Dwarf_01",
+                                            "Shoulder_L_Soldier/SM_Chr_PadL_01",
+                                            "Shoulder_R_Soldier/SM_Chr_PadR_01",
+                                            "Head_Attachments_Helmet/SM_Chr_Helmet_01",
+                                            "Head_Attachments_Female_Hair/SM_Chr_HairF_01",
+                                            "Head_Attachments_Male_Hair/SM_Chr_HairM_01",
+                                            "Head_Attachments_Beards/SM_Chr_Beard_01",
+                                            "Head_Attachments_Leader/SM_Chr_Crown_01",
+                                            "Wings_Attachments/SM_Chr_Wings_01"};
+    struct Case {
+        T type;
+        bool female;
+        std::set<std::string> shown;
+    };
+    for (const Case& c :
+         {Case{T::FantasyDwarfPeasant, true, {"SM_Chr_HairF_01"}},
+          Case{T::FantasyDwarfPeasant, false, {"SM_Chr_Beard_01", "SM_Chr_HairM_01"}},
+          Case{T::FantasyDwarfGuard, false, {"SM_Chr_Helmet_01", "SM_Chr_Beard_01"}},
+          Case{T::FantasyDwarfGuard, true, {"SM_Chr_Helmet_01"}},
+          Case{T::FantasyDwarfWarrior,
+               false,
+               {"SM_Chr_PadL_01", "SM_Chr_PadR_01", "SM_Chr_Helmet_01", "SM_Chr_Beard_01"}},
+          Case{T::FantasyDwarfMiniBoss, false, {"SM_Chr_Crown_01"}},
+          Case{T::FantasyBossAzuraDemon, false, {"SM_Chr_Wings_01"}}, Case{T::FantasyUndeadSlave, false, {}}}) {
+        auto& dwarf = MakeCharacter(c.type, V::warrior, model, "Chr_Dwarf_01");
+        dwarf.Char->IsFemale = c.female;
+        dwarf.Char->PrefabName = "Realms1";
+        CharStatsHelper::SetupEnemyVisual(dwarf);
+        std::set<std::string> shown;
+        for (const auto& name : Seen(dwarf))
+            if (name.starts_with("SM_Chr_")) shown.insert(name);
+        EXPECT_EQ(shown, c.shown) << static_cast<int>(c.type) << (c.female ? " female" : " male");
+        engine.RunFrames(1);
+        EXPECT_TRUE(dwarf.Visual->transform().Find("Wings_Attachments/SM_Chr_Wings_01")) << static_cast<int>(c.type);
+    }
+}
+
 // Guards the family classes by name: the catalogue's controller name of a type adds an enemy controller of
 // that family, and the turret's name its own class.
 TEST_F(CharFamilyLooksTest, FamilyControllersAreAddedByTheirCatalogueNames) {
