@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/CharBaseController.h"
@@ -63,6 +64,17 @@ public:
     void CancelCurrentAttack();
     /// Moves the character by the horizontal offset (x, z) over the seconds.
     void AddForcePositional(float x, float y, float z, float time);
+
+    // ---- model variants of the art packs ----
+    /// Shows at most one of the named parent's children whose names start with the prefix: chosen at the
+    /// record's first set-up (the one ending with the suffix, else with the chance in percent) and stored on
+    /// the record, restored exactly on every later set-up. The others are hidden, destroyed when asked.
+    /// The name of the part shown, or empty.
+    std::string LoadCurrentOrRandomAccessory(std::string_view parentName, std::string_view componentPrefix,
+                                             int pctOneEnabled, std::string_view componentSuffix, bool destroyInactive);
+    /// Gives every active renderer whose main texture's name contains the name part the record's texture
+    /// variant (kept while it is one of the alternatives, else drawn from them), all on one new material.
+    void LoadCurrentOrRandomTexture(std::string_view textureName, const std::vector<std::string>& alts);
 
     /// The moves asked so far, until the navigation agent carries them out.
     const std::vector<PositionalForce>& PositionalForces() const { return positionalForces_; }

@@ -93,6 +93,8 @@ class ProjectilePhysicsController;
 class BaseVehicleController;
 class BoatVisualController;
 class TrapController;
+class NpcMerchantController;
+class NpcRescuableController;
 
 // The in-game scene of one location: its services, HUD and camera, the hero's entry, the frame loop gated by
 // the game status, pausing and the back key. Locations tune it only through the scene constants and the
@@ -651,6 +653,35 @@ public:
     const std::vector<CharacterDeath>& Deaths() const { return deaths_; }
     /// The creation and first-frame steps in the order they ran.
     const std::vector<std::string>& StartupSteps() const { return startupSteps_; }
+
+    // ---- what the scripted characters report ----
+    // A rescued character that a quest ally is to replace, as it was asked; the character reads as null once
+    // it is destroyed.
+    struct NpcAllyConversion {
+        Ref<NpcRescuableController> npc;
+        ZTConsts::CharacterTypes type{};
+        ZTConsts::CharacterVariants variant{};
+        Vector3 position;
+    };
+    /// The hero walked up to a merchant: in character control the slot keeps the shop to open and forgets
+    /// the vehicle bought at the last one. Recorded until the shop's opening lands.
+    virtual void MerchantActivated(NpcMerchantController& merchant);
+    /// The hero rescued the character: one more on the active task's counter. True when that started the
+    /// task's closing dialogue or cutscene; the character then runs off without a gesture once it has ended.
+    virtual bool RescuableNpcRescued(NpcRescuableController& npc, HeroController& hero);
+    /// The rescued character turns into a quest ally where it stands: recorded until the allies' spawning
+    /// lands, and the character is destroyed.
+    virtual void ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,
+                                  ZTConsts::CharacterVariants variant);
+    /// The conversions asked for so far.
+    const std::vector<NpcAllyConversion>& AllyConversions() const { return allyConversions_; }
+
+protected:
+    /// Lets the rescued character run off, without a gesture, once the closing dialogue or cutscene ended.
+    Routine RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController> npc);
+
+private:
+    std::vector<NpcAllyConversion> allyConversions_;
 
 private:
     // The first object below the root (the root excluded) with the name, compared without case.

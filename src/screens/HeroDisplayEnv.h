@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/HeroDisplayController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "rules/Hero.h"
@@ -26,12 +27,14 @@ public:
     /// Hides the hero container.
     void ClearAll();
     /// Fires the creation idle on the shown model.
-    void SetIdleHeroCreation() { ++IdleTriggers; }
+    void SetIdleHeroCreation();
     /// Moves the stage camera to the head over the seconds, unless it is there.
     void ZoomToHead(float seconds);
     /// Moves the stage camera to the body over the seconds, unless it is there.
     void ZoomToBody(float seconds);
 
+    /// The preview model of the hero shown (from "Hero/HeroDisplay"), or null.
+    Ref<HeroDisplayController> heroDisplay;
     /// The hero shown, or null.
     const std::shared_ptr<kvl::Hero>& ShownHero() const { return hero_; }
     /// Number of model rebuilds, of spawn-particle plays and of creation idles.
@@ -43,6 +46,8 @@ public:
     float LastZoomSeconds = 0;
 
 private:
+    // A new preview model where the old one stood, dressed as the hero.
+    void BuildHeroDisplay(bool displayFiream);
     std::shared_ptr<kvl::Hero> hero_;
 };
 
