@@ -516,6 +516,7 @@ public:
     void RestoreAmbientLight();
     /// The hero, the action panel and the camera take the hero record again.
     void ReloadCurrentHero();
+    /// The hero's weapon changed: the action panel's weapon buttons follow.
     void ReloadCurrentHeroWeapon();
     /// Navigates back once the persistent fader has cleared (a fade still running refuses a navigation).
     Routine NavigateBackWhenClear();
@@ -592,8 +593,6 @@ public:
     /// The enterable vehicle or boat next to the hero changed (null: none).
     virtual void UpdateCurrentTargetVehicle(BaseVehicleController* vehicle) { (void)vehicle; }
     virtual void UpdateCurrentTargetBoat(BoatVisualController* boat) { (void)boat; }
-    /// The hero's weapon changed: the action panel's weapon buttons follow.
-    virtual void ReloadCurrentHeroWeapon() {}
 
     // ---- what the level objects report ----
     // A report of a level object that the scene's mediation completes later, as it came in; the sender reads
