@@ -505,6 +505,12 @@ public:
     /// The creation and first-frame steps in the order they ran.
     const std::vector<std::string>& StartupSteps() const { return startupSteps_; }
 
+    // ---- allies and summons at death ----
+    /// Takes a main ally out of play (nothing at a base location); it hides itself on its next update.
+    virtual void DeactivateAlly(AllyController& ally);
+    /// A playing AI character below the scene was summoned by the evoker.
+    bool HasSummons(const std::string& evokerCharId) const;
+
 private:
     // The first object below the root (the root excluded) with the name, compared without case.
     static GameObject* FindDescendantIgnoringCase(GameObject& root, std::string_view name, bool activeOnly);
