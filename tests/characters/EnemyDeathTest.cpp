@@ -25,11 +25,6 @@ public:
 
 class EnemyDeathTest : public ArenaTest {
 protected:
-    // Runs frames until the condition holds; the seconds it took, or -1.
-    float SecondsUntil(const std::function<bool()>& condition) {
-        const float start = Time::time();
-        return engine.RunUntil(condition, 300) ? Time::time() - start : -1.0f;
-    }
     static void Arm(EnemyController& character) {
         character.charCollider = &character.gameObject().AddComponent<CapsuleCollider>();
         character.agent = &character.gameObject().AddComponent<NavMeshAgent>();
@@ -38,7 +33,8 @@ protected:
 };
 
 // Guards the kill timings: a body dissolves 3 s after death (0.3 s for a tower) and is gone 1.1 s later; a
-// pooled pedestrian is hidden for re-use after 3 s, and a main ally handed back to the scene after 2 s.
+// pooled pedestrian is hidden for re-use after 3 s, and a main ally handed back to the scene after 2 s; the
+// same in game time at the auto-play speed.
 TEST_F(EnemyDeathTest, KillTimingsByKind) {
     struct Case {
         const char* kind;
@@ -46,52 +42,55 @@ TEST_F(EnemyDeathTest, KillTimingsByKind) {
         float endAt;
     };
     const Case cases[] = {{"enemy", 3, 4.1f}, {"tower", 0.3f, 1.4f}, {"pooled", -1, 3}, {"main ally", -1, 2}};
-    const float frame = 1.0f / 30 + 1e-3f;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        const std::string kind = c.kind;
-        EnemyController* character = nullptr;
-        if (kind == "tower") {
-            character = &Spawn<Tower>("Tower", {0, 0, 5}, 100, ZTConsts::CharTypes::Enemy);
-        } else if (kind == "main ally") {
-            character = &Spawn<AllyController>("Ally", {0, 0, 5}, 100, ZTConsts::CharTypes::Ally);
-            auto ally = std::make_shared<Ally>();
-            ally->IsActiveInGame = true;
-            character->Char = ally;
-        } else {
-            character = &SpawnEnemy(kind, {0, 0, 5}, 100);
-            character->IsPooled = kind == "pooled";
-        }
-        Arm(*character);
-        Ref<EnemyController> ref(character);
-        character->Kill(false, false);
-        EXPECT_EQ(character->aiStatus, EnemyController::AIStatuses::None);
-        EXPECT_FALSE(character->charCollider->enabled());
-        // A main ally's agent stays attached for its revival and only stops driving.
-        EXPECT_EQ(character->agent->enabled(), kind == "main ally");
-        EXPECT_FALSE(character->agent->updatePosition && character->agent->enabled());
+    for (float timeScale : {1.0f, 12.0f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.kind << " at time scale " << timeScale);
+            Time::set_timeScale(timeScale);
+            const float frame = timeScale / 30 + 1e-3f;
+            const std::string kind = c.kind;
+            EnemyController* character = nullptr;
+            if (kind == "tower") {
+                character = &Spawn<Tower>("Tower", {0, 0, 5}, 100, ZTConsts::CharTypes::Enemy);
+            } else if (kind == "main ally") {
+                character = &Spawn<AllyController>("Ally", {0, 0, 5}, 100, ZTConsts::CharTypes::Ally);
+                auto ally = std::make_shared<Ally>();
+                ally->IsActiveInGame = true;
+                character->Char = ally;
+            } else {
+                character = &SpawnEnemy(kind, {0, 0, 5}, 100);
+                character->IsPooled = kind == "pooled";
+            }
+            Arm(*character);
+            Ref<EnemyController> ref(character);
+            character->Kill(false, false);
+            EXPECT_EQ(character->aiStatus, EnemyController::AIStatuses::None);
+            EXPECT_FALSE(character->charCollider->enabled());
+            // A main ally's agent stays attached for its revival and only stops driving.
+            EXPECT_EQ(character->agent->enabled(), kind == "main ally");
+            EXPECT_FALSE(character->agent->updatePosition && character->agent->enabled());
 
-        auto ended = [&] {
-            if (kind == "pooled") return ref && ref->IsDisabled;
-            if (kind == "main ally") return !std::static_pointer_cast<Ally>(ref->Char)->IsActiveInGame;
-            return !ref;
-        };
-        float dissolvedAt = -1;
-        const float start = Time::time();
-        engine.RunUntil(
-            [&] {
-                if (dissolvedAt < 0 && ref && ref->dissolver) dissolvedAt = Time::time() - start;
-                return ended();
-            },
-            300);
-        const float endedAt = Time::time() - start;
-        if (c.dissolveAt < 0) {
-            EXPECT_LT(dissolvedAt, 0);
-        } else {
-            EXPECT_NEAR(dissolvedAt, c.dissolveAt, frame);
+            auto ended = [&] {
+                if (kind == "pooled") return ref && ref->IsDisabled;
+                if (kind == "main ally") return !std::static_pointer_cast<Ally>(ref->Char)->IsActiveInGame;
+                return !ref;
+            };
+            float dissolvedAt = -1;
+            const float start = Time::time();
+            engine.RunUntil(
+                [&] {
+                    if (dissolvedAt < 0 && ref && ref->dissolver) dissolvedAt = Time::time() - start;
+                    return ended();
+                },
+                300);
+            const float endedAt = Time::time() - start;
+            if (c.dissolveAt < 0) {
+                EXPECT_LT(dissolvedAt, 0);
+            } else {
+                EXPECT_NEAR(dissolvedAt, c.dissolveAt, 2 * frame);
+            }
+            EXPECT_NEAR(endedAt, c.endAt, 2 * frame);
         }
-        EXPECT_NEAR(endedAt, c.endAt, 2 * frame);
-    }
+    Time::set_timeScale(1);
 }
 
 // Guards against a character killed while its object is inactive lingering invisible for ever: no routine

@@ -7,7 +7,9 @@
 #include "characters/CharTargetController.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
 #include "rules/AIStats.h"
 #include "rules/CharBuildStats.h"
@@ -132,6 +134,65 @@ TEST_F(EnemyPacingTest, FleeChanceByHealthAndLevel) {
             ZTGameContext::Seed(77);
         }
     }
+}
+
+// Guards the knock-back on the agent: a push past the floor's edge ends on the nearest mesh point, never
+// off the mesh, and never lifts the character.
+TEST_F(EnemyPacingTest, KnockBackEndsOnTheMesh) {
+    auto& enemy = Fighter();
+    enemy.transform().set_position({0, 0, 17});
+    enemy.agent->Warp({0, 0, 17});
+    engine.RunFrame();
+    const float height = enemy.transform().position().y;
+    enemy.AddForcePositional(Vector3(3, 2, 4), 0.25f);  // 4 m past the far edge at z 20
+    engine.RunFor(0.3f);
+    const Vector3 end = enemy.agent->nextPosition();
+    EXPECT_NEAR(end.x, 3, 0.3f);
+    EXPECT_LE(end.z, 20.01f);
+    EXPECT_GT(end.z, 19);
+    EXPECT_NEAR(enemy.transform().position().y, height, 0.05f);
+    EXPECT_TRUE(enemy.agent->isOnNavMesh());
+}
+
+// Guards the agent's stop and resume and the physics hand-over: a stop holds the agent and lets the obstacle
+// carve even when the agent is off; a resume waits two frame ends; a vehicle's push hands the body to
+// physics and back, and does nothing to a dead character.
+TEST_F(EnemyPacingTest, StopResumeAndPhysicsMode) {
+    auto& enemy = Fighter();
+    enemy.InitRigidBody();
+    enemy.InitNavMeshObstacle(0.5f, Vector3(0, 1, 0), 2);
+    engine.RunFrame();
+    enemy.StopAgent();
+    EXPECT_TRUE(enemy.agent->isStopped());
+    EXPECT_FALSE(enemy.agent->updatePosition);
+    EXPECT_TRUE(enemy.obstacle->enabled());
+    enemy.canAction = false;
+    enemy.aiStatus = EnemyController::AIStatuses::Pursue;
+    enemy.ResumeAgent();
+    EXPECT_FALSE(enemy.obstacle->enabled()) << "the carved hole goes first";
+    EXPECT_TRUE(enemy.agent->isStopped());
+    engine.RunUntil([&] { return !enemy.resumeAgentCoroutine; }, 5);
+    EXPECT_FALSE(enemy.agent->isStopped());
+    EXPECT_TRUE(enemy.agent->updatePosition);
+    EXPECT_TRUE(enemy.canAction);
+
+    enemy.SetPhysicsEnabled(true, 0);
+    EXPECT_TRUE(enemy.physicsEnabled);
+    EXPECT_FALSE(enemy.agent->enabled());
+    EXPECT_FALSE(enemy.rb->isKinematic());
+    EXPECT_EQ(enemy.rb->constraints(), RigidbodyConstraints::FreezeRotation);
+    enemy.StopAgent();  // the agent is off: left alone, the obstacle still carves
+    EXPECT_FALSE(enemy.agent->enabled());
+    EXPECT_TRUE(enemy.obstacle->enabled());
+    enemy.SetPhysicsEnabled(false, 1);
+    EXPECT_TRUE(enemy.agent->enabled());
+    EXPECT_TRUE(enemy.rb->isKinematic());
+    EXPECT_EQ(enemy.rb->constraints(), RigidbodyConstraints::FreezeAll);
+
+    enemy.Char->HPCurrent = 0;
+    enemy.Char->Status = ZTConsts::CharStatuses::Dead;
+    enemy.SetPhysicsEnabled(true, 0);
+    EXPECT_FALSE(enemy.physicsEnabled) << "a dead body stays with its agent";
 }
 
 }  // namespace
