@@ -64,6 +64,28 @@ TEST_F(EnemyPacingTest, SequenceLengthsFromTheWeapon) {
     }
 }
 
+// Guards a sequence's steps: the attacks within it leave the character attacking, and the last one runs the
+// decision between sequences (a default-level fighter falls back) and restarts the attack options.
+TEST_F(EnemyPacingTest, SequenceEndsInTheDecision) {
+    auto& enemy = Fighter(2, 2);
+    enemy.isUnderAttack = true;
+    enemy.Attack();
+    EXPECT_EQ(enemy.sequentialAttacksCounter, 1);
+    ASSERT_TRUE(engine.RunUntil([&] { return enemy.canAction; }, 100));
+    EXPECT_EQ(enemy.aiStatus, EnemyController::AIStatuses::Attack);
+    EXPECT_TRUE(enemy.isUnderAttack);
+    enemy.Attack();
+    EXPECT_EQ(enemy.sequentialAttacksCounter, 0);
+    ASSERT_TRUE(engine.RunUntil([&] { return enemy.canAction; }, 100));
+    EXPECT_EQ(enemy.aiStatus, EnemyController::AIStatuses::Fallback);
+    EXPECT_EQ(enemy.attackOption, 0);
+    EXPECT_FALSE(enemy.isUnderAttack);
+    EXPECT_FALSE(enemy.IsAttacking());
+    enemy.aiStatus = EnemyController::AIStatuses::Attack;
+    enemy.Attack();
+    EXPECT_EQ(enemy.sequentialAttacksCounter, 1) << "the next attack starts a new sequence";
+}
+
 // Guards the cancel lock: a hit that cuts an attack short locks the character for 0.5 s and ends the
 // sequence; the cut attack's own lock, still running, releases nothing.
 TEST_F(EnemyPacingTest, CancelGivesAHalfSecondLock) {
