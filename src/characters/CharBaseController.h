@@ -22,6 +22,7 @@ class GameCardSpellParticle;
 class ProjectileStats;
 class WeaponTrail;
 class CharAnimations;
+class CharRagdoll;
 class CharIKController;
 class CharSounds;
 class FloatingTextFollower;
@@ -64,6 +65,9 @@ public:
     bool IsCombatMode = false;      // the animation is in combat mode
     bool IsAttackingMelee = false;  // the running action is a melee attack
     RoutineHandle combatModeUpdateCouroutine;
+
+    // ---- ragdoll ----
+    std::shared_ptr<CharRagdoll> ragdoll;  // the model's bone bodies, when it has a complete set
 
     // The collider and hit values the combat code reads; each family of characters sets its own.
     float ColliderHeight = 2.0f;

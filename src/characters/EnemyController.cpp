@@ -30,14 +30,9 @@ std::string EnemyController::CacheKey() const {
 
 bool EnemyController::IsStaticEnemy() const { return !Char || Char->GetRunSpeed() <= 0; }
 
-void EnemyController::CancelCurrentAttack() {
-    if (!isAttacking_) return;
-    isAttacking_ = false;
-    ++CancelledAttacksCount;
-}
-
 void EnemyController::AddForcePositional(float x, float y, float z, float time) {
     KeepRecent(positionalForces_, PositionalForce{Vector3(x, y, z), time});
+    AddForcePositional(Vector3(x, y, z), time);
 }
 
 }  // namespace kvl

@@ -604,3 +604,21 @@ void GameScene::HandleVehicleAttacked(CharBaseController* attacker, BaseVehicleC
 }
 
 }  // namespace kvl
+
+namespace kvl {
+
+// ---- allies and summons at death ----
+
+void GameScene::DeactivateAlly(AllyController& ally) {
+    if (IsBaseLocation()) return;
+    if (auto record = ally.Ally()) record->SetActiveInGame(false);
+}
+
+bool GameScene::HasSummons(const std::string& evokerCharId) const {
+    if (evokerCharId.empty()) return false;
+    for (EnemyController* character : GameObject::FindObjectsOfType<EnemyController>(false))
+        if (character->IsPlaying() && character->Char->EvokerCharId == evokerCharId) return true;
+    return false;
+}
+
+}  // namespace kvl

@@ -675,6 +675,13 @@ public:
     /// The conversions asked for so far.
     const std::vector<NpcAllyConversion>& AllyConversions() const { return allyConversions_; }
 
+
+    // ---- allies and summons at death ----
+    /// Takes a main ally out of play (nothing at a base location); it hides itself on its next update.
+    virtual void DeactivateAlly(AllyController& ally);
+    /// A playing AI character below the scene was summoned by the evoker.
+    bool HasSummons(const std::string& evokerCharId) const;
+
 protected:
     /// Lets the rescued character run off, without a gesture, once the closing dialogue or cutscene ended.
     Routine RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController> npc);

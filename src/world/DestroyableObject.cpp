@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "characters/DestroyableHealthBar.h"
 #include "core/LogHelper.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/ComponentRegistry.h"
@@ -10,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "world/LevelHelperScene.h"
 
@@ -25,6 +27,26 @@ KVL2_DESCRIBED_FIELDS(DestroyableObject, fields) {
         .Field("HitEffectPosition", &DestroyableObject::HitEffectPosition);
 }
 
+void DestroyableObject::Start() {
+    if (!IsQuestItem) return;
+    auto& bar = gameObject().AddComponent<DestroyableHealthBar>();
+    bar.Destroyable = this;
+    bar.HealthbarPrefab = Resources::Load("GameScene/Characters/DestroyableHealthBar");
+    bar.showHealthInfo = false;
+    bar.sizeOffsets = Vector2(0, -100);
+    bar.yOffset = HealthBarHeight;
+    bar.scale = HealthBarScale;
+    bar.DrawOFFDistance = true;
+    bar.drawDistance = 15;
+    bar.alphaSettings.fullAplpha = 1;
+    bar.alphaSettings.nullAlpha = 0;
+    bar.alphaSettings.defaultAlpha = 0.25f;
+    bar.alphaSettings.defaultFadeSpeed = 0.5f;
+    bar.alphaSettings.onHit = {0.05f, 1, 0.5f};
+    bar.Init();
+    healthBar = &bar;
+}
+
 void DestroyableObject::BreakObject() {
     if (HasBeenOpened) return;
     ++CurrentHits;
@@ -37,6 +59,7 @@ void DestroyableObject::BreakObject() {
     if (FullObj) FullObj->SetActive(false);
     if (BrokenObj) BrokenObj->SetActive(true);
     if (EffectObj) EffectObj->SetActive(true);
+    if (healthBar) healthBar->RemoveFromGame();
     PlaySceneSfx("Env/DestroyableDestroyed");
     LevelHelper::DestroyHudMarker(gameObject());
     StartRoutine(DestroyLater(WAIT_BEFORE_DESTROY));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/DestroyableHealthBar.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "world/BreakableObject.h"
@@ -17,9 +18,12 @@ public:
     float HealthBarScale = 0;
     Ref<GameObject> HitEffectPrefab;  // shown at each hit that does not destroy
     Vector3 HitEffectPosition;
+    Ref<DestroyableHealthBar> healthBar;  // created only for a quest object
 
     bool IsDestroyableItem() const override { return true; }
     void BreakObject() override;
+    /// A quest object gets its floating health bar.
+    void Start() override;
 
 private:
     void CreateHitEffect();

@@ -204,6 +204,7 @@ TEST_F(CharactersCoreTest, CopiesOfATemplateOwnTheirSounds) {
 // Guards stun and freeze in the animation: stun plays the special state at speed 1, freeze stops the pose.
 TEST_F(CharactersCoreTest, StunAndFreezeDriveTheAnimation) {
     auto& enemy = BuildEnemy(1.0f, 2.0f);
+    enemy.aiStatus = EnemyController::AIStatuses::Idle;  // in play: a character without AI ignores stuns
     Animator& animator = *enemy.GetMainAnimator();
     auto& record = Fighter(enemy);
     auto freeze = record.AddEffect(GameCardSpellTypes::EffectTypes::Freeze, 1);

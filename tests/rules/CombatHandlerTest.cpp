@@ -4,6 +4,9 @@
 #include "CombatTestSupport.h"
 #include "core/RecentRecords.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Resources.h"
 #include "rules/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
@@ -22,7 +25,27 @@ void ScriptDraws(const std::vector<double>& draws) {
     for (double d : draws) ZTGameContext::Rnd.Script({d});
 }
 
-class CombatHandlerTest : public ArenaTest {};
+class CombatHandlerTest : public ArenaTest {
+protected:
+    // A walkable floor round the origin, so that pushed characters walk the mesh on their agents.
+    void BakeFloor() {
+        GameObject& floor = GameObject::Create("Floor");
+        floor.transform().set_position({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().set_size({30, 1, 30});
+        floor.set_isStatic(true);
+        NavMesh::BuildNavMesh();
+    }
+    static NavMeshAgent& OnAgent(EnemyController& enemy) {
+        auto& agent = enemy.gameObject().AddComponent<NavMeshAgent>();
+        enemy.agent = &agent;
+        return agent;
+    }
+    // Where the agent stands after the seconds, less where it stood.
+    Vector3 MovedAfter(const NavMeshAgent& agent, Vector3 from, float seconds) {
+        engine.RunFor(seconds);
+        return agent.nextPosition() - from;
+    }
+};
 
 // Guards the order and arithmetic of the weapon pipeline: dodge, critical (halves to even), block (single
 // precision), shields, armour with its cap, and the damage-taken bonus, each on a scripted draw.
@@ -142,8 +165,12 @@ TEST_F(CombatHandlerTest, ScriptedFightsFollowThePipeline) {
 // Guards the kill: the death reported once, the enemy-dead shake, the death knock-back away from the hero,
 // the death impact sound and no hurt cry.
 TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
+    BakeFloor();
     auto& hero = SpawnHero();
     auto& enemy = SpawnEnemy("Orc", {0, 0, 2}, 50);
+    auto& agent = OnAgent(enemy);
+    engine.RunFrame();
+    const Vector3 start = agent.nextPosition();
     Fighter(hero).Arm(100);
     ScriptDraws({100, 100, 100, 100});
 
@@ -156,14 +183,16 @@ TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
     ASSERT_EQ(Shakes().size(), 1u);
     EXPECT_TRUE(Shakes()[0].bouncing);
     EXPECT_FLOAT_EQ(Shakes()[0].strength, 1.2f);  // the sword's W2, stronger for the kill
-    ASSERT_EQ(enemy.PositionalForces().size(), 1u);
-    const auto& push = enemy.PositionalForces()[0];
-    EXPECT_FLOAT_EQ(push.time, 0.75f);
-    EXPECT_GT(push.offset.z, 0);
-    EXPECT_NEAR(push.offset.x, 0, 1e-5f);
-    EXPECT_GE(push.offset.z, 2.5f - 1e-5f);
-    EXPECT_LE(push.offset.z, 3.4f + 1e-5f);
     EXPECT_EQ(enemy.sounds->Played(), std::vector<std::string>{"impact melee death"});
+    // The push eases out over 0.75 s: well short of its end at 0.3 s, there at 0.75 s.
+    const Vector3 early = MovedAfter(agent, start, 0.3f);
+    const Vector3 push = MovedAfter(agent, start, 0.45f + 0.04f);
+    EXPECT_LT(early.z, push.z - 0.05f);
+    EXPECT_GT(push.z, 0);
+    EXPECT_NEAR(push.x, 0, 0.02f);
+    EXPECT_NEAR(push.y, 0, 0.02f) << "the push never lifts the body";
+    EXPECT_GE(push.z, 2.5f - 0.02f);
+    EXPECT_LE(push.z, 3.4f + 0.02f);
 }
 
 // Guards the death report's wiring: a character reports to the scene it joined, once however often it
@@ -396,11 +425,15 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
         {"spell flinch", false, true, true, true, 0.4f},  {"spell no flinch", false, true, false, true, 0.1f},
         {"not the hero", false, false, true, false, 0},
     };
+    BakeFloor();
     auto& hero = SpawnHero();
     auto& other = SpawnEnemy("Other", {0, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& enemy = SpawnEnemy("Enemy", {3, 0, 4});
+        auto& agent = OnAgent(enemy);
+        engine.RunFrame();
+        const Vector3 start = agent.nextPosition();
         CharBaseController& attacker = c.byHero ? static_cast<CharBaseController&>(hero) : other;
         // A fresh enemy flinches with 100 from melee and 80 from ranged or spell hits; one cancelled attack
         // brings melee down to 85, so that a draw above the chance can miss it.
@@ -410,22 +443,27 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
         ScriptDraws({static_cast<double>(c.flinch ? pct : pct + 1)});
         CombatHandler::CreateHitEffect(scene, {}, 0, attacker.Char.get(), enemy.Char.get(), &attacker, &enemy, false,
                                        c.ranged, c.spell, false);
+        // The push lasts 0.25 s: short of its length at 0.1 s, there at 0.25 s.
+        const Vector3 early = MovedAfter(agent, start, 0.1f);
+        const Vector3 push = MovedAfter(agent, start, 0.15f + 0.04f);
+        Destroy(enemy.gameObject());  // out of the next case's way
         if (c.expected == 0) {
-            EXPECT_TRUE(enemy.PositionalForces().empty());
+            EXPECT_NEAR(push.magnitude(), 0, 1e-4f);
             continue;
         }
-        ASSERT_EQ(enemy.PositionalForces().size(), 1u);
-        const auto& push = enemy.PositionalForces()[0];
-        EXPECT_FLOAT_EQ(push.time, 0.25f);
-        EXPECT_NEAR(push.offset.magnitude(), c.expected, 1e-5f);
-        EXPECT_NEAR(push.offset.x / push.offset.z, 0.75f, 1e-4f);  // away from the hero at the origin
+        EXPECT_LT(early.magnitude(), push.magnitude() - 0.005f);
+        EXPECT_NEAR(push.magnitude(), c.expected, 0.01f);
+        EXPECT_NEAR(push.x / push.z, 0.75f, 0.02f);  // away from the hero at the origin
     }
     auto& caster = SpawnEnemy("Caster");
     caster.aiStatus = EnemyController::AIStatuses::Spell;
     ScriptDraws({1});
+    auto& casterAgent = OnAgent(caster);
+    engine.RunFrame();
+    const Vector3 casterStart = casterAgent.nextPosition();
     CombatHandler::CreateHitEffect(scene, {}, 0, hero.Char.get(), caster.Char.get(), &hero, &caster, false, false,
                                    false, false);
-    EXPECT_TRUE(caster.PositionalForces().empty());
+    EXPECT_NEAR(MovedAfter(casterAgent, casterStart, 0.3f).magnitude(), 0, 1e-4f);
     EXPECT_EQ(ZTGameContext::Rnd.ScriptedLeft(), 1u);
 }
 
