@@ -409,6 +409,18 @@ public:
     void PauseFog();
     void ResumeFog();
 
+    // ---- enemies and allies ----
+    /// An enemy woke: the hero's hired allies join the fight.
+    void EnemyActivated(EnemyController& enemy);
+    /// Whether some active, living enemy below the scene (no ally) is in a fighting status.
+    bool HasEnemiesActive() const;
+    /// Every hired, living ally out of the game comes in behind the hero.
+    void ActivateAllies();
+    /// The ally comes in at its place behind the hero (index 0 on the left, any other on the right).
+    void ActivateAlly(AllyController& ally, int index);
+    /// The ally leaves the game, hiding itself on its next step; nothing at a base location.
+    void DeactivateAlly(AllyController& ally);
+
     // ---- reports ----
     /// The character joins this scene: its deaths are reported here, and hits on it show their feedback in
     /// this scene. Joining twice changes nothing.
