@@ -130,8 +130,8 @@ public:
     virtual bool IsAllyMain() const { return false; }
     virtual bool IsAllyQuest() const { return false; }
     virtual bool IsAllyEvoked() const { return false; }
-    /// A main, quest or summoned ally.
-    bool IsAllyAny() const { return IsAllyMain() || IsAllyQuest() || IsAllyEvoked(); }
+    /// A main, quest or summoned ally; any controller holding an ally's record counts as one too.
+    bool IsAllyAny() const { return IsAllyMain() || IsAllyQuest() || IsAllyEvoked() || IsAlly(); }
     /// The name of the record's character type: the key of this model's clips in the clip cache.
     virtual std::string CacheKey() const;
     /// A trap that never moves nor turns.

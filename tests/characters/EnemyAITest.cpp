@@ -22,8 +22,8 @@ class CampPlayTest : public EnemyTest, public ::testing::WithParamInterface<floa
 
 // Guards the sleeping camp: nothing moves before the hero comes near; the enemy facing him sees him first,
 // shows the wake mark and joins the fight 0.4 s later; the one turned away notices him by distance and wakes
-// at once without a mark; both then pursue him, at time scale 12 as at 1.
-TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndPursuesHim) {
+// at once without a mark; both then close in on him and attack, at time scale 12 as at 1.
+TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndClosesIn) {
     ASSERT_TRUE(SceneManager::LoadScene("EnemyCamp", LoadSceneMode::Additive));
     engine.RunFrame();
     GameObject* camp = GameObject::Find("Camp");
@@ -69,10 +69,23 @@ TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndPursuesHim) {
     EXPECT_FALSE(turned.wakeEffectCreated);
     EXPECT_TRUE(scene->HasEnemiesActive());
 
-    for (EnemyController* enemy : enemies) {
-        ASSERT_NE(enemy->pursue, nullptr);
-        EXPECT_TRUE(CharTargetController::Same(enemy->attackTarget.get(), HeroTarget().get()));
-    }
+    // Each closes in on him and attacks from its reach. (He stops off the world's origin: a behaviour takes a
+    // goal within 0.1 m of an agent's unset destination, which reads as the origin, as already asked.)
+    hero->transform().set_position({0, 0, 1});
+    bool attacked[2] = {false, false};
+    engine.RunUntil(
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                if (enemies[i]->aiStatus == S::Attack && !attacked[i]) {
+                    attacked[i] = true;
+                    EXPECT_LT(Vector3::Distance(enemies[i]->transform().position(), hero->transform().position()),
+                              2.5f);
+                }
+            return attacked[0] && attacked[1];
+        },
+        static_cast<int>(600 / GetParam()));
+    EXPECT_TRUE(attacked[0]);
+    EXPECT_TRUE(attacked[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, CampPlayTest, ::testing::Values(1.0f, 12.0f));

@@ -31,6 +31,9 @@ protected:
 
     EnemyTest() {
         Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        // The scene's first frame brings in a hero of its own; ours takes its place.
+        engine.RunFrames(2);
+        if (HeroController* own = scene->heroController.get()) DestroyImmediate(&own->gameObject());
         hero = &SpawnHero({0, 0, -6});
         Body(hero->gameObject(), 0.5f);
         SceneObjectExtensions::SetLayerRecursively(&hero->gameObject(), ZTContext::Layers::Hero);
