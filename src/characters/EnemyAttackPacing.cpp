@@ -53,17 +53,13 @@ int FleeChance(int base, float healthPct) {
 
 void EnemyController::Attack() {
     attackTime = 0;
-    const bool ranged = Stats && Stats->IsAttackRanged;
-    attackId = Guid::NewGuidText();
-    canAction = false;
-    IsAttackingMelee = !ranged;
     BeginAttack();
-    AnimatorSetInteger("AttackOption", attackOption);
-    AnimatorSetTrigger(ranged ? "AttackRangeTrigger" : "AttackTrigger");
-    const float lock = GetAttackCooldown(attackOption, !ranged);
-    auto weapon = Weapon();
-    lockRoutine_ = StartPausable(
-        LockMovementAndAttack(lock, lock, true, !ranged, false, weapon && weapon->UseCombatMode, attackId));
+    // The attack execution starts the lock of this attack with the weapon's timing; a cancellation's newer id
+    // keeps that lock from releasing the character.
+    if (Stats && Stats->IsAttackRanged)
+        AttackRanged();
+    else
+        AttackMelee();
 }
 
 void EnemyController::BeginAttackOrSpellStatus(bool isSpell) {
@@ -304,9 +300,5 @@ void EnemyController::InterruptAttackStatus() {
     attackOption = 0;
 }
 
-void EnemyController::CastSpell(const std::shared_ptr<GameCardSpell>& spell, int castOption) {
-    (void)spell;
-    AnimatorSetInteger("CastOption", castOption);
-}
 
 }  // namespace kvl

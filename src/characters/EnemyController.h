@@ -7,10 +7,12 @@
 
 #include "characters/CharBaseController.h"
 #include "characters/CharHealthBar.h"
+#include "characters/CharsSpawnProperties.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/runtime/Routine.h"
 #include "rules/Enemy.h"
 #include "world/DissolveEffect.h"
@@ -22,18 +24,20 @@ class AICover;
 class AIFallback;
 class AIFlee;
 class AIFollow;
+class AILookAt;
 class AIPedestrianBehavior;
 class AIPursue;
-class AIWander;
-class AILookAt;
+class AIRunAway;
 class AIStats;
 class AITarget;
+class AIWander;
 class CharTargetController;
 class GameCardSpell;
 class GameCardSpellEffect;
 
-// Every AI-driven character: enemies, guards, bystanders and, through the ally controller, the hero's
-// companions. Holds its AI status and the count of its attacks cut short by hits.
+// Every AI-driven character: enemies, guards, bystanders, summons and, through the ally controller, the
+// hero's companions. It is set up from its record, sleeps until activated, notices targets by sight and
+// distance or is woken by the rest of the game, and then runs one behaviour per AI status each frame.
 class EnemyController : public CharBaseController {
 public:
     enum class AIStatuses : int {
@@ -60,23 +64,176 @@ public:
         float time = 0;
     };
 
+    static constexpr float RECALCULATE_TARGET_TIME = 2;  // seconds between target re-checks in a fight
+    // The wait before a wake-up takes effect: after the wake mark (or on a hit), and otherwise.
+    static constexpr float WakeUpDelays[2] = {0.4f, 0.01f};
+
+    std::shared_ptr<AIStats> Stats;
+    std::shared_ptr<CharsSpawnProperties> SpawnProperties;  // none for characters made by quests or scripts
+    Ref<NavMeshAgent> agent;
+    Ref<CapsuleCollider> charCollider;
+    Ref<CapsuleCollider> triggerCollider;  // allies only
+    std::shared_ptr<AIFollow> follow;
+    std::shared_ptr<AIWander> wander;
+    std::shared_ptr<AICover> cover;
+    std::shared_ptr<AIPursue> pursue;
+    std::shared_ptr<AILookAt> lookAt;
+    std::shared_ptr<AIFallback> fallback;
+    std::shared_ptr<AIFlee> flee;
+    std::shared_ptr<AICharge> charge;
+    std::shared_ptr<AIPedestrianBehavior> pedestrian;
+    std::shared_ptr<AIRunAway> runAway;  // kept after the run ends: a passive character that ran once runs again
+    std::shared_ptr<CharTargetController> attackTarget;
+    Ref<DissolveEffect> dissolver;
+    bool wakeEffectCreated = false;  // once per object, never cleared
+    float checkSightTime = 0;
+    float checkSightInterval = ZTConsts::CharParams::CheckSightInterval;
+    float checkTargetTime = 0;
+    float checkDistanceInterval = ZTConsts::CharParams::CheckDistanceInterval;
+    float checkSpellTime = 0;
+    float checkSpellInterval = ZTConsts::CharParams::CheckSpellInterval;
+    float currentCoverTimeToReach = 0;
+    float currentCoverTimeInCover = 0;
+    int sequentialAttacksCounter = 0;
+    float currentAttackCooldown = 0;
+    float attackTime = 0;
+    float recalculateTargetTime = 0;
+    bool physicsEnabled = false;
+    bool IsDisabled = false;
+    bool IsPaused = false;
+    bool IsPooled = false;  // a pedestrian of the traffic pool
+    std::shared_ptr<std::vector<Ref<GameObject>>> targetDestinations;
+    bool destroyOnReachDestination = false;
+    bool followHeroOnReachDestination = false;
+    RoutineHandle resumeAgentCoroutine;
+    bool IsDestroyed = false;
     AIStatuses aiStatus = AIStatuses::None;
+    float durationTime = 0;         // remaining life of a timed summon; 0 is unlimited
     int CancelledAttacksCount = 0;  // attacks cut short so far
+
+    /// Adds a controller of the class to the object and sets it up from the record.
+    template <typename Controller = EnemyController>
+    static Controller& Generate(GameObject& object, std::shared_ptr<kvl::Enemy> enemy,
+                                std::shared_ptr<CharsSpawnProperties> spawnProperties) {
+        auto& controller = object.AddComponent<Controller>();
+        controller.SetCharacter(std::move(enemy), std::move(spawnProperties));
+        return controller;
+    }
+    /// Adds a controller of the class for a portrait: the model and its animation only.
+    template <typename Controller = EnemyController>
+    static Controller& GenerateForPortrait(GameObject& object, std::shared_ptr<kvl::Enemy> enemy) {
+        auto& controller = object.AddComponent<Controller>();
+        controller.SetCharacterForPortrait(std::move(enemy), nullptr);
+        return controller;
+    }
 
     /// The rules state as an enemy record.
     std::shared_ptr<kvl::Enemy> Enemy() const { return std::dynamic_pointer_cast<kvl::Enemy>(Char); }
-    /// A main, quest or summoned ally.
-    bool IsAllyAny() const { return IsAlly(); }
-    /// True in the fighting and alerted statuses.
-    bool IsInActiveStatus() const;
-    /// The character cannot move: its run speed is 0 or less.
-    bool IsStaticEnemy() const;
-    /// The key of this model's clips in the clip cache.
-    std::string CacheKey() const;
+
+    // ---- kinds ----
+    virtual bool IsAllyMain() const { return false; }
+    virtual bool IsAllyQuest() const { return false; }
+    virtual bool IsAllyEvoked() const { return false; }
+    /// A main, quest or summoned ally; any controller holding an ally's record counts as one too.
+    bool IsAllyAny() const { return IsAllyMain() || IsAllyQuest() || IsAllyEvoked() || IsAlly(); }
+    /// The name of the record's character type: the key of this model's clips in the clip cache.
+    virtual std::string CacheKey() const;
     /// A trap that never moves nor turns.
     virtual bool IsStaticTrap() const { return false; }
     /// A tower that never moves nor flinches.
     virtual bool IsStaticTower() const { return false; }
+    /// The character cannot move: its run speed is 0 or less.
+    bool IsStaticEnemy() const;
+    bool HasTargetDestination() const { return targetDestinations != nullptr; }
+
+    // ---- senses (degrees and metres) ----
+    virtual float SightAngle() const { return ZTConsts::CharParams::SightAngle; }
+    virtual float SightDistance() const { return ZTConsts::CharParams::SightDistance; }
+    virtual float WakeDistance() const { return ZTConsts::CharParams::WakeDistance; }
+    /// How far a fighting character looks for a new target; guards look four times as far.
+    virtual float FindTargetDistance() const;
+
+    // ---- what the combat code reads ----
+    int AttackTargetMask() const override;
+    int AttackTargetMaskIncludeVehicles() const override;
+    int AttackHitMask() const override;
+    int AttackMeleeIgnoreMask() const override;
+    int SpellEnemyTargetMask() const override;
+    int SpellEnemyIgnoreTargetMask() const override;
+    int SpellAllyTargetMask() const override;
+    int SpellAllyAndSelfTargetMask() const override;
+    int SpellAllyIgnoreTargetMask() const override;
+    Color BloodColor() const override;
+    /// The object of the current target, or none.
+    GameObject* GetAutoTarget(bool isRangedAttack, bool isSpell) override;
+
+    // ---- set-up ----
+    /// Stores the record and the spawn settings, then sets the character up.
+    void SetCharacter(std::shared_ptr<kvl::Enemy> enemy, std::shared_ptr<CharsSpawnProperties> spawnProperties);
+    void SetCharacterForPortrait(std::shared_ptr<kvl::Enemy> enemy,
+                                 std::shared_ptr<CharsSpawnProperties> spawnProperties);
+    /// Body capsule, dissolve, model, stats, place on the mesh, minimap marker; status None. Once only.
+    virtual void InitCharacter();
+    /// The model and its animation, nothing else. Once only.
+    virtual void InitCharacterForPortrait();
+    /// The minimap icon by grade, guard and behaviour: the marker made the first time, else the icon swapped.
+    void UpdateMinimapIcon(bool firstTime);
+    /// The character starts: Idle, or the spawn settings' initial state with its behaviour.
+    virtual void Activate();
+    /// A pooled pedestrian comes back: behaviours dropped, colliders on, health full, activated.
+    void ActivateFromPool();
+    /// Hides (and pauses) or shows (and resumes) the character.
+    void SetCharacterDisabled(bool disabled);
+    /// Pauses or resumes the AI and the agent; a paused character skips its whole step.
+    virtual void SetPaused(bool isPaused);
+    /// Quest allies walk the destinations first (a missing or empty list clears them).
+    void SetTargetDestinations(const std::vector<Ref<GameObject>>* destinations, bool followHeroOnReach,
+                               bool destroyOnReach);
+    void SetMaxDuration(float seconds) { durationTime = seconds; }
+    /// After the hero's revival the enemies may act again.
+    void ResetStatusAfterHeroRevive() { canAction = true; }
+    /// Targets a character ignores in its choice; none here.
+    virtual bool IsTargetIgnored(const EnemyController& controller) const;
+
+    // ---- wake-up ----
+    /// A hit on this character: wakes it after 0.4 s (0.01 s when the hit killed it).
+    virtual void WakeUpFromAttack(std::shared_ptr<CharTargetController> target);
+    /// A trigger, summon, sight or alarm: the wake mark when asked and due, then the delayed wake-up.
+    virtual void WakeUpFromTrigger(std::shared_ptr<CharTargetController> target, bool createWakeEffect, bool isAttacked,
+                                   bool isAllyAttacked);
+    virtual Routine WakeUpDelayed(std::shared_ptr<CharTargetController> target, float delay, bool isAttacked,
+                                  bool isAllyAttacked);
+    /// Into the fight (Pursue or Cover), or a passive character runs away; an attack alarms the neighbours.
+    virtual void WakeUp(std::shared_ptr<CharTargetController> attacker, bool isAttacked, bool isAllyAttacked);
+    /// A guard joins the fight at once, from any status.
+    void WakeUpGuard(std::shared_ptr<CharTargetController> attacker);
+
+    // ---- the status machine ----
+    static bool IsCalmStatus(AIStatuses status);
+    static bool IsWatchingStatus(AIStatuses status);
+    static bool IsWakeableStatus(AIStatuses status);
+    static bool IsFightingStatus(AIStatuses status);
+    /// True in the fighting statuses.
+    bool IsInActiveStatus() const { return IsFightingStatus(aiStatus); }
+    /// Changes the status; any status but Attack leaves combat mode at once.
+    void SetAIStatus(AIStatuses status);
+    /// Activated, alive, not ragdolled and not paused.
+    bool ShouldUpdate() const;
+    /// The per-frame step of the AI.
+    void Update() override;
+    std::shared_ptr<CharTargetController> GetTargetInSight();
+    std::shared_ptr<CharTargetController> GetTargetInRange(bool isCalculatingTarget, bool isCharging);
+    /// A weighted draw among the candidates: nearer, healthier and non-hero ones weigh less, the current
+    /// target much more.
+    std::shared_ptr<AITarget> CalculateBestTarget(const std::vector<std::shared_ptr<CharTargetController>>& list,
+                                                  bool isBySight);
+    bool IsTargetDead() const;
+    /// When the target is lost: back to following, wandering or standing; true then.
+    bool CheckTargetDead();
+    /// Every 2 s in a fight, the target is chosen again (not by allies).
+    void RecalculateTarget();
+
+    // ---- attacks ----
     /// Begins an attack (the attack execution does; a hit may cut it short).
     void BeginAttack() { isAttacking_ = true; }
     /// Whether an attack is in progress.
@@ -104,48 +261,10 @@ public:
     static constexpr float CancelAttackLockTime = 0.5f;  // the action lock after a cancelled attack
     static constexpr float KnockBackMeshSearch = 5;      // metres round a push's end to find the mesh
 
-    Ref<NavMeshAgent> agent;
-    Ref<Collider> charCollider;
-    Ref<Collider> triggerCollider;
-    Ref<CharHealthBar> healthBar;
-    Ref<DissolveEffect> dissolver;
-    bool IsPooled = false;     // a pedestrian kept for re-use
-    bool IsDestroyed = false;  // its object is being destroyed
-    bool IsPaused = false;
-    bool IsDisabled = false;      // hidden by distance or kept in the pool
-    bool physicsEnabled = false;  // a vehicle pushes the body; the AI waits
-    RoutineHandle resumeAgentCoroutine;
-    std::shared_ptr<AIStats> Stats;
-    std::shared_ptr<CharTargetController> attackTarget;
-    std::shared_ptr<AILookAt> lookAt;
-    std::shared_ptr<AICover> cover;
-    std::shared_ptr<AIFlee> flee;
-    std::shared_ptr<AIFallback> fallback;
-    std::shared_ptr<AICharge> charge;
-    std::shared_ptr<AIFollow> follow;
-    std::shared_ptr<AIWander> wander;
-    std::shared_ptr<AIPursue> pursue;
-    std::shared_ptr<AIPedestrianBehavior> pedestrian;
-    int sequentialAttacksCounter = 0;  // attacks left in the running sequence
-    float currentAttackCooldown = 0;   // seconds that must pass after an attack
-    float attackTime = 0;              // seconds since the last attack
-    float checkSpellTime = 0;
-    float checkSpellInterval = 2;
-    float currentCoverTimeToReach = 0;
-    float currentCoverTimeInCover = 0;
+    Ref<CharHealthBar> healthBar;  // the floating health bar, or none
+    void InitHealthBar();
+    void RemoveHealthBar();
 
-    /// Hides (pauses, then deactivates) or shows (activates, then resumes) the character.
-    void SetCharacterDisabled(bool disabled);
-    /// Stores the status; leaving for anything but Attack leaves combat mode at once.
-    void SetAIStatus(AIStatuses status);
-    /// No target, or one that is gone, dead or inactive; any failure of the test counts as dead.
-    bool IsTargetDead() const;
-    /// The playing characters of the attack mask within the wake distance (2.5 times it when charging, the
-    /// find-target distance when calculating), weighed by CalculateBestTarget.
-    std::shared_ptr<CharTargetController> GetTargetInRange(bool isCalculatingTarget, bool isCharging);
-    /// The weighted choice among the candidates; none for an empty list.
-    std::shared_ptr<AITarget> CalculateBestTarget(const std::vector<std::shared_ptr<CharTargetController>>& targets,
-                                                  bool isBySight);
 
     /// The character dies: everything stops at once, the death plays from the end of the frame.
     virtual void Kill(bool isDisappear, bool isKilledByVehicle);
@@ -161,8 +280,8 @@ public:
     /// Enters Spell or Attack: the agent stops, the walk ends and the character faces its target.
     void BeginAttackOrSpellStatus(bool isSpell);
     /// The action lock of an attack, cast or cancellation; only the lock of the current attack id releases.
-    virtual Routine LockMovementAndAttack(float lockTime, float animationTime, bool isAttack, bool isMelee,
-                                          bool isSpell, bool useCombatMode, std::string lockAttackId);
+    Routine LockMovementAndAttack(float lockTime, float animationTime, bool isAttack, bool isMelee, bool isSpell,
+                                  bool useCombatMode, std::string lockAttackId) override;
     /// The length of a new sequence, drawn from the weapon's range (single attacks when it is wrong).
     int CalculateSequentialAttacks();
     /// After a sequence: cover, cast, flee, fall back, or a pause.
@@ -182,8 +301,6 @@ public:
     void InterruptAttackStatus();
     /// The attack animations move the character (the families whose clips carry root motion answer true).
     virtual bool AnimEnableRootMotion() const { return false; }
-    /// The cast of one spell (its option is its place in the list, from 1); the cast execution overrides it.
-    virtual void CastSpell(const std::shared_ptr<GameCardSpell>& spell, int castOption);
 
     /// Holds the agent still and lets the obstacle carve; cancels a pending resume.
     virtual void StopAgent();
@@ -210,7 +327,32 @@ public:
     void Taunt(float delay);
     void OnTriggerEnter(Collider& other) override;
 
+protected:
+    // The AI step without the ally's own checks around it.
+    void UpdateEnemy();
+
 private:
+    std::shared_ptr<AIStats> MakeStats();
+    void ReadColliderSize();
+    void CopyVisualCapsule();
+    void ApplySpawnProperties();
+    void CreateStatusBehaviour();
+    void CreateWakeMark();
+    void AlarmNeighbours(const std::shared_ptr<CharTargetController>& attacker);
+    bool TimedSummonExpired();
+    void UpdateMovementAnimation();
+    void UpdateWatchChecks();
+    void UpdateFollow();
+    bool SightCheck();
+    bool DistanceCheck();
+    void UpdateFlee();
+    void UpdateCover();
+    void UpdateFallback();
+    void UpdatePursue();
+    void UpdateAttack();
+    void RestartPursuit();
+    void StandIdle();
+
     bool isAttacking_ = false;
     std::vector<PositionalForce> positionalForces_;
 

@@ -609,11 +609,6 @@ namespace kvl {
 
 // ---- allies and summons at death ----
 
-void GameScene::DeactivateAlly(AllyController& ally) {
-    if (IsBaseLocation()) return;
-    if (auto record = ally.Ally()) record->SetActiveInGame(false);
-}
-
 bool GameScene::HasSummons(const std::string& evokerCharId) const {
     if (evokerCharId.empty()) return false;
     for (EnemyController* character : GameObject::FindObjectsOfType<EnemyController>(false))

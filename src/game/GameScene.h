@@ -525,10 +525,6 @@ public:
     /// The pages opened in the device's browser so far (headless nothing opens).
     std::vector<std::string> OpenedUrls;
 
-    // ---- the camera's combat check ----
-    /// Whether an active, living, non-ally enemy below the scene is in a fighting status.
-    bool HasEnemiesActive() const;
-
     // ---- creation, services, HUD and camera ----
     void InitSceneObjects();
     void InitRewardVideo();
@@ -540,6 +536,18 @@ public:
     void InitCamera(Camera* camera);
     void PauseFog();
     void ResumeFog();
+
+    // ---- enemies and allies ----
+    /// An enemy woke: the hero's hired allies join the fight.
+    void EnemyActivated(EnemyController& enemy);
+    /// Whether some active, living enemy below the scene (no ally) is in a fighting status.
+    bool HasEnemiesActive() const;
+    /// Every hired, living ally out of the game comes in behind the hero.
+    void ActivateAllies();
+    /// The ally comes in at its place behind the hero (index 0 on the left, any other on the right).
+    void ActivateAlly(AllyController& ally, int index);
+    /// The ally leaves the game, hiding itself on its next step; nothing at a base location.
+    void DeactivateAlly(AllyController& ally);
 
     // ---- reports ----
     /// The character joins this scene: its deaths are reported here, and hits on it show their feedback in
@@ -677,8 +685,6 @@ public:
 
 
     // ---- allies and summons at death ----
-    /// Takes a main ally out of play (nothing at a base location); it hides itself on its next update.
-    virtual void DeactivateAlly(AllyController& ally);
     /// A playing AI character below the scene was summoned by the evoker.
     bool HasSummons(const std::string& evokerCharId) const;
 

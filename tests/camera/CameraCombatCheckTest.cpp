@@ -15,6 +15,7 @@ TEST_F(ArenaTest, CombatViewLastsWhileEnemiesFight) {
     auto& hero = SpawnHero();
     camera->SetModeCharacter(&hero, true);
     auto& orc = SpawnEnemy("Orc", {0, 0, 5});
+    orc.set_enabled(false);  // its own AI would leave a status it has no target for; the test sets it
     orc.aiStatus = EnemyController::AIStatuses::Attack;
     EXPECT_FALSE(scene->HasEnemiesActive());  // not below the scene
     orc.transform().SetParent(&scene->transform());

@@ -456,6 +456,7 @@ TEST_F(CombatHandlerTest, KnockBackLengths) {
         EXPECT_NEAR(push.x / push.z, 0.75f, 0.02f);  // away from the hero at the origin
     }
     auto& caster = SpawnEnemy("Caster");
+    caster.set_enabled(false);  // its own AI would leave a cast it never started; the test holds the status
     caster.aiStatus = EnemyController::AIStatuses::Spell;
     ScriptDraws({1});
     auto& casterAgent = OnAgent(caster);
