@@ -69,9 +69,6 @@ TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndClosesIn) {
     EXPECT_FALSE(turned.wakeEffectCreated);
     EXPECT_TRUE(scene->HasEnemiesActive());
 
-    // Known fault, open: under the status machine a melee pursuer stalls about 0.45 m short of its approach
-    // point (agent driving, path held, velocity 0), so the close-in stage below never completes.
-    GTEST_SKIP() << "melee pursuers stall short of their approach point under the status machine";
 
     // Each closes in on him and attacks from its reach. (He stops off the world's origin: a behaviour takes a
     // goal within 0.1 m of an agent's unset destination, which reads as the origin, as already asked.)

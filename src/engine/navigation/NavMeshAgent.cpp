@@ -442,9 +442,14 @@ void NavMeshAgent::ChooseAvoidance() {
     dtCrowd& crowd = *mesh_->crowd();
     bool outranksAll = agent->nneis > 0;
     bool givesWay = false;  // a neighbour that outranks it is walking
+    bool crowded = false;   // a neighbour inside the personal space of the two
     for (int i = 0; i < agent->nneis; ++i) {
         const int index = agent->neis[i].idx;
         const dtCrowdAgent* other = crowd.getAgent(index);
+        if (other) {
+            const float space = 2 * (agent->params.radius + other->params.radius);
+            if (agent->neis[i].dist < space * space) crowded = true;
+        }
         const auto* neighbour =
             other && other->active ? static_cast<const NavMeshAgent*>(other->params.userData) : nullptr;
         if (!neighbour || !Outranks(*neighbour, index)) outranksAll = false;
@@ -455,7 +460,10 @@ void NavMeshAgent::ChooseAvoidance() {
     // The separation push makes an agent give way, but it is also what holds a stuck agent in place against
     // neighbours that do not move on (through a wall too), so a stuck agent that gives way to nobody walking
     // goes without it.
-    if (!outranksAll && (givesWay || !recovering_)) flags |= DT_CROWD_SEPARATION;
+    // Detour pushes apart every neighbour within the whole query range (twelve radii), which near a goal,
+    // where an agent slows down, outweighs its seeking and holds it short; only neighbours inside the
+    // personal space of the two push.
+    if (!outranksAll && crowded && (givesWay || !recovering_)) flags |= DT_CROWD_SEPARATION;
     agent->params.updateFlags = flags;
 }
 
