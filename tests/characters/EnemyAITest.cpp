@@ -22,7 +22,8 @@ class CampPlayTest : public EnemyTest, public ::testing::WithParamInterface<floa
 
 // Guards the sleeping camp: nothing moves before the hero comes near; the enemy facing him sees him first,
 // shows the wake mark and joins the fight 0.4 s later; the one turned away notices him by distance and wakes
-// at once without a mark; both then close in on him and attack, at time scale 12 as at 1.
+// at once without a mark; both then close in on him and attack and he loses health; one killed dissolves and
+// is gone 4.1 s later while the other fights on, at time scale 12 as at 1.
 TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndClosesIn) {
     ASSERT_TRUE(SceneManager::LoadScene("EnemyCamp", LoadSceneMode::Additive));
     engine.RunFrame();
@@ -69,7 +70,6 @@ TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndClosesIn) {
     EXPECT_FALSE(turned.wakeEffectCreated);
     EXPECT_TRUE(scene->HasEnemiesActive());
 
-
     // Each closes in on him and attacks from its reach. (He stops off the world's origin: a behaviour takes a
     // goal within 0.1 m of an agent's unset destination, which reads as the origin, as already asked.)
     hero->transform().set_position({0, 0, 1});
@@ -87,6 +87,23 @@ TEST_P(CampPlayTest, ASleepingCampWakesOnTheHeroAndClosesIn) {
         static_cast<int>(600 / GetParam()));
     EXPECT_TRUE(attacked[0]);
     EXPECT_TRUE(attacked[1]);
+
+    // Their swings land: the hero loses health.
+    const float healthBefore = hero->Char->GetCurrentHealthPct();
+    engine.RunUntil([&] { return hero->Char->GetCurrentHealthPct() < healthBefore; },
+                    static_cast<int>(300 / GetParam()));
+    EXPECT_LT(hero->Char->GetCurrentHealthPct(), healthBefore);
+
+    // One falls: it stops at once, its body dissolves and is gone 4.1 s after the kill; the other fights on.
+    Ref<EnemyController> fallen = enemies[0];
+    fallen->Char->Status = ZTConsts::CharStatuses::Dead;
+    fallen->Kill(false, false);
+    EXPECT_EQ(fallen->aiStatus, S::None);
+    const float killedAt = Time::time();
+    engine.RunUntil([&] { return !fallen; }, static_cast<int>(300 / GetParam()));
+    EXPECT_FALSE(fallen);
+    EXPECT_NEAR(Time::time() - killedAt, 3 + 1.1f, 2 * frame + 1e-3f);  // each of the two waits ends on a frame
+    EXPECT_TRUE(EnemyController::IsFightingStatus(enemies[1]->aiStatus));
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, CampPlayTest, ::testing::Values(1.0f, 12.0f));
