@@ -18,14 +18,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/AutoReturnToBasePanel.h"
 #include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
 #include "hud/FacebookRewardPanel.h"
-#include "hud/GameActionsPanel.h"
 #include "hud/GameActiveTaskInfoPanel.h"
 #include "hud/GameCharacterInfoPanel.h"
 #include "hud/GameEnemyInfoPanel.h"
@@ -119,11 +117,7 @@ KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddCompone
 KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
-// The controls bring the scene's UI event system with them.
-KVL2_TEMPLATE("GameScene/CONTROLS", [](GameObject& root) {
-    CanvasedPanel<GameActionsPanel>(root);
-    root.AddChild("EventSystem").AddComponent<EventSystem>();
-});
+// "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp).
 KVL2_TEMPLATE("GameScene/UI/GameEnemyInfoPanel", [](GameObject& root) { Panel<GameEnemyInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameHeroInfoPanel", [](GameObject& root) { Panel<GameCharacterInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameActiveTaskInfoPanel", [](GameObject& root) { Panel<GameActiveTaskInfoPanel>(root); });
