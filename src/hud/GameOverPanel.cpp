@@ -166,6 +166,8 @@ void GameOverPanel::ButtonReviveHeroClicked() {
         // The subscriber charges the gems: a second press while the window hides must not charge again.
         reviveRaised_ = true;
         ReviveHeroClicked.Invoke();
+        // A subscriber that did not revive (and so left the window open) lets the player try again.
+        if (IsOpen()) reviveRaised_ = false;
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error: ") + e.what());
     }
