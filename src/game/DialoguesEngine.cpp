@@ -56,7 +56,7 @@ KVL2_TEMPLATE("GameScene/DialoguesEngine", [](GameObject& root) {
     GameObject& answers = DialogueBox::Build(root).AddChild("PanelAnswers");
     for (int i = 1; i <= kAnswerButtons; ++i) AddButton(answers, "btnAnswer" + std::to_string(i));
     GameObject& window = root.AddChild("WinQuestConfirm");
-    window.AddComponent<GameNewQuestWindow>();
+    GameNewQuestWindow::BuildTemplate(window);
     window.SetActive(false);
     root.AddComponent<DialoguesEngine>();
 });
@@ -290,7 +290,11 @@ void DialoguesEngine::WinQuestConfirm_TransitionCompleted(GameNewQuestWindow& wi
 }
 
 void DialoguesEngine::AutoAcceptQuest() {
-    if (WinQuestConfirm) WinQuestConfirm->ButtonAcceptClicked();
+    if (WinQuestConfirm) {
+        // Auto-play does not watch the hide: the answer is reported inside the call.
+        WinQuestConfirm->QuestConfirmAcceptClicked();
+        WinQuestConfirm->Hide(true);
+    }
 }
 
 void DialoguesEngine::DestroyEngine() {

@@ -31,9 +31,6 @@
 #include "hud/GameInventoryWindow.h"
 #include "hud/GameLevelUpPanel.h"
 #include "hud/GameLocationPanel.h"
-#include "hud/GameOverPanel.h"
-#include "hud/GamePauseWindow.h"
-#include "hud/GameQuestCompleted.h"
 #include "hud/VideoRewardPanel.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
@@ -126,14 +123,11 @@ KVL2_TEMPLATE("GameScene/UI/AutoReturnToBasePanel", [](GameObject& root) { Panel
 KVL2_TEMPLATE("GameScene/UI/AutoReturnToRealWorldPanel",
               [](GameObject& root) { Panel<AutoReturnToRealWorldPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) { Panel<GameInventoryWindow>(root); });
-KVL2_TEMPLATE("GameScene/UI/GamePauseWindow", [](GameObject& root) { Panel<GamePauseWindow>(root); });
 KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
 KVL2_TEMPLATE("GameScene/UI/VideoRewardPanel", [](GameObject& root) { Panel<VideoRewardPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/FacebookRewardPanel", [](GameObject& root) { Panel<FacebookRewardPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_LevelUp", [](GameObject& root) { CanvasedPanel<GameLevelUpPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_DamageHUD", [](GameObject& root) { CanvasedPanel<DamageHudCanvas>(root); });
-KVL2_TEMPLATE("GameScene/UI/Canvas_GameOver", [](GameObject& root) { CanvasedPanel<GameOverPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/Canvas_QuestCompleted", [](GameObject& root) { CanvasedPanel<GameQuestCompleted>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
 KVL2_TEMPLATE("GameScene/UI/GameEnvironmentSelectionCanvas",
               [](GameObject& root) { CanvasedPanel<GameEnvironmentSelectionWindow>(root); });

@@ -413,7 +413,7 @@ void GameScene::GameOverPanel_ReviveHeroClicked() {
         GameStatus = GameStatuses::Normal;
         SetGamePaused(false, true);
         if (gameOverPanel) {
-            gameOverPanel->UpdateCurrentGold(0, 0, 0);
+            gameOverPanel->UpdateCurrentGold(false, false, false);
             gameOverPanel->Hide();
         }
         PlayBackgroundMusic();

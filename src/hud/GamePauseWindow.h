@@ -1,12 +1,19 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include <any>
+#include <string_view>
+
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {
 
-// The pause window. Until the HUD lands it is a stand-in that keeps what it is told.
-class GamePauseWindow : public Behaviour {
+// The pause window: resume, settings, exit (save-and-exit in a base location), and abandon or restart the
+// quest. It reports the choice once it has finished hiding; the scene acts on it.
+class GamePauseWindow : public BaseUIWindow {
 public:
     enum class GamePausedDialogResults : int {
         None = 0,
@@ -18,24 +25,35 @@ public:
 
     Event<GamePauseWindow&, GamePausedDialogResults> GamePauseWindowClosed;
     GamePausedDialogResults DialogResult = GamePausedDialogResults::None;
+    Ref<Button> btnExitGame;
+    Ref<Button> btnAbandonQuest;
+    Ref<Button> btnRestartQuest;
+    Ref<Button> btnSettings;
+    Ref<Button> btnResume;
+    Ref<Text> txtButtonExitGame;
 
-    /// Opens the window.
-    void Show() { isOpen_ = true; }
-    /// The player leaves the window with a choice: GamePauseWindowClosed with it.
-    void Close(GamePausedDialogResults result) {
-        if (!isOpen_) return;
-        isOpen_ = false;
-        DialogResult = result;
-        GamePauseWindowClosed(*this, result);
-    }
-    /// Whether the window serves a base location (no quest to abandon or restart there).
-    void SetBaseLocation(bool isBase) { IsBaseLocation = isBase; }
-    bool IsBaseLocation = false;
-    /// Whether the window is open.
-    bool IsOpen() const { return isOpen_; }
+    /// Opens the window, then sets up its buttons for the quest being played.
+    void Show(bool instant = false) override;
+    /// Abandon for a side quest, restart for any other.
+    void InitGUI();
+    /// The exit label: save-and-exit in a base location.
+    void SetBaseLocation(bool isBaseLocation);
+
+    void ButtonCloseClicked() { Choose(GamePausedDialogResults::None); }
+    void ButtonSettingsClicked() { Choose(GamePausedDialogResults::Settings); }
+    void ButtonExitGameClicked() { Choose(GamePausedDialogResults::ExitGame); }
+    void ButtonAbandonQuestClicked() { Choose(GamePausedDialogResults::AbandonQuest); }
+    void ButtonRestartQuestClicked() { Choose(GamePausedDialogResults::RestartQuest); }
+    /// The choice made at once, without the transition (for callers that must act in the same frame).
+    void Close(GamePausedDialogResults result);
+    /// Reports the stored choice when the window has hidden, once per showing.
+    void WindowTransitionCompleted(UIWindow& window, VisualState state);
+
+    void Awake() override;
+    bool HandleMessage(std::string_view message, const std::any& argument) override;
 
 private:
-    bool isOpen_ = false;
+    void Choose(GamePausedDialogResults result, bool instant = false);
 };
 
 }  // namespace kvl

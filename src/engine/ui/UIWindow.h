@@ -40,12 +40,12 @@ public:
     virtual void Show(bool instant = false);
     /// Hides the window; instant ends the transition inside the call.
     virtual void Hide(bool instant = false);
-    /// True from Show until a Hide starts.
-    bool IsOpen() const { return target_ == VisualState::Shown; }
+    /// True from Show until a Hide starts; before its Start, a window starting hidden is not open.
+    bool IsOpen() const { return CurrentVisualState() == VisualState::Shown; }
     /// Whether any of the window shows (shown, or in a transition).
     bool IsVisible() const { return progress_ > 0; }
     /// The state shown or headed for.
-    VisualState CurrentVisualState() const { return target_; }
+    VisualState CurrentVisualState() const { return startStateTaken_ ? target_ : startingState; }
     /// Whether a transition runs.
     bool IsTransitioning() const { return tween_.IsActive(); }
     /// When the window was last shown (a counter: later shows are greater), for the manager's order.

@@ -316,6 +316,13 @@ void BaseUIScene::ShowIAPTransactionCompletedMessage() {
     ShowAlertDialog(ZRes::GetString("stdDialogTitle"), ZRes::GetString("marketplaceIAPComplete"), 600, 450, false);
 }
 
+// ---- store ----
+
+void BaseUIScene::OpenIAPDialog(std::function<void()> onPurchased) {
+    ++IAPDialogOpens;
+    IAPDialogPurchaseHandler = std::move(onPurchased);
+}
+
 // ---- menu music ----
 
 void BaseUIScene::MusicStop() {

@@ -97,6 +97,13 @@ public:
     /// The alert telling a purchase has completed.
     void ShowIAPTransactionCompletedMessage();
 
+    // ---- store ----
+    /// Opens the store dialog; onPurchased runs after a purchase has been credited. Until the store lands it
+    /// records the call: how often it was opened and the last purchase handler.
+    void OpenIAPDialog(std::function<void()> onPurchased);
+    int IAPDialogOpens = 0;
+    std::function<void()> IAPDialogPurchaseHandler;
+
     // ---- menu music ----
     void MusicStop();
     void MusicPause();
