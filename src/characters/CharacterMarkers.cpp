@@ -10,7 +10,7 @@
 #include "characters/NpcFinalController.h"
 #include "characters/NpcMerchantController.h"
 #include "characters/NpcRescuableController.h"
-#include "characters/NpcRespecController.h"
+#include "characters/NpcPointsResetController.h"
 #include "characters/NpcSimpleController.h"
 #include "core/EnumTraits.h"
 #include "core/ZTConstsContent.h"
