@@ -17,7 +17,7 @@ public:
     void Update() override {}
     void FixedUpdate() override {}
     void LateUpdate() override {}
-    void DebugDraw() {}
+    void DebugDraw() override {}
 
     /// Shows the hero, with the firearm in hand when asked; the hero's own weapon choice stays as it was.
     void SetCharacter(std::shared_ptr<kvl::Hero> chr, bool displayFiream);
