@@ -1,6 +1,8 @@
 #include "characters/NpcEndGameCharacter.h"
 
 #include "core/ZTGameContext.h"
+#include "engine/animation/Animator.h"
+#include "engine/object/GameObject.h"
 
 namespace kvl {
 
