@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "hud/AutoReturnToBasePanel.h"
 #include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
@@ -40,21 +41,8 @@ namespace kvl {
 
 namespace {
 
-RectTransform& Stretched(GameObject& object) {
-    auto& rect = object.UseTransform<RectTransform>();
-    rect.set_anchorMin({0, 0});
-    rect.set_anchorMax({1, 1});
-    rect.set_sizeDelta({0, 0});
-    return rect;
-}
-
-// A full-screen canvas of its own, as every HUD window sits on.
-void Canvased(GameObject& root) {
-    Stretched(root);
-    root.AddComponent<Canvas>();
-    root.AddComponent<CanvasScaler>();
-    root.AddComponent<GraphicRaycaster>();
-}
+using ui_parts::Canvased;
+using ui_parts::Stretched;
 
 template <typename T>
 void Panel(GameObject& root) {

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/Text.h"
 #include "hud/GameOverPanel.h"
 #include "hud/GamePauseWindow.h"
@@ -22,28 +23,10 @@ namespace kvl {
 
 namespace {
 
-RectTransform& Stretched(GameObject& object) {
-    auto& rect = object.UseTransform<RectTransform>();
-    rect.set_anchorMin({0, 0});
-    rect.set_anchorMax({1, 1});
-    rect.set_sizeDelta({0, 0});
-    return rect;
-}
-
-void Canvased(GameObject& root) {
-    Stretched(root);
-    root.AddComponent<Canvas>();
-    root.AddComponent<CanvasScaler>();
-    root.AddComponent<GraphicRaycaster>();
-}
-
-GameObject& Part(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.AddChild(name);
-    object.UseTransform<RectTransform>();
-    return object;
-}
-
-Text& Label(GameObject& parent, const std::string& name) { return Part(parent, name).AddComponent<Text>(); }
+using ui_parts::Canvased;
+using ui_parts::Label;
+using ui_parts::Part;
+using ui_parts::Stretched;
 
 void Buttons(GameObject& parent, std::initializer_list<const char*> names) {
     for (const char* name : names) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "hud/HWFPrefab.h"
@@ -35,13 +36,7 @@ RectTransform& Child(GameObject& parent, const char* name, Vector2 size, Vector2
     return rect;
 }
 
-RectTransform& Stretched(GameObject& object) {
-    auto& rect = object.UseTransform<RectTransform>();
-    rect.set_anchorMin({0, 0});
-    rect.set_anchorMax({1, 1});
-    rect.set_sizeDelta({0, 0});
-    return rect;
-}
+using ui_parts::Stretched;
 
 template <typename G>
 G& With(RectTransform& rect) {
