@@ -13,25 +13,17 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "support/StateGuard.h"
+#include "support/DungeonRooms.h"
 #include "world/BreakableSpawner.h"
 #include "world/StaticBatchRuntime.h"
 
 namespace kvl::testing {
 namespace {
 
-void Door(GameObject& room, const char* name, Vector3 at, float yaw) {
-    GameObject& door = room.AddChild(name);
-    door.transform().set_localPosition(at);
-    door.transform().set_localRotation(Quaternion::Euler(0, yaw, 0));
-}
-
 // A hall with a doorway in each wall, an editing-aid floor mesh, a switched-off aid that stays, and three
 // breakable placeholders.
 KVL2_TEMPLATE("DungeonManagerTest/Hall", [](GameObject& room) {
-    Door(room, "DoorN", {0, 0, 5}, 0);
-    Door(room, "DoorS", {0, 0, -5}, 180);
-    Door(room, "DoorE", {5, 0, 0}, 90);
-    Door(room, "DoorW", {-5, 0, 0}, -90);
+    FourDoorways(room);
     GameObject& aid = room.AddChild("FloorAid");
     aid.AddComponent<MeshFilter>();
     aid.AddComponent<MeshRenderer>();

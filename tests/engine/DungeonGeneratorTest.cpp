@@ -6,22 +6,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "support/DungeonRooms.h"
 
 namespace kvl::testing {
 namespace {
 
-void Door(GameObject& room, const char* name, Vector3 at, float yaw) {
-    GameObject& door = room.AddChild(name);
-    door.transform().set_localPosition(at);
-    door.transform().set_localRotation(Quaternion::Euler(0, yaw, 0));
-}
-
 // A 10 x 10 m hall with a doorway in each wall, and a 4 x 10 m corridor with one at each end.
 KVL2_TEMPLATE("DungeonTest/Hall", [](GameObject& room) {
-    Door(room, "DoorN", {0, 0, 5}, 0);
-    Door(room, "DoorS", {0, 0, -5}, 180);
-    Door(room, "DoorE", {5, 0, 0}, 90);
-    Door(room, "DoorW", {-5, 0, 0}, -90);
+    FourDoorways(room);
 });
 KVL2_TEMPLATE("DungeonTest/Corridor", [](GameObject& room) {
     GameObject& bounds = room.AddChild("Bounds");
