@@ -207,7 +207,7 @@ void GameScene::HandleLevelUp() {
 void GameScene::CheckGameHighlightHelp(float delay) {
     try {
         if (!ZTContext::GameHelpLevelUp || !actionsPanel) return;
-        ShowHighlightHelp(&actionsPanel->transform(), ZHelpRes::GetString("help_levelup1"), false, nullptr, delay);
+        ShowHighlightHelp(actionsPanel->GetBtnHeroManagement(), ZHelpRes::GetString("help_levelup1"), false, nullptr, delay);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error checking in game help: ") + e.what());
     }
