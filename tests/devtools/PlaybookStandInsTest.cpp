@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharPlaceholder.h"
 #include "devtools/StandInTemplates.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Debug.h"
@@ -18,11 +20,13 @@ protected:
     PlaybookStandInsTest() {
         token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string& line) {
             if (type == LogType::Warning && line.find("serving the stand-in") != std::string::npos) ++standIns;
+            if (type == LogType::Error) ++errors;
         });
     }
     ~PlaybookStandInsTest() override { token_.Unsubscribe(); }
 
     int standIns = 0;
+    int errors = 0;
 
 private:
     EventToken token_;
@@ -58,6 +62,40 @@ TEST_F(PlaybookStandInsTest, MissingPathsOfTheFourFoldersGetTheirStandInOnlyWhen
     }
     // Outside the four folders a missing path stays missing.
     EXPECT_EQ(Resources::Load("Pickable/NoSuchItem"), nullptr);
+}
+
+// Guards against a shipped stand-in that fails to load (a typo in a description is only seen on first use in play):
+// each loads without an error and carries what its users look for.
+TEST_F(PlaybookStandInsTest, ShippedStandInsLoad) {
+    struct Case {
+        const char* path;
+        bool particle, placeholder;
+    };
+    for (const Case& c :
+         {Case{"Particles/Generic/GenericParticle", true, false}, Case{"Particles/Hero/LevelUpEffect", true, false},
+          Case{"GameScene/Placeholders/Ally", false, true}, Case{"GameScene/Placeholders/EvokedAlly", false, true}}) {
+        GameObject* loaded = Resources::Load(c.path);
+        ASSERT_NE(loaded, nullptr) << c.path;
+        if (c.particle) {
+            auto* particles = loaded->GetComponent<ParticleSystem>();
+            ASSERT_NE(particles, nullptr) << c.path;
+            EXPECT_FALSE(particles->main.loop) << c.path;
+        }
+        if (c.placeholder) {
+            auto* placeholder = loaded->GetComponent<CharPlaceholder>();
+            ASSERT_NE(placeholder, nullptr) << c.path;
+            EXPECT_TRUE(placeholder->IsAlly) << c.path;
+            EXPECT_EQ(placeholder->Placeholder.get(), &loaded->transform().Find("Placeholder")->gameObject()) << c.path;
+        }
+    }
+    // The music player needs a length to schedule the next track; the scene stand-ins name this clip.
+    for (const char* clip :
+         {"Sounds/Music/StandIn", "Sounds/Sfx/Game/LevelUp", "Sounds/Sfx/General/ConfirmDialogOpen"}) {
+        auto loaded = Resources::Load<AudioClip>(clip);
+        ASSERT_TRUE(loaded) << clip;
+        EXPECT_GT(loaded->length, 0) << clip;
+    }
+    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace
