@@ -93,10 +93,7 @@ std::optional<Playbook> Playbook::Parse(const nlohmann::json& description, std::
 
 std::optional<Playbook> Playbook::ForScene(std::string_view sceneName) {
     std::optional<std::filesystem::path> file = AssetIndex::Find("Scenes", sceneName);
-    if (!file) {
-        Debug::LogError("No scene description '" + std::string(sceneName) + "' holds a playbook");
-        return std::nullopt;
-    }
+    if (!file) return Playbook{};
     std::optional<nlohmann::json> description = ObjectDescription::ReadFile(*file);
     if (!description) return std::nullopt;
     std::string error;

@@ -30,8 +30,8 @@ public:
 
     /// The playbook of a description's "playbook" array; the error names the step and key at fault.
     static std::optional<Playbook> Parse(const nlohmann::json& description, std::string& error);
-    /// The playbook of the described scene of that name; empty (and one logged error) when the scene has no
-    /// description or its playbook is malformed.
+    /// The playbook of the described scene of that name: no steps for a scene without a description (one built in
+    /// C++ has none), and empty (with one logged error) when its playbook is malformed.
     static std::optional<Playbook> ForScene(std::string_view sceneName);
     /// The step of the quest's task, or null.
     const Step* StepOf(std::string_view questId, int taskSeq) const;
