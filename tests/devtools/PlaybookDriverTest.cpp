@@ -128,10 +128,20 @@ TEST_P(PlaybookDriverTest, TheRegionsEnemyFallsAndTheNamedAnswerIsRecorded) {
     EXPECT_EQ(recorded->PlayerAnswerStoredCode, std::optional<std::string>("REAP"));
 }
 
-// Guards against an exit question left open or answered for the wrong place, and a hand-over that loses
-// where the hero came from: the next location starts with the hero at its entrance from the cave.
+// Guards against an exit question left open or answered yes for the wrong place (the way to the step's exit
+// crosses another one), and a hand-over that loses where the hero came from: the next location starts with the
+// hero at its entrance from the cave.
 TEST_P(PlaybookDriverTest, TheConfirmedExitTakesTheHeroToTheEntranceOfTheNextLocation) {
     EnterCave(4);
+    bool declined = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            GameScene* scene = GameScene::Instance.get();
+            declined |= scene && scene->locationConfirmDlg && scene->enteringLocationId == "FAN_TUTORIAL_QUEST";
+            return scene && scene->SceneLocationId() == "FAN_CAVE01" && scene->enteringLocationId == "UWORLD_BASE";
+        },
+        3000));
+    EXPECT_TRUE(declined);
     ASSERT_TRUE(PlayUntil(
         [] {
             return GameScene::Instance && GameScene::Instance->SceneLocationId() == "UWORLD_BASE" &&
