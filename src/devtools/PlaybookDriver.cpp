@@ -52,8 +52,6 @@ float FlatDistance(Vector3 a, Vector3 b) {
 
 bool Clickable(const Button* button) { return button && button->AcceptsClick(); }
 
-void Press(Button& button) { UITest::Click(button); }
-
 // The component of type T below the object (the object included) nearest to the point, among those on objects in
 // play that the filter keeps (a component switched off still stands there and can be struck).
 template <typename T, typename Keep>
@@ -126,29 +124,28 @@ void PlaybookDriver::AnswerDialogue(GameScene& scene, const Playbook::Step* step
         }
     }
     if (choice < dialogue->btnAnswers.size() && Clickable(dialogue->btnAnswers[choice].get()))
-        Press(*dialogue->btnAnswers[choice]);
+        UITest::Click(*dialogue->btnAnswers[choice]);
 }
 
 void PlaybookDriver::AnswerLocationBox(GameScene& scene, const Playbook::Step* step) {
     ConfirmDialog* box = scene.locationConfirmDlg.get();
     if (!box || !box->IsOpen()) return;
     // Yes only to the step's own exit: any other exit the hero touches on the way is declined.
-    const bool yes = step && step->action == Actions::exit && scene.enteringLocationId == ExitLocationId(*step);
+    const bool yes = step && step->action == Actions::exit && scene.enteringLocationId == ExitLocationId(scene, *step);
     StdButton* button = (yes ? box->btnConfirm : box->btnCancel).get();
-    if (button && Clickable(button->BtnEnabled.get())) Press(*button->BtnEnabled);
+    if (button && Clickable(button->BtnEnabled.get())) UITest::Click(*button->BtnEnabled);
 }
 
-std::string PlaybookDriver::ExitLocationId(const Playbook::Step& step) {
+std::string PlaybookDriver::ExitLocationId(const GameScene& scene, const Playbook::Step& step) {
     // Exit objects are named by the neighbour's id; the base of the first eras gives way to the later base
     // once the modern era is open, and the box then names that one.
     std::string id = LastSegment(step.target);
-    if (id == "UWORLD_BASE" && GameScene::Instance && GameScene::Instance->enteringLocationId == "UWORLD_BASE2")
-        return "UWORLD_BASE2";
+    if (id == "UWORLD_BASE" && scene.enteringLocationId == "UWORLD_BASE2") return "UWORLD_BASE2";
     return id;
 }
 
 GameObject* PlaybookDriver::FindTarget(const Playbook::Step& step) const {
-    // From a root object: the targets are written from the scene's root, whose name may also be an inner name.
+    // Anchored at a root object: the targets are written from the scene's root object.
     return step.target.empty() ? nullptr : GameObject::Find("/" + step.target);
 }
 

@@ -37,7 +37,7 @@ private:
     void Fight(GameScene& scene, CharBaseController& hero, GameObject& enemy);
     void WalkTo(GameScene& scene, Vector3 goal);
     void Stand();
-    static std::string ExitLocationId(const Playbook::Step& step);
+    static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
     static float CameraYaw(const GameScene& scene);
 
     Playbook playbook_;
