@@ -173,7 +173,9 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
             return;
         }
         case Actions::pick: {
-            auto* pickable = NearestBelow<PickableObject>(*object, from, [](const PickableObject&) { return true; });
+            // A pickup the hero cannot touch (the quest flow removes it) or one already taken is no goal.
+            auto* pickable = NearestBelow<PickableObject>(
+                *object, from, [](const PickableObject& p) { return !p.IsManuallyControlled && !p.IsRemoved; });
             target_ = pickable ? &pickable->gameObject() : nullptr;
             if (pickable)
                 WalkTo(scene, pickable->transform().position());

@@ -159,6 +159,26 @@ TEST_P(PlaybookDriverTest, TheConfirmedExitTakesTheHeroToTheEntranceOfTheNextLoc
     EXPECT_TRUE(Completed(4));
 }
 
+// Guards against a pick step that heads for the nearest pickup even when the hero cannot take it, or never
+// reaches the one it can: the hero walks into the key, which the scene is told of as picked by the hero.
+TEST_P(PlaybookDriverTest, APickStepWalksIntoTheItemTheHeroCanTake) {
+    PlayQuestFrom("FAN_P04", 17);
+    GameScene* scene = TravelToSlotLocation();
+    ASSERT_NE(scene, nullptr);
+    std::optional<Playbook> playbook = Playbook::ForScene("FAN_P04_03_PrinceDungeon");
+    ASSERT_TRUE(playbook);
+    driver = std::make_unique<PlaybookDriver>(*playbook);
+    Time::set_timeScale(GetParam());
+    auto picked = [&]() -> std::string {
+        for (const auto& call : scene->LevelObjectCalls())
+            if (call.handler == "PickablePicked" && call.sender && call.character.get() == scene->heroController.get())
+                return call.sender->gameObject().name();
+        return {};
+    };
+    ASSERT_TRUE(PlayUntil([&] { return !picked().empty(); }, 3000));
+    EXPECT_EQ(picked(), "Key");
+}
+
 INSTANTIATE_TEST_SUITE_P(Speeds, PlaybookDriverTest, ::testing::Values(1.0f, 12.0f));
 
 // Guards against a playbook read loosely: a bad task key, an unknown action or a step that goes nowhere must be
