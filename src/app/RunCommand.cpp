@@ -17,6 +17,7 @@
 #include "app/RunDriver.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
+#include "devtools/StandInTemplates.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
@@ -148,6 +149,8 @@ void RunCommand::StartGame(std::uint64_t seed) {
     PlayerServices::Reset();
     RemoteConfigService::Reset();
     ZTGameContext::Seed(seed);
+    // Headless play has no models, weapons or effects beyond the stand-ins: characters must still appear.
+    StandInTemplates::InstallFallbacks();
     ZTContext::Initialize();
     if (std::optional<std::string> first = SceneRegistry::FirstScene()) {
         SceneManager::LoadScene(*first);

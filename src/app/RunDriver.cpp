@@ -6,6 +6,7 @@
 
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
+#include "devtools/Playbook.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
@@ -194,6 +195,14 @@ void RunDriver::PlayLocation(std::int64_t frame) {
     std::string detail = " location=" + (slot ? slot->LocationId : std::string());
     if (slot && slot->ActiveTask && slot->ActiveTask->Info) detail += " task=" + slot->ActiveTask->Info->TaskCode;
     SceneEntered(ZTContext::TmpGameScene, frame, detail);
+    const std::string scene = SceneManager::GetActiveScene().name();
+    if (scene != playbookScene_) {
+        playbookScene_ = scene;
+        std::optional<Playbook> playbook = Playbook::ForScene(scene);
+        playbook_ =
+            playbook && !playbook->Steps.empty() ? std::make_unique<PlaybookDriver>(std::move(*playbook)) : nullptr;
+    }
+    if (playbook_) playbook_->AfterFrame();
 }
 
 }  // namespace kvl

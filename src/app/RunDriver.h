@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "devtools/PlaybookDriver.h"
 
 namespace kvl {
 
 // The scripted player of `kvl2 run`: from the title through a new game to the first location, acting on the
-// screens by widget name as a player would. It prints one line per scene entered; each step has a frame
-// bound of its own, and a step that overruns it fails the run.
+// screens by widget name as a player would, and on in each location by the playbook its description holds. It prints
+// one line per scene entered; each step has a frame bound of its own, and a step that overruns it fails the run.
 class RunDriver {
 public:
     /// The steps of the road, in order.
@@ -49,6 +52,9 @@ private:
     bool announced_ = false;  // the current step's scene line is printed
     bool acted_ = false;      // the current step's screen has been filled in
     bool ended_ = false;
+    // The playbook of the location being played, if its description has one; each location brings its own.
+    std::string playbookScene_;
+    std::unique_ptr<PlaybookDriver> playbook_;
 };
 
 }  // namespace kvl

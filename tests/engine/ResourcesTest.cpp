@@ -1,5 +1,6 @@
 #include "SceneTestSupport.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl::testing {
@@ -104,6 +105,58 @@ TEST_F(ResourcesTest, LoadTextReadsIndexedTextAssetsByteForByte) {
         EXPECT_EQ(Resources::LoadText(key), std::nullopt) << key;
     }
     EXPECT_EQ(errors, 0);
+}
+
+// Guards against stand-ins answering for missing paths when nobody asked (callers test for null), against a
+// stand-in logged on every load, served under the wrong name or prefix, or outliving its run.
+TEST_F(ResourcesTest, PrefixFallbacksServeMissingPathsOnlyWhileSwitchedOn) {
+    int warnings = 0;
+    EventToken token = Debug::LogMessageReceived().Subscribe([&warnings](LogType type, const std::string&) {
+        if (type == LogType::Warning) ++warnings;
+    });
+    EXPECT_EQ(Resources::Load("Kits/Missing"), nullptr);
+    EXPECT_FALSE(Resources::Exists("Kits/Missing"));
+    EXPECT_EQ(errors, 1);
+
+    Resources::SetPrefixFallbacks(
+        {{"Kits/", "Props/Crate"}, {"Kits/Deep/", "ResourcesTest/Barrel"}, {"Gone/", "Gone/X"}});
+    struct Case {
+        const char* path;
+        const char* childOfStandIn;  // null: no object
+    };
+    for (const Case& c : {Case{"Kits/Missing", "Lid"}, Case{"Kits/Deep/Missing", "Bung"}, Case{"Gone/Missing", nullptr},
+                          Case{"Other/Missing", nullptr}}) {
+        errors = 0;
+        warnings = 0;
+        for (int load = 0; load < 2; ++load) {
+            GameObject* loaded = Resources::Load(c.path);
+            EXPECT_EQ(Resources::Exists(c.path), c.childOfStandIn != nullptr) << c.path;
+            if (!c.childOfStandIn) {
+                EXPECT_EQ(loaded, nullptr) << c.path;
+                continue;
+            }
+            ASSERT_NE(loaded, nullptr) << c.path;
+            EXPECT_EQ(loaded->name(), "Missing") << c.path;
+            EXPECT_NE(loaded->transform().Find(c.childOfStandIn), nullptr) << c.path;
+        }
+        EXPECT_EQ(warnings, c.childOfStandIn ? 1 : 0) << c.path;
+        EXPECT_EQ(errors, c.childOfStandIn ? 0 : 2) << c.path;
+    }
+    // A path that exists keeps its own template.
+    EXPECT_EQ(Resources::Load("Props/Crate")->name(), "Crate");
+
+    warnings = 0;
+    Resources::UnloadAll();
+    EXPECT_NE(Resources::Load("Kits/Missing"), nullptr);
+    EXPECT_EQ(warnings, 0);
+
+    // The next engine starts without stand-ins.
+    EngineStatics::ResetAll();
+    errors = 0;
+    EXPECT_EQ(Resources::Load("Kits/Missing"), nullptr);
+    EXPECT_FALSE(Resources::Exists("Kits/Missing"));
+    EXPECT_EQ(errors, 1);
+    token.Unsubscribe();
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/AssetKinds.h"
 #include "engine/scene/ObjectDescription.h"
@@ -41,6 +43,8 @@ struct ResourceState {
     std::map<std::string, AssetBuilderEntry, std::less<>> assetBuilders;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets;
     std::optional<std::map<std::string, CatalogueEntry, std::less<>>> catalogues;
+    std::vector<Resources::PrefixFallback> fallbacks;
+    std::set<std::string, std::less<>> fallbacksLogged;  // kept through UnloadAll: one warning per path and table
 };
 
 ResourceState& state() {
@@ -151,6 +155,22 @@ std::shared_ptr<Asset> Parse(const std::string& kind, const nlohmann::json& node
         Debug::LogError("The description of the asset '" + path + "' is malformed: " + e.what());
     }
     return nullptr;
+}
+
+// Whether a builder or a description defines the template path (stand-ins aside).
+bool HasOwnSource(const std::string& path) {
+    return state().builders.contains(path) || AssetIndex::Find(kSection, path).has_value();
+}
+
+// The stand-in path for a missing template path: the longest matching prefix wins, and a stand-in never stands
+// in for itself (a missing stand-in stays missing instead of recursing).
+const Resources::PrefixFallback* FallbackFor(std::string_view path) {
+    const Resources::PrefixFallback* best = nullptr;
+    for (const Resources::PrefixFallback& fallback : state().fallbacks) {
+        if (!path.starts_with(fallback.prefix) || path == fallback.standIn) continue;
+        if (!best || fallback.prefix.size() > best->prefix.size()) best = &fallback;
+    }
+    return best;
 }
 
 bool IsOfType(const Asset& asset, std::type_index type) { return std::type_index(typeid(asset)) == type; }
@@ -301,6 +321,21 @@ GameObject* Resources::LoadTemplate(std::string_view rawPath, std::string& error
         root = BuildFromBuilder(path, build, error);
     } else if (file) {
         root = BuildFromFile(path, *file, error);
+    } else if (const PrefixFallback* fallback = FallbackFor(path)) {
+        // A stand-in is itself never served by another stand-in, so two tables naming each other cannot loop.
+        if (!HasOwnSource(fallback->standIn)) {
+            error = "No resource at '" + path + "', nor at its stand-in '" + fallback->standIn + "'";
+            return nullptr;
+        }
+        const GameObject* standIn = LoadTemplate(fallback->standIn, error);
+        if (!standIn) {
+            if (!error.empty()) error = "No resource at '" + path + "', and its stand-in failed: " + error;
+            return nullptr;
+        }
+        if (s.fallbacksLogged.insert(path).second)
+            Debug::LogWarning("No resource at '" + path + "': serving the stand-in '" + fallback->standIn + "'");
+        root = standIn->CloneDetached();
+        root->set_name(LastSegment(path));
     } else {
         error = "No resource at '" + path + "'";
         return nullptr;
@@ -315,7 +350,9 @@ bool Resources::Exists(std::string_view rawPath) {
     std::string path(rawPath);
     std::replace(path.begin(), path.end(), '\\', '/');
     if (!AssetIndex::IsValidKey(path)) return false;
-    return state().builders.contains(path) || AssetIndex::Find(kSection, path).has_value();
+    if (HasOwnSource(path)) return true;
+    const PrefixFallback* fallback = FallbackFor(path);
+    return fallback && HasOwnSource(fallback->standIn);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
@@ -358,6 +395,15 @@ void Resources::SetAssetsRoot(std::filesystem::path root) {
     AssetIndex::SetRoot(std::move(root));
     UnloadAll();
 }
+
+void Resources::SetPrefixFallbacks(std::vector<PrefixFallback> table) {
+    // Templates already served by a stand-in (or found missing) under the old table must not outlive it.
+    std::erase_if(state().built, [](const auto& entry) { return !HasOwnSource(entry.first); });
+    state().fallbacks = std::move(table);
+    state().fallbacksLogged.clear();
+}
+
+KVL2_RESET_WITH_ENGINE([] { Resources::SetPrefixFallbacks({}); })
 
 TemplateRegistration::TemplateRegistration(std::string path, Resources::Builder builder) {
     Resources::RegisterTemplate(std::move(path), std::move(builder));

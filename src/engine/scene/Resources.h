@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/Asset.h"
 
@@ -64,6 +65,17 @@ public:
     static void UnloadAll();
     /// Reads descriptions from another assets folder (empty restores the default) and drops the templates.
     static void SetAssetsRoot(std::filesystem::path root);
+
+    /// A folder of template paths and the template that stands in for whatever the folder lacks.
+    struct PrefixFallback {
+        std::string prefix;   // "Characters/": every path starting so
+        std::string standIn;  // the template path copied in place of a missing one
+    };
+    /// Serves each missing template under a prefix of the table (the longest that matches) as a copy of its
+    /// stand-in named as the path asked for, with one logged warning per path; Exists then holds for those paths.
+    /// The table is empty (a missing path yields null) by default and again after every engine, so only a run
+    /// that asks for stand-ins gets them.
+    static void SetPrefixFallbacks(std::vector<PrefixFallback> table);
 };
 
 // Registers a template builder from a static initialiser (see KVL2_TEMPLATE).

@@ -1,0 +1,285 @@
+#include "devtools/PlaybookDriver.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "camera/KVCameraController.h"
+#include "characters/EnemyController.h"
+#include "characters/HeroController.h"
+#include "core/ZTContext.h"
+#include "engine/input/TouchInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITest.h"
+#include "game/DialoguesEngine.h"
+#include "game/GameScene.h"
+#include "rules/QuestDialogueAnswer.h"
+#include "rules/QuestDialogueLine.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestTaskStatus.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/framework/StdButton.h"
+#include "world/DestroyableObject.h"
+#include "world/GameLocation.h"
+#include "world/PickableObject.h"
+
+namespace kvl {
+
+namespace {
+
+using Actions = Playbook::Actions;
+
+// Frames between path queries while the goal stays put: the hero drifts off a path only slowly.
+constexpr int kFramesPerPath = 15;
+// A goal that moved this far (a fleeing enemy) gets a new path at once.
+constexpr float kGoalMoved = 1.0f;
+// Close enough to a point to stop steering at it.
+constexpr float kArrived = 0.2f;
+// The hero runs about 7 m/s: a corner is passed once a frame's run would reach it, so that the fast auto-play
+// speed does not overshoot and turn back at every corner.
+constexpr float kRunSpeed = 8.0f;
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    a.y = 0;
+    b.y = 0;
+    return Vector3::Distance(a, b);
+}
+
+bool Clickable(const Button* button) { return button && button->AcceptsClick(); }
+
+// The component of type T below the object (the object included) nearest to the point, among those on objects in
+// play that the filter keeps (a component switched off still stands there and can be struck).
+template <typename T, typename Keep>
+T* NearestBelow(GameObject& root, Vector3 point, Keep keep) {
+    T* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (T* candidate : root.GetComponentsInChildren<T>(false)) {
+        if (!candidate->gameObject().activeInHierarchy() || !keep(*candidate)) continue;
+        const float distance = FlatDistance(candidate->transform().position(), point);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+std::string LastSegment(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+PlaybookDriver::PlaybookDriver(Playbook playbook) : playbook_(std::move(playbook)) {}
+
+const Playbook::Step* PlaybookDriver::CurrentStep() const {
+    std::shared_ptr<QuestStatus> quest = ZTContext::ActiveQuest();
+    std::shared_ptr<QuestTaskStatus> task = ZTContext::ActiveTask();
+    if (!quest || !task) return nullptr;
+    return playbook_.StepOf(quest->QuestId, task->TaskSeq);
+}
+
+void PlaybookDriver::AfterFrame() {
+    GameScene* scene = GameScene::Instance.get();
+    if (!scene || !scene->started() || !scene->heroController) {
+        Stand();
+        target_ = {};
+        return;
+    }
+    const Playbook::Step* step = CurrentStep();
+    // Modal moments come first: while a box or a dialogue waits, the hero has no control anyway.
+    AnswerDialogue(*scene, step);
+    AnswerLocationBox(*scene, step);
+    if (!step || scene->currentDialogue || scene->dialogueTaskController || !scene->IsGamePlaying() ||
+        scene->locationConfirmDlg) {
+        Stand();
+        return;
+    }
+    Play(*scene, *step);
+}
+
+void PlaybookDriver::AnswerDialogue(GameScene& scene, const Playbook::Step* step) {
+    DialoguesEngine* dialogue = scene.currentDialogue.get();
+    if (!dialogue || !dialogue->IsWaitingForAnswer()) return;
+    const auto line = static_cast<std::size_t>(dialogue->currentLineIdx);
+    if (line >= dialogue->DialogueLines.size() || !dialogue->DialogueLines[line]) return;
+    const auto& answers = dialogue->DialogueLines[line]->Answers;
+    std::size_t choice = 0;
+    if (step && !step->answer.empty()) {
+        auto named = std::find_if(answers.begin(), answers.end(), [&](const auto& answer) {
+            return answer && answer->AnswerStoredCode == step->answer;
+        });
+        if (named != answers.end()) {
+            choice = static_cast<std::size_t>(named - answers.begin());
+        } else if (!warnedAnswer_) {
+            // The playbook and the catalogue disagree: the first answer still moves the dialogue on.
+            Debug::LogWarning("The dialogue offers no answer '" + step->answer + "': the playbook takes the first");
+            warnedAnswer_ = true;
+        }
+    }
+    if (choice < dialogue->btnAnswers.size() && Clickable(dialogue->btnAnswers[choice].get()))
+        UITest::Click(*dialogue->btnAnswers[choice]);
+}
+
+void PlaybookDriver::AnswerLocationBox(GameScene& scene, const Playbook::Step* step) {
+    ConfirmDialog* box = scene.locationConfirmDlg.get();
+    if (!box || !box->IsOpen()) return;
+    // Yes only to the step's own exit: any other exit the hero touches on the way is declined.
+    const bool yes = step && step->action == Actions::exit && scene.enteringLocationId == ExitLocationId(scene, *step);
+    StdButton* button = (yes ? box->btnConfirm : box->btnCancel).get();
+    if (button && Clickable(button->BtnEnabled.get())) UITest::Click(*button->BtnEnabled);
+}
+
+std::string PlaybookDriver::ExitLocationId(const GameScene& scene, const Playbook::Step& step) {
+    // Exit objects are named by the neighbour's id; the base of the first eras gives way to the later base
+    // once the modern era is open, and the box then names that one.
+    std::string id = LastSegment(step.target);
+    if (id == "UWORLD_BASE" && scene.enteringLocationId == "UWORLD_BASE2") return "UWORLD_BASE2";
+    return id;
+}
+
+GameObject* PlaybookDriver::FindTarget(const Playbook::Step& step) const {
+    // Anchored at a root object: the targets are written from the scene's root object.
+    return step.target.empty() ? nullptr : GameObject::Find("/" + step.target);
+}
+
+void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
+    GameObject* object = FindTarget(step);
+    HeroController& hero = *scene.heroController;
+    const Vector3 from = hero.transform().position();
+    if (!object) {
+        // The target is not (yet) in play, e.g. while the task's objects are hidden.
+        target_ = {};
+        Stand();
+        return;
+    }
+    switch (step.action) {
+        case Actions::walk:
+            target_ = object;
+            WalkTo(scene, object->transform().position());
+            return;
+        case Actions::talk:
+        case Actions::rescue: {
+            Transform* trigger = object->transform().Find("SpeakTrigger");
+            GameObject& goal = trigger ? trigger->gameObject() : *object;
+            target_ = &goal;
+            WalkTo(scene, goal.transform().position());
+            return;
+        }
+        case Actions::pick: {
+            // A pickup the hero cannot touch (the quest flow removes it) or one already taken is no goal.
+            auto* pickable = NearestBelow<PickableObject>(
+                *object, from, [](const PickableObject& p) { return !p.IsManuallyControlled && !p.IsRemoved; });
+            target_ = pickable ? &pickable->gameObject() : nullptr;
+            if (pickable)
+                WalkTo(scene, pickable->transform().position());
+            else
+                Stand();
+            return;
+        }
+        case Actions::kill: {
+            auto* enemy = NearestBelow<EnemyController>(*object, from,
+                                                        [](const EnemyController& e) { return e.Char && !e.IsDead(); });
+            if (enemy) {
+                target_ = &enemy->gameObject();
+                Fight(scene, hero, enemy->gameObject());
+            } else {
+                // Into the region: its spawn trigger brings the enemies.
+                target_ = object;
+                WalkTo(scene, object->transform().position());
+            }
+            return;
+        }
+        case Actions::destroy: {
+            auto* destroyable =
+                NearestBelow<DestroyableObject>(*object, from, [](const DestroyableObject&) { return true; });
+            target_ = destroyable ? &destroyable->gameObject() : nullptr;
+            if (destroyable)
+                Fight(scene, hero, destroyable->gameObject());
+            else
+                Stand();
+            return;
+        }
+        case Actions::exit: {
+            auto* location = object->GetComponent<GameLocation>();
+            GameObject* area = location && location->Exit ? location->Exit.get() : object;
+            target_ = area;
+            WalkTo(scene, area->transform().position());
+            return;
+        }
+        case Actions::wait:
+        case Actions::vehicle:
+        case Actions::boat:
+        case Actions::horse:
+        case Actions::fight:
+            // Vehicles, boats, horses and fist fights play in scenes of their own kind; the driver waits here.
+            target_ = object;
+            Stand();
+            return;
+    }
+}
+
+void PlaybookDriver::Fight(GameScene& scene, CharBaseController& hero, GameObject& enemy) {
+    const Vector3 at = enemy.transform().position();
+    const float distance = FlatDistance(hero.transform().position(), at);
+    // Steering on toward the enemy keeps the hero facing it, which the swing's cone needs.
+    WalkTo(scene, at);
+    if (distance <= hero.GetMeleeAttackDistance() && hero.IsCanAction() && !attackQueued_) {
+        TouchInput::Tap("Attack");
+        attackQueued_ = true;
+    } else {
+        attackQueued_ = false;
+    }
+}
+
+void PlaybookDriver::WalkTo(GameScene& scene, Vector3 goal) {
+    const Vector3 from = scene.heroController->transform().position();
+    if (corners_.empty() || framesSincePath_ >= kFramesPerPath || FlatDistance(goal, pathGoal_) > kGoalMoved) {
+        NavMeshPath path;
+        // Off the mesh (or without one) the hero heads straight for the goal.
+        if (NavMesh::CalculatePath(from, goal, NavMesh::AllAreas, path) && !path.corners().empty())
+            corners_ = path.corners();
+        else
+            corners_ = {goal};
+        corner_ = 0;
+        pathGoal_ = goal;
+        framesSincePath_ = 0;
+    }
+    ++framesSincePath_;
+    const float reach = std::max(0.5f, kRunSpeed * Time::deltaTime());
+    while (corner_ + 1 < corners_.size() && FlatDistance(from, corners_[corner_]) < reach) ++corner_;
+    Vector3 toCorner = corners_[corner_] - from;
+    toCorner.y = 0;
+    if (corner_ + 1 == corners_.size() && toCorner.magnitude() < kArrived) {
+        Stand();
+        return;
+    }
+    // The hero turns the stick by the camera's yaw: undo it, so that the stick points at the corner.
+    const float yaw = (Mathf::Atan2Deg(toCorner.x, toCorner.z) - CameraYaw(scene)) * Mathf::Deg2Rad;
+    TouchInput::SetAxis("Horizontal", Mathf::Sin(yaw));
+    TouchInput::SetAxis("Vertical", Mathf::Cos(yaw));
+    moving_ = true;
+}
+
+void PlaybookDriver::Stand() {
+    corners_.clear();
+    attackQueued_ = false;
+    if (!moving_) return;
+    TouchInput::SetAxis("Horizontal", 0);
+    TouchInput::SetAxis("Vertical", 0);
+    moving_ = false;
+}
+
+float PlaybookDriver::CameraYaw(const GameScene& scene) {
+    if (scene.gameCamera) return scene.gameCamera->Yaw();
+    Camera* main = Camera::main();
+    return main ? main->transform().eulerAngles().y : 0.0f;
+}
+
+}  // namespace kvl

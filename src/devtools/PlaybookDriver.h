@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devtools/Playbook.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+namespace kvl {
+
+class CharBaseController;
+class GameObject;
+class GameScene;
+
+// Plays a location scene's playbook as a player would, through the touch controls only: after each frame it looks
+// at the active task, finds that task's step and sets the virtual axes toward the step's target along a path on the
+// navigation mesh, taps "Attack" at the nearest living enemy of a kill step's region, presses the answer the step
+// names when a dialogue asks, and answers the exit question yes only for the step's own exit. It decides nothing
+// the playbook does not say (it is no auto-play bot): a task without a step leaves the hero standing.
+class PlaybookDriver {
+public:
+    explicit PlaybookDriver(Playbook playbook);
+
+    /// Looks at the scene after a frame and sets the input of the next one.
+    void AfterFrame();
+    /// The step of the active task, or null when the playbook has none for it (or no scene plays).
+    const Playbook::Step* CurrentStep() const;
+    /// The object the current step heads for (the nearest living enemy while a kill step fights), or null.
+    GameObject* CurrentTarget() const { return target_.get(); }
+
+private:
+    void AnswerDialogue(GameScene& scene, const Playbook::Step* step);
+    void AnswerLocationBox(GameScene& scene, const Playbook::Step* step);
+    GameObject* FindTarget(const Playbook::Step& step) const;
+    void Play(GameScene& scene, const Playbook::Step& step);
+    void Fight(GameScene& scene, CharBaseController& hero, GameObject& enemy);
+    void WalkTo(GameScene& scene, Vector3 goal);
+    void Stand();
+    static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
+    static float CameraYaw(const GameScene& scene);
+
+    Playbook playbook_;
+    Ref<GameObject> target_;
+    std::vector<Vector3> corners_;  // the path being walked
+    std::size_t corner_ = 0;
+    Vector3 pathGoal_;
+    int framesSincePath_ = 0;
+    bool moving_ = false;
+    bool attackQueued_ = false;  // a tap is on its way: the next frame must not tap again
+    bool warnedAnswer_ = false;
+};
+
+}  // namespace kvl
