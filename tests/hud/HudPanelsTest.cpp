@@ -9,7 +9,9 @@
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
 #include "core/ZTHelper.h"
+#include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
@@ -431,6 +433,22 @@ TEST_F(HudPanelsTest, TheAllyPanelsDimTheIdleAndMarkTheDead) {
     ZTHelper::SetCharacterIconRenderer(&CharacterIconStage::Render);
 }
 
+// Guards against a portrait that is not 200 by 200 or not rendered, a rendered copy left in the world, and a
+// portrait claimed for a character without a model.
+TEST_F(HudPanelsTest, AnAllysPortraitIsRenderedFromACopyOfItsModel) {
+    auto ally = std::make_shared<Ally>();
+    ally->PrefabFolder = "IconStageTestAlly";
+    EXPECT_EQ(ZTHelper::GetCharacterIcon(*ally), nullptr);
+    Resources::RegisterTemplate(LevelPrefabs::CharacterPrefabPath(*ally),
+                                [](GameObject& root) { root.AddChild("Model").AddComponent<Animator>(); });
+    const auto portrait = ZTHelper::GetCharacterIcon(*ally);
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->size(), Vector2(200, 200));
+    ASSERT_TRUE(portrait->texture);
+    EXPECT_FALSE(portrait->texture->contents().empty());  // read back from a render
+    EXPECT_EQ(GameObject::Find("CharacterIconStage"), nullptr);
+}
+
 // Guards the boss panel: a dead boss's slot kept, another slot hidden with it, the panel left on screen
 // once every boss is dead, and a maximum read again after binding.
 TEST_F(HudPanelsTest, TheBossPanelEmptiesAsTheBossesDie) {
@@ -601,6 +619,14 @@ TEST_F(HudScenePanelsTest, ALocationsPanelsComeFromTheirTemplatesAndACountStopsA
     engine.RunFrames(200);
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_EQ(expired, 0);
+
+    // A handler that ends the location at zero takes the panel with it; the step touches nothing after.
+    scene.GameStatus = GameScene::GameStatuses::Normal;
+    panel->Activate(0.1f);
+    panel->TimerExpired += [&] { DestroyImmediate(&scene.gameObject()); };
+    engine.RunFrames(10);
+    EXPECT_EQ(expired, 1);
+    EXPECT_EQ(GameObject::Find("Location"), nullptr);
 }
 
 }  // namespace
