@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -22,6 +23,7 @@
 namespace kvl {
 
 class AudioClip;
+class LevelCharacter;
 class Sprite;
 
 // Small services many subsystems share: the text language from the device, number and date texts in the
@@ -119,6 +121,14 @@ public:
     // ---- portraits ----
     /// The dialogue portrait of a speaker: the sprite "Portraits/" + id, or null when there is none.
     static std::shared_ptr<const Sprite> GetCharacterPortraitByCharId(const std::string& charId);
+    /// Renders a character's look into a portrait.
+    using CharacterIconRenderer = std::function<std::shared_ptr<const Sprite>(const LevelCharacter&)>;
+    /// Size in pixels of a rendered portrait, on each side.
+    static constexpr int CharacterIconSize = 200;
+    /// A 200 by 200 portrait of the character, rendered by the installed renderer; null without one.
+    static std::shared_ptr<const Sprite> GetCharacterIcon(const LevelCharacter& character);
+    /// Installs the portrait renderer; the scene side owns the models, which core cannot reach.
+    static void SetCharacterIconRenderer(CharacterIconRenderer renderer);
 
     /// Whether sound is on in the player's settings (off before the settings are read).
     static bool IsSoundOn();

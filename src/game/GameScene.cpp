@@ -175,7 +175,7 @@ void GameScene::InitHero() {
     if (heroInfoPanel) heroInfoPanel->SetCharacter(hero);
     ControlsMode = ZTConsts::GameControlModes::Character;
     if (gameCamera) gameCamera->SetModeCharacter(heroController, true);
-    if (damageHudCanvas) damageHudCanvas->localPlayer = &controller.transform();
+    if (damageHudCanvas) damageHudCanvas->SetLocalPlayer(&controller.transform());
     if (hudWayfinder) hudWayfinder->Initialize(&controller.transform(), gameCamera ? gameCamera->GetCamera() : nullptr);
     if (IsActionsDisabledInScene() && controller.WeaponVisual) controller.WeaponVisual->gameObject().SetActive(false);
 }

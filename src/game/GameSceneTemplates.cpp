@@ -21,18 +21,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
-#include "hud/AutoReturnToBasePanel.h"
-#include "hud/AutoReturnToRealWorldPanel.h"
-#include "hud/DamageHudCanvas.h"
-#include "hud/FacebookRewardPanel.h"
-#include "hud/GameActiveTaskInfoPanel.h"
-#include "hud/GameCharacterInfoPanel.h"
-#include "hud/GameEnemyInfoPanel.h"
 #include "hud/GameEnvironmentSelectionWindow.h"
 #include "hud/GameInventoryWindow.h"
-#include "hud/GameLevelUpPanel.h"
-#include "hud/GameLocationPanel.h"
-#include "hud/VideoRewardPanel.h"
+#include "hud/HudPanelParts.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
 #include "vehicles/GroundMaterialManager.h"
@@ -89,7 +80,10 @@ KVL2_TEMPLATE("GameScene/CAMERA", [](GameObject& root) {
     root.AddComponent<CameraOverTheShoulder>().customInput = true;
     root.AddComponent<CameraShaker>().target = &view.transform();
 });
-KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) { root.AddComponent<GuardsManager>(); });
+KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) {
+    hud_parts::AlertStars(root);
+    root.AddComponent<GuardsManager>();
+});
 KVL2_TEMPLATE("GameScene/GroundMaterialManager", [](GameObject& root) { root.AddComponent<GroundMaterialManager>(); });
 
 KVL2_TEMPLATE("GameScene/Lights/BREAKABLE_LIGHT", [](GameObject& root) { Lit(root, LightType::Point); });
@@ -102,20 +96,10 @@ KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddCompone
 KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
-// "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp).
-KVL2_TEMPLATE("GameScene/UI/GameEnemyInfoPanel", [](GameObject& root) { Panel<GameEnemyInfoPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/GameHeroInfoPanel", [](GameObject& root) { Panel<GameCharacterInfoPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/GameActiveTaskInfoPanel", [](GameObject& root) { Panel<GameActiveTaskInfoPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/GameLocationPanel", [](GameObject& root) { Panel<GameLocationPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/AutoReturnToBasePanel", [](GameObject& root) { Panel<AutoReturnToBasePanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/AutoReturnToRealWorldPanel",
-              [](GameObject& root) { Panel<AutoReturnToRealWorldPanel>(root); });
+// "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp), the HUD panels
+// beside theirs (src/hud/HudPanelsTemplates.cpp).
 KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) { Panel<GameInventoryWindow>(root); });
 KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
-KVL2_TEMPLATE("GameScene/UI/VideoRewardPanel", [](GameObject& root) { Panel<VideoRewardPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/FacebookRewardPanel", [](GameObject& root) { Panel<FacebookRewardPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/Canvas_LevelUp", [](GameObject& root) { CanvasedPanel<GameLevelUpPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/Canvas_DamageHUD", [](GameObject& root) { CanvasedPanel<DamageHudCanvas>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
 KVL2_TEMPLATE("GameScene/UI/GameEnvironmentSelectionCanvas",
               [](GameObject& root) { CanvasedPanel<GameEnvironmentSelectionWindow>(root); });

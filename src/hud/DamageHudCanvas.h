@@ -1,35 +1,38 @@
 #pragma once
 
-#include <vector>
-
-#include "core/RecentRecords.h"
+#include "engine/extras/DamageIndicator.h"
+#include "engine/extras/FloatingTextPopup.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/Image.h"
+#include "scenes/framework/BaseUI.h"
 
 namespace kvl {
 
-// The HUD canvas of the hero's damage feedback: the damage event and the indicators pointing at attackers
-// outside the view. Until the HUD facility lands, it counts the events and keeps the indicated positions.
-class DamageHudCanvas : public Behaviour {
+// The HUD canvas of the hero's damage feedback: a red flash when the hero is hit, the marks pointing at
+// attackers outside the view, and the floating damage texts.
+class DamageHudCanvas : public BaseUI {
 public:
-    /// The player the damage indicators point from (the hero).
-    Ref<Transform> localPlayer;
+    /// Opacity the flash starts at, and how long it takes to fade.
+    static constexpr float FlashAlpha = 0.45f;
+    static constexpr float FlashTime = 0.4f;
 
-    /// The hero was hit.
-    void RaiseDamageEvent() { ++damageEvents_; }
-    /// Points an indicator at an attacker outside the view.
-    void ShowIndicator(Vector3 attackerPosition) { KeepRecent(indicators_, attackerPosition); }
+    /// The marks of where hits come from (found below the canvas when unset).
+    Ref<DamageIndicator> IndicatorManager;
+    /// The floating damage texts (found below the canvas when unset).
+    Ref<FloatingTextPopup> DamageManager;
+    /// The full-screen overlay the flash shows on ("DamageOverlay"); optional.
+    Ref<Image> damageOverlay;
 
-    /// How many damage events were raised.
-    int DamageEvents() const { return damageEvents_; }
-    /// The attacker positions indicated so far.
-    const std::vector<Vector3>& Indicators() const { return indicators_; }
+    /// Points the indicators from the player (the hero).
+    void SetLocalPlayer(Transform* player);
+    /// The hero was hit: flashes the overlay.
+    void RaiseDamageEvent();
+    /// Points a mark at an attacker outside the view.
+    void ShowIndicator(Vector3 attackerPosition);
 
-private:
-    int damageEvents_ = 0;
-    std::vector<Vector3> indicators_;
+    void Awake() override;
 };
 
 }  // namespace kvl

@@ -1,14 +1,24 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include <any>
+#include <string_view>
+
 #include "engine/object/Event.h"
+#include "scenes/framework/BaseUI.h"
 
 namespace kvl {
 
-// The HUD button of the social-page reward. Until the HUD lands it is a stand-in that keeps what it is told.
-class FacebookRewardPanel : public Behaviour {
+// The HUD button of the social-page reward: a tap only reports; the scene offers the bonus.
+class FacebookRewardPanel : public BaseUI {
 public:
+    using ButtonFacebookRewardClickedDelegate = Event<>::Handler;
     Event<> ButtonFacebookRewardClicked;
+
+    /// The button's tap (bound by the template): raises ButtonFacebookRewardClicked.
+    void ButtonFBRewardClicked();
+
+    void Awake() override;
+    bool HandleMessage(std::string_view message, const std::any& argument) override;
 };
 
 }  // namespace kvl

@@ -22,7 +22,7 @@
 #include "hud/GameActionsPanel.h"
 #include "hud/GameActionsRollButton.h"
 #include "hud/GameActionsWeaponButton.h"
-#include "hud/GameCharacterInfoPanel.h"
+#include "hud/HudPanelParts.h"
 #include "scenes/framework/TouchButtonAnimatorExtended.h"
 
 namespace kvl {
@@ -162,7 +162,7 @@ void Character(GameObject& canvas) {
     for (const char* name : {"PnlAlly1", "PnlAlly2", "PnlAlly3"}) {
         GameObject& portrait = allies.AddChild(name);
         Rect(portrait, TopLeft, {60, -260}, {80, 80});
-        portrait.AddComponent<GameCharacterInfoPanel>();
+        hud_parts::CharacterInfo(portrait, true);
     }
 }
 

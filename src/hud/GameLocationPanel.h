@@ -2,16 +2,41 @@
 
 #include <string>
 
-#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/framework/BaseUI.h"
 
 namespace kvl {
 
-// The title of the location, faded in on entering. Until the HUD lands it is a stand-in that keeps what it is told.
-class GameLocationPanel : public Behaviour {
+// The fading banner with the name of the location the hero is about to enter; a new name replaces the
+// shown one and starts its own wait.
+class GameLocationPanel : public BaseUI {
 public:
-    /// Shows the name of the place the hero walks towards.
-    void ShowLocationOnEntering(const std::string& text) { LastText = text; }
-    std::string LastText;
+    static constexpr float ENTER_DISPLAY_TIME = 3.0f;
+    static constexpr float ENTERING_DISPLAY_TIME = 2.0f;
+    static constexpr float FadeInTime = 0.4f;
+    static constexpr float FadeOutTime = 0.8f;
+
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Image> bgImage;
+    Ref<Image> bgContent;
+    Ref<Text> txtLocationTitle;
+    Ref<Text> txtLocationName;
+
+    /// The name of the place behind an exit, shown for 2 s before it fades.
+    void ShowLocationOnEntering(const std::string& locationName);
+    /// The same for 3 s.
+    void ShowLocationOnEnter(const std::string& locationName);
+    /// Fades the banner in with the name and out after delayTime.
+    void ShowLocation(const std::string& locationName, float delayTime);
+
+    void Awake() override;
+
+private:
+    Routine FadeOut(float delayTime);
 };
 
 }  // namespace kvl

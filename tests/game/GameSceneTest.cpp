@@ -85,9 +85,10 @@ TEST_F(LocationPlayTest, ASlotsLocationLoadsThroughTheLoadingSceneAndStartsInOrd
     EXPECT_FLOAT_EQ(capsule->slopeLimit(), 50.0f);
     EXPECT_EQ(scene->HeroTransform(), &scene->heroController->transform());
     EXPECT_EQ(scene->gameCamera->FollowedCharacter(), scene->heroController.get());
-    EXPECT_EQ(scene->damageHudCanvas->localPlayer, &scene->heroController->transform());
+    ASSERT_TRUE(scene->damageHudCanvas->IndicatorManager);
+    EXPECT_EQ(scene->damageHudCanvas->IndicatorManager->localPlayer, &scene->heroController->transform());
     EXPECT_EQ(scene->hudWayfinder->PlayerController, &scene->heroController->transform());
-    EXPECT_EQ(scene->heroInfoPanel->Character, ZTContext::Slot->Hero);
+    EXPECT_EQ(scene->heroInfoPanel->Char, ZTContext::Slot->Hero);
     EXPECT_EQ(scene->gameCamera->Initializations(), 1);
     EXPECT_EQ(scene->GuardsManager->Initializations(), 1);
     ASSERT_TRUE(scene->Pool->Container);  // the pool was filled, hit effects included
@@ -185,10 +186,11 @@ TEST_F(LocationPlayTest, AfterEachFrameTheCameraAndMarkersFollowTheHero) {
 
     scene->BroadcastMessage("HeroInventoryUpdated");
     scene->BroadcastMessage("HeroLevelUpdated");
+    scene->heroInfoPanel->firstUpdateCompleted = true;
     scene->BroadcastMessage("CharsInfoUpdated");
     EXPECT_EQ(scene->actionsPanel->InventoryUpdates, 1);
     EXPECT_EQ(scene->actionsPanel->LevelUpdates, 1);
-    EXPECT_EQ(scene->heroInfoPanel->RedrawsAsked, 1);
+    EXPECT_FALSE(scene->heroInfoPanel->firstUpdateCompleted);  // the next frame redraws everything
 
     auto& car = scene->gameObject().AddChild("Car").AddComponent<HeroVehicleController>();
     scene->heroVehicle = &car;

@@ -51,7 +51,8 @@ protected:
 TEST_F(SceneHandlersTest, ALocationExitAsksAndLeavesOnYes) {
     GameScene& scene = Build("FAN_CITY01");
     scene.Location_OnActivated("FAN_CITY02", "", Action::Exiting);
-    EXPECT_EQ(scene.locationPanel->LastText, QuestsHelper::GetLocationNameById("FAN_CITY02"));
+    ASSERT_TRUE(scene.locationPanel->txtLocationName);
+    EXPECT_EQ(scene.locationPanel->txtLocationName->text(), QuestsHelper::GetLocationNameById("FAN_CITY02"));
     EXPECT_FALSE(scene.locationConfirmDlg);
 
     scene.GameStatus = GameScene::GameStatuses::GameOver;

@@ -233,7 +233,8 @@ TEST_F(CombatHandlerTest, ShakesAndTheHerosDamageEvent) {
     ASSERT_EQ(Shakes().size(), 1u);
     EXPECT_TRUE(Shakes()[0].bouncing);
     EXPECT_FLOAT_EQ(Shakes()[0].strength, 1.1f);  // the sword's W2, stronger for the critical hit
-    EXPECT_EQ(hud->DamageEvents(), 1);
+    ASSERT_TRUE(hud && hud->damageOverlay);
+    EXPECT_FLOAT_EQ(hud->damageOverlay->color().a, DamageHudCanvas::FlashAlpha);  // the hit flashes
 
     hero.Char->HPCurrent = 10;
     ScriptDraws({100, 100, 100, 100});
@@ -569,9 +570,20 @@ TEST_F(CombatHandlerTest, HitEffectsAndIndicator) {
     ASSERT_NE(blood, nullptr);
     EXPECT_NEAR(particle->transform().localScale().x, 0.6f, 1e-6f);  // ranged 1.0, times 0.6 on the hero
     EXPECT_NEAR(blood->transform().localScale().x, 0.9f, 1e-6f);
-    EXPECT_EQ(hud->DamageEvents(), 1);
-    ASSERT_EQ(hud->Indicators().size(), 1u);
-    EXPECT_EQ(hud->Indicators()[0], Vector3(0, 0, -10));
+    ASSERT_TRUE(hud && hud->damageOverlay && hud->IndicatorManager);
+    EXPECT_FLOAT_EQ(hud->damageOverlay->color().a, DamageHudCanvas::FlashAlpha);
+    const auto& marks = hud->IndicatorManager->entries();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].attackerPoint, Vector3(0, 0, -10));
+    EXPECT_NEAR(std::abs(marks[0].angle), 180.0f, 1.0f);  // from behind
+
+    // A ranged hit from the right, out of the camera's view, points right.
+    auto& flanker = SpawnEnemy("Flanker", {10, 0, 0});
+    Fighter(flanker).Arm(100);
+    ScriptDraws({100, 100, 100, 100});
+    CombatHandler::CharacterAttacked(scene, &flanker, &hero, true, nullptr, false, 0, 0);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[1].angle, 90.0f, 1.0f);
 }
 
 // Guards the feedback against piling up over a long game: the texts shown stay bounded, and the pooled

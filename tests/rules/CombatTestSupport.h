@@ -13,6 +13,8 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/extras/CameraShaker.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "hud/DamageHudCanvas.h"
 #include "rules/Enemy.h"
@@ -87,7 +89,8 @@ protected:
         rig.AddComponent<Camera>();
         camera = &rig.AddComponent<KVCameraController>();
         pool = &root.AddChild("Pool").AddComponent<PoolManager>();
-        hud = &root.AddChild("Canvas_DamageHUD").AddComponent<DamageHudCanvas>();
+        GameObject* hudTemplate = Resources::Load("GameScene/UI/Canvas_DamageHUD");
+        if (hudTemplate) hud = Instantiate(*hudTemplate, &root.transform()).GetComponent<DamageHudCanvas>();
         scene = &root.AddComponent<GameScene>();
         root.SetActive(true);
         scene->gameCamera = camera;
@@ -113,7 +116,10 @@ protected:
         return Spawn<EnemyController>(name, position, maxHealth, ZTConsts::CharTypes::Enemy);
     }
     HeroController& SpawnHero(Vector3 position = {0, 0, 0}, int maxHealth = 1000) {
-        return Spawn<HeroController>("Hero", position, maxHealth, ZTConsts::CharTypes::Hero);
+        auto& hero = Spawn<HeroController>("Hero", position, maxHealth, ZTConsts::CharTypes::Hero);
+        // As the scene's placement does: the damage marks point from the hero.
+        if (hud) hud->SetLocalPlayer(&hero.transform());
+        return hero;
     }
     static FightChar& Fighter(CharBaseController& controller) { return static_cast<FightChar&>(*controller.Char); }
 
