@@ -185,8 +185,13 @@ std::string Lower(std::string text) {
 
 class Checker {
 public:
-    Checker(const GeneratedScene& scene, const std::vector<GeneratedScene>& all, const std::filesystem::path& resources)
-        : scene_(scene), all_(all), resources_(resources), tree_(scene.Description, resources) {}
+    Checker(const GeneratedScene& scene, const std::vector<GeneratedScene>& all, const std::filesystem::path& resources,
+            const std::vector<LocatedTask>& catalogue)
+        : scene_(scene),
+          all_(all),
+          resources_(resources),
+          tree_(scene.Description, resources),
+          tasks_(SceneGen::TasksAt(catalogue, scene.LocationId)) {}
 
     std::vector<SceneLint::Finding> Run();
 
@@ -220,7 +225,6 @@ std::vector<SceneLint::Finding> Checker::Run() {
         return findings_;
     }
     root_ = tree_.roots.front();
-    tasks_ = SceneGen::TasksAt(SceneGen::AllTasks(), scene_.LocationId);
     CheckRoot();
     CheckHero();
     for (const auto& entry : tasks_) {
@@ -506,11 +510,11 @@ void Checker::CheckBand() {
 std::string SceneLint::Finding::Text() const { return Scene + ": " + Path + ": " + Message; }
 
 SceneLint::SceneLint(std::filesystem::path assetsRoot)
-    : resources_((assetsRoot.empty() ? AssetIndex::root() : assetsRoot) / "Resources") {}
+    : resources_((assetsRoot.empty() ? AssetIndex::root() : assetsRoot) / "Resources"), tasks_(SceneGen::AllTasks()) {}
 
 std::vector<SceneLint::Finding> SceneLint::Check(const GeneratedScene& scene,
                                                  const std::vector<GeneratedScene>& all) const {
-    return Checker(scene, all, resources_).Run();
+    return Checker(scene, all, resources_, tasks_).Run();
 }
 
 std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) const {
@@ -519,7 +523,7 @@ std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) con
     if (!LocationScenes::Find(scene.LocationId))
         gaps.push_back({scene.SceneName, root, "plays as a plain location scene until its own scene class exists"});
     std::set<std::string> seen;
-    for (const auto& entry : SceneGen::TasksAt(SceneGen::AllTasks(), scene.LocationId)) {
+    for (const auto& entry : SceneGen::TasksAt(tasks_, scene.LocationId)) {
         std::string gap;
         switch (entry.Task->TaskType) {
             case Types::ZMANUAL:

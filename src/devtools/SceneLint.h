@@ -35,6 +35,7 @@ public:
 
 private:
     std::filesystem::path resources_;
+    std::vector<LocatedTask> tasks_;  // the catalogue, read once
 };
 
 }  // namespace kvl
