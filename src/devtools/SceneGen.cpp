@@ -39,6 +39,9 @@ constexpr ExtraClass kExtraClasses[] = {
     {"PIR_FIGHT01", "S70PirateFight1"},
 };
 
+// The tutorial hero starts unarmed; the scene class re-arms the weapon when the quest shows this trigger.
+constexpr SceneClassExtra kClassExtras[] = {{"S01UnderworldStart", "UND_P01", 2, "MountWeaponTrigger"}};
+
 // Region keys that hold bystanders, never a kill task's enemies.
 constexpr const char* kBystanderKeys[] = {"PEASANT",   "CITIZEN",     "GEISHA",     "GUARD", "OFFICE",     "FARM",
                                           "GOOD_GUYS", "CITY",        "BUSINESS",   "TOWN",  "PEDESTRIAN", "LAB_WORKER",
@@ -383,7 +386,6 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
                 fields["BossEnemyType"] = "None";
             }
             if (!groups.empty()) fields["CompleteEnemiesToKill"] = groups;
-            if (task.TaskSeq == 2 && rootName_ == "S01UnderworldStart") AddChild(object, Object("MountWeaponTrigger"));
             AddPlay(entry, "kill", keys.empty() ? "" : taskPath + "/Region0_" + keys.front());
             break;
         }
@@ -444,6 +446,9 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
             AddPlay(entry, "wait", "");
             break;
     }
+    for (const auto& extra : SceneGen::ClassExtras())
+        if (rootName_ == extra.SceneClass && entry.Quest->Id == extra.QuestId && task.TaskSeq == extra.TaskSeq)
+            AddChild(object, Object(extra.ObjectName));
     AddSpeakers(object, fields, task, talkSpeaker);
     AddCameras(object, fields, task, anchor);
 }
@@ -688,6 +693,8 @@ std::vector<std::string> SceneGen::Speakers(const QuestTaskInfo& task) {
     }
     return speakers;
 }
+
+std::span<const SceneClassExtra> SceneGen::ClassExtras() { return kClassExtras; }
 
 std::string SceneGen::TaskObjectName(const QuestTaskInfo& task) {
     return task.TaskCode + "_" + std::to_string(task.TaskSeq);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct GeneratedScene {
     std::string SceneName;
     std::string LocationId;
     nlohmann::ordered_json Description;
+};
+
+// An object a scene class finds by name below one of its tasks (the tutorial's weapon trigger).
+struct SceneClassExtra {
+    const char* SceneClass;
+    const char* QuestId;
+    int TaskSeq;
+    const char* ObjectName;
 };
 
 // Builds the stand-in description of every location scene from the quest, location and population catalogues,
@@ -50,6 +59,8 @@ public:
     static std::string SceneClass(const std::string& locationId);
     /// The speakers of a task's lines and their answers' continuations, hero and narrator left out, in order.
     static std::vector<std::string> Speakers(const QuestTaskInfo& task);
+    /// The objects the scene classes look up by name, each a direct child of its task.
+    static std::span<const SceneClassExtra> ClassExtras();
     /// The object name of a task: its code, "_" and its sequence number.
     static std::string TaskObjectName(const QuestTaskInfo& task);
 

@@ -273,6 +273,10 @@ void Checker::CheckTask(const LocatedTask& entry) {
     }
     const std::string path = tree_.at(task).path;
     const std::string fieldsPath = path + ".components[0].fields.";
+    for (const auto& extra : SceneGen::ClassExtras())
+        if (SceneGen::SceneClass(scene_.LocationId) == extra.SceneClass && entry.Quest->Id == extra.QuestId &&
+            info.TaskSeq == extra.TaskSeq && tree_.Child(task, extra.ObjectName) < 0)
+            Fail(path, std::string("the scene class needs the child ") + extra.ObjectName);
     auto field = [&](const std::string& f) { return tree_.Field(task, "QuestTaskController", f); };
     if (tree_.Resolve(task, field("HeroPlaceholder")) < 0) Fail(fieldsPath + "HeroPlaceholder", "no hero placeholder");
     if (!field("CompleteOnActiveSceneObject").is_null())

@@ -102,45 +102,54 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
     const std::string boss = "objects[0].children[5].children[0].children[1]";
     struct Case {
         const char* fault;
+        const char* location;
         std::function<void(json&)> edit;
         const char* path;
         const char* message;
     } cases[] = {
-        {"no hero", [](json& s) { s["objects"][0]["children"][2]["name"] = "Her0"; }, "objects[0]",
+        {"no hero", "FAN_CAVE01", [](json& s) { s["objects"][0]["children"][2]["name"] = "Her0"; }, "objects[0]",
          "exactly one active \"Hero\""},
-        {"boss task without its flag",
+        {"boss task without its flag", "FAN_CAVE01",
          [&](json& s) {
              s["objects"][0]["children"][5]["children"][0]["children"][1]["components"][0]["fields"].erase(
                  "CompleteOnBossKilled");
          },
          boss.c_str(), "completes on nothing else"},
-        {"region key outside the population",
+        {"region key outside the population", "FAN_CAVE01",
          [](json& s) {
              json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
              task["children"][2]["name"] = "Region1_DRAGONS";
              task["components"][0]["fields"]["CompleteEnemiesToKill"][1] = "@Region1_DRAGONS#CharsRegionSpawner";
          },
          boss.c_str(), "'DRAGONS' is not in the population"},
-        {"exit missing",
+        {"exit missing", "FAN_CAVE01",
          [](json& s) { s["objects"][0]["children"][4]["children"][0]["template"] = "StandIn/GameLocationArrival"; },
          "objects[0].children[4]", "no exit to UWORLD_BASE"},
-        {"hero placeholder inside the destination",
+        {"hero placeholder inside the destination", "FAN_CAVE01",
          [](json& s) {
              s["objects"][0]["children"][5]["children"][0]["children"][0]["children"][0]["pos"] = {1, 0, 0};
          },
          "objects[0].children[5].children[0].children[0].children[0]", "inside the trigger"},
-        {"checkpoint on a walking line",
+        {"checkpoint on a walking line", "FAN_CAVE01",
          [](json& s) {
              s["objects"][0]["children"].back()["children"][0]["pos"] = {15, 0, 2};
          },
          "objects[0].children[7].children[0]", "walking line"},
-        {"task controller missing", [](json& s) { s["objects"][0]["children"][5]["children"][0]["children"].erase(2); },
+        {"task controller missing", "FAN_CAVE01",
+         [](json& s) { s["objects"][0]["children"][5]["children"][0]["children"].erase(2); },
          "objects[0].children[5].children[0]", "T04_RETURN_TO_THE_UNDERWORLD_4"},
+        {"tutorial without its weapon trigger", "UWORLD_START",
+         [](json& s) {
+             auto& children = s["objects"][0]["children"][5]["children"][0]["children"][2]["children"];
+             for (std::size_t i = 0; i < children.size(); ++i)
+                 if (children[i]["name"] == "MountWeaponTrigger") children.erase(i);
+         },
+         "objects[0].children[5].children[0].children[2]", "MountWeaponTrigger"},
     };
     const SceneLint lint;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        GeneratedScene scene = Scene("FAN_CAVE01");
+        GeneratedScene scene = Scene(c.location);
         c.edit(scene.Description);
         bool named = false;
         std::string all;
