@@ -1,5 +1,6 @@
 #include "app/GenScenesCommand.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -41,7 +42,15 @@ int GenScenesCommand::Execute(std::ostream& out, std::ostream& err) const {
         return 2;
     }
     const std::filesystem::path folder = out_.empty() ? AssetIndex::root() / "Scenes" : std::filesystem::path(out_);
-    const std::vector<GeneratedScene> scenes = SceneGen(std::move(*overrides)).GenerateAll();
+    std::vector<GeneratedScene> scenes;
+    try {
+        scenes = SceneGen(std::move(*overrides)).GenerateAll();
+    } catch (const std::exception& e) {
+        // A hand edit of the overrides gave a value of the wrong kind (a key that is not text, say).
+        err << "kvl2 gen-scenes: the overrides " << overridesFile.generic_string() << " are malformed: " << e.what()
+            << "\n";
+        return 2;
+    }
 
     // A scene that fails the lint is never written.
     const SceneLint lint;

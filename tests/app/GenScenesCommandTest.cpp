@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GenScenesCommand.h"
+#include "engine/scene/Resources.h"
 
 namespace kvl {
 namespace {
@@ -62,6 +63,37 @@ TEST(GenScenesCommandTest, CheckPassesOnWhatWasWrittenAndNamesEachDifference) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{}");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+// Guards against a hand edit of the overrides that crashes the generator or passes unnoticed: a missing, unparsable
+// or mistyped file is named and nothing is written.
+TEST(GenScenesCommandTest, BadOverridesAreNamedAndNothingIsWritten) {
+    std::random_device seed;
+    const auto root = std::filesystem::temp_directory_path() / ("kvl2-gen-overrides-" + std::to_string(seed()));
+    struct Case {
+        const char* fault;
+        const char* text;  // null: no file
+        const char* message;
+    } cases[] = {
+        {"missing", nullptr, "cannot read the overrides"},
+        {"not JSON", "{ regions", "cannot read the overrides"},
+        {"a key that is no text", R"({"regions": {"FAN_P03/3": [7]}})", "are malformed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+        std::filesystem::create_directories(root / "SceneGen");
+        if (c.text) std::ofstream(root / "SceneGen" / "standin-overrides.json") << c.text;
+        Resources::SetAssetsRoot(root);
+        CommandRun run = GenScenes({"--out", (root / "Scenes").string()});
+        Resources::SetAssetsRoot({});
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(root / "Scenes"));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 }  // namespace
