@@ -11,6 +11,8 @@ scripts/deps.sh
 cmake --preset test
 cmake --build build/test --parallel "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+# The committed location scenes must be what the catalogues give now.
+build/test/kvl2 gen-scenes --check
 
 cmake --preset fuzz
 cmake --build build/fuzz --parallel "$(nproc)" --target kvl2_fuzz

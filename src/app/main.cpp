@@ -5,6 +5,7 @@
 
 #include "app/CardsCommand.h"
 #include "app/CharsCommand.h"
+#include "app/GenScenesCommand.h"
 #include "app/LocationsCommand.h"
 #include "app/QuestsCommand.h"
 #include "app/RunCommand.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     kvl::CharsCommand chars(app);
     kvl::LocationsCommand locations(app);
     kvl::QuestsCommand quests(app);
+    kvl::GenScenesCommand genScenes(app);
 
     CLI11_PARSE(app, argc, argv);
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     if (chars.chosen()) return chars.Execute(std::cout);
     if (locations.chosen()) return locations.Execute(std::cout);
     if (quests.chosen()) return quests.Execute(std::cout);
+    if (genScenes.chosen()) return genScenes.Execute(std::cout, std::cerr);
     std::cout << app.help();
     return 0;
 }

@@ -9,15 +9,19 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(DisplayDialogueLine);
+// The item's timing is declared with its own fields: a table refuses every key it does not declare, so the
+// base's reader could not take them beside it.
 KVL2_DESCRIBED_FIELDS(DisplayDialogueLine, fields) {
-    fields.Field("LineIdx", &DisplayDialogueLine::LineIdx)
+    using Item = DisplayDialogueLine;
+    fields.Field("time", static_cast<float Item::*>(&CutsceneGlobalEvent::firetime))
+        .Field("duration", static_cast<float Item::*>(&CutsceneGlobalEvent::duration))
+        .Field("LineIdx", &DisplayDialogueLine::LineIdx)
         .Field("Npcs", &DisplayDialogueLine::Npcs)
         .Field("SkipIdleCutscene", &DisplayDialogueLine::SkipIdleCutscene)
         .Field("ApplyRootMotion", &DisplayDialogueLine::ApplyRootMotion);
 }
 
 void DisplayDialogueLine::ApplyDescription(const nlohmann::json& properties) {
-    CutsceneGlobalEvent::ApplyDescription(properties);
     Component::ApplyDescription(properties);
 }
 

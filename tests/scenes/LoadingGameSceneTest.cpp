@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/ZTContext.h"
 #include "core/ZUIRes.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -38,12 +41,19 @@ TEST_F(LoadingGameSceneTest, FillBarTable) {
     }
 }
 
+// The new game's location as a one-object description, so that the road through the loading screen is
+// tested apart from the shipped location's content.
+class MarkedLocationTest : public LoadingGameSceneTest {
+protected:
+    MarkedLocationTest() { Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    ~MarkedLocationTest() override { Resources::SetAssetsRoot({}); }
+};
+
 // Guards against the loading screen never reaching the location, or the back key leaving it.
-TEST_F(LoadingGameSceneTest, ReachesTheLocationWithItsProgressShown) {
+TEST_F(MarkedLocationTest, ReachesTheLocationWithItsProgressShown) {
     NewGame();
     auto location = LevelHelper::GetCurrentGameScene();
     ASSERT_TRUE(location);
-    SceneRegistry::Register(location->SceneName, -1, [](Scene&) { GameObject::Create("LocationMarker"); });
     SceneRegistry::Register("LoadTestTitle", -1,
                             [](Scene&) { GameObject::Create("Title").AddComponent<BaseUIScene>(); });
     SceneManager::LoadScene("LoadTestTitle");

@@ -1,0 +1,240 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "devtools/SceneGen.h"
+#include "devtools/SceneLint.h"
+#include "engine/extras/Cutscene.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetIndex.h"
+#include "engine/scene/ObjectDescription.h"
+#include "engine/scene/Resources.h"
+#include "game/DisplayDialogueLine.h"
+#include "support/StateGuard.h"
+
+namespace kvl::testing {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The generated scenes are built once: every test reads the same catalogues.
+const std::vector<GeneratedScene>& Generated() {
+    static const std::vector<GeneratedScene> scenes = [] {
+        auto overrides = SceneGen::ReadOverrides(SceneGen::OverridesFile());
+        return overrides ? SceneGen(std::move(*overrides)).GenerateAll() : std::vector<GeneratedScene>{};
+    }();
+    return scenes;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SceneGenTest : public StateGuardTest {
+protected:
+    SceneGenTest() : engine(EngineSettings{30.0f, 1234}) {}
+
+    static const GeneratedScene& Scene(const std::string& locationId) {
+        for (const auto& scene : Generated())
+            if (scene.LocationId == locationId) return scene;
+        throw std::runtime_error("no generated scene for " + locationId);
+    }
+
+    Engine engine;
+};
+
+// Guards the content every location ships with: a scene that misses a task's controller, region, exit or
+// cutscene, a committed file that no longer matches the catalogues, and a description the loader refuses.
+TEST_F(SceneGenTest, EveryLocationSceneIsGeneratedLintedCommittedAndLoads) {
+    const auto& scenes = Generated();
+    ASSERT_EQ(scenes.size(), 58u);
+    const SceneLint lint;
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.SceneName);
+        for (const auto& finding : lint.Check(scene, scenes)) ADD_FAILURE() << finding.Text();
+        const auto file = AssetIndex::root() / "Scenes" / (scene.SceneName + ".json");
+        const std::string committed = ReadText(file);
+        EXPECT_EQ(committed, SceneGen::Serialize(scene.Description)) << "run `kvl2 gen-scenes` and review the diff";
+        try {
+            std::vector<std::unique_ptr<GameObject>> roots =
+                ObjectDescription::BuildScene(nlohmann::json::parse(committed));
+            EXPECT_EQ(roots.size(), 1u);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// Guards the cutscene stand-ins: each line item keeps the time and length it is described with (a reader that
+// refused or dropped them would show every line at once, or none), and the cutscene lasts past its last line.
+TEST_F(SceneGenTest, CutsceneStandInsTimeTheirLines) {
+    auto roots =
+        ObjectDescription::BuildScene(nlohmann::json::parse(SceneGen::Serialize(Scene("UWORLD_START").Description)));
+    ASSERT_EQ(roots.size(), 1u);
+    Transform* found = roots.front()->transform().Find("CUTSCENES/CutsceneStart");
+    ASSERT_NE(found, nullptr);
+    GameObject* cutscene = &found->gameObject();
+    EXPECT_FALSE(cutscene->activeSelf());
+    auto* timeline = cutscene->GetComponent<Cutscene>();
+    ASSERT_NE(timeline, nullptr);
+    auto lines = cutscene->GetComponentsInChildren<DisplayDialogueLine>(true);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->firetime, 0);
+    EXPECT_EQ(lines[1]->firetime, lines[0]->duration);
+    EXPECT_EQ(lines[1]->LineIdx, 1);
+    EXPECT_GE(lines[0]->duration, 4);
+    EXPECT_GT(timeline->duration(), lines[1]->firetime + lines[1]->duration);
+}
+
+// Guards the lint itself: each fault a hand edit or a generator change could bring in is named, with the scene
+// and the JSON path of the object at fault.
+TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
+    // FAN_CAVE01: objects[0] is the root; its children are GROUND, WALLS, Hero, GAME_DESIGNER, LOCATIONS, QUESTS.
+    const std::string boss = "objects[0].children[5].children[0].children[1]";
+    struct Case {
+        const char* fault;
+        const char* location;
+        std::function<void(json&)> edit;
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"no hero", "FAN_CAVE01", [](json& s) { s["objects"][0]["children"][2]["name"] = "Her0"; }, "objects[0]",
+         "exactly one active \"Hero\""},
+        {"boss task without its flag", "FAN_CAVE01",
+         [&](json& s) {
+             s["objects"][0]["children"][5]["children"][0]["children"][1]["components"][0]["fields"].erase(
+                 "CompleteOnBossKilled");
+         },
+         boss.c_str(), "completes on nothing else"},
+        {"region key outside the population", "FAN_CAVE01",
+         [](json& s) {
+             json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
+             task["children"][2]["name"] = "Region1_DRAGONS";
+             task["components"][0]["fields"]["CompleteEnemiesToKill"][1] = "@Region1_DRAGONS#CharsRegionSpawner";
+         },
+         boss.c_str(), "'DRAGONS' is not in the population"},
+        {"exit missing", "FAN_CAVE01",
+         [](json& s) { s["objects"][0]["children"][4]["children"][0]["template"] = "StandIn/GameLocationArrival"; },
+         "objects[0].children[4]", "no exit to UWORLD_BASE"},
+        {"hero placeholder inside the destination", "FAN_CAVE01",
+         [](json& s) {
+             s["objects"][0]["children"][5]["children"][0]["children"][0]["children"][0]["pos"] = {1, 0, 0};
+         },
+         "objects[0].children[5].children[0].children[0].children[0]", "inside the trigger"},
+        {"checkpoint on a walking line", "FAN_CAVE01",
+         [](json& s) {
+             s["objects"][0]["children"].back()["children"][0]["pos"] = {15, 0, 2};
+         },
+         "objects[0].children[7].children[0]", "walking line"},
+        {"task controller missing", "FAN_CAVE01",
+         [](json& s) { s["objects"][0]["children"][5]["children"][0]["children"].erase(2); },
+         "objects[0].children[5].children[0]", "T04_RETURN_TO_THE_UNDERWORLD_4"},
+        {"tutorial without its weapon trigger", "UWORLD_START",
+         [](json& s) {
+             auto& children = s["objects"][0]["children"][5]["children"][0]["children"][2]["children"];
+             for (std::size_t i = 0; i < children.size(); ++i)
+                 if (children[i]["name"] == "MountWeaponTrigger") children.erase(i);
+         },
+         "objects[0].children[5].children[0].children[2]", "MountWeaponTrigger"},
+    };
+    const SceneLint lint;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        GeneratedScene scene = Scene(c.location);
+        c.edit(scene.Description);
+        bool named = false;
+        std::string all;
+        for (const auto& finding : lint.Check(scene, Generated())) {
+            all += finding.Text() + "\n";
+            named = named || (finding.Scene == scene.SceneName && finding.Path.rfind(c.path, 0) == 0 &&
+                              finding.Message.find(c.message) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << all;
+    }
+}
+
+// Guards the counted tasks and the cross-scene hand-over: a missing pickup, a repeated counter id, and an
+// entrance dropped from the target scene of a hand-over.
+TEST_F(SceneGenTest, TheLintChecksCountsAndEntrancesAcrossScenes) {
+    const SceneLint lint;
+    auto findings = [&](const GeneratedScene& scene, const std::vector<GeneratedScene>& all) {
+        std::string text;
+        for (const auto& finding : lint.Check(scene, all)) text += finding.Text() + "\n";
+        return text;
+    };
+    // FAN_P08 task 7 collects three levers in FAN_DWARF_DUNGEON1.
+    GeneratedScene dungeon = Scene("FAN_DWARF_DUNGEON1");
+    std::function<json*(json&)> pickables = [&](json& node) -> json* {
+        if (node.is_object() && node.value("name", "") == "Pickables") return &node;
+        if (node.is_structured())
+            for (auto& child : node)
+                if (json* found = pickables(child)) return found;
+        return nullptr;
+    };
+    json* container = pickables(dungeon.Description);
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ((*container)["children"].size(), 3u);
+    (*container)["children"][1]["set"]["PickableObject.QuestCounterId"] = 1;
+    EXPECT_NE(findings(dungeon, Generated()).find("QuestCounterId must be distinct"), std::string::npos);
+    (*container)["children"].erase(2);
+    EXPECT_NE(findings(dungeon, Generated()).find("holds 2 PickableObjects, the task counts 3"), std::string::npos);
+
+    // FAN_CAVE01 hands over to UWORLD_BASE, whose scene must receive the hero from it.
+    std::vector<GeneratedScene> all = Generated();
+    for (auto& scene : all)
+        if (scene.LocationId == "UWORLD_BASE")
+            for (auto& location : scene.Description["objects"][0]["children"])
+                if (location["name"] == "LOCATIONS")
+                    for (auto& entrance : location["children"])
+                        if (entrance["name"] == "FAN_CAVE01") entrance["name"] = "FAN_CAVE02";
+    EXPECT_NE(findings(Scene("FAN_CAVE01"), all).find("02_UnderworldBase: objects[0]: no entrance from FAN_CAVE01"),
+              std::string::npos);
+}
+
+// Guards the fallback of the region choice: a kill task the overrides do not name still fights a key of its
+// location's population (boss keys for boss tasks, never a bystander key for the others).
+TEST_F(SceneGenTest, RegionKeysFallBackOnThePopulation) {
+    const SceneGen bare(nlohmann::json::object());
+    struct Case {
+        const char* quest;
+        int seq;
+        const char* location;
+        bool boss;
+        const char* expected;
+    } cases[] = {
+        {"FAN_P03", 3, "FAN_CAVE01", true, "BOSS"},
+        {"UND_P01", 2, "UWORLD_START", false, "GHOUL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quest);
+        const auto keys = bare.RegionKeys(c.quest, c.seq, c.location, c.boss, 0);
+        ASSERT_FALSE(keys.empty());
+        EXPECT_EQ(keys.front(), c.expected);
+    }
+    const SceneGen withOverrides(nlohmann::json::parse(R"({"regions": {"FAN_P03/3": ["BOSS", "GOBLINS"]}})"));
+    EXPECT_EQ(withOverrides.RegionKeys("FAN_P03", 3, "FAN_CAVE01", true, 0),
+              (std::vector<std::string>{"BOSS", "GOBLINS"}));
+}
+
+// Guards the building blocks the scenes are made of: a template the loader refuses would fail every scene
+// that uses it at load time.
+TEST_F(SceneGenTest, EveryStandInTemplateLoads) {
+    for (const char* name : {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit",
+                             "GameLocationArrival", "KillRegion", "BossRegion", "QuestPickable", "QuestLever",
+                             "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(Resources::Load(std::string("StandIn/") + name), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace kvl::testing

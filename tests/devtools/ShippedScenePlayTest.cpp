@@ -1,0 +1,113 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/HeroController.h"
+#include "core/SaveSlotInfo.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "game/LocationSceneFixture.h"
+#include "game/QuestTaskController.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+
+namespace kvl::testing {
+namespace {
+
+// A new game's slot playing a quest from one of its tasks, in the location scenes the game ships.
+class ShippedScenePlayTest : public LocationSceneTest, public ::testing::WithParamInterface<float> {
+protected:
+    ShippedScenePlayTest() { Resources::SetAssetsRoot({}); }
+
+    static Vector3 WorldOf(GameScene& scene, const std::string& path) {
+        Transform* found = scene.transform().Find(path);
+        return found ? found->position() : Vector3(1e6f, 0, 1e6f);
+    }
+
+    // Steps the hero's capsule straight at the point, at the walking speed, until the condition holds.
+    bool StepHeroTowards(GameScene& scene, Vector3 point, const std::function<bool()>& done, int maxFrames) {
+        return engine.RunUntil(
+            [&] {
+                if (done()) return true;
+                HeroController* hero = scene.heroController.get();
+                if (!hero) return false;
+                hero->gameObject().set_layer(ZTContext::Layers::Hero);
+                Vector3 step = point - hero->transform().position();
+                step.y = 0;
+                const float reach = 6.8f * Time::deltaTime();
+                if (step.magnitude() > reach) step = step.normalized() * reach;
+                hero->GetComponent<CharacterController>()->Move(step);
+                return false;
+            },
+            maxFrames);
+    }
+};
+
+// Guards the shipped cave's first station: the hero must start at its task's placeholder (not at the hub or
+// inside the destination), and walking into the destination must complete and record the task and save, at
+// the normal speed and at the auto-play speed.
+TEST_P(ShippedScenePlayTest, WalkingToTheCaveDestinationCompletesItsTask) {
+    PlayQuestFrom("FAN_P03", 2);
+    GameScene* scene = TravelToSlotLocation();
+    ASSERT_NE(scene, nullptr);
+    Time::set_timeScale(GetParam());
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "FAN_P03_02_CaveOrc");
+    ASSERT_TRUE(scene->heroController);
+    ASSERT_TRUE(scene->activeTaskController);
+    EXPECT_EQ(scene->activeTaskController->TaskSeq, 2);
+    const Vector3 start = scene->heroController->transform().position();
+    EXPECT_LT((start - Vector3(-15, start.y, 0)).magnitude(), 0.5f);
+    EXPECT_EQ(ActiveTaskSeq(), 2);  // not completed on arrival
+
+    const Vector3 destination = WorldOf(*scene, "QUESTS/FAN_P03/T02_EXPLORE_THE_CAVE_2/Dest_0");
+    ASSERT_TRUE(StepHeroTowards(
+        *scene, destination, [&] { return scene->dialogueTaskController || ActiveTaskSeq() != 2; }, 600));
+    ASSERT_TRUE(engine.RunUntil([&] { return !scene->dialogueTaskController; }, 6000));
+    EXPECT_EQ(ActiveTaskSeq(), 3);
+    ASSERT_TRUE(scene->activeTaskController);
+    EXPECT_EQ(scene->activeTaskController->TaskSeq, 3);
+    // What the slot file holds, read back: the game goes on at the next task.
+    std::shared_ptr<SaveSlotInfo> entry;
+    for (const auto& saved : ZTContext::Slots->SavedSlotsInfos)
+        if (saved->SlotId == ZTContext::Slot->SlotId) entry = saved;
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->SaveType, ZTConsts::SlotSaveTypes::TaskCompleted);
+    ZTContext::LoadSavedSlot(entry);
+    ASSERT_TRUE(ZTContext::Slot->ActiveTask);
+    EXPECT_EQ(ZTContext::Slot->ActiveTask->TaskSeq, 3);
+}
+
+// Guards the shipped hand-over from the cave: its exit must ask, leave on yes, and the base must place the hero
+// at its entrance from the cave (not at its hub) and complete the go-to-location task on arrival.
+TEST_P(ShippedScenePlayTest, TheCaveExitLeadsToTheBaseEntrance) {
+    PlayQuestFrom("FAN_P03", 4);
+    GameScene* cave = TravelToSlotLocation();
+    ASSERT_NE(cave, nullptr);
+    Time::set_timeScale(GetParam());
+    ASSERT_TRUE(cave->heroController);
+    const Vector3 exit = WorldOf(*cave, "LOCATIONS/UWORLD_BASE/Exit");
+    ASSERT_TRUE(StepHeroTowards(
+        *cave, exit, [&] { return bool(cave->locationConfirmDlg); }, 900));
+    cave->locationConfirmDlg->ButtonConfirmClicked();
+    ASSERT_TRUE(engine.RunUntil(
+        [cave] { return GameScene::Instance && GameScene::Instance.get() != cave && GameScene::Instance->started(); },
+        600));
+    GameScene* base = GameScene::Instance.get();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "02_UnderworldBase");
+    ASSERT_TRUE(base->heroController);
+    const Vector3 entrance = WorldOf(*base, "LOCATIONS/FAN_CAVE01");
+    const Vector3 hero = base->heroController->transform().position();
+    // The entrance's placeholder stands 12 m inside the exit arc.
+    EXPECT_NEAR((Vector3(hero.x, 0, hero.z) - Vector3(entrance.x, 0, entrance.z)).magnitude(), 12, 0.5f);
+    // The arrival completes the go-to-location task; the next task, played in the base, becomes active.
+    ASSERT_TRUE(engine.RunUntil([] { return ActiveTaskSeq() == 5; }, 300));
+    ASSERT_TRUE(base->activeTaskController);
+    EXPECT_EQ(base->activeTaskController->TaskSeq, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, ShippedScenePlayTest, ::testing::Values(1.0f, 12.0f));
+
+}  // namespace
+}  // namespace kvl::testing
