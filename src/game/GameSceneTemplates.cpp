@@ -28,8 +28,6 @@
 #include "hud/GameActiveTaskInfoPanel.h"
 #include "hud/GameCharacterInfoPanel.h"
 #include "hud/GameEnemyInfoPanel.h"
-#include "hud/GameEnvironmentSelectionWindow.h"
-#include "hud/GameInventoryWindow.h"
 #include "hud/GameLevelUpPanel.h"
 #include "hud/GameLocationPanel.h"
 #include "hud/VideoRewardPanel.h"
@@ -102,7 +100,8 @@ KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddCompone
 KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
-// "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp).
+// "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp), the inventory,
+// travel and trade windows beside theirs (src/hud/GameTradeAndTravelTemplates.cpp).
 KVL2_TEMPLATE("GameScene/UI/GameEnemyInfoPanel", [](GameObject& root) { Panel<GameEnemyInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameHeroInfoPanel", [](GameObject& root) { Panel<GameCharacterInfoPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/GameActiveTaskInfoPanel", [](GameObject& root) { Panel<GameActiveTaskInfoPanel>(root); });
@@ -110,14 +109,11 @@ KVL2_TEMPLATE("GameScene/UI/GameLocationPanel", [](GameObject& root) { Panel<Gam
 KVL2_TEMPLATE("GameScene/UI/AutoReturnToBasePanel", [](GameObject& root) { Panel<AutoReturnToBasePanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/AutoReturnToRealWorldPanel",
               [](GameObject& root) { Panel<AutoReturnToRealWorldPanel>(root); });
-KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) { Panel<GameInventoryWindow>(root); });
 KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
 KVL2_TEMPLATE("GameScene/UI/VideoRewardPanel", [](GameObject& root) { Panel<VideoRewardPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/FacebookRewardPanel", [](GameObject& root) { Panel<FacebookRewardPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_LevelUp", [](GameObject& root) { CanvasedPanel<GameLevelUpPanel>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_DamageHUD", [](GameObject& root) { CanvasedPanel<DamageHudCanvas>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
-KVL2_TEMPLATE("GameScene/UI/GameEnvironmentSelectionCanvas",
-              [](GameObject& root) { CanvasedPanel<GameEnvironmentSelectionWindow>(root); });
 
 }  // namespace kvl
