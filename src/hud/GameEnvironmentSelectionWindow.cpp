@@ -8,6 +8,7 @@
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "game/GameScene.h"
