@@ -13,6 +13,13 @@
 #include "hud/EnvironmentListItemPanel.h"
 #include "hud/GameEnvironmentSelectionWindow.h"
 #include "hud/GameInventoryWindow.h"
+#include "hud/GameMercenaryWindow.h"
+#include "hud/GameMerchantWindow.h"
+#include "hud/GameRespecWindow.h"
+#include "hud/MercenaryQuestDetailsPanel.h"
+#include "hud/MercenaryQuestListPanel.h"
+#include "hud/MercenaryQuestSelectablePanel.h"
+#include "scenes/framework/BaseUIWindow.h"
 #include "screens/ConsumableDetailsPanel.h"
 #include "screens/ItemListPanel.h"
 
@@ -74,6 +81,30 @@ void EnvironmentCard(GameObject& parent) {
     card.AddComponent<EnvironmentListItemPanel>();
 }
 
+void MercenaryList(GameObject& parent) {
+    GameObject& list = Part(parent, "MercenaryQuestListPanel");
+    Part(list, "GridItems");
+    GameObject& entry = Part(Templates(list), "ItemIconPrefab");
+    entry.AddComponent<Button>();
+    ImagePart(entry, "imgHolderSelected");
+    Label(entry, "txtQuestTitle");
+    entry.AddComponent<MercenaryQuestSelectablePanel>();
+    list.AddComponent<MercenaryQuestListPanel>();
+}
+
+void MercenaryDetails(GameObject& parent) {
+    GameObject& details = Part(parent, "MercenaryQuestDetailsPanel");
+    for (const char* name : {"txtQuestTitle", "txtQuestDescription", "txtRewardGold", "txtRewardXp"})
+        Label(details, name);
+    ButtonPart(details, "btnAccept");
+    details.AddComponent<MercenaryQuestDetailsPanel>();
+}
+
+void MerchantPictures(GameObject& parent) {
+    ImagePart(parent, "imgMerchant");
+    ImagePart(parent, "imgMerchantGhost");
+}
+
 }  // namespace
 
 KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) {
@@ -95,6 +126,34 @@ KVL2_TEMPLATE("GameScene/UI/GameEnvironmentSelectionCanvas", [](GameObject& root
     EnvironmentCard(Templates(window));
     ButtonPart(window, "btnClose");
     window.AddComponent<GameEnvironmentSelectionWindow>().startingState = UIWindow::VisualState::Hidden;
+});
+
+KVL2_TEMPLATE("GameScene/UI/GameMercenaryWindow", [](GameObject& root) {
+    Stretched(root);
+    MercenaryList(root);
+    MercenaryDetails(root);
+    ButtonPart(root, "btnClose");
+    root.AddComponent<GameMercenaryWindow>().startingState = UIWindow::VisualState::Hidden;
+});
+
+KVL2_TEMPLATE("GameScene/UI/GameMerchantWindow", [](GameObject& root) {
+    Canvased(root);
+    GameObject& window = Part(root, "Win");
+    Stretched(window);
+    MerchantPictures(window);
+    for (const char* name : {"btnShop", "btnIdentify", "btnSockets", "btnClose"}) ButtonPart(window, name);
+    window.AddComponent<BaseUIWindow>().startingState = UIWindow::VisualState::Hidden;
+    root.AddComponent<GameMerchantWindow>();
+});
+
+KVL2_TEMPLATE("GameScene/UI/GameRespecWindow", [](GameObject& root) {
+    Stretched(root);
+    auto& window = root.AddComponent<GameRespecWindow>();
+    window.txtCostStats = &Label(root, "txtCostStats");
+    window.txtCostSkills = &Label(root, "txtCostSkills");
+    window.txtCostStatsAndSkills = &Label(root, "txtCostStatsAndSkills");
+    window.imgMerchant = &ImagePart(root, "imgMerchant");
+    window.imgMerchantGhost = &ImagePart(root, "imgMerchantGhost");
 });
 
 }  // namespace kvl
