@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "rules/MercenaryQuestInfo.h"
+#include "scenes/framework/UIHelper.h"
 
 namespace kvl {
 
@@ -31,10 +32,7 @@ void MercenaryQuestListPanel::SetItems(std::vector<std::shared_ptr<MercenaryQues
         items = std::move(origItems);
         itemsIcons.clear();
         if (!GridItems) return;
-        for (const auto& child : GridItems->children()) {
-            child->SetActive(false);
-            Destroy(child.get());
-        }
+        UIHelper::HideAndDestroyChildren(GridItems.get());
         if (!ItemIconPrefab) return;
         Ref<MercenaryQuestListPanel> self(this);
         for (std::size_t i = 0; i < items.size(); ++i) {

@@ -38,10 +38,7 @@ void EnvironmentListPanel::SetItems(std::vector<std::shared_ptr<GameEnvironmentI
         addEnemyItem = addEnemy;
         itemsIcons.clear();
         if (!ItemsContainer) return;
-        for (const auto& child : ItemsContainer->children()) {
-            child->SetActive(false);
-            Destroy(child.get());
-        }
+        UIHelper::HideAndDestroyChildren(ItemsContainer.get());
         if (addEquippedItem)
             if (auto* icon = AddIcon()) icon->SetAsEquippedItems();
         if (addCurrentItem)

@@ -8,8 +8,6 @@
 #include "core/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "rules/GameEnvironmentInfo.h"
 #include "scenes/framework/UIHelper.h"
 
@@ -28,29 +26,10 @@ void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
 
 void EnvironmentSelectableIconPanel::Awake() {
     GameObject& root = gameObject();
-    FindOnce(imgBgNormal, root, "imgBgNormal");
-    FindOnce(imgBgSelected, root, "imgBgSelected");
-    FindOnce(imgDisabledOverlay, root, "imgDisabledOverlay");
     FindOnce(imgEnv, root, "imgEnv");
     FindOnce(txtDesc, root, "txtDesc");
-    Ref<EnvironmentSelectableIconPanel> self(this);
-    AddButtonOnClickListener(root.GetComponentInChildren<Button>(true), [self] {
-        if (self) self->OnButtonClick();
-    });
-    InitGUI();
+    SelectableIconPanel::Awake();
 }
-
-void EnvironmentSelectableIconPanel::OnDestroy() { scaleTween_.Kill(); }
-
-bool EnvironmentSelectableIconPanel::HandleMessage(std::string_view message, const std::any& argument) {
-    if (message == "OnButtonClick") {
-        OnButtonClick();
-        return true;
-    }
-    return BaseUI::HandleMessage(message, argument);
-}
-
-void EnvironmentSelectableIconPanel::InitGUI() { UIHelper::InitComponentSfx(&gameObject()); }
 
 void EnvironmentSelectableIconPanel::SetAsEquippedItems() {
     SetKind(Kind::Equipped, nullptr, 0, "Icons/UI/equipped-hollows", ZRes::GetString("envEquipped"));
@@ -98,49 +77,16 @@ void EnvironmentSelectableIconPanel::SetKind(Kind kind, std::shared_ptr<GameEnvi
     }
 }
 
-void EnvironmentSelectableIconPanel::set_IsSelected(bool value) {
-    if (_isSelected == value) return;
-    _isSelected = value;
-    ApplySelectedLook();
-}
-
-void EnvironmentSelectableIconPanel::set_IsGrayed(bool value) {
-    if (_isGrayed == value) return;
-    _isGrayed = value;
-    ApplyGrayedLook();
-}
-
 void EnvironmentSelectableIconPanel::ApplySelectedLook() {
     SetActive(imgBgSelected.get(), _isSelected);
     SetActive(imgBgNormal.get(), !_isSelected);
     if (txtDesc)
         txtDesc->fontStyle = _isSelected ? FontStyles::UpperCase | FontStyles::Underline : FontStyles::UpperCase;
-    scaleTween_.Kill();
-    // The tween belongs to the icon's own transform: it dies with the icon, so a list rebuilt meanwhile never
-    // hears from it.
-    Ref<EnvironmentSelectableIconPanel> self(this);
-    scaleTween_ =
-        Tween::Scale(transform(), _isSelected ? kSelectedScale : 1.0f, _isSelected ? kSelectSeconds : kDeselectSeconds);
-    scaleTween_.SetUpdate(true)
-        .OnUpdate([self] {
-            if (self) self->OnScaleUpdate();
-        })
-        .OnComplete([self] {
-            if (self) self->OnScaleUpdate();
-        });
+    ScaleTo(_isSelected ? kSelectedScale : 1.0f, _isSelected ? kSelectSeconds : kDeselectSeconds);
 }
 
-void EnvironmentSelectableIconPanel::ApplyGrayedLook() {
-    SetActive(imgDisabledOverlay.get(), _isGrayed);
-    if (auto* button = gameObject().GetComponentInChildren<Button>(true)) button->set_enabled(!_isGrayed);
-}
-
-void EnvironmentSelectableIconPanel::OnScaleUpdate() {
-    if (Transform* parent = transform().parent()) UIHelper::RefreshLayout(&parent->gameObject());
-}
-
-void EnvironmentSelectableIconPanel::OnButtonClick() {
-    if (_isGrayed || OnEnvironmentButtonClicked.empty()) return;
+void EnvironmentSelectableIconPanel::RaiseClicked() {
+    if (OnEnvironmentButtonClicked.empty()) return;
     OnEnvironmentButtonClicked.Invoke(Env, ItemIdx, IsEquippedItems, IsCurrentItems, IsSpecialItems, IsUniqueItems,
                                       IsEnemyItems);
 }

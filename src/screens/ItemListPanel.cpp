@@ -40,11 +40,7 @@ void ItemListPanel::SetItems(std::vector<std::shared_ptr<GameCardItem>> list) {
     selectedIndex_ = -1;
     itemsIcons.clear();
     if (!GridItems) return;
-    // The old icons go at the end of the frame: hidden now, so that only the new ones show.
-    for (const auto& child : GridItems->children()) {
-        child->SetActive(false);
-        Destroy(child.get());
-    }
+    UIHelper::HideAndDestroyChildren(GridItems.get());
     if (!ItemIconPrefab) return;
     Ref<ItemListPanel> self(this);
     for (std::size_t i = 0; i < items.size(); ++i) {

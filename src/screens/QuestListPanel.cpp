@@ -32,10 +32,7 @@ void QuestListPanel::SetItems(std::vector<std::shared_ptr<QuestInfo>> origItems)
         items = std::move(origItems);
         itemsIcons.clear();
         if (!ItemsContainer) return;
-        for (const auto& child : ItemsContainer->children()) {
-            child->SetActive(false);
-            Destroy(child.get());
-        }
+        UIHelper::HideAndDestroyChildren(ItemsContainer.get());
         if (!ItemIconPrefab) return;
         Ref<QuestListPanel> self(this);
         for (std::size_t i = 0; i < items.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "rules/QuestInfo.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestsHelper.h"
+#include "scenes/framework/UIHelper.h"
 
 namespace kvl {
 
@@ -25,14 +26,6 @@ namespace {
 template <typename T>
 void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
     if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
-// Hidden at once, destroyed at the end of the frame: only the rebuilt items show.
-void ClearChildren(GameObject& grid) {
-    for (const auto& child : grid.children()) {
-        child->SetActive(false);
-        Destroy(child.get());
-    }
 }
 
 template <typename T>
@@ -105,7 +98,7 @@ void QuestTaskListPanel::RefreshItems() {
 
 void QuestTaskListPanel::RefreshTasks() {
     if (!GridTasks) return;
-    ClearChildren(*GridTasks);
+    UIHelper::HideAndDestroyChildren(GridTasks.get());
     if (!TaskItemPrefab) return;
     for (std::size_t idx = 0; idx < tasks.size(); ++idx) {
         const auto& task = tasks[idx];
@@ -116,7 +109,7 @@ void QuestTaskListPanel::RefreshTasks() {
 
 void QuestTaskListPanel::RefreshDialogues() {
     if (!GridDialogues) return;
-    ClearChildren(*GridDialogues);
+    UIHelper::HideAndDestroyChildren(GridDialogues.get());
     if (!DialogueTitlePrefab || !DialogueTextPrefab) return;
     for (std::size_t index = 0; index < tasks.size(); ++index) {
         const auto& task = tasks[index];
