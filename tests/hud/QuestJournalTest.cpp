@@ -225,7 +225,7 @@ TEST_F(QuestJournalTest, TheTaskPageListsRowsLinesAndSeparatorsAsTheTasksAllow) 
     auto quest = std::make_shared<QuestInfo>();
     quest->Id = "TST_P01";
     quest->QuestTitle = "Trial";
-    quest->Tasks = {task(0, TaskTypes::COLLECT, "", 1, {line("CHS0", "I am here.")}),
+    quest->Tasks = {task(0, TaskTypes::COLLECT, "", 1, {line("CHS0", "I am [heroname].")}),
                     task(1, TaskTypes::COLLECT, "Collect {0} herbs", 3, {line("CHS0", "Done.")})};
 
     ManageQuestsPanel& journal = Journal();
@@ -248,7 +248,11 @@ TEST_F(QuestJournalTest, TheTaskPageListsRowsLinesAndSeparatorsAsTheTasksAllow) 
         auto* text = item.GetComponent<QuestDialogueListItemPanel>();
         items.push_back(text ? text->txtContent->text() : "---");
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"X", "I am here.", "---", "X", "Done."}));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_NE(items[1].find("X"), std::string::npos);
+    EXPECT_EQ(items[1].find("<b>X</b>"), std::string::npos) << items[1];
+    items[1] = "line";
+    EXPECT_EQ(items, (std::vector<std::string>{"X", "line", "---", "X", "Done."}));
 
     // The tab switch rebuilds both tabs from what is stored.
     page.TabChanged();
