@@ -448,9 +448,12 @@ public:
     void InventoryWin_GameInventoryWindowClosed();
     /// Uses one unit of the consumable on the hero; false always, so the inventory window stays open.
     bool UseInventoryItem(const std::shared_ptr<GameCardItem>& item);
+    /// Lays one unit of the consumable on the ground beside the hero as a pickable and takes it from the slot.
+    void DropInventoryItem(const std::shared_ptr<GameCardItem>& item);
     // Travel.
-    /// The era window's travel: the environment's entry location, through the loading scene.
-    void TravelToEnvironment(const GameEnvironmentInfo& environment);
+    /// The era window's travel: the environment's entry location, through the loading scene. A failure
+    /// gives the player the controls back before its error box; the answer is whether the journey began.
+    bool TravelToEnvironment(const GameEnvironmentInfo& environment);
     /// What a location exit, the era portal and the teleport ask of the scene once they reported.
     void HandleLocationActivated(const std::string& locationId, const std::string& exitId,
                                  GameLocation::GameLocationActions action);
@@ -682,7 +685,6 @@ public:
                                   ZTConsts::CharacterVariants variant);
     /// The conversions asked for so far.
     const std::vector<NpcAllyConversion>& AllyConversions() const { return allyConversions_; }
-
 
     // ---- allies and summons at death ----
     /// A playing AI character below the scene was summoned by the evoker.

@@ -351,8 +351,8 @@ void GameScene::InitLocations() {
         envSelectionDlg = LevelPrefabs::CreateInstance<GameEnvironmentSelectionWindow>(
             kUI, "GameEnvironmentSelectionCanvas", &transform());
     if (envSelectionDlg)
-        envSelectionDlg->EnvironmentSelectionWindowClosed += [this, window = envSelectionDlg] {
-            if (window) EnvSelectionDlg_EnvironmentSelectionWindowClosed(*window);
+        envSelectionDlg->EnvironmentSelectionWindowClosed += [this](GameEnvironmentSelectionWindow& window) {
+            EnvSelectionDlg_EnvironmentSelectionWindowClosed(window);
         };
 }
 

@@ -21,8 +21,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
-#include "hud/GameEnvironmentSelectionWindow.h"
-#include "hud/GameInventoryWindow.h"
 #include "hud/HudPanelParts.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
@@ -97,11 +95,9 @@ KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddCompo
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
 // "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp), the HUD panels
-// beside theirs (src/hud/HudPanelsTemplates.cpp).
-KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) { Panel<GameInventoryWindow>(root); });
+// beside theirs (src/hud/HudPanelsTemplates.cpp), the inventory, travel and trade windows beside theirs
+// (src/hud/GameTradeAndTravelTemplates.cpp).
 KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
-KVL2_TEMPLATE("GameScene/UI/GameEnvironmentSelectionCanvas",
-              [](GameObject& root) { CanvasedPanel<GameEnvironmentSelectionWindow>(root); });
 
 }  // namespace kvl

@@ -3,6 +3,7 @@
 // revive, the scene's exit procedure, and its sound, music and time.
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "core/LogHelper.h"
@@ -10,6 +11,7 @@
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/GameScene.h"
@@ -21,6 +23,8 @@
 #include "rules/SaveGameStatus.h"
 #include "scenes/framework/CoroutineBehavior.h"
 #include "scenes/framework/SceneFaderHelper.h"
+#include "world/LevelPrefabs.h"
+#include "world/PickableObject.h"
 
 namespace kvl {
 
@@ -28,6 +32,9 @@ namespace {
 
 using Sizes = BaseUIScene::ConfirmDialogSizes;
 using PauseResults = GamePauseWindow::GamePausedDialogResults;
+
+// How far to the hero's right a dropped consumable lands: out of his own pick-up reach at once.
+constexpr float kInventoryDropDistance = 1.5f;
 
 // Runs one step of the exit procedure; a failing step must not keep the others from running.
 template <typename F>
@@ -68,7 +75,7 @@ void GameScene::BindUiHandlers() {
             if (self) self->SettingsDlg_SettingsDialogClosed(changed);
         };
     if (inventoryDlg)
-        inventoryDlg->GameInventoryWindowClosed += [self] {
+        inventoryDlg->GameInventoryWindowClosed += [self](GameInventoryWindow&) {
             if (self) self->InventoryWin_GameInventoryWindowClosed();
         };
     if (gameOverPanel) {
@@ -113,6 +120,27 @@ bool GameScene::UseInventoryItem(const std::shared_ptr<GameCardItem>& item) {
     return false;
 }
 
+void GameScene::DropInventoryItem(const std::shared_ptr<GameCardItem>& item) {
+    try {
+        if (!item || !ZTContext::Slot) return;
+        GameObject* prefab = LevelPrefabs::GetPickablePrefab(item->ItemType);
+        if (!prefab) throw std::runtime_error("no pickable of " + EnumName(item->ItemType));
+        const Vector3 beside = heroController ? heroController->transform().position() +
+                                                    heroController->transform().right() * kInventoryDropDistance
+                                              : transform().position();
+        GameObject& drop = Instantiate(*prefab, beside, Quaternion::identity, &transform());
+        if (auto* pickable = drop.GetComponentInChildren<PickableObject>(true)) {
+            pickable->Source = ZTConsts::DropItemsSource::InventoryDrop;
+            pickable->ItemType = item->ItemType;
+        }
+        ZTContext::Slot->UseConsumableItem(item, false);
+        PlaySfx("Env/DropOthers");
+        gameObject().BroadcastMessage("HeroInventoryUpdated");
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error dropping item: ") + e.what());
+    }
+}
+
 void GameScene::ActionsPanel_OpenInventoryClicked() {
     if (!inventoryDlg) return;
     inventoryDlg->LoadItems();
@@ -140,13 +168,22 @@ void GameScene::HandleEnvPortalActivated(GameLocation::GameLocationActions actio
     EnableUserIteraction(false, true, true);
 }
 
-void GameScene::TravelToEnvironment(const GameEnvironmentInfo& environment) {
+bool GameScene::TravelToEnvironment(const GameEnvironmentInfo& environment) {
     try {
-        ZTContext::Slot->LocationId = QuestsHelper::GetEnterLocationByEnv(environment);
+        if (!ZTContext::Slot) throw std::runtime_error("no save slot to travel with");
+        const std::string entry = QuestsHelper::GetEnterLocationByEnv(environment);
+        // A world without an entry location would load a scene of no name and strand the hero there.
+        if (entry.empty()) throw std::invalid_argument("the world has no location to enter");
+        ZTContext::Slot->LocationId = entry;
         ZTContext::MovingFromLocationId = SceneLocationId();
         LeaveForGameScene();
+        return true;
     } catch (const std::exception& e) {
+        // The portal took the controls away; a journey that never began hands them back.
+        GameStatus = GameStatuses::Normal;
+        EnableUserIteraction(true, true, true);
         HandleException(e);
+        return false;
     }
 }
 

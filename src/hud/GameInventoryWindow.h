@@ -1,31 +1,41 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include <any>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "scenes/framework/BaseUIWindow.h"
+#include "screens/ConsumableDetailsPanel.h"
+#include "screens/ItemListPanel.h"
 
 namespace kvl {
 
-// The in-game inventory of consumables. Until the HUD lands it is a stand-in that keeps what it is told.
-class GameInventoryWindow : public Behaviour {
+class GameCardItem;
+
+// The in-game inventory of consumables: the slot's consumables in a grid beside the selected one's details,
+// whose use and drop the game scene carries out. The window stays open after each; its close button hides it.
+class GameInventoryWindow : public BaseUIWindow {
 public:
-    Event<> GameInventoryWindowClosed;
+    /// Raised once the window has finished hiding, once per showing.
+    Event<GameInventoryWindow&> GameInventoryWindowClosed;
+    std::vector<std::shared_ptr<GameCardItem>> items;
+    Ref<ItemListPanel> listPanel;
+    Ref<ConsumableDetailsPanel> detailsPanel;
 
-    /// Opens the window.
-    void Show() { isOpen_ = true; }
-    /// Reads the slot's consumables again, none selected.
-    void LoadItems() { ++Loads; }
-    int Loads = 0;
-    /// The player closes the window.
-    void Close() {
-        if (!isOpen_) return;
-        isOpen_ = false;
-        GameInventoryWindowClosed();
-    }
-    /// Whether the window is open.
-    bool IsOpen() const { return isOpen_; }
+    /// Refills the list from the slot and selects the entry of the item's type, else the one before the
+    /// index (the index itself at 0 or below), else the first.
+    void LoadItems(const std::shared_ptr<GameCardItem>& itemToSelect = nullptr, int itemIdxToSelect = -1);
+    void ListPanel_OnItemSelected(const std::shared_ptr<GameCardItem>& item, int itemIdx);
+    void DetailsPanel_OnButtonUseClicked(const std::shared_ptr<GameCardItem>& consumable, int itemIdx);
+    void DetailsPanel_OnButtonDropClicked(const std::shared_ptr<GameCardItem>& consumable, int itemIdx);
+    void ButtonCloseClicked() { Hide(); }
+    void WindowTransitionCompleted(UIWindow& window, VisualState state);
 
-private:
-    bool isOpen_ = false;
+    void Awake() override;
+    bool HandleMessage(std::string_view message, const std::any& argument) override;
 };
 
 }  // namespace kvl

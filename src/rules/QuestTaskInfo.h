@@ -25,7 +25,8 @@ public:
     bool IsStartTask = false;
     bool IsEndTask = false;
     bool IsFinal = false;
-    bool IsCompleted = false;  // set by the task's scene object
+    bool IsCompleted = false;       // set by the task's scene object
+    bool IsCompletedQuest = false;  // the journal lists it as a task of a completed quest
     std::string DialogueCutsceneName;
     std::vector<std::shared_ptr<QuestDialogueLine>> Lines;
 

@@ -11,6 +11,7 @@
 #include "data/characters/HeroStatsHelper.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Debug.h"
+#include "engine/ui/Text.h"
 #include "rules/Act5StatsHelper.h"
 #include "rules/CompletedQuestStatus.h"
 #include "rules/Hero.h"
@@ -293,7 +294,9 @@ bool QuestsHelper::IsCharAlive(const QuestDialogueLine&) { return true; }
 void QuestsHelper::PrepareDialogueLines(const std::vector<std::shared_ptr<QuestDialogueLine>>& lines,
                                         const CharsNamesMap& charsNames, const LocationsMap& locations) {
     auto hero = ZTContext::Hero();
-    const std::string heroName = hero && !hero->HeroName.empty() ? hero->HeroName : "HERO";
+    // The hero's name comes from a save anyone can edit: its markup is stripped, so only the colour set here
+    // ever renders.
+    const std::string heroName = hero && !hero->HeroName.empty() ? Text::StripRichText(hero->HeroName) : "HERO";
     const std::string shownHeroName = std::string(kHeroNameColor) + heroName + std::string(kColorEnd);
     for (const auto& line : lines) {
         if (!line) continue;

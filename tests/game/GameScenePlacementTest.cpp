@@ -202,7 +202,7 @@ TEST_F(PlacementTest, ClosingTheEraWindowGivesTheControlsBack) {
     GameScene& scene = Build(true);
     ASSERT_TRUE(scene.envSelectionDlg);
     scene.EnableUserIteraction(false, true, true);
-    scene.envSelectionDlg->EnvironmentSelectionWindowClosed.Invoke();
+    scene.envSelectionDlg->EnvironmentSelectionWindowClosed.Invoke(*scene.envSelectionDlg);
     EXPECT_TRUE(scene.IsInputEnabled);
 }
 

@@ -53,6 +53,14 @@ void UIHelper::DestroyChildren(Transform* transform) {
     for (const auto& child : transform->gameObject().children()) Destroy(child.get());
 }
 
+void UIHelper::HideAndDestroyChildren(GameObject* object) {
+    if (!object) return;
+    for (const auto& child : object->children()) {
+        child->SetActive(false);
+        Destroy(child.get());
+    }
+}
+
 void UIHelper::RefreshLayout(GameObject* object) {
     if (!object) return;
     if (auto* rect = dynamic_cast<RectTransform*>(&object->transform()))

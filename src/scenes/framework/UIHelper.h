@@ -26,6 +26,9 @@ public:
     static void SetDisabled(TouchButton* button, bool disabled);
     /// Destroys every child object.
     static void DestroyChildren(Transform* transform);
+    /// Hides every child object at once and destroys it at the end of the frame, so that a list rebuilt in
+    /// the same call shows only its new entries.
+    static void HideAndDestroyChildren(GameObject* object);
     /// Rebuilds the object's layout at once when it is a UI element.
     static void RefreshLayout(GameObject* object);
     /// Sets the first text under the button.

@@ -1,0 +1,77 @@
+#include "hud/EnvironmentListItemPanel.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/LogHelper.h"
+#include "core/SceneObjectExtensions.h"
+#include "core/ZRes.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "rules/GameEnvironmentInfo.h"
+#include "scenes/framework/UIHelper.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(EnvironmentListItemPanel);
+
+namespace {
+
+template <typename T>
+void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
+    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
+}
+
+}  // namespace
+
+void EnvironmentListItemPanel::Awake() {
+    GameObject& root = gameObject();
+    FindOnce(txtTitle, root, "txtTitle");
+    FindOnce(txtSubtitle, root, "txtSubtitle");
+    FindOnce(imgEnvironment, root, "imgEnvironment");
+    FindOnce(imgEnvIcon, root, "imgEnvIcon");
+    FindOnce(imgBgColored, root, "imgBgColored");
+    FindOnce(txtLocked, root, "txtLocked");
+    FindOnce(btnTravel, root, "btnTravel");
+    if (!pnlLocked) pnlLocked = SceneObjectExtensions::FindByName(&root, "pnlLocked", true);
+    Ref<EnvironmentListItemPanel> self(this);
+    AddButtonOnClickListener(btnTravel.get(), [self] {
+        if (self) self->OnTravelButtonClick();
+    });
+}
+
+bool EnvironmentListItemPanel::HandleMessage(std::string_view message, const std::any& argument) {
+    if (message == "OnTravelButtonClick") {
+        OnTravelButtonClick();
+        return true;
+    }
+    return BaseUI::HandleMessage(message, argument);
+}
+
+void EnvironmentListItemPanel::SetCurrentItem(std::shared_ptr<GameEnvironmentInfo> env) {
+    try {
+        Env = std::move(env);
+        if (!Env) return;
+        SetText(txtTitle.get(), Env->Title);
+        SetTextAndActive(txtSubtitle.get(), Env->SubTitle);
+        SetText(txtLocked.get(), ZRes::GetString("gameEnvLocked"));
+        const Color theme = UIHelper::ParseColor(Env->ThemeColor);
+        if (imgBgColored) imgBgColored->set_color(theme);
+        if (txtTitle) txtTitle->set_color(theme);
+        if (imgEnvironment) imgEnvironment->sprite = GetSprite("Environments/" + Env->ImageName);
+        if (imgEnvIcon) imgEnvIcon->sprite = GetSprite("Environments/Icons/" + Env->ImageName);
+        SetActive(pnlLocked.get(), !Env->IsEnabled);
+        SetActive(btnTravel.get(), Env->IsEnabled);
+        UIHelper::InitComponentSfx(&gameObject());
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
+    }
+}
+
+void EnvironmentListItemPanel::OnTravelButtonClick() {
+    // The button is hidden on a locked card; a press that still reaches it goes nowhere.
+    if (!Env || !Env->IsEnabled) return;
+    if (!OnTravelButtonClicked.empty()) OnTravelButtonClicked.Invoke(Env);
+}
+
+}  // namespace kvl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/framework/BaseUI.h"
+
+namespace kvl {
+
+// The respec layout: the costs of re-assigning the stat points, the spell points and both, under the
+// merchant's picture. It has no behaviour; respec itself is a tab of the shop screen.
+class GameRespecWindow : public BaseUI {
+public:
+    Ref<Text> txtCostStats;
+    Ref<Text> txtCostSkills;
+    Ref<Text> txtCostStatsAndSkills;
+    Ref<Image> imgMerchant;
+    Ref<Image> imgMerchantGhost;
+};
+
+}  // namespace kvl
