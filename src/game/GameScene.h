@@ -681,8 +681,8 @@ public:
     /// The hero rescued the character: one more on the active task's counter. True when that started the
     /// task's closing dialogue or cutscene; the character then runs off without a gesture once it has ended.
     virtual bool RescuableNpcRescued(NpcRescuableController& npc, HeroController& hero);
-    /// The rescued character turns into a quest ally where it stands: recorded until the allies' spawning
-    /// lands, and the character is destroyed.
+    /// The rescued character turns into a quest ally where it stands (the conversion is also recorded), and the
+    /// character is destroyed.
     virtual void ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,
                                   ZTConsts::CharacterVariants variant);
     /// The conversions asked for so far.
@@ -706,7 +706,8 @@ public:
     void DeactivateAllies();
     /// A dead ally came back: it stands up at once and joins a running fight.
     void ReviveAlly(const Ally& ally);
-    /// Always none: the group's allies are brought into the scene.
+    /// The group is shown (and moved there) and each of its quest-ally markers becomes a quest ally following
+    /// the hero, after its route when it has one. Always none.
     GameObject* ActivateQuestAllies(GameObject& group, Transform* position);
     /// Destroys the quest allies' container, when there is one.
     void RemoveQuestAllies();

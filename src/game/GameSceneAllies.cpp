@@ -6,6 +6,7 @@
 #include "characters/AllyController.h"
 #include "characters/CharPlaceholder.h"
 #include "characters/EnemyController.h"
+#include "characters/NpcRescuableController.h"
 #include "core/EnumTraits.h"
 #include "core/LogHelper.h"
 #include "core/SceneObjectExtensions.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "rules/Ally.h"
+#include "rules/LevelHelper.h"
+#include "world/LevelPlaceholders.h"
 
 namespace kvl {
 
@@ -172,7 +175,45 @@ void GameScene::ReviveAlly(const Ally& ally) {
 GameObject* GameScene::ActivateQuestAllies(GameObject& group, Transform* position) {
     group.SetActive(true);
     if (position) group.transform().SetPositionAndRotation(position->position(), position->rotation());
+    const int level = LevelHelper::GetQuestAllyLevel(SceneLocationId());
+    for (AllyQuestCharacter* marker : group.GetComponentsInChildren<AllyQuestCharacter>(false)) {
+        auto ally =
+            std::make_shared<Ally>(marker->AllyType, marker->AllyVariant, ZTConsts::CharacterGrades::normal, level);
+        ally->IsAllyQuest = true;
+        ally->IsPassiveInvulnerable = marker->IsInvulnerable;
+        std::vector<Ref<GameObject>> destinations;
+        if (GameObject* container = marker->DestinationsContainer.get())
+            for (CharPlaceholder* point : container->GetComponentsInChildren<CharPlaceholder>(false))
+                destinations.emplace_back(&point->gameObject());
+        AllyController& controller = AllyController::Generate(marker->gameObject(), ally);
+        AddCharacter(controller);
+        if (!destinations.empty()) controller.SetTargetDestinations(&destinations, true, false);
+        controller.Activate(heroController.get(), false);
+        controller.RefreshAgent();
+        marker->DestroyPlaceholder();
+        Destroy(marker);
+    }
     return nullptr;
+}
+
+void GameScene::ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,
+                                 ZTConsts::CharacterVariants variant) {
+    allyConversions_.push_back({&npc, type, variant, npc.transform().position()});
+    GameObject* container = FindDescendantIgnoringCase(gameObject(), "QUEST_ALLIES", false);
+    if (!container) container = &GameObject::Create("QUEST_ALLIES", &transform());
+    if (GameObject* prefab = Resources::Load("GameScene/Placeholders/EvokedAlly")) {
+        GameObject& object = Instantiate(*prefab, &container->transform());
+        object.set_name("Ally_" + EnumName(type));
+        object.transform().SetPositionAndRotation(npc.transform().position(), npc.transform().rotation());
+        auto ally = std::make_shared<Ally>(type, variant, ZTConsts::CharacterGrades::normal,
+                                           LevelHelper::GetQuestAllyLevel(SceneLocationId()));
+        ally->IsAllyQuest = true;
+        AllyController& controller = AllyController::Generate(object, ally);
+        AddCharacter(controller);
+        controller.Activate(heroController.get(), false);
+        controller.RefreshAgent();
+    }
+    Destroy(&npc.gameObject());
 }
 
 void GameScene::RemoveQuestAllies() {

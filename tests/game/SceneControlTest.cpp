@@ -18,6 +18,7 @@
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
+#include "world/LevelPlaceholders.h"
 
 namespace kvl::testing {
 namespace {
@@ -224,6 +225,34 @@ TEST_F(SceneControlTest, HiredAlliesWaitHiddenAndJoinWhenEnemiesWake) {
     EXPECT_FALSE(ally->IsActiveInGame);
     scene.EnableUserIteraction(true);
     EXPECT_FALSE(ally->IsActiveInGame);  // waiting until enemies wake again
+}
+
+// Guards against a quest group whose markers never turn into allies, turn into hired allies, or keep their
+// markers; and against the quest allies' container outliving its removal.
+TEST_F(SceneControlTest, AQuestGroupBringsItsAlliesIn) {
+    GameScene& scene = Play();
+    GameObject& group = GameObject::Create("QUEST_ALLIES", &scene.transform());
+    group.SetActive(false);
+    GameObject& mark = GameObject::Create("Guide", &group.transform());
+    auto& marker = mark.AddComponent<AllyQuestCharacter>();
+    marker.IsInvulnerable = true;
+    GameObject& spot = GameObject::Create("Spot");
+    spot.transform().set_position({4, 0, 4});
+
+    EXPECT_EQ(scene.ActivateQuestAllies(group, &spot.transform()), nullptr);
+    engine.RunFrames(1);
+    EXPECT_TRUE(group.activeSelf());
+    EXPECT_EQ(group.transform().position(), Vector3(4, 0, 4));
+    auto* ally = mark.GetComponent<AllyController>();
+    ASSERT_NE(ally, nullptr);
+    EXPECT_TRUE(ally->IsAllyQuest());
+    EXPECT_TRUE(ally->Ally()->IsPassiveInvulnerable);
+    EXPECT_EQ(mark.GetComponent<AllyQuestCharacter>(), nullptr);
+    EXPECT_TRUE(scene.allyControllers.empty());
+
+    scene.RemoveQuestAllies();
+    engine.RunFrames(1);
+    EXPECT_EQ(scene.transform().Find("QUEST_ALLIES"), nullptr);
 }
 
 // Guards against hired allies entering a base location.
