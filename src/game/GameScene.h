@@ -561,25 +561,27 @@ public:
     /// A target with an active returned-melee-damage effect sends its share of the damage back to the
     /// attacker as fixed damage.
     void ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage);
-    /// Stuns the target for the seconds.
+    /// Stuns the target for the seconds; a new stun carries its effect object on the target.
     void StunTarget(CharBaseController* caster, CharBaseController* target, float stunLength);
     /// A character died of a hit.
     void NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
                               bool isVehicle);
 
     /// A melee blow (or its splash share, when splashDamage is above 0) of the attacker on the target,
-    /// resolved through the combat rules; none without both characters.
+    /// resolved through the combat rules, the target woken; none without both characters or outside Normal.
     virtual std::optional<CombatHandlerResult> HandleMeleeAttack(CharBaseController* attacker,
                                                                  CharBaseController* target, int splashDamage);
-    /// A projectile hit the target object; none unless the target is a character. Recorded until the scene's
-    /// mediation lands.
+    /// A projectile hit the target object: a character takes the hit, else a breakable breaks or a vehicle is
+    /// damaged; none unless the target is a character. Every call is also recorded (EntryCalls).
     virtual std::optional<CombatHandlerResult> HandleRangedAttack(CharBaseController* attacker, GameObject* target,
                                                                   ProjectilePhysicsController& projectile,
                                                                   bool hasExplosion);
-    /// A projectile's splash within the range, the direct target excluded. Recorded.
+    /// A projectile's splash within the range, the direct target (and its vehicle) excluded, falling off over
+    /// the ground plane from 1 unit on. Recorded.
     virtual void HandleRangedAttackAoE(CharBaseController* attacker, GameObject* directTarget,
                                        ProjectilePhysicsController& projectile, bool hasExplosion, float range);
-    /// The spell's on-hit effects at the position, with the explosion standing in for unnamed entries. Recorded.
+    /// The spell's on-hit effects at the position, the explosion's scale applied to this hit's copies of the
+    /// particles that stand for it. Recorded.
     virtual void ApplyHitSpellEffects(CharBaseController* caster, GameObject* target,
                                       const std::shared_ptr<GameCardSpell>& spell, Vector3 hitPosition,
                                       GameObject* explosionPrefab,
@@ -592,12 +594,13 @@ public:
                                            Vector3 position);
 
     // ---- what the hero's attacks, casts and targeting report ----
-    /// A cast started: its on-cast effects land after the effect delay. Recorded (range is the cast length,
-    /// explosionScale the effect delay).
+    /// A cast started: its on-cast effects are applied after the effect delay while the caster still plays and
+    /// is not stunned. Recorded (range is the cast length, explosionScale the effect delay).
     virtual void ApplyCastSpellEffects(CharBaseController* caster, GameObject* target,
                                        const std::shared_ptr<GameCardSpell>& spell, float animationLength,
                                        float effectDelay);
-    /// A melee or projectile hit on a vehicle. Logged only, until vehicles take damage.
+    /// A melee, projectile or spell hit on a vehicle, through the combat rules; nothing outside Normal or on a
+    /// destroyed vehicle.
     virtual void HandleVehicleAttacked(CharBaseController* attacker, BaseVehicleController& vehicle, bool isRanged,
                                        ProjectilePhysicsController* projectile, bool isSpell, Vector3 hitPosition,
                                        bool hasExplosion, float factor);
@@ -645,9 +648,10 @@ public:
                                        GameLocation::GameLocationActions action);
     /// The hero reached a focus area; nothing follows.
     virtual void GameFocusOnObject_OnActivated(GameFocusOnObject& focus);
-    /// A trap's damage area caught a character: the combat rules take the hit.
+    /// A trap's damage area caught a character: the combat rules take the hit (only while Normal).
     virtual void HandleTrapDamage(TrapController* trap, CharBaseController* character);
-    /// A hit on a breakable, a chest or a destroyable: one break, then its drops and the opened record.
+    /// A hit on a breakable, a chest or a destroyable: one break, then its drops and the opened record (only
+    /// while Normal).
     virtual void HandleBreakableAttacked(BreakableObject& breakable);
     /// A soul orb arrived; nothing follows.
     virtual void HandleSoulsPicked(SoulDropController& soulDrop);
