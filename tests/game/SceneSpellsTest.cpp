@@ -149,6 +149,33 @@ TEST_F(SceneSpellsTest, ABounceFindsTheNearestCharacterNotYetStruck) {
     }
 }
 
+// Guards against a bounce chain that strikes more characters than its count, strikes one twice, or stops after
+// the first: each strike sends a bolt on to the nearest character not yet struck.
+TEST_F(SceneSpellsTest, ABounceChainOfThreeStrikesThreeOnce) {
+    pool->InitalizePool(false);
+    std::vector<EnemyController*> row;
+    for (int i = 0; i < 4; ++i)
+        row.push_back(&Bodied(MakeEnemy("Row" + std::to_string(i), {20, 0, 3.0f * i}, B::Neutral)));
+    engine.RunFrames(1);
+    auto effect = MakeEffect(Areas::Single, Targets::Enemy, 0, EffectTypes::None);
+    effect->EffectTrigger = GameCardSpellTypes::EffectTriggers::OnHitTarget;
+    effect->SpecialEffect = ZTConsts::SpellSpecialEffects::Bounce;
+    effect->SpecialEffectValue = 3.5f;
+    effect->TargetsCount = 3;
+    auto spell = SpellOf(effect);
+    spell->ProjectileStats.ProjectileType = "TestSpellBolt";
+    spell->ProjectileStats.ProjectileSpeed = 10;
+    spell->ProjectileStats.ProjectileLifetime = 3;
+
+    scene->ApplyHitSpellEffects(hero, &row[0]->gameObject(), spell, row[0]->transform().position(), nullptr, nullptr,
+                                0);
+    ASSERT_TRUE(engine.RunUntil([&] { return effect->HitTargetsCount() == 3; }, 300));
+    engine.RunFor(3);
+    EXPECT_EQ(effect->HitTargetsCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(effect->ContainsHitTargetId(row[i]->Char->CharId)) << i;
+    EXPECT_FALSE(effect->ContainsHitTargetId(row[3]->Char->CharId));
+}
+
 // Guards against a caster's summons piling up: a second summoning kills the first creatures before new ones
 // appear, each knows its evoker, and a forced removal destroys them all.
 TEST_F(SceneSpellsTest, ASecondSummonReplacesTheFirst) {
