@@ -402,6 +402,7 @@ void GameScene::LateUpdate() {
 
 void GameScene::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    allyRevivedToken_.Unsubscribe();
     Time::set_timeScale(1);
     ZTHelper::CleanupMemory();
 }
@@ -522,98 +523,9 @@ void GameScene::ReturnMeleeDamage(CharBaseController* target, CharBaseController
     }
 }
 
-void GameScene::StunTarget(CharBaseController*, CharBaseController* target, float stunLength) {
-    try {
-        if (!target || !target->Char) return;
-        auto stun = std::make_shared<GameCardSpellEffect>();
-        stun->EffectType = GameCardSpellTypes::EffectTypes::Stun;
-        stun->Length = GameCardSpellTypes::SpellLengths::OverTime;
-        stun->LengthTime = stunLength;
-        stun->TargetEffects.emplace_back("Stun", true, GameCardSpellTypes::ParticlePositions::TopOfHead, 1.0f, false);
-        std::shared_ptr<GameCardSpellEffect> added;
-        target->Char->AddSpellEffect(nullptr, stun, added);
-    } catch (const std::exception& e) {
-        LogHelper::LogDebugError(std::string("Error stunning target: ") + e.what());
-    }
-}
-
 void GameScene::NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
                                      bool isVehicle) {
     KeepRecent(deaths_, CharacterDeath{character, attacker, isSpell, isVehicle});
-}
-
-namespace {
-Ref<Transform> TransformOf(GameObject* object) {
-    return object ? Ref<Transform>(&object->transform()) : Ref<Transform>();
-}
-}  // namespace
-
-std::optional<CombatHandlerResult> GameScene::HandleMeleeAttack(CharBaseController* attacker,
-                                                                CharBaseController* target, int splashDamage) {
-    if (!attacker || !target || !attacker->Char || !target->Char) return std::nullopt;
-    return CombatHandler::CharacterAttacked(this, attacker, target, false, nullptr, false, splashDamage, 0);
-}
-
-std::optional<CombatHandlerResult> GameScene::HandleRangedAttack(CharBaseController* attacker, GameObject* target,
-                                                                 ProjectilePhysicsController& projectile,
-                                                                 bool hasExplosion) {
-    KeepRecent(entryCalls_, EntryCall{EntryCall::RangedAttack, attacker, TransformOf(target), &projectile, nullptr,
-                                      hasExplosion, 0, projectile.transform().position(), 0});
-    return std::nullopt;
-}
-
-void GameScene::HandleRangedAttackAoE(CharBaseController* attacker, GameObject* directTarget,
-                                      ProjectilePhysicsController& projectile, bool hasExplosion, float range) {
-    KeepRecent(entryCalls_, EntryCall{EntryCall::RangedAttackAoE, attacker, TransformOf(directTarget), &projectile,
-                                      nullptr, hasExplosion, range, projectile.transform().position(), 0});
-}
-
-void GameScene::ApplyHitSpellEffects(CharBaseController* caster, GameObject* target,
-                                     const std::shared_ptr<GameCardSpell>& spell, Vector3 hitPosition, GameObject*,
-                                     const std::shared_ptr<const AudioClip>&, float explosionScale) {
-    KeepRecent(entryCalls_, EntryCall{EntryCall::HitSpellEffects, caster, TransformOf(target), nullptr, spell, false, 0,
-                                      hitPosition, explosionScale});
-}
-
-void GameScene::ApplyHitRangerEffects(CharBaseController* caster, GameObject* target,
-                                      const std::shared_ptr<GameCardSpell>& rangerSpell, Vector3 hitPosition) {
-    KeepRecent(entryCalls_, EntryCall{EntryCall::HitRangerEffects, caster, TransformOf(target), nullptr, rangerSpell,
-                                      false, 0, hitPosition, 0});
-}
-
-void GameScene::ApplyOnRemoveSpellEffects(CharBaseController* caster, const std::shared_ptr<GameCardSpell>& spell,
-                                          Vector3 position) {
-    KeepRecent(entryCalls_,
-               EntryCall{EntryCall::OnRemoveSpellEffects, caster, nullptr, nullptr, spell, false, 0, position, 0});
-}
-
-// ---- what the hero's attacks, casts and targeting report ----
-
-void GameScene::ApplyCastSpellEffects(CharBaseController* caster, GameObject* target,
-                                      const std::shared_ptr<GameCardSpell>& spell, float animationLength,
-                                      float effectDelay) {
-    KeepRecent(entryCalls_, EntryCall{EntryCall::CastSpellEffects, caster, TransformOf(target), nullptr, spell, false,
-                                      animationLength, Vector3::zero, effectDelay});
-}
-
-void GameScene::HandleVehicleAttacked(CharBaseController* attacker, BaseVehicleController& vehicle, bool isRanged,
-                                      ProjectilePhysicsController* projectile, bool isSpell, Vector3 hitPosition,
-                                      bool hasExplosion, float factor) {
-    (void)attacker, (void)projectile, (void)isSpell, (void)hitPosition, (void)hasExplosion, (void)factor;
-    LogHelper::LogDebug(std::string(isRanged ? "Ranged" : "Melee") + " hit on vehicle " + vehicle.gameObject().name());
-}
-
-}  // namespace kvl
-
-namespace kvl {
-
-// ---- allies and summons at death ----
-
-bool GameScene::HasSummons(const std::string& evokerCharId) const {
-    if (evokerCharId.empty()) return false;
-    for (EnemyController* character : GameObject::FindObjectsOfType<EnemyController>(false))
-        if (character->IsPlaying() && character->Char->EvokerCharId == evokerCharId) return true;
-    return false;
 }
 
 }  // namespace kvl

@@ -52,6 +52,7 @@
 #include "minigames/VehicleChaseQuestEngine.h"
 #include "minigames/VehicleEscapeQuestEngine.h"
 #include "rules/CombatHandlerResult.h"
+#include "rules/GameCardSpellParticle.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/Hero.h"
 #include "rules/LocationCharsInfo.h"
@@ -92,6 +93,10 @@ class GameObject;
 class ProjectilePhysicsController;
 class BaseVehicleController;
 class BoatVisualController;
+class BoatDockController;
+class CharPlaceholder;
+class GameCardSpellEffect;
+class GameCardSpellParticle;
 class TrapController;
 class NpcMerchantController;
 class NpcRescuableController;
@@ -559,25 +564,27 @@ public:
     /// A target with an active returned-melee-damage effect sends its share of the damage back to the
     /// attacker as fixed damage.
     void ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage);
-    /// Stuns the target for the seconds.
+    /// Stuns the target for the seconds; a new stun carries its effect object on the target.
     void StunTarget(CharBaseController* caster, CharBaseController* target, float stunLength);
     /// A character died of a hit.
     void NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
                               bool isVehicle);
 
     /// A melee blow (or its splash share, when splashDamage is above 0) of the attacker on the target,
-    /// resolved through the combat rules; none without both characters.
+    /// resolved through the combat rules, the target woken; none without both characters or outside Normal.
     virtual std::optional<CombatHandlerResult> HandleMeleeAttack(CharBaseController* attacker,
                                                                  CharBaseController* target, int splashDamage);
-    /// A projectile hit the target object; none unless the target is a character. Recorded until the scene's
-    /// mediation lands.
+    /// A projectile hit the target object: a character takes the hit, else a breakable breaks or a vehicle is
+    /// damaged; none unless the target is a character. Every call is also recorded (EntryCalls).
     virtual std::optional<CombatHandlerResult> HandleRangedAttack(CharBaseController* attacker, GameObject* target,
                                                                   ProjectilePhysicsController& projectile,
                                                                   bool hasExplosion);
-    /// A projectile's splash within the range, the direct target excluded. Recorded.
+    /// A projectile's splash within the range, the direct target (and its vehicle) excluded, falling off over
+    /// the ground plane from 1 unit on. Recorded.
     virtual void HandleRangedAttackAoE(CharBaseController* attacker, GameObject* directTarget,
                                        ProjectilePhysicsController& projectile, bool hasExplosion, float range);
-    /// The spell's on-hit effects at the position, with the explosion standing in for unnamed entries. Recorded.
+    /// The spell's on-hit effects at the position, the explosion's scale applied to this hit's copies of the
+    /// particles that stand for it. Recorded.
     virtual void ApplyHitSpellEffects(CharBaseController* caster, GameObject* target,
                                       const std::shared_ptr<GameCardSpell>& spell, Vector3 hitPosition,
                                       GameObject* explosionPrefab,
@@ -590,20 +597,21 @@ public:
                                            Vector3 position);
 
     // ---- what the hero's attacks, casts and targeting report ----
-    /// A cast started: its on-cast effects land after the effect delay. Recorded (range is the cast length,
-    /// explosionScale the effect delay).
+    /// A cast started: its on-cast effects are applied after the effect delay while the caster still plays and
+    /// is not stunned. Recorded (range is the cast length, explosionScale the effect delay).
     virtual void ApplyCastSpellEffects(CharBaseController* caster, GameObject* target,
                                        const std::shared_ptr<GameCardSpell>& spell, float animationLength,
                                        float effectDelay);
-    /// A melee or projectile hit on a vehicle. Logged only, until vehicles take damage.
+    /// A melee, projectile or spell hit on a vehicle, through the combat rules; nothing outside Normal or on a
+    /// destroyed vehicle.
     virtual void HandleVehicleAttacked(CharBaseController* attacker, BaseVehicleController& vehicle, bool isRanged,
                                        ProjectilePhysicsController* projectile, bool isSpell, Vector3 hitPosition,
                                        bool hasExplosion, float factor);
     /// The hero's target changed (null: none).
     virtual void UpdateCurrentTarget(GameObject* target) { (void)target; }
     /// The enterable vehicle or boat next to the hero changed (null: none).
-    virtual void UpdateCurrentTargetVehicle(BaseVehicleController* vehicle) { (void)vehicle; }
-    virtual void UpdateCurrentTargetBoat(BoatVisualController* boat) { (void)boat; }
+    virtual void UpdateCurrentTargetVehicle(BaseVehicleController* vehicle);
+    virtual void UpdateCurrentTargetBoat(BoatVisualController* boat);
 
     // ---- what the level objects report ----
     // A report of a level object that the scene's mediation completes later, as it came in; the sender reads
@@ -643,9 +651,10 @@ public:
                                        GameLocation::GameLocationActions action);
     /// The hero reached a focus area; nothing follows.
     virtual void GameFocusOnObject_OnActivated(GameFocusOnObject& focus);
-    /// A trap's damage area caught a character: the combat rules take the hit.
+    /// A trap's damage area caught a character: the combat rules take the hit (only while Normal).
     virtual void HandleTrapDamage(TrapController* trap, CharBaseController* character);
-    /// A hit on a breakable, a chest or a destroyable: one break, then its drops and the opened record.
+    /// A hit on a breakable, a chest or a destroyable: one break, then its drops and the opened record (only
+    /// while Normal).
     virtual void HandleBreakableAttacked(BreakableObject& breakable);
     /// A soul orb arrived; nothing follows.
     virtual void HandleSoulsPicked(SoulDropController& soulDrop);
@@ -679,13 +688,114 @@ public:
     /// The hero rescued the character: one more on the active task's counter. True when that started the
     /// task's closing dialogue or cutscene; the character then runs off without a gesture once it has ended.
     virtual bool RescuableNpcRescued(NpcRescuableController& npc, HeroController& hero);
-    /// The rescued character turns into a quest ally where it stands: recorded until the allies' spawning
-    /// lands, and the character is destroyed.
+    /// The rescued character turns into a quest ally where it stands (the conversion is also recorded), and the
+    /// character is destroyed.
     virtual void ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,
                                   ZTConsts::CharacterVariants variant);
     /// The conversions asked for so far.
     const std::vector<NpcAllyConversion>& AllyConversions() const { return allyConversions_; }
 
+    // ---- allies and control modes ----
+    Ref<BaseVehicleController> currentTargetVehicle;  // the enterable vehicle next to the hero
+    Ref<BoatVisualController> currentTargetBoat;      // the enterable boat next to the hero
+    Ref<BoatDockController> currentBoatDock;          // the dock the hero's boat lies at
+    /// The hired allies come into the scene hidden, waiting for a fight; none at a base location.
+    void InitAllies();
+    void CreateAllies();
+    /// Binds the ally record to the placeholder's object and adds it to the scene's allies, hidden.
+    void CreateAlly(const std::shared_ptr<Ally>& ally, CharPlaceholder& placeholder);
+    void RemoveAllyPlaceholder(CharPlaceholder& placeholder);
+    /// Every ally controller destroyed and the party's allies brought in again.
+    void ReInitAllies();
+    /// The allies join and the camera goes into combat.
+    void HandleEnemiesActive();
+    /// Every ally in the fight leaves it.
+    void DeactivateAllies();
+    /// A dead ally came back: it stands up at once and joins a running fight.
+    void ReviveAlly(const Ally& ally);
+    /// The group is shown (and moved there) and each of its quest-ally markers becomes a quest ally following
+    /// the hero, after its route when it has one. Always none.
+    GameObject* ActivateQuestAllies(GameObject& group, Transform* position);
+    /// Destroys the quest allies' container, when there is one.
+    void RemoveQuestAllies();
+    void SetHeroAllyIdleCutscene(bool on);
+    /// The enter and exit press, each frame, while the input is on.
+    void UpdateVehicleEnterExit();
+    /// Input off and a 0.1 s fade to black, at which the control mode changes.
+    void UpdateControlsModeFadeIn();
+    void EnterBoatManually(BoatVisualController& boat);
+    /// The control change itself, at black.
+    void controlsChangeFader_FadeInCompleted();
+    void controlsChangeFader_FadeOutCompleted() {}
+    /// Camera, action panel, hero panel and boat icons follow the control mode.
+    void UpdateControlsMode();
+    void UpdateCameraControlsMode();
+    /// The input, camera and extras all on or all off.
+    void EnableUserIteraction(bool enabled);
+    /// Every active enemy and every ally (with resetStatus, also freed to act, projectiles gone) paused or not.
+    void SetEnemiesPaused(bool paused, bool resetStatus);
+
+    // ---- hits and spells ----
+    /// A hit of the attacker on the target through the combat rules, the target woken and the guards told;
+    /// none outside Normal.
+    std::optional<CombatHandlerResult> HandleAttack(CharBaseController* attacker, CharBaseController* target,
+                                                    bool isRanged, ProjectilePhysicsController* projectile,
+                                                    bool hasExplosion, int splashDamage, float areaDamageFactor);
+    /// The struck character wakes against the attacker; a bystander struck raises the guards.
+    void WakeUpAndAlert(CharBaseController& target, CharBaseController* attacker);
+    /// The hero's vehicle ran the character over.
+    void HandleAttackByVehicle(EnemyController& target);
+    /// The breakable breaks after the delay.
+    Routine HandleBreakableAttacked(Ref<CharBaseController> attacker, Ref<BreakableObject> breakable, float delay);
+    /// The on-kill effects of the attacker's first spell that has them.
+    void ApplyOnEnemyKilledSpellEffects(CharBaseController* attacker);
+    /// Finds each effect's targets and lands it on them at its moment in the casting animation; the particles,
+    /// when given, are shown in place of each effect's own (one list per effect).
+    void ApplySpellEffects(CharBaseController* caster, GameObject* target, const std::shared_ptr<GameCardSpell>& spell,
+                           const std::vector<std::shared_ptr<GameCardSpellEffect>>& effects, float animationLength,
+                           std::optional<Vector3> hitPosition, bool isOnHit, bool isRanger, bool isOnRemove,
+                           bool isOnKill, float castDelay,
+                           const std::vector<std::vector<GameCardSpellParticle>>& particles = {});
+    /// The characters the effect reaches, in the order they are struck.
+    std::vector<Ref<CharBaseController>> GetSpellTargets(CharBaseController* caster, const GameCardSpellEffect& effect,
+                                                         CharBaseController* primaryTarget,
+                                                         std::optional<Vector3> hitPosition, bool isHitEffects,
+                                                         bool isRangerEffects);
+    Routine ApplySpellEffectOnTargets(Ref<CharBaseController> caster, std::shared_ptr<GameCardSpell> spell,
+                                      std::shared_ptr<GameCardSpellEffect> effect,
+                                      std::vector<Ref<CharBaseController>> targets, float delay, float animationLength,
+                                      std::vector<GameCardSpellParticle> particles);
+    /// The nearest live character in the bounce's reach not yet struck by the effect, or null.
+    CharBaseController* GetBounceTarget(CharBaseController* caster, CharBaseController& lastTarget,
+                                        const GameCardSpellEffect& effect);
+    /// The caster's earlier summons go; then its creatures, or its timed ally, appear around the target.
+    void SummonCreatures(CharBaseController* caster, CharBaseController& target,
+                         const std::shared_ptr<GameCardSpell>& spell,
+                         const std::shared_ptr<GameCardSpellEffect>& effect);
+    AllyController& SpawnEvokedAlly(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants variant, int level,
+                                    GameObject& object);
+    Routine CreateSummonEffect(Ref<EnemyController> summon, Ref<CharBaseController> evoker,
+                               Ref<CharBaseController> target);
+    /// The evoker's playing summons die (or, forced, every one of them is destroyed).
+    void RemoveSummons(const std::string& evokerCharId, bool forceDestroy);
+    /// An enemy caster appears 2 units beyond the target.
+    void TeleportBehindTarget(CharBaseController* caster, CharBaseController& target);
+    /// Every dead hired ally comes back with the effect's share of its health.
+    void ResurrectAlliesWithHPFactor(CharBaseController* caster, const GameCardSpellEffect& effect);
+
+private:
+    EventToken allyRevivedToken_;
+    Routine ApplyCastSpellEffectsDelayed(Ref<CharBaseController> caster, Ref<GameObject> target,
+                                         std::shared_ptr<GameCardSpell> spell, float animationLength, float delay);
+    void ApplyImmediateEffect(CharBaseController* caster, CharBaseController& target,
+                              const std::shared_ptr<GameCardSpell>& spell,
+                              const std::shared_ptr<GameCardSpellEffect>& effect,
+                              const std::vector<GameCardSpellParticle>& particles, float delay, float animationLength);
+    void ApplyLastingEffect(CharBaseController* caster, CharBaseController& target,
+                            const std::shared_ptr<GameCardSpell>& spell,
+                            const std::shared_ptr<GameCardSpellEffect>& effect);
+
+public:
     // ---- allies and summons at death ----
     /// A playing AI character below the scene was summoned by the evoker.
     bool HasSummons(const std::string& evokerCharId) const;
@@ -710,7 +820,6 @@ private:
     // The first frame.
     void PlayBackgroundMusic();
     void InitHero();
-    void InitAllies() {}
     void InitEnemies();
     void InitBoats();
     void InitCharactersSize();
@@ -721,7 +830,6 @@ private:
     void RestoreSavedStatus();
     void InitNavigationMarkers();
     // Each frame.
-    void UpdateVehicleEnterExit() {}
     bool IsBackKeyBlocked() const;
 
     std::shared_ptr<LocationCharsInfo> sceneLocationInfo_;

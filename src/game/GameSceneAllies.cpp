@@ -1,20 +1,26 @@
-// The scene's side of the fight: enemies waking bring the hero's hired allies in, and allies with nothing
-// to fight leave again.
+// The scene's side of the fight: the hired allies enter the scene hidden, enemies waking bring them in, and
+// allies with nothing to fight leave again.
 #include <algorithm>
 #include <exception>
 
 #include "characters/AllyController.h"
+#include "characters/CharPlaceholder.h"
 #include "characters/EnemyController.h"
+#include "characters/NpcRescuableController.h"
+#include "core/EnumTraits.h"
 #include "core/LogHelper.h"
+#include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "game/GameScene.h"
+#include "rules/Ally.h"
+#include "rules/LevelHelper.h"
+#include "world/LevelPlaceholders.h"
 
 namespace kvl {
-
-void GameScene::EnemyActivated(EnemyController& enemy) {
-    if (enemy.Char && enemy.Char->CharType() == ZTConsts::CharTypes::Enemy) ActivateAllies();
-}
 
 bool GameScene::HasEnemiesActive() const {
     for (EnemyController* enemy : gameObject().GetComponentsInChildren<EnemyController>(false))
@@ -77,6 +83,147 @@ void GameScene::DeactivateAlly(AllyController& ally) {
     } catch (const std::exception& e) {
         LogHelper::LogException(e, this);
     }
+}
+
+namespace {
+
+using Modes = ZTConsts::GameControlModes;
+
+}  // namespace
+
+// A marker for a hired ally: a character placeholder that the scene binds the ally record to.
+KVL2_TEMPLATE("GameScene/Placeholders/Ally", [](GameObject& root) {
+    root.AddComponent<CharPlaceholder>().IsAlly = true;
+    root.AddComponent<NavMeshAgent>();
+});
+
+// ---- allies ----
+
+void GameScene::InitAllies() {
+    if (!allyRevivedToken_.valid())
+        allyRevivedToken_ = Ally::Revived.Subscribe([scene = Ref<GameScene>(this)](Ally& ally) {
+            if (scene) scene->ReviveAlly(ally);
+        });
+    if (GameObject* designed = FindDescendantIgnoringCase(gameObject(), "Ally", false))
+        if (designed->GetComponent<CharPlaceholder>()) DestroyImmediate(designed);
+    ZTContext::ResetAlliesForNewScene();
+    if (!IsBaseLocation()) CreateAllies();
+}
+
+void GameScene::CreateAllies() {
+    GameObject* prefab = Resources::Load("GameScene/Placeholders/Ally");
+    if (!prefab) return;
+    for (const auto& ally : ZTContext::Allies()) {
+        if (!ally) continue;
+        GameObject& object = Instantiate(*prefab, &transform());
+        auto* placeholder = object.GetComponent<CharPlaceholder>();
+        if (!placeholder) continue;
+        object.set_name("Ally_" + EnumName(ally->Type));
+        CreateAlly(ally, *placeholder);
+    }
+}
+
+void GameScene::CreateAlly(const std::shared_ptr<Ally>& ally, CharPlaceholder& placeholder) {
+    AllyController& controller = AllyController::Generate(placeholder.gameObject(), ally);
+    AddCharacter(controller);
+    SceneObjectExtensions::SetLayerRecursively(&controller.gameObject(), ZTContext::Layers::Ally);
+    controller.Activate(heroController.get(), false);
+    allyControllers.emplace_back(&controller);
+    RemoveAllyPlaceholder(placeholder);
+}
+
+void GameScene::RemoveAllyPlaceholder(CharPlaceholder& placeholder) { placeholder.DestroyPlaceholder(); }
+
+void GameScene::ReInitAllies() {
+    for (const auto& controller : allyControllers)
+        if (controller) Destroy(&controller->gameObject());
+    allyControllers = {};
+    InitAllies();
+}
+
+void GameScene::EnemyActivated(EnemyController& enemy) {
+    if (enemy.Char && enemy.Char->CharType() == ZTConsts::CharTypes::Enemy) HandleEnemiesActive();
+}
+
+void GameScene::HandleEnemiesActive() {
+    ActivateAllies();
+    if (gameCamera) gameCamera->SetCombatMode(true);
+}
+
+void GameScene::DeactivateAllies() {
+    for (const auto& controller : allyControllers) {
+        if (!controller || !controller->gameObject().activeInHierarchy()) continue;
+        if (auto ally = controller->Ally(); ally && ally->IsPlaying()) DeactivateAlly(*controller);
+    }
+}
+
+void GameScene::ReviveAlly(const Ally& ally) {
+    try {
+        for (size_t i = 0; i < allyControllers.size(); ++i) {
+            AllyController* controller = allyControllers[i].get();
+            if (!controller || !controller->Char || controller->Char->CharId != ally.CharId) continue;
+            controller->RecoverFromDeathImmediate();
+            if (GameStatus == GameStatuses::Normal && ControlsMode == Modes::Character && HasEnemiesActive())
+                ActivateAlly(*controller, static_cast<int>(i));
+            return;
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
+    }
+}
+
+GameObject* GameScene::ActivateQuestAllies(GameObject& group, Transform* position) {
+    group.SetActive(true);
+    if (position) group.transform().SetPositionAndRotation(position->position(), position->rotation());
+    const int level = LevelHelper::GetQuestAllyLevel(SceneLocationId());
+    for (AllyQuestCharacter* marker : group.GetComponentsInChildren<AllyQuestCharacter>(false)) {
+        auto ally =
+            std::make_shared<Ally>(marker->AllyType, marker->AllyVariant, ZTConsts::CharacterGrades::normal, level);
+        ally->IsAllyQuest = true;
+        ally->IsPassiveInvulnerable = marker->IsInvulnerable;
+        std::vector<Ref<GameObject>> destinations;
+        if (GameObject* container = marker->DestinationsContainer.get())
+            for (CharPlaceholder* point : container->GetComponentsInChildren<CharPlaceholder>(false))
+                destinations.emplace_back(&point->gameObject());
+        AllyController& controller = AllyController::Generate(marker->gameObject(), ally);
+        AddCharacter(controller);
+        if (!destinations.empty()) controller.SetTargetDestinations(&destinations, true, false);
+        controller.Activate(heroController.get(), false);
+        controller.RefreshAgent();
+        marker->DestroyPlaceholder();
+        Destroy(marker);
+    }
+    return nullptr;
+}
+
+void GameScene::ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,
+                                 ZTConsts::CharacterVariants variant) {
+    allyConversions_.push_back({&npc, type, variant, npc.transform().position()});
+    GameObject* container = FindDescendantIgnoringCase(gameObject(), "QUEST_ALLIES", false);
+    if (!container) container = &GameObject::Create("QUEST_ALLIES", &transform());
+    if (GameObject* prefab = Resources::Load("GameScene/Placeholders/EvokedAlly")) {
+        GameObject& object = Instantiate(*prefab, &container->transform());
+        object.set_name("Ally_" + EnumName(type));
+        object.transform().SetPositionAndRotation(npc.transform().position(), npc.transform().rotation());
+        auto ally = std::make_shared<Ally>(type, variant, ZTConsts::CharacterGrades::normal,
+                                           LevelHelper::GetQuestAllyLevel(SceneLocationId()));
+        ally->IsAllyQuest = true;
+        AllyController& controller = AllyController::Generate(object, ally);
+        AddCharacter(controller);
+        controller.Activate(heroController.get(), false);
+        controller.RefreshAgent();
+    }
+    Destroy(&npc.gameObject());
+}
+
+void GameScene::RemoveQuestAllies() {
+    if (GameObject* container = FindDescendantIgnoringCase(gameObject(), "QUEST_ALLIES", false)) Destroy(container);
+}
+
+void GameScene::SetHeroAllyIdleCutscene(bool on) {
+    if (heroController) heroController->SetIdleCutscene(on);
+    for (const auto& controller : allyControllers)
+        if (controller) controller->SetIdleCutscene(on);
 }
 
 }  // namespace kvl

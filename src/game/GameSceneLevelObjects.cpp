@@ -57,12 +57,15 @@ void GameScene::EnvPortal_OnActivated(const std::string& locationId, const std::
 
 void GameScene::GameFocusOnObject_OnActivated(GameFocusOnObject&) {}
 
+// Traps and breakables strike only while the game is played, like every other hit: a trap firing during a
+// game over or a transition must not kill a character that nobody will see die.
 void GameScene::HandleTrapDamage(TrapController* trap, CharBaseController* character) {
+    if (GameStatus != GameStatuses::Normal) return;
     CombatHandler::CharacterAttackedByTrap(character, trap);
 }
 
 void GameScene::HandleBreakableAttacked(BreakableObject& breakable) {
-    if (breakable.HasBeenOpened) return;
+    if (GameStatus != GameStatuses::Normal || breakable.HasBeenOpened) return;
     breakable.BreakObject();
     // A destroyable with hits left is not broken yet.
     if (!breakable.HasBeenOpened) return;

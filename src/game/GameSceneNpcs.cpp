@@ -32,10 +32,4 @@ Routine GameScene::RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController> npc) {
     if (npc) npc->AnimateAndRemove(false);
 }
 
-void GameScene::ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,
-                                 ZTConsts::CharacterVariants variant) {
-    allyConversions_.push_back({&npc, type, variant, npc.transform().position()});
-    Destroy(&npc.gameObject());
-}
-
 }  // namespace kvl

@@ -325,6 +325,4 @@ void GameScene::PlayActivationMusic(const std::vector<std::shared_ptr<const Audi
         StopForegroundMusic();
 }
 
-void GameScene::EnableUserIteraction(bool input, bool, bool) { IsInputEnabled = input; }
-
 }  // namespace kvl

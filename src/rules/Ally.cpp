@@ -6,6 +6,7 @@
 #include "core/ObjectHelper.h"
 #include "core/ZTHelper.h"
 #include "data/cards/GameCardEquipmentHelper.h"
+#include "engine/runtime/EngineStatics.h"
 
 namespace kvl {
 
@@ -19,8 +20,11 @@ Ally::Ally(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants charVarian
     InitFirstTime();
 }
 
-// The scene brings a revived ally back into the level; without a running scene there is nothing to place.
-static void ReviveInScene(Ally&) {}
+// The scene brings a revived ally back into the level; without a running scene nobody listens.
+static void ReviveInScene(Ally& ally) { Ally::Revived(ally); }
+
+// The scene's subscription belongs to one run.
+KVL2_RESET_WITH_ENGINE([] { Ally::Revived.Clear(); });
 
 void Ally::InitForNewGame() {
     LevelCharacter::InitForNewGame();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/object/Event.h"
 #include "rules/Enemy.h"
 
 namespace kvl {
@@ -15,6 +16,10 @@ public:
     bool IsAllyEvoked = false;    // not saved
     bool IsActiveInGame = false;  // not saved
     bool HasFreeCost = false;     // not saved
+
+    /// Raised when a dead ally comes back (rested to full health or resurrected); the scene it plays in
+    /// stands it up again.
+    static inline Event<Ally&> Revived;
 
     /// Only the base construction, for the file reader.
     Ally() = default;

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/EnemyController.h"
 #include "data/characters/Vehicle.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
 
@@ -24,6 +26,8 @@ public:
 
     std::shared_ptr<kvl::Vehicle> Vehicle;     // its status is Destroyed once its health is gone
     std::string AttackedByProjectileAttackId;  // the last projectile attack that damaged this vehicle
+    /// Characters who attack whoever drives off in this vehicle (its owner and the guards beside it).
+    std::vector<Ref<EnemyController>> CharactersToWake;
 
     /// Damages the vehicle at the point.
     virtual void RemoveHealthPoints(float damage, CharBaseController* attackerController, Vector3 hitPosition);
