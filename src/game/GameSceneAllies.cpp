@@ -13,6 +13,7 @@
 #include "core/ZTContext.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
@@ -89,13 +90,22 @@ namespace {
 
 using Modes = ZTConsts::GameControlModes;
 
+// The marker of an ally to come: a character placeholder, with its marker model, that the scene binds the ally
+// record to.
+void AllyMarker(GameObject& root) {
+    auto& placeholder = root.AddComponent<CharPlaceholder>();
+    placeholder.IsAlly = true;
+    GameObject& model = root.AddChild("Placeholder");
+    model.AddComponent<MeshRenderer>();
+    placeholder.Placeholder = &model;
+    root.AddComponent<NavMeshAgent>();
+}
+
 }  // namespace
 
-// A marker for a hired ally: a character placeholder that the scene binds the ally record to.
-KVL2_TEMPLATE("GameScene/Placeholders/Ally", [](GameObject& root) {
-    root.AddComponent<CharPlaceholder>().IsAlly = true;
-    root.AddComponent<NavMeshAgent>();
-});
+// A hired ally's marker, and a timed ally's (the summoning binds the record to it).
+KVL2_TEMPLATE("GameScene/Placeholders/Ally", AllyMarker);
+KVL2_TEMPLATE("GameScene/Placeholders/EvokedAlly", AllyMarker);
 
 // ---- allies ----
 

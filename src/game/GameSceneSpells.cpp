@@ -120,11 +120,6 @@ KVL2_TEMPLATE("Particles/Spells/SpawnSmokeLarge", [](GameObject& root) {
     root.AddComponent<DestroyTimed>().DestroyTime = 2;
 });
 
-// A marker for a timed ally: a character placeholder that the summoning binds the ally record to.
-KVL2_TEMPLATE("GameScene/Placeholders/EvokedAlly", [](GameObject& root) {
-    root.AddComponent<CharPlaceholder>().IsAlly = true;
-    root.AddComponent<NavMeshAgent>();
-});
 
 // ---- hits ----
 
