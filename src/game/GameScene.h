@@ -683,6 +683,23 @@ public:
     /// The conversions asked for so far.
     const std::vector<NpcAllyConversion>& AllyConversions() const { return allyConversions_; }
 
+    // ---- population: characters made for regions, guard waves and scene code ----
+    /// A new enemy record of the type at the location's enemy level, then the overload below.
+    EnemyController* SpawnCharacter(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants variant,
+                                    ZTConsts::CharacterGrades grade, std::shared_ptr<CharsSpawnProperties> properties,
+                                    GameObject& object, float disableDistance, float despawnDistance);
+    /// The record's family controller set up on the object with the forced behaviour, joined to this scene and
+    /// offered to the characters manager with the two distances.
+    EnemyController* SpawnCharacter(std::shared_ptr<Enemy> record, std::shared_ptr<CharsSpawnProperties> properties,
+                                    GameObject& object, float disableDistance, float despawnDistance);
+    /// A character made and activated under the container, at a point of the circle around the position; a
+    /// guard gets the guards' culling distances.
+    EnemyController* SpawnCharacterAndActivate(Transform& container, const std::string& name, Vector3 position,
+                                               float radius, ZTConsts::CharacterTypes type,
+                                               ZTConsts::CharacterVariants variant, ZTConsts::CharacterGrades grade,
+                                               ZTConsts::CharacterBehaviours behaviour, bool isGuard);
+    /// Whether a living, active, non-allied guard below the scene is fighting.
+    bool AreGuardsActiveInRange() const;
 
     // ---- allies and summons at death ----
     /// A playing AI character below the scene was summoned by the evoker.

@@ -21,6 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
+#include "hud/AlertCanvas.h"
 #include "hud/AutoReturnToBasePanel.h"
 #include "hud/AutoReturnToRealWorldPanel.h"
 #include "hud/DamageHudCanvas.h"
@@ -89,7 +90,14 @@ KVL2_TEMPLATE("GameScene/CAMERA", [](GameObject& root) {
     root.AddComponent<CameraOverTheShoulder>().customInput = true;
     root.AddComponent<CameraShaker>().target = &view.transform();
 });
-KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) { root.AddComponent<GuardsManager>(); });
+// The guards of a location: the manager, the wanted-level stars it drives and the holder of the guards it sends.
+KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) {
+    auto& guards = root.AddComponent<GuardsManager>();
+    GameObject& stars = root.AddChild("AlertCanvas");
+    Canvased(stars);
+    guards.alertCanvas = &stars.AddComponent<AlertCanvas>();
+    guards.charsContainer = &root.AddChild("Guards");
+});
 KVL2_TEMPLATE("GameScene/GroundMaterialManager", [](GameObject& root) { root.AddComponent<GroundMaterialManager>(); });
 
 KVL2_TEMPLATE("GameScene/Lights/BREAKABLE_LIGHT", [](GameObject& root) { Lit(root, LightType::Point); });
