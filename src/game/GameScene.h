@@ -700,6 +700,9 @@ public:
                                                ZTConsts::CharacterBehaviours behaviour, bool isGuard);
     /// Whether a living, active, non-allied guard below the scene is fighting.
     bool AreGuardsActiveInRange() const;
+    /// Shows (and, when asked, wakes) every region spawned by code that has not spawned yet, of the region type
+    /// (any type when empty).
+    void SpawnRegionsByType(const std::string& regionType, bool wakeEnemies);
 
     // ---- allies and summons at death ----
     /// A playing AI character below the scene was summoned by the evoker.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/CharsRegionSpawner.h"
 #include "characters/CharsSpawner.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
@@ -88,6 +89,13 @@ bool GameScene::AreGuardsActiveInRange() const {
         LogHelper::LogException(e, this);
     }
     return false;
+}
+
+void GameScene::SpawnRegionsByType(const std::string& regionType, bool wakeEnemies) {
+    for (CharsRegionSpawner* region : gameObject().GetComponentsInChildren<CharsRegionSpawner>(true))
+        if (region->IsSpawnedByCode && !region->IsSpawnCompleted &&
+            (regionType.empty() || region->RegionType == regionType))
+            region->SpawnEnemies(wakeEnemies);
 }
 
 }  // namespace kvl

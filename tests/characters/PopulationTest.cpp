@@ -9,13 +9,19 @@
 #include "characters/CharsRegionSpawner.h"
 #include "characters/CharsSpawner.h"
 #include "characters/CharsSummonsContainer.h"
+#include "characters/EnemyAppearOnStart.h"
 #include "characters/EnemySupport.h"
 #include "characters/GuardsManager.h"
 #include "characters/GuardsSpawnPosition.h"
+#include "core/GameSettings.h"
 #include "core/ZTConstsContent.h"
 #include "core/ZTConstsQuests.h"
 #include "data/characters/LocationStatsHelper.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -223,6 +229,124 @@ TEST_F(PopulationTest, EachSpawnTypeSetsItsDistancesTriggerAndRespawn) {
         EXPECT_NEAR(region.RespawnCheckTimer, c.respawnTimer, 1.0f / 30 + 1e-4f);
         DestroyImmediate(&region.gameObject());
     }
+}
+
+// Guards against regions spawned by code behaving as walk-in regions: a code region has no spawn trigger,
+// counts as woken from its set-up (its re-armed wake trigger wakes nobody), shows only when the scene spawns
+// its type, wakes only when asked, and its characters stay out of the distance culling; a region whose
+// characters may not be woken by distance never wakes them, not even when asked.
+TEST_F(PopulationTest, CodeRegionsSpawnByTypeAndWakeOnlyWhenAsked) {
+    struct Case {
+        const char* what;
+        const char* asked;
+        bool wake, wakeDisabled;
+        bool shown, woken;
+    };
+    Floor();
+    hero->transform().set_position({0, 0, -28});  // beyond what the characters notice by themselves
+    auto info = std::make_shared<LocationCharsInfo>();
+    Region(*info, "AMBUSH", {{C::FantasySkeleton, 1}}, 0, 0);
+    for (const Case& c : {Case{"another type", "OTHER", true, false, false, false},
+                          Case{"its type, shown paused", "AMBUSH", false, false, true, false},
+                          Case{"any type, woken", "", true, false, true, true},
+                          Case{"woken, distance wake off", "AMBUSH", true, true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        CharsRegionSpawner& region = MakeRegion("AMBUSH", Types::ManualSpawn, 20);
+        region.IsSpawnedByCode = true;
+        region.SpawnProperties = std::make_shared<CharsSpawnProperties>();
+        region.SpawnProperties->WakeDistanceDisabled = c.wakeDisabled;
+        GameObject& wake = region.gameObject().AddChild("WakeTrigger");
+        wake.AddComponent<SphereCollider>().set_isTrigger(true);
+        region.WakeTrigger = &wake.AddComponent<RegionTriggerController>();
+        region.GenerateEnemies(info, false);
+        engine.RunFrame();
+        EXPECT_FALSE(region.SpawnTrigger);
+        EXPECT_TRUE(region.IsWakeCompleted);
+        ASSERT_EQ(region.Characters.size(), 1u);
+        EnemyController& character = *region.Characters[0];
+        EXPECT_TRUE(character.SpawnProperties->DisableDespawn);
+        EXPECT_EQ(Managed(character), nullptr);
+        scene->SpawnRegionsByType(c.asked, c.wake);
+        engine.RunFor(1);
+        EXPECT_EQ(region.IsSpawnCompleted, c.shown);
+        EXPECT_EQ(character.gameObject().activeSelf(), c.shown);
+        EXPECT_EQ(character.IsInActiveStatus(), c.woken);
+        if (c.shown && !c.woken && !c.wakeDisabled) {
+            region.WakeEnemies();
+            engine.RunFor(1);
+            EXPECT_TRUE(character.IsInActiveStatus()) << "asked to wake";
+        }
+        DestroyImmediate(&region.gameObject());
+    }
+}
+
+// Guards against spawn effects that pile up their sounds or wake too early: each character shown gets its
+// smoke at its feet, only the region's first smoke keeps its sound, and with the wake on the effect the
+// characters wake 0.6 s after appearing.
+TEST_F(PopulationTest, SpawnEffectsPlayOneSoundAndWakeAfterTheirDelay) {
+    Floor();
+    hero->transform().set_position({0, 0, -28});
+    ZTContext::Settings = std::make_shared<GameSettings>();
+    ZTContext::Settings->IsSoundOn = true;
+    auto info = std::make_shared<LocationCharsInfo>();
+    Region(*info, "SMOKE", {{C::FantasySkeleton, 1}}, 0, 0);
+    CharsRegionSpawner& region = MakeRegion("SMOKE", Types::ManualSpawn, 40);  // the hero stays within its culling
+    GameObject& second = Instantiate(*Resources::Load("GameScene/Spawners/CharsSpawner"), &region.transform());
+    second.transform().set_localPosition({3, 0, 2});
+    region.SpawnEffect = CharsRegionSpawner::SpawnEffects::SmokeSmall;
+    region.AwakeOnSpawnEffect = true;
+    region.SpawnProperties = std::make_shared<CharsSpawnProperties>();
+    region.SpawnProperties->ForceBehavior = B::Aggressive;
+    region.GenerateEnemies(info, false);
+    ASSERT_EQ(region.Characters.size(), 2u);
+    region.SpawnEnemies(false);
+    std::vector<AudioSource*> sounds;
+    for (int i = 0; i < region.transform().childCount(); ++i) {
+        GameObject& child = region.transform().GetChild(i).gameObject();
+        if (child.name() != "SpawnSmokeSmall(Clone)") continue;
+        sounds.push_back(child.GetComponent<AudioSource>());
+        const float nearest =
+            std::min(Vector3::Distance(child.transform().position(), region.Characters[0]->transform().position()),
+                     Vector3::Distance(child.transform().position(), region.Characters[1]->transform().position()));
+        EXPECT_NEAR(nearest, 0.1f, 1e-3f);
+    }
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_TRUE(sounds[0]->enabled());
+    EXPECT_FALSE(sounds[1]->enabled());
+    for (const auto& character : region.Characters) EXPECT_EQ(character->aiStatus, S::Idle);
+    engine.RunFor(0.5f);
+    for (const auto& character : region.Characters) EXPECT_FALSE(character->IsInActiveStatus());
+    engine.RunFor(0.6f);
+    for (const auto& character : region.Characters) EXPECT_TRUE(character->IsInActiveStatus());
+}
+
+// Guards against editing aids left visible or an appear animation never played: a guard point hides its
+// models when created, and a placed enemy sets its appear trigger on its first frame.
+TEST_F(PopulationTest, PlacedPiecesPrepareThemselves) {
+    GameObject& post = GameObject::Create("GuardPost");
+    post.SetActive(false);
+    auto& model = post.AddChild("Model").AddComponent<MeshRenderer>();
+    post.AddComponent<GuardsSpawnPosition>();
+    post.SetActive(true);
+    EXPECT_FALSE(model.enabled());
+
+    auto controller = std::make_shared<AnimatorController>();
+    const int appear = controller->AddParameter("AppearTrigger", AnimatorControllerParameterType::Trigger);
+    AnimatorController::Layer layer;
+    layer.name = "Base Layer";
+    layer.states.resize(2);
+    layer.states[0].name = "Hidden";
+    layer.states[1].name = "Appear";
+    layer.states[0].transitions.push_back({});
+    layer.states[0].transitions.back().to = 1;
+    layer.states[0].transitions.back().conditions.push_back({appear, AnimatorConditionMode::If, 0});
+    controller->AddLayer(layer);
+    GameObject& placed = GameObject::Create("Placed");
+    auto& animator = placed.AddChild("Model").AddComponent<Animator>();
+    animator.set_runtimeAnimatorController(controller);
+    placed.AddComponent<EnemyAppearOnStart>();
+    engine.RunFrames(3);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Appear"));
 }
 
 // Guards against a spawn list that cannot pick anybody: an empty or all-zero type list must create nobody
