@@ -349,6 +349,86 @@ TEST_F(PopulationTest, PlacedPiecesPrepareThemselves) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Appear"));
 }
 
+// Guards against random spawn points in the wrong area or the wrong leader: rangers alternate between the
+// two ranged areas only when both exist (else the melee area takes them), the boss stands at the boss area on
+// the first generation and the leader takes its place on every respawn, and the points are named by index,
+// type and variant.
+TEST_F(PopulationTest, RandomPointsUseTheirAreasAndTheBossGivesWayToTheLeader) {
+    using V = ZTConsts::CharacterVariants;
+    Floor();
+    hero->transform().set_position({0, 0, -28});
+    auto info = std::make_shared<LocationCharsInfo>();
+    auto regionInfo = Region(*info, "RANGERS", {{C::FantasySkeleton, 1, V::ranger}}, 4, 4);
+    regionInfo->BossType = C::FantasyKnight;
+    regionInfo->BossVariant = V::warrior;
+    regionInfo->LeaderType = C::FantasySkeleton;
+    regionInfo->LeaderVariant = V::chief;
+    for (bool bothRanged : {true, false}) {
+        SCOPED_TRACE(bothRanged);
+        CharsRegionSpawner& region = MakeRegion("RANGERS", Types::AutoSpawnLooped, 40);
+        region.SpawnAreaMelee->transform().set_localPosition({0, 0, 20});
+        auto area = [&](const char* name, Vector3 at) {
+            GameObject& object = region.gameObject().AddChild(name);
+            object.transform().set_localPosition(at);
+            object.AddComponent<SphereCollider>().set_radius(1);
+            return Ref<GameObject>(&object);
+        };
+        region.SpawnAreaRanged1 = area("Ranged1", {10, 0, 0});
+        if (bothRanged) region.SpawnAreaRanged2 = area("Ranged2", {-10, 0, 0});
+        region.SpawnAreaBoss = area("Boss", {0, 0, 10});
+        region.GenerateEnemies(info, false);
+        ASSERT_EQ(region.Characters.size(), 6u);  // the hand-placed point, four rangers and the boss
+        std::vector<std::string> names;
+        for (const auto& character : region.Characters) names.push_back(character->gameObject().name());
+        EXPECT_EQ(names[1], "Enemy1_FantasySkeleton_ranger");
+        EXPECT_EQ(names[4], "Enemy4_FantasySkeleton_ranger");
+        EXPECT_EQ(names[5], "EnemyBoss_FantasyKnight_warrior");
+        const Vector3 expected[] = {{10, 0, 0}, {-10, 0, 0}, {10, 0, 0}, {-10, 0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 want = bothRanged ? expected[i] : Vector3(0, 0, 20);  // areas of radius 1, the melee one 3
+            EXPECT_LE(
+                Vector3::Distance(region.Characters[static_cast<std::size_t>(i + 1)]->transform().position(), want),
+                bothRanged ? 1.5f : 3.5f)
+                << names[static_cast<std::size_t>(i + 1)];
+        }
+        EXPECT_LE(Vector3::Distance(region.Characters[5]->transform().position(), {0, 0, 10}), 0.2f);
+
+        for (const auto& character : region.Characters) character->DestroySceneObject();
+        region.RemoveDestroyedCharacters();
+        region.GenerateEnemies(info, true);
+        ASSERT_EQ(region.Characters.size(), 5u) << "no hand-placed point left, four rangers and the leader";
+        EXPECT_EQ(region.Characters[4]->gameObject().name(), "EnemyLeader_FantasySkeleton_chief");
+        DestroyImmediate(&region.gameObject());
+    }
+}
+
+// Guards against trigger sizes read wrongly, which every spawner's culling distances follow: a sphere
+// measures its radius times the object's scale x, a box its longer full side in x or z (not half of it), and
+// any other collider nothing.
+TEST_F(PopulationTest, ATriggerMeasuresItsSizeOnCreation) {
+    struct Case {
+        const char* what;
+        int shape;  // 0 sphere, 1 box, 2 capsule
+        Vector3 size, scale;
+        float radius;
+    };
+    for (const Case& c : {Case{"sphere", 0, {3, 0, 0}, {2, 1, 1}, 6}, Case{"box 10 x 4", 1, {10, 1, 4}, {1, 1, 1}, 10},
+                          Case{"box deeper than wide", 1, {4, 1, 10}, {2, 1, 1}, 10},
+                          Case{"scaled box", 1, {4, 1, 2}, {3, 1, 1}, 12}, Case{"capsule", 2, {}, {1, 1, 1}, 0}}) {
+        SCOPED_TRACE(c.what);
+        GameObject& object = GameObject::Create("Trigger");
+        object.SetActive(false);
+        object.transform().set_localScale(c.scale);
+        if (c.shape == 0) object.AddComponent<SphereCollider>().set_radius(c.size.x);
+        if (c.shape == 1) object.AddComponent<BoxCollider>().set_size(c.size);
+        if (c.shape == 2) object.AddComponent<CapsuleCollider>();
+        auto& trigger = object.AddComponent<RegionTriggerController>();
+        object.SetActive(true);
+        EXPECT_FLOAT_EQ(trigger.ColliderRadius, c.radius);
+        DestroyImmediate(&object);
+    }
+}
+
 // Guards against a spawn list that cannot pick anybody: an empty or all-zero type list must create nobody
 // for a point left to the region's types, say so in the log, and still mark the region generated.
 TEST_F(PopulationTest, AnAllZeroRegionSpawnsNobodyAndSaysSo) {
