@@ -735,6 +735,27 @@ public:
     /// Every active enemy and every ally (with resetStatus, also freed to act, projectiles gone) paused or not.
     void SetEnemiesPaused(bool paused, bool resetStatus);
 
+    // ---- population: characters made for regions, guard waves and scene code ----
+    /// A new enemy record of the type at the location's enemy level, then the overload below.
+    EnemyController* SpawnCharacter(ZTConsts::CharacterTypes type, ZTConsts::CharacterVariants variant,
+                                    ZTConsts::CharacterGrades grade, std::shared_ptr<CharsSpawnProperties> properties,
+                                    GameObject& object, float disableDistance, float despawnDistance);
+    /// The record's family controller set up on the object with the forced behaviour, joined to this scene and
+    /// offered to the characters manager with the two distances.
+    EnemyController* SpawnCharacter(std::shared_ptr<Enemy> record, std::shared_ptr<CharsSpawnProperties> properties,
+                                    GameObject& object, float disableDistance, float despawnDistance);
+    /// A character made and activated under the container, at a point of the circle around the position; a
+    /// guard gets the guards' culling distances.
+    EnemyController* SpawnCharacterAndActivate(Transform& container, const std::string& name, Vector3 position,
+                                               float radius, ZTConsts::CharacterTypes type,
+                                               ZTConsts::CharacterVariants variant, ZTConsts::CharacterGrades grade,
+                                               ZTConsts::CharacterBehaviours behaviour, bool isGuard);
+    /// Whether a living, active, non-allied guard below the scene is fighting.
+    bool AreGuardsActiveInRange() const;
+    /// Shows (and, when asked, wakes) every region spawned by code that has not spawned yet, of the region type
+    /// (any type when empty).
+    void SpawnRegionsByType(const std::string& regionType, bool wakeEnemies);
+
     // ---- hits and spells ----
     /// A hit of the attacker on the target through the combat rules, the target woken and the guards told;
     /// none outside Normal.

@@ -16,6 +16,7 @@
 #include "characters/HeroController.h"
 #include "core/EnumTraits.h"
 #include "core/LogHelper.h"
+#include "core/RecentRecords.h"
 #include "core/SceneObjectExtensions.h"
 #include "core/ZCardsRes.h"
 #include "core/ZTContext.h"
@@ -114,13 +115,6 @@ GameObject& FindOrCreateContainer(GameObject& scene, const std::string& name) {
 
 }  // namespace
 
-KVL2_TEMPLATE("Particles/Spells/SpawnSmokeLarge", [](GameObject& root) {
-    root.AddComponent<ParticleSystem>().main.loop = false;
-    root.AddComponent<AudioSource>();
-    root.AddComponent<DestroyTimed>().DestroyTime = 2;
-});
-
-
 // ---- hits ----
 
 void GameScene::WakeUpAndAlert(CharBaseController& target, CharBaseController* attacker) {
@@ -129,7 +123,7 @@ void GameScene::WakeUpAndAlert(CharBaseController& target, CharBaseController* a
     enemy->WakeUpFromAttack(std::make_shared<CharTargetController>(attacker));
     if (enemy->IsAllyAny()) return;
     if (activeTaskController && activeTaskController->DisableGuardsAlert) return;
-    if (GuardsManager) GuardsManager->EnemyAttacked(enemy->Enemy());
+    if (GuardsManager && enemy->Enemy()) GuardsManager->EnemyAttacked(*enemy->Enemy());
 }
 
 std::optional<CombatHandlerResult> GameScene::HandleAttack(CharBaseController* attacker, CharBaseController* target,
@@ -217,7 +211,7 @@ void GameScene::HandleAttackByVehicle(EnemyController& target) {
     target.WakeUpFromAttack(std::make_shared<CharTargetController>(heroController.get()));
     // Every character run over counts, allies too.
     if (activeTaskController && activeTaskController->DisableGuardsAlert) return;
-    if (GuardsManager) GuardsManager->EnemyAttacked(target.Enemy());
+    if (GuardsManager && target.Enemy()) GuardsManager->EnemyAttacked(*target.Enemy());
 }
 
 Routine GameScene::HandleBreakableAttacked(Ref<CharBaseController>, Ref<BreakableObject> breakable, float delay) {

@@ -21,6 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
+#include "hud/AlertCanvas.h"
 #include "hud/HudPanelParts.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
@@ -78,9 +79,11 @@ KVL2_TEMPLATE("GameScene/CAMERA", [](GameObject& root) {
     root.AddComponent<CameraOverTheShoulder>().customInput = true;
     root.AddComponent<CameraShaker>().target = &view.transform();
 });
+// The guards of a location: the manager, the wanted-level stars it drives and the holder of the guards it sends.
 KVL2_TEMPLATE("GameScene/GUARDS", [](GameObject& root) {
-    hud_parts::AlertStars(root);
-    root.AddComponent<GuardsManager>();
+    auto& guards = root.AddComponent<GuardsManager>();
+    guards.alertCanvas = &hud_parts::AlertStars(root);
+    guards.charsContainer = &root.AddChild("Guards");
 });
 KVL2_TEMPLATE("GameScene/GroundMaterialManager", [](GameObject& root) { root.AddComponent<GroundMaterialManager>(); });
 

@@ -5,6 +5,7 @@
 
 namespace kvl {
 
+class AlertCanvas;
 class GameObject;
 
 namespace hud_parts {
@@ -14,7 +15,7 @@ GameObject& Bar(GameObject& parent, const char* name);
 /// A character panel: health and mana bars, and for an ally its portrait and death overlay.
 void CharacterInfo(GameObject& panel, bool isAlly);
 /// The wanted-level stars: a canvas with "AlertPanel" holding five stars.
-void AlertStars(GameObject& parent);
+AlertCanvas& AlertStars(GameObject& parent);
 
 }  // namespace hud_parts
 

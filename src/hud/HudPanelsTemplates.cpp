@@ -89,7 +89,7 @@ void CharacterInfo(GameObject& panel, bool isAlly) {
     panel.AddComponent<GameCharacterInfoPanel>().IsAlly = isAlly;
 }
 
-void AlertStars(GameObject& parent) {
+AlertCanvas& AlertStars(GameObject& parent) {
     GameObject& canvas = Part(parent, "AlertCanvas");
     Canvased(canvas);
     GameObject& stars = Part(canvas, "AlertPanel");
@@ -98,7 +98,7 @@ void AlertStars(GameObject& parent) {
         for (const char* look : {"ImgActive", "ImgEmpty", "ImgInactive"}) Picture(star, look);
         star.AddComponent<AlertStar>();
     }
-    canvas.AddComponent<AlertCanvas>();
+    return canvas.AddComponent<AlertCanvas>();
 }
 
 }  // namespace hud_parts

@@ -55,6 +55,7 @@ public:
     DescribedMood Mood = DescribedMood::Calm;
     std::vector<DescribedMood> Moods;
     DescribedSpawn Spawn;
+    std::shared_ptr<DescribedSpawn> SharedSpawn;  // shared with what the task creates; made when described
     Ref<GameObject> Home;
     Ref<DescribedNpc> Lead;
     std::vector<Ref<DescribedNpc>> Speakers;
@@ -80,6 +81,7 @@ KVL2_DESCRIBED_FIELDS(DescribedTask, fields) {
         .Enum("Mood", &DescribedTask::Mood, std::span(kDescribedMoodEntries))
         .Enum("Moods", &DescribedTask::Moods, kDescribedMoods)
         .Record("Spawn", &DescribedTask::Spawn)
+        .Record("SharedSpawn", &DescribedTask::SharedSpawn)
         .Field("Home", &DescribedTask::Home)
         .Field("Lead", &DescribedTask::Lead)
         .Field("Speakers", &DescribedTask::Speakers)
@@ -280,6 +282,34 @@ TEST_F(SceneDescriptionTest, MalformedDescriptionsFailAtTheirPathAndLoadNothing)
         SceneManager::UnloadSceneAsync("Case");
         engine.RunFrame();
     }
+}
+
+// Guards against a record held by a shared pointer left null or replaced: a description must create it when
+// missing, by an object or by dotted keys, set it on an existing record in place, and leave it null otherwise.
+TEST_F(SceneDescriptionTest, ASharedRecordIsMadeWhenDescribedAndSetInPlace) {
+    UseAssets({{"Scenes/Shared.json", R"({"objects": [
+        {"name": "ByObject", "components": [{"type": "DescribedTask", "fields": {"SharedSpawn": {"Radius": 2}}}]},
+        {"name": "ByKeys", "components": [{"type": "DescribedTask", "fields": {"SharedSpawn.Mode": "Passive"}}]},
+        {"name": "Without", "components": [{"type": "DescribedTask", "fields": {"Count": 1}}]}]})"}});
+    Scene* scene = LoadAdditive("Shared");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    auto task = [&](int i) {
+        return scene->GetRootGameObjects()[static_cast<std::size_t>(i)]->GetComponent<DescribedTask>();
+    };
+    ASSERT_TRUE(task(0)->SharedSpawn);
+    EXPECT_EQ(task(0)->SharedSpawn->Radius, 2);
+    ASSERT_TRUE(task(1)->SharedSpawn);
+    EXPECT_EQ(task(1)->SharedSpawn->Mode, DescribedMood::Passive);
+    EXPECT_FALSE(task(2)->SharedSpawn);
+
+    GameObject& object = GameObject::Create("Existing");
+    auto& existing = object.AddComponent<DescribedTask>();
+    auto kept = std::make_shared<DescribedSpawn>();
+    existing.SharedSpawn = kept;
+    DescribedFields<DescribedTask>::Table().ApplyAll(existing, nlohmann::json{{"SharedSpawn.Radius", 5}}, existing);
+    EXPECT_EQ(existing.SharedSpawn, kept);
+    EXPECT_EQ(kept->Radius, 5);
 }
 
 // Guards against a builder and a description of one name where one silently shadows the other: the

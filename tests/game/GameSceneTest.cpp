@@ -21,6 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
+#include "hud/AlertCanvas.h"
 #include "rules/GameCardSpell.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestTaskStatus.h"
@@ -90,12 +91,15 @@ TEST_F(LocationPlayTest, ASlotsLocationLoadsThroughTheLoadingSceneAndStartsInOrd
     EXPECT_EQ(scene->hudWayfinder->PlayerController, &scene->heroController->transform());
     EXPECT_EQ(scene->heroInfoPanel->Char, ZTContext::Slot->Hero);
     EXPECT_EQ(scene->gameCamera->Initializations(), 1);
-    EXPECT_EQ(scene->GuardsManager->Initializations(), 1);
+    ASSERT_TRUE(scene->GuardsManager->alertCanvas);
+    EXPECT_EQ(scene->GuardsManager->alertCanvas->Initializations(), 1);
+    EXPECT_EQ(scene->GuardsManager->SceneLocationInfo, scene->SceneLocationInfo());
     ASSERT_TRUE(scene->Pool->Container);  // the pool was filled, hit effects included
     EXPECT_FALSE(scene->Pool->soulDrops.empty());
     EXPECT_FALSE(scene->Pool->hitEffects.empty());
-    EXPECT_EQ(scene->gameObject().GetComponentInChildren<CharsRegionSpawner>()->Generations().size(),
-              scene->SceneLocationInfo() ? 1u : 0u);
+    auto* spawns = scene->gameObject().GetComponentInChildren<CharsRegionSpawner>();
+    EXPECT_EQ(spawns->IsGenerateCompleted, scene->SceneLocationInfo() != nullptr);
+    EXPECT_EQ(spawns->CharsInfo, scene->SceneLocationInfo());
     EXPECT_EQ(scene->actionsPanel->UpdatesAsked, 1);
     ASSERT_TRUE(scene->music);
     EXPECT_EQ(scene->music->gameObject().scene(), scene->gameObject().scene());
@@ -141,20 +145,22 @@ TEST_F(LocationPlayTest, TheFrameStepFollowsTheStatusAndTheInput) {
     scene->hero->Spells.push_back(spell);
 
     scene->IsInputEnabled = false;
-    const int managed = scene->CharsManager->Updates();
+    // The characters manager's check timer moves only while it runs.
+    const float managed = scene->CharsManager->checkTimer;
     engine.RunFor(1);
     EXPECT_LT(spell->CurrentCooldown, 4.1f);
-    EXPECT_EQ(scene->CharsManager->Updates(), managed);
+    EXPECT_FLOAT_EQ(scene->CharsManager->checkTimer, managed);
 
     scene->IsInputEnabled = true;
     engine.RunFrames(3);
-    EXPECT_EQ(scene->CharsManager->Updates(), managed + 3);
+    const float running = scene->CharsManager->checkTimer;
+    EXPECT_NE(running, managed);
 
     scene->ShowGameOver();
     const float cooldown = spell->CurrentCooldown;
     engine.RunFrames(10);
     EXPECT_FLOAT_EQ(spell->CurrentCooldown, cooldown);
-    EXPECT_EQ(scene->CharsManager->Updates(), managed + 3);
+    EXPECT_FLOAT_EQ(scene->CharsManager->checkTimer, running);
 }
 
 // Guards against a camera that never learns how the hero moves and fights, task markers left behind, and

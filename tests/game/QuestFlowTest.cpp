@@ -146,7 +146,8 @@ TEST_P(QuestPlayTest, AQuestPlaysThroughTriggerKillsAndArrivalAndIsRecordedInOrd
     // The woken group is cleared one kill at a time.
     ASSERT_EQ(scene->activeTaskController->CompleteEnemiesToKill.size(), 1u);
     GameObject& group = scene->activeTaskController->CompleteEnemiesToKill[0]->gameObject();
-    EXPECT_EQ(group.GetComponent<CharsRegionSpawner>()->Spawns(), std::vector<bool>{true});
+    EXPECT_TRUE(group.GetComponent<CharsRegionSpawner>()->IsSpawnCompleted);
+    EXPECT_TRUE(group.GetComponent<CharsRegionSpawner>()->IsWakeCompleted);
     EnemyController& first = AddEnemy(group, "Alien1");
     EnemyController& second = AddEnemy(group, "Alien2");
     Kill(first);
@@ -344,7 +345,14 @@ TEST_F(QuestFlowTest, EnemiesCountAsAliveWhileTheirGroupStillSpawnsOrRefills) {
         GameObject& groupObject = scene.gameObject().AddChild("Group");
         auto& group = groupObject.AddComponent<CharsRegionSpawner>();
         group.IsSpawnCompleted = c.spawned;
-        group.RefillIncomplete = c.refilling;
+        if (c.refilling) {
+            // A refill region that has made fewer than its total.
+            group.SpawnType = CharsRegionSpawner::SpawnTypes::ManualSpawnRefill;
+            group.RegionInfo = std::make_shared<RegionCharsInfo>();
+            group.RegionInfo->QtySpawnMore = 2;
+            group.RegionInfo->QtyTotal = 12;
+            group.RefillSpawnPoints = {&groupObject.AddChild("RefillPoint")};
+        }
         EnemyController& enemy = AddEnemy(groupObject, "Enemy");
         if (c.dead) Kill(enemy);
         if (c.ally)

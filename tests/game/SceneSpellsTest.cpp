@@ -11,6 +11,8 @@
 #include "characters/EnemyController.h"
 #include "characters/EnemySupport.h"
 #include "characters/GuardsManager.h"
+#include "characters/GuardsSpawnPosition.h"
+#include "hud/AlertCanvas.h"
 #include "game/GameScene.h"
 #include "game/QuestTaskController.h"
 #include "rules/GameCardSpell.h"
@@ -272,21 +274,26 @@ TEST_F(SceneSpellsTest, AStunCreatesItsEffectOnce) {
 TEST_F(SceneSpellsTest, AStruckCharacterWakesAndTheGuardsHearOfBystanders) {
     auto& guards = GameObject::Create("GUARDS", &scene->transform()).AddComponent<GuardsManager>();
     scene->GuardsManager = &guards;
+    // A guard post near the hero and a guard group, so that the guards count what they hear.
+    GameObject::Create("GuardPost", &scene->transform()).AddComponent<GuardsSpawnPosition>();
+    auto population = std::make_shared<LocationCharsInfo>();
+    population->GuardsChars.push_back(std::make_shared<LocationGuardsCharInfo>());
+    guards.Initialize(population);
     auto& task = GameObject::Create("Task").AddComponent<QuestTaskController>();
     struct Case {
         const char* name;
         CharBaseController* target;
         bool guardsOff;
-        size_t told;
+        bool told;
     };
     for (const Case& t :
-         {Case{"bystander", a, false, 1}, Case{"ally", ally, false, 0}, Case{"alert disabled", b, true, 0}}) {
+         {Case{"bystander", a, false, true}, Case{"ally", ally, false, false}, Case{"alert disabled", b, true, false}}) {
         SCOPED_TRACE(t.name);
-        guards.AttackedEnemies.clear();
+        guards.CurrentPoints = 0;
         task.DisableGuardsAlert = t.guardsOff;
         scene->activeTaskController = &task;
         scene->WakeUpAndAlert(*t.target, hero);
-        EXPECT_EQ(guards.AttackedEnemies.size(), t.told);
+        EXPECT_EQ(guards.CurrentPoints > 0, t.told);
     }
     ASSERT_FALSE(EnemyController::IsFightingStatus(c->aiStatus));
     scene->HandleMeleeAttack(hero, c, 0);

@@ -109,6 +109,20 @@ public:
         };
         return *this;
     }
+    /// A nested record held by a shared pointer, created when missing before its fields are set.
+    template <typename R>
+    DescribedFields& Record(std::string name, std::shared_ptr<R> T::*member) {
+        readers_[name] = [member](T& target, const nlohmann::json& value, Component& holder, const std::string& key) {
+            if (!value.is_object()) throw DescriptionError(DescriptionContext::PathOf(key), "must be an object");
+            for (const auto& [field, inner] : value.items())
+                DescribedFields<R>::Table().ApplyOne(Made(target.*member), field, inner, holder, key + "." + field);
+        };
+        records_[std::move(name)] = [member](T& target, std::string_view rest, const nlohmann::json& value,
+                                             Component& holder, const std::string& key) {
+            DescribedFields<R>::Table().ApplyOne(Made(target.*member), rest, value, holder, key);
+        };
+        return *this;
+    }
     /// Every field of a base class's table (declare the base's fields first).
     template <typename B>
     requires std::derived_from<T, B> DescribedFields& Inherit() {
@@ -176,6 +190,12 @@ private:
         } catch (const std::exception& e) {
             throw DescriptionError(path, e.what());
         }
+    }
+
+    template <typename R>
+    static R& Made(std::shared_ptr<R>& record) {
+        if (!record) record = std::make_shared<R>();
+        return *record;
     }
 
     template <typename V>
