@@ -75,6 +75,20 @@ public:
     }
 };
 
+// A game scene that also keeps the enemy deaths its routing handled, with their attackers; the references read
+// as null once their characters are destroyed.
+class ArenaScene : public GameScene {
+public:
+    struct RoutedKill {
+        Ref<CharBaseController> enemy, attacker;
+    };
+    std::vector<RoutedKill> kills;
+    void EnemyKilled(EnemyController& enemy, CharBaseController* attacker, bool isSpell, bool isVehicle) override {
+        kills.push_back({&enemy, attacker});
+        GameScene::EnemyKilled(enemy, attacker, isSpell, isVehicle);
+    }
+};
+
 // A headless game scene with its camera, pool and damage HUD, a seeded engine and a fresh rules generator,
 // and helpers to place fighters in it. The scene, its singleton and the texts shown go with the engine.
 class ArenaTest : public EngineTest {
@@ -88,7 +102,8 @@ protected:
         camera = &rig.AddComponent<KVCameraController>();
         pool = &root.AddChild("Pool").AddComponent<PoolManager>();
         hud = &root.AddChild("Canvas_DamageHUD").AddComponent<DamageHudCanvas>();
-        scene = &root.AddComponent<GameScene>();
+        arena = &root.AddComponent<ArenaScene>();
+        scene = arena;
         root.SetActive(true);
         scene->gameCamera = camera;
         scene->Pool = pool;
@@ -133,6 +148,7 @@ protected:
 
     StateGuard guard_;
     GameScene* scene = nullptr;
+    ArenaScene* arena = nullptr;
     KVCameraController* camera = nullptr;
     PoolManager* pool = nullptr;
     DamageHudCanvas* hud = nullptr;
