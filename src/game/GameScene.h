@@ -700,6 +700,8 @@ public:
     static constexpr float DropSpreadAngles[] = {0, -60, -120, 60, 120};
 
     // ---- operations another part completes (least body here) ----
+    /// Opens the merchant's shop after the delay.
+    Routine MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay);
     /// The hero's on-kill spells after a melee or ranged kill.
     virtual void ApplyOnEnemyKilledSpellEffects(HeroController& hero) { (void)hero; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
@@ -25,6 +26,21 @@ public:
     /// How often LoadActiveTask and UpdateCount ran.
     int Loads = 0;
     int CountUpdates = 0;
+
+    // ---- the task timer ----
+    /// Shows or hides the small label beside the task timer, with its text.
+    void SetTimerInfoEnabled(bool enabled, const std::string& text) {
+        TimerInfoEnabled = enabled;
+        TimerInfoText = text;
+    }
+    /// Restarts the countdown at the active task's time limit.
+    void ResetTimer() { ++TimerResets; }
+    /// Stops the countdown and clears the timer texts.
+    void HideTimer() { TimerHidden = true; }
+    bool TimerInfoEnabled = false;
+    std::string TimerInfoText;
+    int TimerResets = 0;
+    bool TimerHidden = false;
 };
 
 }  // namespace kvl
