@@ -699,6 +699,25 @@ public:
     /// The spread of the loot of one call: the fixed angles in a random order, then random ones.
     static constexpr float DropSpreadAngles[] = {0, -60, -120, 60, 120};
 
+    // ---- spawns, removals and queries ----
+    /// A character for the enemy record on the object, of its type's controller class, joined to this scene;
+    /// not yet activated.
+    EnemyController* SpawnCharacter(const std::shared_ptr<Enemy>& enemy,
+                                    std::shared_ptr<CharsSpawnProperties> properties, GameObject& object,
+                                    float disableDistance, float despawnDistance);
+    /// Every completed region's living characters lose all their health, each death taking the normal road.
+    void KillAllEnemies(bool onlySpawnedByCode);
+    /// Destroys the chosen region spawners with their characters.
+    void RemoveAllEnemies(bool includeNotSpawned, bool includeSpawnedByCode, bool onlySpawnedByCode);
+    /// Every ally leaves the scene; unless only from the game, the party is dismissed too.
+    void RemoveAlly(bool onlyFromGame);
+    /// The bosses and minibosses of the completed spawners (every active one below the scene when none given).
+    std::vector<EnemyController*> GetAllBosses(const std::vector<CharsRegionSpawner*>* spawners = nullptr);
+    /// Whether an enemy fights, or a living enemy stands within 30 units of the hero.
+    bool AreEnemiesActiveInRange();
+    /// Whether a living guard is in a fighting status.
+    bool AreGuardsActiveInRange();
+
     // ---- operations another part completes (least body here) ----
     /// Opens the merchant's shop after the delay.
     Routine MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay);

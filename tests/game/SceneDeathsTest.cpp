@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/AllyController.h"
+#include "characters/CharsRegionSpawner.h"
 #include "characters/EnemyController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
@@ -210,6 +211,68 @@ TEST_F(SceneDeathsTest, APickupCreditsItsContentOnceAndAFullInventoryLeavesAPoti
     ASSERT_TRUE(scene.toastTexts);
     ASSERT_FALSE(scene.toastTexts->entries().empty());
     EXPECT_EQ(scene.toastTexts->entries().back().text, ZRes::GetString("itemInventoryFull") + "!");
+}
+
+// Guards the bulk kill and the queries over region spawners: only completed regions count, a bulk kill takes
+// each death the normal road, and the bosses listed are the boss grades of completed regions.
+TEST_F(SceneDeathsTest, ABulkKillTakesTheNormalRoadAndQueriesReadCompletedRegions) {
+    CharsRegionSpawner *done = nullptr, *pending = nullptr;
+    EnemyController *boss = nullptr, *grunt = nullptr, *waiting = nullptr;
+    GameScene& scene = Build([&](GameObject& root) {
+        done = &root.AddChild("Done").AddComponent<CharsRegionSpawner>();
+        pending = &root.AddChild("Pending").AddComponent<CharsRegionSpawner>();
+        boss = &Place<EnemyController>(done->gameObject(), "Boss", EnemyOf(Grades::miniboss), Vector3(0, 0, 50));
+        grunt = &Place<EnemyController>(done->gameObject(), "Grunt", EnemyOf(Grades::normal), Vector3(5, 0, 50));
+        waiting = &Place<EnemyController>(pending->gameObject(), "Waiting", EnemyOf(Grades::boss), Vector3(0, 0, 60));
+    });
+    done->IsSpawnCompleted = true;
+    done->Characters = {boss, grunt};
+    pending->Characters = {waiting};
+    for (EnemyController* enemy : {boss, grunt, waiting}) enemy->set_enabled(false);  // statuses set by hand
+
+    EXPECT_EQ(scene.GetAllBosses(), std::vector<EnemyController*>{boss});
+    EXPECT_FALSE(scene.AreEnemiesActiveInRange()) << "none fights and none is within 30 units";
+    grunt->aiStatus = EnemyController::AIStatuses::Pursue;
+    EXPECT_TRUE(scene.AreEnemiesActiveInRange());
+    EXPECT_FALSE(scene.AreGuardsActiveInRange());
+    grunt->Enemy()->IsSpawnedAsGuard = true;
+    EXPECT_TRUE(scene.AreGuardsActiveInRange());
+
+    const auto xp = ZTContext::Slot->Hero->CurrentXP;
+    scene.KillAllEnemies(false);
+    EXPECT_TRUE(boss->IsDead());
+    EXPECT_TRUE(grunt->IsDead());
+    EXPECT_TRUE(waiting->IsPlaying()) << "a region still to spawn keeps its characters";
+    EXPECT_GT(ZTContext::Slot->Hero->CurrentXP, xp);
+}
+
+// Guards the removal rules over regions spawned by the level or by code, completed or not.
+TEST_F(SceneDeathsTest, RemovingEnemiesDestroysTheChosenRegions) {
+    struct Case {
+        bool includeNotSpawned, includeSpawnedByCode, onlySpawnedByCode;
+        std::vector<std::string> left;
+    } cases[] = {
+        {false, false, false, {"LevelPending", "CodeDone"}},
+        {true, false, false, {"CodeDone"}},
+        {false, true, false, {"LevelPending"}},
+        {false, false, true, {"LevelDone", "LevelPending"}},
+    };
+    for (const Case& c : cases) {
+        GameScene& scene = Build([](GameObject& root) {
+            for (const char* name : {"LevelDone", "LevelPending", "CodeDone"}) {
+                auto& spawner = root.AddChild(name).AddComponent<CharsRegionSpawner>();
+                spawner.IsSpawnCompleted = std::string(name).find("Done") != std::string::npos;
+                spawner.IsSpawnedByCode = std::string(name).rfind("Code", 0) == 0;
+            }
+        });
+        scene.RemoveAllEnemies(c.includeNotSpawned, c.includeSpawnedByCode, c.onlySpawnedByCode);
+        engine.RunFrames(1);
+        std::vector<std::string> left;
+        for (CharsRegionSpawner* spawner : scene.gameObject().GetComponentsInChildren<CharsRegionSpawner>(true))
+            left.push_back(spawner->gameObject().name());
+        EXPECT_EQ(left, c.left) << c.includeNotSpawned << c.includeSpawnedByCode << c.onlySpawnedByCode;
+        DestroyImmediate(&scene.gameObject());
+    }
 }
 
 }  // namespace
