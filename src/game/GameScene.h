@@ -694,6 +694,8 @@ public:
     PickableObject* CreatePickableDropObject(ZTConsts::ItemCardTypes itemType, int gold, int kelvars,
                                              ZTConsts::DropItemsSource source, Vector3 position, float heading,
                                              float colliderRadius, bool isInventoryDrop);
+    /// Lays one unit of the consumable behind the hero; it waits there until the hero walks onto it.
+    void DropInventoryItem(const std::shared_ptr<GameCardItem>& item);
     /// Drops that do nothing in this game.
     void CreatePickableSouls(Vector3, float, ZTConsts::DropItemsSource, CharBaseController*, const std::string&) {}
     /// The spread of the loot of one call: the fixed angles in a random order, then random ones.

@@ -129,6 +129,25 @@ PickableObject* GameScene::CreatePickableDropObject(ZTConsts::ItemCardTypes item
     return &pickable;
 }
 
+void GameScene::DropInventoryItem(const std::shared_ptr<GameCardItem>& item) {
+    try {
+        if (!item || !heroController) return;
+        static constexpr float InventoryDropAngles[] = {180, -150, 150};
+        const float heading =
+            heroController->transform().rotation().eulerAngles().y + InventoryDropAngles[ZTGameContext::Rnd.Next(0, 3)];
+        PickableObject* drop = CreatePickableDropObject(item->ItemType, 0, 0, ZTConsts::DropItemsSource::InventoryDrop,
+                                                        heroController->transform().position(), heading,
+                                                        2 * heroController->ColliderRadius, true);
+        // Without a drop in the level the unit stays in the inventory rather than vanish.
+        if (!drop) return;
+        if (ZTContext::Slot) ZTContext::Slot->UseConsumableItem(item, false);
+        PlaySfx("Env/DropOthers");
+        gameObject().BroadcastMessage("HeroInventoryUpdated");
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error dropping item: ") + e.what());
+    }
+}
+
 void GameScene::PickablePicked(PickableObject& pickable, HeroController& heroPicking) {
     levelObjectCalls_.push_back({"PickablePicked", &pickable, {}, {}, {}, &heroPicking});
     if (pickable.IsRemoved) return;

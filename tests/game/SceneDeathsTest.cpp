@@ -275,5 +275,32 @@ TEST_F(SceneDeathsTest, RemovingEnemiesDestroysTheChosenRegions) {
     }
 }
 
+// Guards the inventory drop: one unit leaves the inventory and lies behind the hero, waiting to be walked
+// onto; a consumable without a pickup template stays in the inventory.
+TEST_F(SceneDeathsTest, AnInventoryDropLiesBehindTheHeroAndNeverVanishes) {
+    GameScene& scene = Build();
+    auto& slot = *ZTContext::Slot;
+    slot.Items.clear();
+    slot.AddConsumableItem(std::make_shared<GameCardItem>(Items::PotionHP01), 2);
+    const std::size_t before = Drops(scene).size();
+
+    scene.DropInventoryItem(slot.Items.front());
+    EXPECT_EQ(slot.GetItemQuantityByType(Items::PotionHP01), 1);
+    const auto drops = Drops(scene);
+    ASSERT_EQ(drops.size(), before + 1);
+    PickableObject& dropped = *drops.back();
+    EXPECT_EQ(dropped.Source, ZTConsts::DropItemsSource::InventoryDrop);
+    EXPECT_FALSE(FliesToTheHero(dropped));
+    const float heading = HeadingOf(dropped);
+    EXPECT_TRUE(heading == 180 || heading == -180 || heading == -150 || heading == 150) << heading;
+    const Vector3 offset = dropped.transform().position() - scene.heroController->transform().position();
+    EXPECT_NEAR(offset.magnitude(), 0.75f * 2 * scene.heroController->ColliderRadius, 1e-3f);
+    EXPECT_LT(offset.z, 0) << "behind the hero";
+
+    slot.AddConsumableItem(std::make_shared<GameCardItem>(Items::QuestKey01), 1);
+    scene.DropInventoryItem(slot.Items.back());
+    EXPECT_EQ(slot.GetItemQuantityByType(Items::QuestKey01), 1);
+}
+
 }  // namespace
 }  // namespace kvl::testing
