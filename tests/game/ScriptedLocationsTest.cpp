@@ -13,6 +13,7 @@
 #include "rules/CompletedQuestStatus.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestsHelper.h"
+#include "scenes/dialogs/GameHelpManager.h"
 
 namespace kvl::testing {
 namespace {
@@ -192,6 +193,31 @@ TEST_F(ScriptedLocationsTest, TheEndGameCanvasShowsOnTheLastTaskAndTheBackKeyThe
     EXPECT_FALSE(scene.IsInputEnabled);
     scene.ButtonBackClicked();
     EXPECT_EQ(scene.GameStatus, Statuses::Transition);
+}
+
+// Guards the tutorial start: the hero comes in unarmed, and the movement help shows once per installation,
+// not again in a second new game.
+TEST_F(ScriptedLocationsTest, TheTutorialStartsUnarmedAndShowsTheMovementHelpOnce) {
+    for (int game = 0; game < 2; ++game) {
+        if (game == 1)
+            ZTContext::CreateNewGameSlot(ZTContext::CreateNewPlayerHero(false), "Venli",
+                                         ZTConsts::GameDifficulties::NORMAL);
+        PlayTask("UND_P01", "T01_EXPLORE_THE_UNDERWORLD", "UWORLD_START");
+        auto& scene = Build<S01UnderworldStart>();
+        ASSERT_TRUE(scene.actionsPanel);
+        ASSERT_TRUE(scene.actionsPanel->charBtnAttack && scene.actionsPanel->charMoveRegion);
+        EXPECT_FALSE(scene.actionsPanel->charBtnAttack->gameObject().activeSelf()) << "game " << game;
+        EXPECT_TRUE(scene.actionsPanel->charMoveRegion->gameObject().activeSelf()) << "the common controls stay";
+
+        // The opening task ends: the exploring task starts with its help, the first time only.
+        PlayTask("UND_P01", "T00_ZAUTO_ON_START", "UWORLD_START");
+        scene.TaskCompleted(false, nullptr);
+        engine.RunFor(0.5f);
+        EXPECT_EQ(ZTContext::ActiveTask()->Info->TaskCode, "T01_EXPLORE_THE_UNDERWORLD");
+        EXPECT_TRUE(ZTContext::Settings->IsHelpMovementCompleted);
+        EXPECT_EQ(scene.GetComponentInChildren<GameHelpManager>(true) != nullptr, game == 0) << "game " << game;
+        DestroyImmediate(&scene.gameObject());
+    }
 }
 
 }  // namespace
