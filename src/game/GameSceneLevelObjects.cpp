@@ -50,11 +50,13 @@ void GameScene::EnvPortal_OnActivated(const std::string& locationId, const std::
 void GameScene::GameFocusOnObject_OnActivated(GameFocusOnObject&) {}
 
 void GameScene::HandleTrapDamage(TrapController* trap, CharBaseController* character) {
+    // Like every other hit, none lands once the game has left Normal.
+    if (GameStatus != GameStatuses::Normal) return;
     CombatHandler::CharacterAttackedByTrap(character, trap);
 }
 
 void GameScene::HandleBreakableAttacked(BreakableObject& breakable) {
-    if (breakable.HasBeenOpened) return;
+    if (GameStatus != GameStatuses::Normal || breakable.HasBeenOpened) return;
     breakable.BreakObject();
     // A destroyable with hits left is not broken yet.
     if (!breakable.HasBeenOpened) return;

@@ -13,12 +13,16 @@
 #include "core/ZRes.h"
 #include "core/ZTGameContext.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
+#include "world/BreakableObject.h"
 #include "world/PickableObject.h"
+#include "world/TrapController.h"
 
 namespace kvl::testing {
 namespace {
@@ -300,6 +304,30 @@ TEST_F(SceneDeathsTest, AnInventoryDropLiesBehindTheHeroAndNeverVanishes) {
     slot.AddConsumableItem(std::make_shared<GameCardItem>(Items::QuestKey01), 1);
     scene.DropInventoryItem(slot.Items.back());
     EXPECT_EQ(slot.GetItemQuantityByType(Items::QuestKey01), 1);
+}
+
+// Guards against a trap that still hurts, or a breakable that still breaks and drops, once the game has left
+// Normal, like every other hit.
+TEST_F(SceneDeathsTest, TrapsAndBreakablesDoNothingOutsideNormal) {
+    GameScene& scene = Build();
+    HeroController& hero = *scene.heroController;
+    auto& trap = GameObject::Create("Trap").AddComponent<TrapController>();
+    GameObject* urnTemplate = Resources::Load("GameObjects/Breakables/Fantasy/BreakableUrn01");
+    auto* urn = urnTemplate ? Instantiate(*urnTemplate, &scene.transform()).GetComponent<BreakableObject>() : nullptr;
+    ASSERT_NE(urn, nullptr);
+    const int health = hero.Char->HPCurrent;
+
+    scene.GameStatus = GameScene::GameStatuses::GameOver;
+    scene.HandleTrapDamage(&trap, &hero);
+    scene.HandleBreakableAttacked(*urn);
+    EXPECT_EQ(hero.Char->HPCurrent, health);
+    EXPECT_FALSE(urn->HasBeenOpened);
+
+    scene.GameStatus = GameScene::GameStatuses::Normal;
+    scene.HandleTrapDamage(&trap, &hero);
+    scene.HandleBreakableAttacked(*urn);
+    EXPECT_LT(hero.Char->HPCurrent, health);
+    EXPECT_TRUE(urn->HasBeenOpened);
 }
 
 }  // namespace
