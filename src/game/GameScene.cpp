@@ -110,6 +110,9 @@ void GameScene::Start() {
     Step("InitAllies");
     InitAllies();
     InitEnemies();
+    // The characters the level places join it, so that their deaths reach it.
+    for (CharBaseController* placed : gameObject().GetComponentsInChildren<CharBaseController>(true))
+        AddCharacter(*placed);
     InitBoats();
     InitCharactersSize();
     PrepareCutscenesAndDialogues();
@@ -467,8 +470,6 @@ void GameScene::UpdateHudWayfinderElements() {
         if (element) element->UpdateElement();
 }
 
-void GameScene::HeroKilled() { ShowGameOver(); }
-
 void GameScene::EnvSelectionDlg_EnvironmentSelectionWindowClosed(GameEnvironmentSelectionWindow&) {
     EnableUserIteraction(true, true, true);
 }
@@ -521,11 +522,6 @@ void GameScene::ReturnMeleeDamage(CharBaseController* target, CharBaseController
     } catch (const std::exception& e) {
         LogHelper::LogDebugError(std::string("Error in ReturnMeleeDamage: ") + e.what());
     }
-}
-
-void GameScene::NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
-                                     bool isVehicle) {
-    KeepRecent(deaths_, CharacterDeath{character, attacker, isSpell, isVehicle});
 }
 
 }  // namespace kvl

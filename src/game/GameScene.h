@@ -108,13 +108,6 @@ class GameScene : public BaseUIScene {
 public:
     enum class GameStatuses : int { Normal = 0, GameOver = 1, Transition = 2 };
 
-    // A death reported by a character; the references read as null once the character is destroyed.
-    struct CharacterDeath {
-        Ref<CharBaseController> character;
-        Ref<CharBaseController> attacker;
-        bool isSpell, isVehicle;
-    };
-
     // One quest of the developers' record mode.
     struct RecordModeQuest {
         std::string QuestId;
@@ -262,7 +255,6 @@ public:
     // ---- handlers a location may replace ----
     virtual void ZTestStart() {}
     virtual void InitQualitySettings();
-    virtual void HeroKilled();
     virtual void SetGameTimePaused(bool paused);
     virtual void ActionsPanel_PauseClicked();
 
@@ -566,9 +558,6 @@ public:
     void ReturnMeleeDamage(CharBaseController* target, CharBaseController* attacker, int damage);
     /// Stuns the target for the seconds; a new stun carries its effect object on the target.
     void StunTarget(CharBaseController* caster, CharBaseController* target, float stunLength);
-    /// A character died of a hit.
-    void NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
-                              bool isVehicle);
 
     /// A melee blow (or its splash share, when splashDamage is above 0) of the attacker on the target,
     /// resolved through the combat rules, the target woken; none without both characters or outside Normal.
@@ -631,9 +620,9 @@ public:
         ZTConsts::BreakableTypes breakableType = ZTConsts::BreakableTypes::Breakable;
         ZTConsts::ItemCardTypes fixedItemType = ZTConsts::ItemCardTypes::None;
     };
-    /// The hero touched a pickup. Recorded.
+    /// The hero touched a pickup (recorded): its content credited, then it leaves the level.
     virtual void PickablePicked(PickableObject& pickable, HeroController& hero);
-    /// A destroyable took its last hit. Recorded.
+    /// A destroyable took its last hit (recorded): a quest object counts toward the active task.
     virtual void DestroyableDestroyed(DestroyableObject& destroyable);
     /// The hero entered an active checkpoint: the slot is saved there and the checkpoint goes dark.
     virtual void SaveCheckpoint_CheckpointActivated(SaveCheckpoint& checkpoint);
@@ -668,8 +657,6 @@ public:
     /// The entry-point calls recorded so far (the most recent ones).
     const std::vector<EntryCall>& EntryCalls() const { return entryCalls_; }
 
-    /// The deaths reported so far, until the scene's death handling lands.
-    const std::vector<CharacterDeath>& Deaths() const { return deaths_; }
     /// The creation and first-frame steps in the order they ran.
     const std::vector<std::string>& StartupSteps() const { return startupSteps_; }
 
@@ -734,6 +721,51 @@ public:
     void EnableUserIteraction(bool enabled);
     /// Every active enemy and every ally (with resetStatus, also freed to act, projectiles gone) paused or not.
     void SetEnemiesPaused(bool paused, bool resetStatus);
+
+    // ---- deaths, drops and pickups ----
+    /// A character of this scene died (its Died event): routed by kind while the game is Normal; outside
+    /// Normal an enemy or ally still dies, with nothing granted.
+    void NotifyCharacterDeath(CharBaseController* character, CharBaseController* attacker, bool isSpell,
+                              bool isVehicle);
+    /// The hero died: the death animation, game over with a revive offered, the death cry.
+    virtual void HeroKilled();
+    /// An ally died: it lies dead in the scene until revived.
+    virtual void AllyKilled(AllyController& ally);
+    /// An enemy died: the kill statistics, its death, experience, the kill counter, its loot, the kill task and
+    /// the hero's on-kill spells.
+    virtual void EnemyKilled(EnemyController& enemy, CharBaseController* attacker, bool isSpell, bool isVehicle);
+    /// The hero's own vehicle was destroyed: game over without a revive.
+    virtual void HeroVehicleKilled();
+    /// A vehicle ran out of health: the hero's own ends the game, any other goes to the traffic.
+    void NotifyVehicleDestroyed(BaseVehicleController& vehicle, CharBaseController* attacker);
+    /// The loot of a kill or a break, scattered around the position ahead of the hero's heading.
+    void CreatePickableItem(Vector3 position, float colliderRadius, ZTConsts::DropItemsSource source,
+                            ZTConsts::BreakableTypes breakableType, const Enemy* enemy,
+                            const std::string& specialObjectId, ZTConsts::ItemCardTypes fixedItemType);
+    /// One consumable pickup (gold and kelvars among them) placed on the heading; null without a template.
+    PickableObject* CreatePickableDropObject(ZTConsts::ItemCardTypes itemType, int gold, int kelvars,
+                                             ZTConsts::DropItemsSource source, Vector3 position, float heading,
+                                             float colliderRadius, bool isInventoryDrop);
+    /// Drops that do nothing in this game.
+    void CreatePickableSouls(Vector3, float, ZTConsts::DropItemsSource, CharBaseController*, const std::string&) {}
+    /// The spread of the loot of one call: the fixed angles in a random order, then random ones.
+    static constexpr float DropSpreadAngles[] = {0, -60, -120, 60, 120};
+
+    // ---- spawns, removals and queries ----
+    /// Every completed region's living characters lose all their health, each death taking the normal road.
+    void KillAllEnemies(bool onlySpawnedByCode);
+    /// Destroys the chosen region spawners with their characters.
+    void RemoveAllEnemies(bool includeNotSpawned, bool includeSpawnedByCode, bool onlySpawnedByCode);
+    /// Every ally leaves the scene; unless only from the game, the party is dismissed too.
+    void RemoveAlly(bool onlyFromGame);
+    /// The bosses and minibosses of the completed spawners (every active one below the scene when none given).
+    std::vector<EnemyController*> GetAllBosses(const std::vector<CharsRegionSpawner*>* spawners = nullptr);
+    /// Whether an enemy fights, or a living enemy stands within 30 units of the hero.
+    bool AreEnemiesActiveInRange();
+
+    // ---- operations another part completes (least body here) ----
+    /// Opens the merchant's shop after the delay.
+    Routine MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay);
 
     // ---- population: characters made for regions, guard waves and scene code ----
     /// A new enemy record of the type at the location's enemy level, then the overload below.
@@ -863,7 +895,6 @@ private:
     EventToken cutsceneFinishedToken_;
     Routine ShowQuestCompletedDelayed(std::shared_ptr<ZTConsts::TaskCompletedResult> result);
     Routine CheckGameHighlightHelpDelayed(float delay);
-    std::vector<CharacterDeath> deaths_;
     std::vector<EntryCall> entryCalls_;
     std::vector<LevelObjectCall> levelObjectCalls_;
     std::vector<PickableDropRequest> dropRequests_;

@@ -20,14 +20,6 @@
 
 namespace kvl {
 
-void GameScene::PickablePicked(PickableObject& pickable, HeroController& hero) {
-    levelObjectCalls_.push_back({"PickablePicked", &pickable, {}, {}, {}, &hero});
-}
-
-void GameScene::DestroyableDestroyed(DestroyableObject& destroyable) {
-    levelObjectCalls_.push_back({"DestroyableDestroyed", &destroyable, {}, {}, {}, {}});
-}
-
 void GameScene::SaveCheckpoint_CheckpointActivated(SaveCheckpoint& checkpoint) {
     if (!checkpoint.IsCheckpointActive) return;
     ZTContext::SaveGameCheckpoint(SceneLocationId(), checkpoint.CheckpointId);
@@ -69,12 +61,16 @@ void GameScene::HandleBreakableAttacked(BreakableObject& breakable) {
     breakable.BreakObject();
     // A destroyable with hits left is not broken yet.
     if (!breakable.HasBeenOpened) return;
-    if (!breakable.SkipDropPickables)
-        dropRequests_.push_back(
-            {breakable.transform().position(), breakable.GetColliderRadius(),
-             breakable.IsOpenableItem() ? ZTConsts::DropItemsSource::Treasure : ZTConsts::DropItemsSource::Breakable,
-             breakable.BreakableType,
-             breakable.UseFixedItemType ? breakable.FixedItemType : ZTConsts::ItemCardTypes::None});
+    if (!breakable.SkipDropPickables) {
+        const PickableDropRequest drop{
+            breakable.transform().position(), breakable.GetColliderRadius(),
+            breakable.IsOpenableItem() ? ZTConsts::DropItemsSource::Treasure : ZTConsts::DropItemsSource::Breakable,
+            breakable.BreakableType,
+            breakable.UseFixedItemType ? breakable.FixedItemType : ZTConsts::ItemCardTypes::None};
+        dropRequests_.push_back(drop);
+        CreatePickableItem(drop.position, drop.radius, drop.source, drop.breakableType, nullptr, {},
+                           drop.fixedItemType);
+    }
     // Recorded in the active quest; no load reads the list back.
     ZTContext::SetObjectOpened(SceneLocationId(), breakable.ObjectId, breakable.IsOpenableItem());
 }

@@ -17,6 +17,11 @@ void GameScene::MerchantActivated(NpcMerchantController& merchant) {
     ZTContext::Slot->MerchantSpawnVehicleId.clear();
 }
 
+Routine GameScene::MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay) {
+    co_await WaitForSeconds{delay};
+    if (merchant) MerchantActivated(*merchant);
+}
+
 bool GameScene::RescuableNpcRescued(NpcRescuableController& npc, HeroController&) {
     auto storyRunning = [this] { return dialogueTaskController || !currentCutsceneName.empty(); };
     const bool before = storyRunning();

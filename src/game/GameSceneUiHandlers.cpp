@@ -33,9 +33,6 @@ namespace {
 using Sizes = BaseUIScene::ConfirmDialogSizes;
 using PauseResults = GamePauseWindow::GamePausedDialogResults;
 
-// How far to the hero's right a dropped consumable lands: out of his own pick-up reach at once.
-constexpr float kInventoryDropDistance = 1.5f;
-
 // Runs one step of the exit procedure; a failing step must not keep the others from running.
 template <typename F>
 void Ignoring(F&& step) {
@@ -118,27 +115,6 @@ bool GameScene::UseInventoryItem(const std::shared_ptr<GameCardItem>& item) {
     ZTContext::LogConsumableUsed();
     gameObject().BroadcastMessage("HeroInventoryUpdated");
     return false;
-}
-
-void GameScene::DropInventoryItem(const std::shared_ptr<GameCardItem>& item) {
-    try {
-        if (!item || !ZTContext::Slot) return;
-        GameObject* prefab = LevelPrefabs::GetPickablePrefab(item->ItemType);
-        if (!prefab) throw std::runtime_error("no pickable of " + EnumName(item->ItemType));
-        const Vector3 beside = heroController ? heroController->transform().position() +
-                                                    heroController->transform().right() * kInventoryDropDistance
-                                              : transform().position();
-        GameObject& drop = Instantiate(*prefab, beside, Quaternion::identity, &transform());
-        if (auto* pickable = drop.GetComponentInChildren<PickableObject>(true)) {
-            pickable->Source = ZTConsts::DropItemsSource::InventoryDrop;
-            pickable->ItemType = item->ItemType;
-        }
-        ZTContext::Slot->UseConsumableItem(item, false);
-        PlaySfx("Env/DropOthers");
-        gameObject().BroadcastMessage("HeroInventoryUpdated");
-    } catch (const std::exception& e) {
-        LogHelper::LogDebug(std::string("Error dropping item: ") + e.what());
-    }
 }
 
 void GameScene::ActionsPanel_OpenInventoryClicked() {

@@ -117,11 +117,8 @@ TEST_P(PlaybookDriverTest, TheRegionsEnemyFallsAndTheNamedAnswerIsRecorded) {
     EnemyController& boss = AddBoss(scene, *region);
     ASSERT_TRUE(PlayUntil([&] { return boss.IsDead(); }, 3000));
     EXPECT_EQ(driver->CurrentTarget(), &boss.gameObject());
-    ASSERT_FALSE(scene.Deaths().empty());
-    EXPECT_EQ(scene.Deaths().back().attacker.get(), scene.heroController.get());
 
-    // The death reaches the task as the scene's death routing passes it on.
-    scene.CheckKillTaskCompleted(boss);
+    // The death reaches the task through the scene's own death routing.
     ASSERT_TRUE(PlayUntil([] { return ActiveTaskSeq() == 4; }, 6000));
     auto recorded = Completed(3);
     ASSERT_TRUE(recorded);

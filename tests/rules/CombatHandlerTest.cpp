@@ -162,31 +162,34 @@ TEST_F(CombatHandlerTest, ScriptedFightsFollowThePipeline) {
     }
 }
 
-// Guards the kill: the death reported once, the enemy-dead shake, the death knock-back away from the hero,
-// the death impact sound and no hurt cry.
+// Guards the kill: the death routed once to the enemy's handling with its attacker, the enemy-dead shake, the death
+// knock-back away from the hero, the death impact sound and no hurt cry.
 TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
     BakeFloor();
     auto& hero = SpawnHero();
     auto& enemy = SpawnEnemy("Orc", {0, 0, 2}, 50);
-    auto& agent = OnAgent(enemy);
+    OnAgent(enemy);
     engine.RunFrame();
-    const Vector3 start = agent.nextPosition();
     Fighter(hero).Arm(100);
     ScriptDraws({100, 100, 100, 100});
 
     auto result = CombatHandler::CharacterAttacked(scene, &hero, &enemy, false, nullptr, false, 0, 0);
 
     EXPECT_TRUE(result.IsTargetDead);
-    ASSERT_EQ(scene->Deaths().size(), 1u);
-    EXPECT_EQ(scene->Deaths()[0].character, &enemy);
-    EXPECT_EQ(scene->Deaths()[0].attacker, &hero);
+    ASSERT_EQ(arena->kills.size(), 1u);
+    EXPECT_EQ(arena->kills[0].enemy, &enemy);
+    EXPECT_EQ(arena->kills[0].attacker, &hero);
     ASSERT_EQ(Shakes().size(), 1u);
     EXPECT_TRUE(Shakes()[0].bouncing);
     EXPECT_FLOAT_EQ(Shakes()[0].strength, 1.2f);  // the sword's W2, stronger for the kill
     EXPECT_EQ(enemy.sounds->Played(), std::vector<std::string>{"impact melee death"});
     // The push eases out over 0.75 s: well short of its end at 0.3 s, there at 0.75 s.
-    const Vector3 early = MovedAfter(agent, start, 0.3f);
-    const Vector3 push = MovedAfter(agent, start, 0.45f + 0.04f);
+    // The dead body's agent is off: the push moves the body itself.
+    const Vector3 body = enemy.transform().position();
+    engine.RunFor(0.3f);
+    const Vector3 early = enemy.transform().position() - body;
+    engine.RunFor(0.45f + 0.04f);
+    const Vector3 push = enemy.transform().position() - body;
     EXPECT_LT(early.z, push.z - 0.05f);
     EXPECT_GT(push.z, 0);
     EXPECT_NEAR(push.x, 0, 0.02f);
@@ -196,7 +199,7 @@ TEST_F(CombatHandlerTest, KillingBlowOnAnEnemy) {
 }
 
 // Guards the death report's wiring: a character reports to the scene it joined, once however often it
-// joined, and to no one once that scene is gone; the death records and a blood effect's target read as null
+// joined, and to no one once that scene is gone; the routed kills and a blood effect's target read as null
 // once the character is destroyed, never as a dangling pointer.
 TEST_F(CombatHandlerTest, DeathsReachTheJoinedSceneOnly) {
     auto& hero = SpawnHero();
@@ -204,19 +207,20 @@ TEST_F(CombatHandlerTest, DeathsReachTheJoinedSceneOnly) {
     scene->AddCharacter(enemy);
     EXPECT_EQ(enemy.Scene(), scene);
     EXPECT_TRUE(enemy.RemoveHealthPoints(10, &hero, false, false));
-    ASSERT_EQ(scene->Deaths().size(), 1u);
+    ASSERT_EQ(arena->kills.size(), 1u);
 
     auto& blood = GameObject::Create("Blood").AddComponent<BloodEffectBase>();
     blood.Initialize(enemy);
     EXPECT_EQ(blood.Target(), &enemy);
     DestroyImmediate(&enemy.gameObject());
     EXPECT_EQ(blood.Target(), nullptr);
-    EXPECT_EQ(scene->Deaths()[0].character, nullptr);
-    EXPECT_EQ(scene->Deaths()[0].attacker, &hero);
+    EXPECT_EQ(arena->kills[0].enemy, nullptr);
+    EXPECT_EQ(arena->kills[0].attacker, &hero);
 
     auto& stray = SpawnEnemy("Stray", {0, 0, 3}, 10);
     DestroyImmediate(&scene->gameObject());
     scene = nullptr;
+    arena = nullptr;
     EXPECT_EQ(stray.Scene(), nullptr);
     EXPECT_TRUE(stray.RemoveHealthPoints(10, &hero, false, false));
 }
@@ -350,11 +354,14 @@ TEST_F(CombatHandlerTest, SpellHits) {
     EXPECT_FALSE(result.IsTargetDead);
     EXPECT_EQ(enemy.Char->HPCurrent, 7);  // 60 - 53: magic armour, and no critical or block roll
 
-    ScriptDraws({1});
+    // Every draw would pass a flinch roll; the kill's loot takes the first ones.
+    ScriptDraws({1, 1, 1, 1, 1, 1, 1, 1});
+    enemy.attackId = "swing";
     result = CombatHandler::CharacterAttackedBySpell(&hero, &enemy, fireball);
     EXPECT_FALSE(result.IsTargetDead);
     EXPECT_FALSE(enemy.Char->IsPlaying());
-    EXPECT_EQ(ZTGameContext::Rnd.ScriptedLeft(), 1u);  // a killed enemy does not flinch
+    EXPECT_EQ(enemy.CancelledAttacksCount, 0);  // a killed enemy does not flinch
+    ZTGameContext::Seed(77);
 
     auto& other = SpawnEnemy("Goblin");
     result = CombatHandler::CharacterAttackedBySpell(nullptr, &other, fireball);

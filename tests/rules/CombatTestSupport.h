@@ -77,6 +77,20 @@ public:
     }
 };
 
+// A game scene that also keeps the enemy deaths its routing handled, with their attackers; the references read
+// as null once their characters are destroyed.
+class ArenaScene : public GameScene {
+public:
+    struct RoutedKill {
+        Ref<CharBaseController> enemy, attacker;
+    };
+    std::vector<RoutedKill> kills;
+    void EnemyKilled(EnemyController& enemy, CharBaseController* attacker, bool isSpell, bool isVehicle) override {
+        kills.push_back({&enemy, attacker});
+        GameScene::EnemyKilled(enemy, attacker, isSpell, isVehicle);
+    }
+};
+
 // A headless game scene with its camera, pool and damage HUD, a seeded engine and a fresh rules generator,
 // and helpers to place fighters in it. The scene, its singleton and the texts shown go with the engine.
 class ArenaTest : public EngineTest {
@@ -91,7 +105,8 @@ protected:
         pool = &root.AddChild("Pool").AddComponent<PoolManager>();
         GameObject* hudTemplate = Resources::Load("GameScene/UI/Canvas_DamageHUD");
         if (hudTemplate) hud = Instantiate(*hudTemplate, &root.transform()).GetComponent<DamageHudCanvas>();
-        scene = &root.AddComponent<GameScene>();
+        arena = &root.AddComponent<ArenaScene>();
+        scene = arena;
         root.SetActive(true);
         scene->gameCamera = camera;
         scene->Pool = pool;
@@ -139,6 +154,7 @@ protected:
 
     StateGuard guard_;
     GameScene* scene = nullptr;
+    ArenaScene* arena = nullptr;
     KVCameraController* camera = nullptr;
     PoolManager* pool = nullptr;
     DamageHudCanvas* hud = nullptr;
