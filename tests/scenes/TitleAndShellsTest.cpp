@@ -318,7 +318,7 @@ TEST_F(TitleTest, IntroSkips) {
     EXPECT_FALSE(intro->imgBg2->gameObject().activeSelf());  // picture 2 was passed over
 }
 
-// Guards a slot id from the index that is not a GUID reaching a file name on delete.
+// Guards a slot id that is not a GUID reaching a file name on delete, whether asked directly or read from the index.
 TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
     const std::filesystem::path victim = folder_ / "victim.ztss";
     std::ofstream(victim) << "keep";
@@ -326,6 +326,22 @@ TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
     ZTContext::DeleteGameSlot(std::string(36, 'a'));
     EXPECT_TRUE(std::filesystem::exists(victim));
     EXPECT_TRUE(Logged("is not a GUID"));
+
+    // The same id read from the slot index: the title lists nothing to continue or delete, and the file stays.
+    NewGame();
+    ASSERT_FALSE(ZTContext::Slots->SavedSlotsInfos.empty());
+    ZTContext::Slots->SavedSlotsInfos.front()->SlotId = "../victim";
+    ZTContext::Slots->Save();
+    ZTContext::Slot.reset();
+    MainMenuScene* title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Active(title->PanelNoSlots));
+    EXPECT_FALSE(title->selectedSlot);
+    EXPECT_FALSE(UITest::Click("btnDeleteSlot"));
+    EXPECT_FALSE(UITest::Click("btnContinueAdventure"));
+    EXPECT_TRUE(Logged("dropped an entry whose slot id is not a GUID"));
+    EXPECT_TRUE(std::filesystem::exists(victim));
+    EXPECT_EQ(std::ifstream(victim).rdbuf()->sgetc(), 'k');
 }
 
 // A shell loaded over a plain scene, as a location loads it.
