@@ -24,6 +24,7 @@
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
+#include "scenes/shells/AboutScene.h"
 #include "scenes/shells/HeroCreationScene.h"
 #include "scenes/shells/HeroManagementScene.h"
 #include "scenes/shells/IntroScene.h"
@@ -316,6 +317,30 @@ TEST_F(TitleTest, IntroSkips) {
     EXPECT_EQ(intro->stepNumber, 3);
     EXPECT_TRUE(intro->imgBg3->gameObject().activeSelf());
     EXPECT_FALSE(intro->imgBg2->gameObject().activeSelf());  // picture 2 was passed over
+}
+
+// Guards the about screen: a link that opens another page (or none), credits left empty, and a back key that does
+// not return to the title it came from.
+TEST_F(TitleTest, AboutRecordsItsLinksAndReturns) {
+    OpenTitle();
+    ASSERT_TRUE(UITest::Click("btnInfo"));
+    AboutScene* about = WaitFor<AboutScene>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->txtInfo->text(), ZRes::GetString("infoCreditsText"));
+    struct Case {
+        const char* button;
+        std::string_view url;
+    } cases[] = {{"btnFacebook", AboutScene::FacebookUrl},
+                 {"btnTwitter", AboutScene::TwitterUrl},
+                 {"btnWeb", AboutScene::WebUrl},
+                 {"btnInstagram", AboutScene::InstagramUrl}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UITest::Click(c.button)) << c.button;
+        ASSERT_FALSE(Application::OpenedURLs().empty());
+        EXPECT_EQ(Application::OpenedURLs().back(), c.url) << c.button;
+    }
+    Input::TapKey(KeyCode::Escape);
+    EXPECT_NE(WaitFor<MainMenuScene>(), nullptr);
 }
 
 // Guards a slot id that is not a GUID reaching a file name on delete, whether asked directly or read from the index.
