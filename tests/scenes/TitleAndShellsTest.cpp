@@ -422,6 +422,34 @@ TEST_F(ShellTest, ShopBackKeyTable) {
     EXPECT_NE(GameObject::Find("Host"), nullptr);
 }
 
+// Guards the shop's way to the store when resources run short: yes must open the store with the shop's own purchase
+// handler, and a purchase credited on the equipment tab must refresh that list and animate all three counters.
+TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    shop->SwitchTab(ShopTabs::Equipment);
+    engine.RunFrames(20);
+    ASSERT_EQ(shop->currentTab, ShopTabs::Equipment);
+    for (bool yes : {false, true}) {
+        shop->ShowIAPConfirmDialog();
+        Ref<ConfirmDialog> box = shop->baseConfirmDlg;
+        ASSERT_TRUE(engine.RunUntil([&] { return box && box->IsOpen(); }, 60));
+        if (yes)
+            box->ButtonConfirmClicked();
+        else
+            box->ButtonCancelClicked();
+        ASSERT_TRUE(engine.RunUntil([&] { return !shop->baseConfirmDlg; }, 60)) << yes;
+        EXPECT_EQ(shop->IAPDialogOpens, yes ? 1 : 0);
+    }
+    ASSERT_TRUE(shop->IAPDialogPurchaseHandler);
+    const int refreshes = shop->equipmentPanel->RefreshCount;
+    shop->IAPDialogPurchaseHandler();
+    EXPECT_EQ(shop->equipmentPanel->RefreshCount, refreshes + 1);
+    EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
+    EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
+    EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+}
+
 // Guards the hero-management back key: a sub-tab returns to the hero tab, the hero tab leaves.
 TEST_F(ShellTest, HeroManagementBackKeyTable) {
     HeroManagementScene* shell = OpenShell<HeroManagementScene>("HeroManagementScene");
