@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,23 @@
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
+#include "core/ZHelpRes.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
+#include "engine/extras/UIHighlightOverlay.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 #include "scenes/shells/AboutScene.h"
@@ -385,6 +391,40 @@ protected:
         Input::TapKey(KeyCode::Escape);
         engine.RunFrames(20);
     }
+    // The help highlight a screen shows: its text, the widget it points at and whether a tap dismisses it.
+    struct Shown {
+        std::string text;
+        Rect hole;
+        bool dismissOnTap = false;
+    };
+    static std::optional<Shown> HelpShown(Component& screen) {
+        GameHelpManager* help = screen.GetComponentInChildren<GameHelpManager>(true);
+        if (!help || !help->Highlight || !help->Highlight->IsActive()) return std::nullopt;
+        const UIHighlightOverlay& overlay = *help->Highlight;
+        auto* text = help->CanvasHighlight->GetComponentInChildren<Text>(true);
+        return Shown{
+            text ? text->text() : std::string(),
+            Rect(overlay.left, overlay.bottom, static_cast<float>(Screen::width()) - overlay.right - overlay.left,
+                 static_cast<float>(Screen::height()) - overlay.top - overlay.bottom),
+            overlay.options().dismissOnClick};
+    }
+    // Expects the highlight of the help text key on the target.
+    static void ExpectHelp(Component& screen, const char* key, RectTransform* target, bool dismissOnTap) {
+        SCOPED_TRACE(key);
+        std::optional<Shown> shown = HelpShown(screen);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(shown->text, ZHelpRes::GetString(key));
+        const Rect expected = target->worldRect();
+        EXPECT_NEAR(shown->hole.xMin(), expected.xMin(), 0.01f);
+        EXPECT_NEAR(shown->hole.yMin(), expected.yMin(), 0.01f);
+        EXPECT_NEAR(shown->hole.xMax(), expected.xMax(), 0.01f);
+        EXPECT_NEAR(shown->hole.yMax(), expected.yMax(), 0.01f);
+        EXPECT_EQ(shown->dismissOnTap, dismissOnTap);
+    }
+    static void DismissHelp(Component& screen) {
+        screen.GetComponentInChildren<GameHelpManager>(true)->Highlight->Dismiss();
+    }
 };
 
 // Guards the shop's back key: enchant must land on upgrades without a reload, a sub-tab on the first tab,
@@ -448,6 +488,62 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+}
+
+// Guards the shop's companion help: the allies button pointed at on opening, then on the allies tab the class list,
+// the ally list and the purchase button, each after the last is tapped away, and only once a visit.
+TEST_F(ShellTest, ShopCompanionHelpWalksItsThreeSteps) {
+    Screen::SetResolution(1920, 1080);
+    ZTContext::GameHelpShopCompanions = true;
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shop, "help_companions2", dynamic_cast<RectTransform*>(&shop->mainPanel->btnHollows->transform()),
+               false);
+
+    shop->SwitchTab(ShopTabs::Allies);
+    engine.RunFor(0.5f);
+    ExpectHelp(*shop, "help_companions3", shop->alliesPanel->classesListPanel.get(), true);
+    DismissHelp(*shop);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shop, "help_companions4", shop->alliesPanel->allyListPanel.get(), true);
+    DismissHelp(*shop);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shop, "help_companions5", shop->alliesPanel->GetBtnPurchaseTransform(), true);
+    DismissHelp(*shop);
+    engine.RunFor(0.2f);
+    EXPECT_FALSE(HelpShown(*shop));
+
+    Back();
+    shop->SwitchTab(ShopTabs::Allies);
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(HelpShown(*shop));
+}
+
+// Guards the level-up help of hero management: the hero button pointed at on opening, the left menu's hero entry once
+// a visit, and no highlight left over the location after the shell has gone.
+TEST_F(ShellTest, HeroManagementLevelUpHelp) {
+    Screen::SetResolution(1920, 1080);
+    ZTContext::GameHelpLevelUp = true;
+    HeroManagementScene* shell = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(shell, nullptr);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shell, "help_levelup2", dynamic_cast<RectTransform*>(&shell->playerHeroPanel->btnHero->transform()),
+               false);
+    shell->ShowHelpLevelUpPlayerHero();
+    engine.RunFor(0.2f);
+    ExpectHelp(*shell, "help_levelup3", shell->playerHeroPanel->leftMenuHero.get(), true);
+    DismissHelp(*shell);
+    shell->ShowHelpLevelUpPlayerHero();
+    engine.RunFor(0.2f);
+    EXPECT_FALSE(HelpShown(*shell));
+
+    shell->ShowHighlightHelp(&shell->playerHeroPanel->btnHero->transform(), "left over", false, nullptr, 0);
+    engine.RunFrames(2);
+    Back();
+    engine.RunFor(1);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<GameHelpManager>(true).empty());
+    EXPECT_EQ(SceneManager::GetSceneByName("HeroManagementScene"), nullptr);
 }
 
 // Guards the hero-management back key: a sub-tab returns to the hero tab, the hero tab leaves.
