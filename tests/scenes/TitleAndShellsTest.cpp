@@ -24,6 +24,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
+#include "platform/AnalyticsService.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
 #include "scenes/ScenesTestSupport.h"
@@ -223,15 +224,22 @@ TEST_F(TitleTest, ReviewAnswers) {
         int result;
         int stored;
         bool storeOpened;
-    } cases[] = {{2, 1, true}, {1, -1, false}, {0, 0, false}};
+        const char* sent;
+    } cases[] = {{2, 1, true, "yes"}, {1, -1, false, "no"}, {0, 0, false, "later"}};
     for (const Case& c : cases) {
         ZTContext::Settings->ReviewAnswer = 0;
         MainMenuScene* title = OpenTitle();
+        ASSERT_TRUE(engine.RunUntil([] { return ZTContext::IsAnalyticsInitialized; }, 30));
         const std::size_t opened = Application::OpenedURLs().size();
         title->reviewDlg->Show();
         title->reviewDlg->Close(c.result);
         EXPECT_EQ(ZTContext::Settings->ReviewAnswer, c.stored) << c.result;
         EXPECT_EQ(Application::OpenedURLs().size() > opened, c.storeOpened) << c.result;
+        std::ifstream events(AnalyticsService::FilePath());
+        std::string line, last;
+        while (std::getline(events, line))
+            if (line.find("\"ReviewAnswered\"") != std::string::npos) last = line;
+        EXPECT_NE(last.find(std::string("\"Answer\":\"") + c.sent + "\""), std::string::npos) << last;
     }
 }
 
