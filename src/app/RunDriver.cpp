@@ -108,7 +108,7 @@ void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const
 bool RunDriver::AfterFrame(std::int64_t frame) {
     if (ended_) return true;
     // A player acts once a screen is clear: a change asked for while the fade still runs would be dropped.
-    if (SceneFaderHelper::IsFading()) return frame - stepStart_ <= StepBound(step_);
+    if (SceneFaderHelper::IsFading()) return WithinBound(frame);
     bool done = false;
     switch (step_) {
         case Step::Title:
@@ -125,10 +125,17 @@ bool RunDriver::AfterFrame(std::int64_t frame) {
             break;
         case Step::Location:
         case Step::Task:
-            done = PlayLocation(frame);
+            PlayLocation(frame);
             break;
     }
     if (done) return true;
+    return WithinBound(frame);
+}
+
+// Once a task is recorded the run only plays on, and in a location without a playbook nobody walks the hero: neither
+// has a bound to pass.
+bool RunDriver::WithinBound(std::int64_t frame) const {
+    if (step_ == Step::Task || (step_ == Step::Location && !playbook_)) return true;
     return frame - stepStart_ <= StepBound(step_);
 }
 
@@ -200,8 +207,8 @@ bool RunDriver::PlayLoading(std::int64_t frame) {
 }
 
 // In a location: one line per scene entered, the tutorial's help tapped away, the playbook of the scene played, and
-// one line per task the slot records. Without a playbook nobody walks the hero, so no bound can pass there.
-bool RunDriver::PlayLocation(std::int64_t frame) {
+// one line per task the slot records.
+void RunDriver::PlayLocation(std::int64_t frame) {
     const std::string scene = SceneManager::GetActiveScene().name();
     if (scene != playbookScene_) {
         const auto& slot = ZTContext::Slot;
@@ -222,7 +229,6 @@ bool RunDriver::PlayLocation(std::int64_t frame) {
         Enter(Step::Task, frame);
         announced_ = true;
     }
-    return step_ == Step::Task || !playbook_;
 }
 
 // Says each task the slot has recorded since arrival: those of the quests in play and of the quests completed.

@@ -40,12 +40,13 @@ public:
 
 private:
     void Enter(Step next, std::int64_t frame);
+    bool WithinBound(std::int64_t frame) const;
     void SceneEntered(const std::string& scene, std::int64_t frame, const std::string& detail = "");
     bool PlayTitle(std::int64_t frame);
     bool PlayCreation(std::int64_t frame);
     bool PlayIntro(std::int64_t frame);
     bool PlayLoading(std::int64_t frame);
-    bool PlayLocation(std::int64_t frame);
+    void PlayLocation(std::int64_t frame);
     bool RecordTasks(std::int64_t frame);
     static void TapHelpAway();
 

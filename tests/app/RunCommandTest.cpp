@@ -25,6 +25,7 @@
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestsHelper.h"
+#include "scenes/framework/SceneFaderHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {
@@ -92,7 +93,7 @@ TEST_F(RunCommandTest, ExitCodes) {
 }
 
 // The first location's task flow in small: on arrival a help highlight that any tap dismisses points at a button;
-// once it is tapped away, the active quest's first task is recorded.
+// once it is tapped away, the active quest's first task is recorded and the location reloads behind a fade.
 class TaskFlowStandIn : public Behaviour {
 public:
     Ref<RectTransform> target;
@@ -105,10 +106,12 @@ public:
         options.onDismiss = [] {
             auto quest = ZTContext::Slot ? ZTContext::Slot->ActiveQuest : nullptr;
             auto info = quest ? QuestsHelper::GetQuestInfo(quest->QuestId) : nullptr;
-            if (!info || info->Tasks.empty()) return;
+            if (!info || info->Tasks.empty() || !quest->CompletedTasks.empty()) return;
             auto done = std::make_shared<CompletedQuestTaskStatus>();
             done->TaskId = info->Tasks.front()->TaskSeq;
             quest->CompletedTasks.push_back(done);
+            // The location goes on behind a fade, as a task's end often does.
+            SceneFaderHelper::Instance().LoadLevel("01_UnderworldStart", false);
         };
         overlay->Highlight(*target, canvas.get(), options);
     }
@@ -135,9 +138,9 @@ void BuildTaskFlowStandIn(int& clicks) {
     flow.overlay = &GameObject::Create("Overlay").AddComponent<UIHighlightOverlay>();
 }
 
-// Guards the run in the location: a help highlight left up (or tapped through onto the widget it points at), and a
-// recorded task not said with its code, or said twice. With the first location built, its own first task is the one
-// said.
+// Guards the run in the location: a help highlight left up (or tapped through onto the widget it points at), a
+// recorded task not said with its code, or said twice, and a fade after the task failing the run. With the first
+// location built, its own first task is the one said.
 TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     const std::string scene = "01_UnderworldStart";
     std::optional<Playbook> playbook = Playbook::ForScene(scene);
