@@ -277,6 +277,33 @@ TEST_F(TitleTest, DifficultyTexts) {
     EXPECT_EQ(HeroCreationScene::DifficultyDescription(4), "");
 }
 
+// Guards the sex and parts pickers: a sex change must bring a fresh hero of that sex (new random parts) and swap the
+// buttons' selected states; randomising must keep the hero and its sex and force every category to re-roll.
+TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
+    SceneManager::LoadScene("HeroCreationScene");
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    struct Case {
+        const char* button;
+        bool female;
+    } cases[] = {{"btnSexFemale", true}, {"btnRandomizeParts", true}, {"btnSexMale", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::shared_ptr<Hero> before = creation->hero;
+        const int rolls = creation->PartsPanel->ForcedRandoms;
+        ASSERT_TRUE(UITest::Click(c.button));
+        const bool randomise = std::string_view(c.button) == "btnRandomizeParts";
+        EXPECT_EQ(creation->hero == before, randomise);
+        EXPECT_EQ(creation->hero->IsFemale, c.female);
+        EXPECT_EQ(creation->PartsPanel->hero, creation->hero);
+        EXPECT_EQ(creation->PartsPanel->ForcedRandoms, rolls + (randomise ? 1 : 0));
+        EXPECT_EQ(Active(creation->btnSexFemaleSelected), c.female);
+        EXPECT_EQ(Active(creation->btnSexFemale), !c.female);
+        EXPECT_EQ(Active(creation->btnSexMaleSelected), !c.female);
+        EXPECT_EQ(Active(creation->btnSexMale), c.female);
+    }
+}
+
 // Guards a blank name (or one of markup only) creating a slot, and the back key with the box open.
 TEST_F(TitleTest, BlankNameAlertsAndCreatesNothing) {
     SceneManager::LoadScene("HeroCreationScene");
