@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -258,6 +259,26 @@ TEST_F(TitleTest, BackKeyIsGatedByTheDialogs) {
     Confirm(title->exitDlg);
     ASSERT_TRUE(engine.RunUntil([&] { return !title->exitDlg; }, 60));
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// Guards the title after a cloud restore: the restored slots must be listed (the layout decided anew), the player
+// told, and the restore reported.
+TEST_F(TitleTest, CloudRestoreRebuildsTheSlotList) {
+    MainMenuScene* title = OpenTitle();
+    ASSERT_TRUE(engine.RunUntil([] { return ZTContext::IsAnalyticsInitialized; }, 30));
+    ASSERT_TRUE(Active(title->PanelNoSlots));
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Restored");  // what the restore has put in the save folder
+    title->CloudGamesRestored();
+    EXPECT_FALSE(ZTContext::Slot);
+    EXPECT_TRUE(Active(title->PanelWithSlots1));
+    EXPECT_FALSE(Active(title->PanelNoSlots));
+    ASSERT_TRUE(title->selectedSlot);
+    EXPECT_EQ(title->txtHeroName->text(), "Restored");
+    ASSERT_TRUE(title->baseAlertDlg);
+    EXPECT_EQ(title->baseAlertDlg->txtBody->text(), ZRes::GetString("cloudRestoreComplete"));
+    std::ifstream events(AnalyticsService::FilePath());
+    const std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"cloud_saves_restored\""), std::string::npos);
 }
 
 // Guards the difficulty description losing a line or naming another difficulty's values.
