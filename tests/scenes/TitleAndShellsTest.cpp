@@ -25,6 +25,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
+#include "game/GameScene.h"
 #include "platform/AnalyticsService.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
@@ -544,6 +545,36 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+}
+
+// Guards the hand-back: leaving a shell must give control back to the location scene under it (which shows itself
+// again and clears the shell's help flag), not only unload the shell.
+TEST_F(ShellTest, LeavingAShellHandsBackToTheLocation) {
+    struct Case {
+        const char* shell;
+        bool* helpFlag;
+    } cases[] = {{"HeroManagementScene", &ZTContext::GameHelpLevelUp},
+                 {"ShopScene", &ZTContext::GameHelpShopCompanions}};
+    NewGame();
+    SceneRegistry::Register("LocationHostStandIn", -1,
+                            [](Scene&) { GameObject::Create("GameScene").AddComponent<GameScene>(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shell);
+        SceneManager::LoadScene("LocationHostStandIn");
+        engine.RunFrames(2);
+        ASSERT_TRUE(GameScene::Instance);
+        *c.helpFlag = true;
+        GameScene::Instance->gameObject().SetActive(false);  // hidden under the shell, as the location opens it
+        SceneManager::LoadScene(c.shell, LoadSceneMode::Additive);
+        engine.RunFrames(30);
+        ASSERT_NE(SceneManager::GetSceneByName(c.shell), nullptr);
+        Input::TapKey(KeyCode::Escape);
+        engine.RunFor(1.5f);
+        EXPECT_EQ(SceneManager::GetSceneByName(c.shell), nullptr);
+        EXPECT_FALSE(*c.helpFlag);
+        ASSERT_TRUE(GameScene::Instance);
+        EXPECT_TRUE(GameScene::Instance->gameObject().activeSelf());
+    }
 }
 
 // Guards the shop's companion help: the allies button pointed at on opening, then on the allies tab the class list,
