@@ -193,9 +193,11 @@ TEST_F(TitleTest, RemoteConfigGate) {
         int stored;
         bool box;
         int storedAfter;
+        bool yes = false;  // the answer in the box: yes opens the store page
     } cases[] = {
         {R"({"KVL2_VERSION_ANDROID": 10014})", 0, false, 0},
         {R"({"KVL2_VERSION_ANDROID": 10015})", 0, true, 10015},
+        {R"({"KVL2_VERSION_ANDROID": 10016})", 10015, true, 10016, true},
         {R"({"KVL2_VERSION_ANDROID": 10015})", 10015, false, 10015},
         {R"({"KVL2_VERSION_ANDROID": 10020, "origin": "cached"})", 0, false, 0},
         {R"({})", 0, false, 0},
@@ -212,8 +214,12 @@ TEST_F(TitleTest, RemoteConfigGate) {
         engine.RunFrames(20);
         EXPECT_EQ(static_cast<bool>(title->newVersionDlg), c.box);
         EXPECT_EQ(ZTContext::Settings->NewVersionMessageNumber, c.storedAfter);
-        if (title->newVersionDlg) title->newVersionDlg->ButtonCancelClicked();
+        const std::size_t opened = Application::OpenedURLs().size();
+        if (title->newVersionDlg && c.yes) title->newVersionDlg->ButtonConfirmClicked();
+        if (title->newVersionDlg && !c.yes) title->newVersionDlg->ButtonCancelClicked();
         engine.RunFrames(30);
+        EXPECT_FALSE(title->newVersionDlg);
+        EXPECT_EQ(Application::OpenedURLs().size() > opened, c.yes);
     }
     OpenTitle();
     engine.RunFrames(60);
