@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -551,6 +552,82 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+}
+
+// Guards the tab tables of both shells: each tab must show its own panel alone, exactly its preview stages and its
+// title, reached through the buttons that lead to it where the first tab has one.
+TEST_F(ShellTest, TabsShowTheirPanelStagesAndTitle) {
+    // Opens the tab (by its button on the first tab, if it has one), checks what shows, and goes back by the key.
+    auto visit = [this](auto& shell, auto tab, Event<>* button, int tabCount, const std::vector<GameObject*>& stages,
+                        const std::vector<GameObject*>& shown, const char* key) {
+        SCOPED_TRACE(key);
+        const auto first = decltype(tab){};
+        if (button)
+            button->Invoke();
+        else
+            shell.SwitchTab(tab);
+        engine.RunFrames(20);
+        EXPECT_EQ(shell.currentTab, tab);
+        for (int i = 0; i < tabCount; ++i)
+            EXPECT_EQ(shell.PanelOf(static_cast<decltype(tab)>(i))->gameObject().activeSelf(),
+                      i == static_cast<int>(tab))
+                << "panel " << i;
+        for (GameObject* stage : stages)
+            EXPECT_EQ(stage->activeSelf(), std::ranges::find(shown, stage) != shown.end()) << stage->name();
+        EXPECT_EQ(shell.txtTitle->text(), ZRes::GetString(key));
+        if (!button) return;
+        Back();
+        ASSERT_EQ(shell.currentTab, first);
+    };
+
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    using H = HeroesManagementTabs;
+    GameObject* hero = hm->hollowDisplay.get();
+    GameObject* background = hm->bgOnlyDisplay.get();
+    const std::vector<GameObject*> heroStages = {hero, background, hm->alliesDisplay.get(), hm->consumableDisplay.get(),
+                                                 hm->guiCamera.get()};
+    ManagePlayerHeroPanel& heroTab = *hm->playerHeroPanel;
+    struct HeroCase {
+        H tab;
+        Event<>* button;
+        std::vector<GameObject*> shown;
+        const char* title;
+    } heroCases[] = {
+        {H::HeroStats, &heroTab.OnButtonHeroStatsClicked, {hero}, "heroManageStats"},
+        {H::HeroEquipment, &heroTab.OnButtonHeroEquipmentClicked, {hero}, "heroManageEquipment"},
+        {H::HeroSpells, &heroTab.OnButtonHeroSpellsClicked, {background}, "heroManageSpells"},
+        {H::Allies, &heroTab.OnButtonHollowsClicked, {hm->alliesDisplay.get()}, "heroManageAllies"},
+        {H::Consumables, &heroTab.OnButtonInventoryClicked, {hm->consumableDisplay.get()}, "heroManageConsumables"},
+        {H::Quests, &heroTab.OnButtonQuestsClicked, {background, hm->guiCamera.get()}, "heroManageQuests"},
+        {H::PlayerHero, nullptr, {hero}, "heroManageHero"},
+    };
+    for (const HeroCase& c : heroCases) visit(*hm, c.tab, c.button, 7, heroStages, c.shown, c.title);
+
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    using S = ShopTabs;
+    GameObject* equipment = shop->equipmentDisplay.get();
+    const std::vector<GameObject*> shopStages = {
+        shop->merchantDisplay.get(), shop->allyDisplayEnv.get(),    equipment,
+        shop->vehicleDisplay.get(),  shop->consumableDisplay.get(), shop->respecDisplay.get()};
+    ShopMainPanel& mainTab = *shop->mainPanel;
+    struct ShopCase {
+        S tab;
+        Event<>* button;
+        GameObject* shown;
+        const char* title;
+    } shopCases[] = {
+        {S::Allies, &mainTab.OnButtonAlliesClicked, shop->allyDisplayEnv.get(), "heroManageAllies"},
+        {S::Equipment, &mainTab.OnButtonEquipmentClicked, equipment, "heroManageEquipment"},
+        {S::Vehicles, &mainTab.OnButtonVehiclesClicked, shop->vehicleDisplay.get(), "heroManageVehicles"},
+        {S::Consumables, &mainTab.OnButtonConsumablesClicked, shop->consumableDisplay.get(), "showConsumables"},
+        {S::Upgrades, &mainTab.OnButtonUpgradesClicked, equipment, "heroManageUpgrades"},
+        {S::Respec, &mainTab.OnButtonRespecClicked, shop->respecDisplay.get(), "heroManageRespec"},
+        {S::EquipmentEnchant, nullptr, equipment, "heroManageEquipmentEnchant"},
+        {S::Main, nullptr, shop->merchantDisplay.get(), "shopTitle"},
+    };
+    for (const ShopCase& c : shopCases) visit(*shop, c.tab, c.button, 8, shopStages, {c.shown}, c.title);
 }
 
 // Guards the hand-back: leaving a shell must give control back to the location scene under it (which shows itself
