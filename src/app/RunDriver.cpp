@@ -200,6 +200,9 @@ bool RunDriver::PlayLoading(std::int64_t frame) {
     if (!announced_) {
         if (!FindScreen<LoadingGameScene>()) return false;
         SceneEntered("LoadingGameScene", frame);
+        // What the slot holds before its location loads was recorded before this run came: it is not said. A
+        // location may record a task on its very first frame.
+        RecordTasks(frame);
     }
     if (SceneManager::GetActiveScene().name() != ZTContext::TmpGameScene) return false;
     Enter(Step::Location, frame);
@@ -220,8 +223,6 @@ void RunDriver::PlayLocation(std::int64_t frame) {
         std::optional<Playbook> playbook = Playbook::ForScene(scene);
         playbook_ =
             playbook && !playbook->Steps.empty() ? std::make_unique<PlaybookDriver>(std::move(*playbook)) : nullptr;
-        // What the slot held on arrival was recorded before this run came: it is not said.
-        if (!tasksSeeded_) RecordTasks(frame);
     }
     TapHelpAway();
     if (playbook_) playbook_->AfterFrame();

@@ -92,26 +92,33 @@ TEST_F(RunCommandTest, ExitCodes) {
     }
 }
 
-// The first location's task flow in small: on arrival a help highlight that any tap dismisses points at a button;
-// once it is tapped away, the active quest's first task is recorded and the location reloads behind a fade.
+// The first location's task flow in small: on its first frame the active quest's first task is recorded, as an
+// automatic start task is; then a help highlight that any tap dismisses points at a button, and once it is tapped
+// away the second task is recorded and the location reloads behind a fade.
 class TaskFlowStandIn : public Behaviour {
 public:
     Ref<RectTransform> target;
     Ref<Canvas> canvas;
     Ref<UIHighlightOverlay> overlay;
 
+    // Records the quest's task at the index once (the reloaded location finds it recorded); false when it was.
+    static bool Record(std::size_t index) {
+        auto quest = ZTContext::Slot ? ZTContext::Slot->ActiveQuest : nullptr;
+        auto info = quest ? QuestsHelper::GetQuestInfo(quest->QuestId) : nullptr;
+        if (!info || info->Tasks.size() <= index || quest->CompletedTasks.size() != index) return false;
+        auto done = std::make_shared<CompletedQuestTaskStatus>();
+        done->TaskId = info->Tasks[index]->TaskSeq;
+        quest->CompletedTasks.push_back(done);
+        return true;
+    }
+
+    void Awake() override { Record(0); }
     void Start() override {
         UIHighlightOptions options;
         options.dismissOnClick = true;
         options.onDismiss = [] {
-            auto quest = ZTContext::Slot ? ZTContext::Slot->ActiveQuest : nullptr;
-            auto info = quest ? QuestsHelper::GetQuestInfo(quest->QuestId) : nullptr;
-            if (!info || info->Tasks.empty() || !quest->CompletedTasks.empty()) return;
-            auto done = std::make_shared<CompletedQuestTaskStatus>();
-            done->TaskId = info->Tasks.front()->TaskSeq;
-            quest->CompletedTasks.push_back(done);
             // The location goes on behind a fade, as a task's end often does.
-            SceneFaderHelper::Instance().LoadLevel("01_UnderworldStart", false);
+            if (Record(1)) SceneFaderHelper::Instance().LoadLevel("01_UnderworldStart", false);
         };
         overlay->Highlight(*target, canvas.get(), options);
     }
@@ -139,7 +146,8 @@ void BuildTaskFlowStandIn(int& clicks) {
 }
 
 // Guards the run in the location: a help highlight left up (or tapped through onto the widget it points at), a
-// recorded task not said with its code, or said twice, and a fade after the task failing the run. With the first
+// recorded task not said with its code (also one recorded on the location's first frame), or said twice, and a fade
+// after the task failing the run. With the first
 // location built, its own first task is the one said.
 TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     const std::string scene = "01_UnderworldStart";
@@ -151,11 +159,13 @@ TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     EXPECT_EQ(run.code, 0) << run.err;
     ASSERT_TRUE(ZTContext::Slot && ZTContext::Slot->ActiveQuest);
     auto quest = QuestsHelper::GetQuestInfo(ZTContext::Slot->ActiveQuest->QuestId);
-    ASSERT_TRUE(quest && !quest->Tasks.empty());
-    const std::string said = "scene=" + scene + " task=" + quest->Tasks.front()->TaskCode + " recorded frame=";
-    const std::size_t at = run.out.find(said);
-    EXPECT_NE(at, std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(said, at + 1), std::string::npos) << run.out;
+    ASSERT_TRUE(quest && quest->Tasks.size() >= 2);
+    for (std::size_t i = 0; i < (locationBuilt ? 1 : 2); ++i) {
+        const std::string said = "scene=" + scene + " task=" + quest->Tasks[i]->TaskCode + " recorded frame=";
+        const std::size_t at = run.out.find(said);
+        EXPECT_NE(at, std::string::npos) << said << "\n" << run.out;
+        EXPECT_EQ(run.out.find(said, at + 1), std::string::npos) << said << "\n" << run.out;
+    }
     EXPECT_NE(run.out.find("step=task\n"), std::string::npos) << run.out;
     EXPECT_EQ(clicks, 0);
     // The stand-in is put back as the other runs know it.
