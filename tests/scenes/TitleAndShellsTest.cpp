@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -287,6 +288,47 @@ TEST_F(TitleTest, CloudRestoreRebuildsTheSlotList) {
     std::ifstream events(AnalyticsService::FilePath());
     const std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("\"cloud_saves_restored\""), std::string::npos);
+}
+
+// Guards the back key asking to quit over each of the title's six dialogs.
+TEST_F(TitleTest, BackKeyIsIgnoredOverEachDialog) {
+    struct Case {
+        const char* dialog;
+        std::function<void(MainMenuScene&)> open;
+    } cases[] = {
+        {"settings", [](MainMenuScene& title) { title.settingsDlg->Show(); }},
+        {"help", [](MainMenuScene& title) { title.helpDlg->Show(); }},
+        {"review", [](MainMenuScene& title) { title.reviewDlg->Show(); }},
+        {"delete", [](MainMenuScene& title) { title.DeleteSlotButtonClicked(); }},
+        {"new version",
+         [this](MainMenuScene&) {
+             ZTContext::Settings->NewVersionMessageNumber = 0;
+             WriteRemoteConfig(R"({"KVL2_VERSION_ANDROID": 10015})");
+             RemoteConfigService::FetchConfigs({}, {});
+         }},
+        {"exit", [](MainMenuScene& title) { title.ShowExitConfirmDialog(); }},
+    };
+    NewGame();  // a slot to delete
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        MainMenuScene* title = OpenTitle();
+        ASSERT_NE(title, nullptr);
+        c.open(*title);
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                return title->settingsDlg->IsOpen() || title->helpDlg->IsOpen() || title->reviewDlg->IsOpen() ||
+                       (title->deleteSlotDlg && title->deleteSlotDlg->IsOpen()) ||
+                       (title->newVersionDlg && title->newVersionDlg->IsOpen()) ||
+                       (title->exitDlg && title->exitDlg->IsOpen());
+            },
+            60));
+        const Ref<ConfirmDialog> exitBefore = title->exitDlg;
+        const std::size_t boxes = GameObject::FindObjectsOfType<ConfirmDialog>().size();
+        Input::TapKey(KeyCode::Escape);
+        engine.RunFrames(3);
+        EXPECT_EQ(title->exitDlg.get(), exitBefore.get());
+        EXPECT_LE(GameObject::FindObjectsOfType<ConfirmDialog>().size(), boxes);  // no box asks to quit
+    }
 }
 
 // Guards the difficulty description losing a line or naming another difficulty's values.
