@@ -8,7 +8,8 @@ cmake --preset release
 cmake --build build/release --target kvl2 --parallel "$(nproc)"
 
 if [ $# -eq 0 ]; then
-    # Long enough for the whole road: title, hero creation, the intro's 26 s, loading, the first location.
-    set -- --seconds 40
+    # Long enough for the whole road: title, hero creation, the intro's 26 s, loading, the first location and its
+    # first task.
+    set -- --seconds 150
 fi
 exec build/release/kvl2 run "$@"

@@ -12,8 +12,8 @@ class Option;
 namespace kvl {
 
 // `kvl2 run`: boots the headless engine, loads the first registered scene (the title) and plays a new game
-// from it as a player would, stepping simulated time; one line per scene entered, and the step reached at
-// the end.
+// from it as a player would, stepping simulated time; one line per scene entered and per task recorded, and the
+// step reached at the end.
 class RunCommand {
 public:
     /// Exit code of a run whose step overran its own frame bound.

@@ -7,16 +7,20 @@
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "devtools/Playbook.h"
+#include "engine/extras/UIHighlightOverlay.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/UIEventsModule.h"
 #include "engine/ui/UITest.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
+#include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 #include "scenes/shells/HeroCreationScene.h"
@@ -59,12 +63,16 @@ const char* RunDriver::StepName(Step step) {
             return "loading";
         case Step::Location:
             return "location";
+        case Step::Task:
+            return "task";
     }
     return "?";
 }
 
 // Generous for the pace of each screen: the title's cover and start-up take under a second, hero creation a
-// fade and a confirmation, the intro its three pictures (26 s), the loading screen a short asynchronous load.
+// fade and a confirmation, the intro its three pictures (26 s), the loading screen a short asynchronous load, the
+// first location its start cutscene and a walk to the first destination. Once a task is recorded the run only
+// plays on: no bound is left to pass.
 std::int64_t RunDriver::StepBound(Step step) {
     switch (step) {
         case Step::Title:
@@ -76,7 +84,9 @@ std::int64_t RunDriver::StepBound(Step step) {
         case Step::Loading:
             return 20 * 30;
         case Step::Location:
-            return 20 * 30;
+            return 180 * 30;
+        case Step::Task:
+            return 0;
     }
     return 0;
 }
@@ -98,7 +108,7 @@ void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const
 bool RunDriver::AfterFrame(std::int64_t frame) {
     if (ended_) return true;
     // A player acts once a screen is clear: a change asked for while the fade still runs would be dropped.
-    if (SceneFaderHelper::IsFading()) return frame - stepStart_ <= StepBound(step_);
+    if (SceneFaderHelper::IsFading()) return WithinBound(frame);
     bool done = false;
     switch (step_) {
         case Step::Title:
@@ -114,10 +124,18 @@ bool RunDriver::AfterFrame(std::int64_t frame) {
             done = PlayLoading(frame);
             break;
         case Step::Location:
+        case Step::Task:
             PlayLocation(frame);
-            return true;
+            break;
     }
     if (done) return true;
+    return WithinBound(frame);
+}
+
+// Once a task is recorded the run only plays on, and in a location without a playbook nobody walks the hero: neither
+// has a bound to pass.
+bool RunDriver::WithinBound(std::int64_t frame) const {
+    if (step_ == Step::Task || (step_ == Step::Location && !playbook_)) return true;
     return frame - stepStart_ <= StepBound(step_);
 }
 
@@ -182,27 +200,85 @@ bool RunDriver::PlayLoading(std::int64_t frame) {
     if (!announced_) {
         if (!FindScreen<LoadingGameScene>()) return false;
         SceneEntered("LoadingGameScene", frame);
+        // What the slot holds before its location loads was recorded before this run came: it is not said. A
+        // location may record a task on its very first frame.
+        RecordTasks(frame);
     }
     if (SceneManager::GetActiveScene().name() != ZTContext::TmpGameScene) return false;
     Enter(Step::Location, frame);
     return true;
 }
 
-// Arrival. The location's own content (its start task, the help, the walk to the first destination) comes
-// with the location; the run reports what the slot holds when it arrives.
+// In a location: one line per scene entered, the tutorial's help tapped away, the playbook of the scene played, and
+// one line per task the slot records.
 void RunDriver::PlayLocation(std::int64_t frame) {
-    const auto& slot = ZTContext::Slot;
-    std::string detail = " location=" + (slot ? slot->LocationId : std::string());
-    if (slot && slot->ActiveTask && slot->ActiveTask->Info) detail += " task=" + slot->ActiveTask->Info->TaskCode;
-    SceneEntered(ZTContext::TmpGameScene, frame, detail);
     const std::string scene = SceneManager::GetActiveScene().name();
     if (scene != playbookScene_) {
+        const auto& slot = ZTContext::Slot;
+        std::string detail = " location=" + (slot ? slot->LocationId : std::string());
+        if (slot && slot->ActiveTask && slot->ActiveTask->Info) detail += " task=" + slot->ActiveTask->Info->TaskCode;
+        announced_ = false;
+        SceneEntered(scene, frame, detail);
         playbookScene_ = scene;
         std::optional<Playbook> playbook = Playbook::ForScene(scene);
         playbook_ =
             playbook && !playbook->Steps.empty() ? std::make_unique<PlaybookDriver>(std::move(*playbook)) : nullptr;
     }
+    TapHelpAway();
     if (playbook_) playbook_->AfterFrame();
+    if (RecordTasks(frame) && step_ == Step::Location) {
+        Enter(Step::Task, frame);
+        announced_ = true;
+    }
+}
+
+// Says each task the slot has recorded since arrival: those of the quests in play and of the quests completed.
+bool RunDriver::RecordTasks(std::int64_t frame) {
+    const auto& slot = ZTContext::Slot;
+    if (!slot) return false;
+    std::vector<std::pair<std::string, int>> recorded;
+    auto add = [&recorded](const std::string& questId, const auto& tasks) {
+        for (const auto& task : tasks)
+            if (task) recorded.emplace_back(questId, task->TaskId);
+    };
+    for (const auto& quest : {slot->ActiveQuest, slot->CurrentPrimaryQuest})
+        if (quest) add(quest->QuestId, quest->CompletedTasks);
+    for (const auto& quest : slot->CompletedQuests)
+        if (quest) add(quest->QuestId, quest->Tasks);
+    bool said = false;
+    for (const auto& [questId, seq] : recorded) {
+        if (!tasksSaid_.insert(questId + "#" + std::to_string(seq)).second || !tasksSeeded_) continue;
+        std::string code = questId + "#" + std::to_string(seq);
+        if (auto quest = QuestsHelper::GetQuestInfo(questId))
+            for (const auto& task : quest->Tasks)
+                if (task && task->TaskSeq == seq) code = task->TaskCode;
+        out_ << "scene=" << SceneManager::GetActiveScene().name() << " task=" << code << " recorded frame=" << frame
+             << " t=" << GameTime() << std::endl;
+        said = true;
+    }
+    tasksSeeded_ = true;
+    return said;
+}
+
+// A player taps a help highlight that any tap dismisses away, on the screen's corner farthest from the widget it
+// points at, so that the tap does not press that widget too. A highlight that waits for its widget is left to the
+// playbook.
+void RunDriver::TapHelpAway() {
+    for (UIHighlightOverlay* overlay : GameObject::FindObjectsOfType<UIHighlightOverlay>()) {
+        if (!overlay->IsActive() || !overlay->options().dismissOnClick) continue;
+        const float width = static_cast<float>(Screen::width());
+        const float height = static_cast<float>(Screen::height());
+        const float x = overlay->left > overlay->right ? 1.0f : width - 1.0f;
+        const float y = overlay->bottom > overlay->top ? 1.0f : height - 1.0f;
+        UIEventsModule::Current().DeliverTap(Vector2(x, y));
+        return;  // one tap a frame, as a finger gives
+    }
+    for (GameHelpManager* help : GameObject::FindObjectsOfType<GameHelpManager>()) {
+        if (help->IsOpen()) {
+            help->HelpClicked();
+            return;
+        }
+    }
 }
 
 }  // namespace kvl

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "devtools/PlaybookDriver.h"
@@ -10,12 +11,13 @@
 namespace kvl {
 
 // The scripted player of `kvl2 run`: from the title through a new game to the first location, acting on the
-// screens by widget name as a player would, and on in each location by the playbook its description holds. It prints
-// one line per scene entered; each step has a frame bound of its own, and a step that overruns it fails the run.
+// screens by widget name as a player would, and on in each location by the playbook its description holds, tapping
+// the tutorial's help away. It prints one line per scene entered and per task recorded; each step has a frame bound
+// of its own, and a step that overruns it fails the run.
 class RunDriver {
 public:
     /// The steps of the road, in order.
-    enum class Step { Title, Creation, Intro, Loading, Location };
+    enum class Step { Title, Creation, Intro, Loading, Location, Task };
 
     /// What the player types and chooses.
     struct Options {
@@ -38,12 +40,15 @@ public:
 
 private:
     void Enter(Step next, std::int64_t frame);
+    bool WithinBound(std::int64_t frame) const;
     void SceneEntered(const std::string& scene, std::int64_t frame, const std::string& detail = "");
     bool PlayTitle(std::int64_t frame);
     bool PlayCreation(std::int64_t frame);
     bool PlayIntro(std::int64_t frame);
     bool PlayLoading(std::int64_t frame);
     void PlayLocation(std::int64_t frame);
+    bool RecordTasks(std::int64_t frame);
+    static void TapHelpAway();
 
     Options options_;
     std::ostream& out_;
@@ -55,6 +60,10 @@ private:
     // The playbook of the location being played, if its description has one; each location brings its own.
     std::string playbookScene_;
     std::unique_ptr<PlaybookDriver> playbook_;
+    // The tasks of the slot already said ("quest#seq"), so that a task is said once, and a continued slot's
+    // earlier tasks never.
+    std::set<std::string> tasksSaid_;
+    bool tasksSeeded_ = false;
 };
 
 }  // namespace kvl

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -6,9 +8,24 @@
 #include "app/RunCommand.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
+#include "devtools/Playbook.h"
+#include "engine/extras/UIHighlightOverlay.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "rules/CompletedQuestTaskStatus.h"
+#include "rules/QuestInfo.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestTaskInfo.h"
+#include "rules/QuestsHelper.h"
+#include "scenes/framework/SceneFaderHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {
@@ -73,6 +90,86 @@ TEST_F(RunCommandTest, ExitCodes) {
         EXPECT_EQ(run.code, c.code) << c.frames;
         EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << c.said << "\n" << run.out << run.err;
     }
+}
+
+// The first location's task flow in small: on its first frame the active quest's first task is recorded, as an
+// automatic start task is; then a help highlight that any tap dismisses points at a button, and once it is tapped
+// away the second task is recorded and the location reloads behind a fade.
+class TaskFlowStandIn : public Behaviour {
+public:
+    Ref<RectTransform> target;
+    Ref<Canvas> canvas;
+    Ref<UIHighlightOverlay> overlay;
+
+    // Records the quest's task at the index once (the reloaded location finds it recorded); false when it was.
+    static bool Record(std::size_t index) {
+        auto quest = ZTContext::Slot ? ZTContext::Slot->ActiveQuest : nullptr;
+        auto info = quest ? QuestsHelper::GetQuestInfo(quest->QuestId) : nullptr;
+        if (!info || info->Tasks.size() <= index || quest->CompletedTasks.size() != index) return false;
+        auto done = std::make_shared<CompletedQuestTaskStatus>();
+        done->TaskId = info->Tasks[index]->TaskSeq;
+        quest->CompletedTasks.push_back(done);
+        return true;
+    }
+
+    void Awake() override { Record(0); }
+    void Start() override {
+        UIHighlightOptions options;
+        options.dismissOnClick = true;
+        options.onDismiss = [] {
+            // The location goes on behind a fade, as a task's end often does.
+            if (Record(1)) SceneFaderHelper::Instance().LoadLevel("01_UnderworldStart", false);
+        };
+        overlay->Highlight(*target, canvas.get(), options);
+    }
+};
+
+void BuildTaskFlowStandIn(int& clicks) {
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    GameObject& canvasObject = GameObject::Create("Canvas");
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvasObject.AddComponent<GraphicRaycaster>();
+    GameObject& buttonObject = canvasObject.AddChild("btnHeroManagement");
+    auto& rect = buttonObject.UseTransform<RectTransform>();
+    rect.set_anchorMin({0, 0});
+    rect.set_anchorMax({0, 0});
+    rect.set_pivot({0, 0});
+    rect.set_sizeDelta({100, 50});
+    rect.set_anchoredPosition({10, 20});
+    rect.SyncLocalPosition();
+    buttonObject.AddComponent<Image>();
+    buttonObject.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    auto& flow = GameObject::Create("TaskFlow").AddComponent<TaskFlowStandIn>();
+    flow.target = &rect;
+    flow.canvas = &canvas;
+    flow.overlay = &GameObject::Create("Overlay").AddComponent<UIHighlightOverlay>();
+}
+
+// Guards the run in the location: a help highlight left up (or tapped through onto the widget it points at), a
+// recorded task not said with its code (also one recorded on the location's first frame), or said twice, and a fade
+// after the task failing the run. With the first
+// location built, its own first task is the one said.
+TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
+    const std::string scene = "01_UnderworldStart";
+    std::optional<Playbook> playbook = Playbook::ForScene(scene);
+    const bool locationBuilt = SceneRegistry::Contains(scene) && playbook && !playbook->Steps.empty();
+    int clicks = 0;
+    if (!locationBuilt) SceneRegistry::Register(scene, -1, [&clicks](Scene&) { BuildTaskFlowStandIn(clicks); });
+    Result run = Play((locationBuilt ? 240 : 45) * 30);
+    EXPECT_EQ(run.code, 0) << run.err;
+    ASSERT_TRUE(ZTContext::Slot && ZTContext::Slot->ActiveQuest);
+    auto quest = QuestsHelper::GetQuestInfo(ZTContext::Slot->ActiveQuest->QuestId);
+    ASSERT_TRUE(quest && quest->Tasks.size() >= 2);
+    for (std::size_t i = 0; i < (locationBuilt ? 1 : 2); ++i) {
+        const std::string said = "scene=" + scene + " task=" + quest->Tasks[i]->TaskCode + " recorded frame=";
+        const std::size_t at = run.out.find(said);
+        EXPECT_NE(at, std::string::npos) << said << "\n" << run.out;
+        EXPECT_EQ(run.out.find(said, at + 1), std::string::npos) << said << "\n" << run.out;
+    }
+    EXPECT_NE(run.out.find("step=task\n"), std::string::npos) << run.out;
+    EXPECT_EQ(clicks, 0);
+    // The stand-in is put back as the other runs know it.
+    if (!locationBuilt) SceneRegistry::Register(scene, -1, [](Scene&) { GameObject::Create("Arrived"); });
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,20 +14,28 @@
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
+#include "core/ZHelpRes.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
+#include "engine/extras/UIHighlightOverlay.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
+#include "game/GameScene.h"
+#include "platform/AnalyticsService.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
 #include "scenes/ScenesTestSupport.h"
+#include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
+#include "scenes/shells/AboutScene.h"
 #include "scenes/shells/HeroCreationScene.h"
 #include "scenes/shells/HeroManagementScene.h"
 #include "scenes/shells/IntroScene.h"
@@ -183,9 +195,11 @@ TEST_F(TitleTest, RemoteConfigGate) {
         int stored;
         bool box;
         int storedAfter;
+        bool yes = false;  // the answer in the box: yes opens the store page
     } cases[] = {
         {R"({"KVL2_VERSION_ANDROID": 10014})", 0, false, 0},
         {R"({"KVL2_VERSION_ANDROID": 10015})", 0, true, 10015},
+        {R"({"KVL2_VERSION_ANDROID": 10016})", 10015, true, 10016, true},
         {R"({"KVL2_VERSION_ANDROID": 10015})", 10015, false, 10015},
         {R"({"KVL2_VERSION_ANDROID": 10020, "origin": "cached"})", 0, false, 0},
         {R"({})", 0, false, 0},
@@ -202,8 +216,12 @@ TEST_F(TitleTest, RemoteConfigGate) {
         engine.RunFrames(20);
         EXPECT_EQ(static_cast<bool>(title->newVersionDlg), c.box);
         EXPECT_EQ(ZTContext::Settings->NewVersionMessageNumber, c.storedAfter);
-        if (title->newVersionDlg) title->newVersionDlg->ButtonCancelClicked();
+        const std::size_t opened = Application::OpenedURLs().size();
+        if (title->newVersionDlg && c.yes) title->newVersionDlg->ButtonConfirmClicked();
+        if (title->newVersionDlg && !c.yes) title->newVersionDlg->ButtonCancelClicked();
         engine.RunFrames(30);
+        EXPECT_FALSE(title->newVersionDlg);
+        EXPECT_EQ(Application::OpenedURLs().size() > opened, c.yes);
     }
     OpenTitle();
     engine.RunFrames(60);
@@ -216,15 +234,22 @@ TEST_F(TitleTest, ReviewAnswers) {
         int result;
         int stored;
         bool storeOpened;
-    } cases[] = {{2, 1, true}, {1, -1, false}, {0, 0, false}};
+        const char* sent;
+    } cases[] = {{2, 1, true, "yes"}, {1, -1, false, "no"}, {0, 0, false, "later"}};
     for (const Case& c : cases) {
         ZTContext::Settings->ReviewAnswer = 0;
         MainMenuScene* title = OpenTitle();
+        ASSERT_TRUE(engine.RunUntil([] { return ZTContext::IsAnalyticsInitialized; }, 30));
         const std::size_t opened = Application::OpenedURLs().size();
         title->reviewDlg->Show();
         title->reviewDlg->Close(c.result);
         EXPECT_EQ(ZTContext::Settings->ReviewAnswer, c.stored) << c.result;
         EXPECT_EQ(Application::OpenedURLs().size() > opened, c.storeOpened) << c.result;
+        std::ifstream events(AnalyticsService::FilePath());
+        std::string line, last;
+        while (std::getline(events, line))
+            if (line.find("\"ReviewAnswered\"") != std::string::npos) last = line;
+        EXPECT_NE(last.find(std::string("\"Answer\":\"") + c.sent + "\""), std::string::npos) << last;
     }
 }
 
@@ -245,6 +270,67 @@ TEST_F(TitleTest, BackKeyIsGatedByTheDialogs) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// Guards the title after a cloud restore: the restored slots must be listed (the layout decided anew), the player
+// told, and the restore reported.
+TEST_F(TitleTest, CloudRestoreRebuildsTheSlotList) {
+    MainMenuScene* title = OpenTitle();
+    ASSERT_TRUE(engine.RunUntil([] { return ZTContext::IsAnalyticsInitialized; }, 30));
+    ASSERT_TRUE(Active(title->PanelNoSlots));
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Restored");  // what the restore has put in the save folder
+    title->CloudGamesRestored();
+    EXPECT_FALSE(ZTContext::Slot);
+    EXPECT_TRUE(Active(title->PanelWithSlots1));
+    EXPECT_FALSE(Active(title->PanelNoSlots));
+    ASSERT_TRUE(title->selectedSlot);
+    EXPECT_EQ(title->txtHeroName->text(), "Restored");
+    ASSERT_TRUE(title->baseAlertDlg);
+    EXPECT_EQ(title->baseAlertDlg->txtBody->text(), ZRes::GetString("cloudRestoreComplete"));
+    std::ifstream events(AnalyticsService::FilePath());
+    const std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"cloud_saves_restored\""), std::string::npos);
+}
+
+// Guards the back key asking to quit over each of the title's six dialogs.
+TEST_F(TitleTest, BackKeyIsIgnoredOverEachDialog) {
+    struct Case {
+        const char* dialog;
+        std::function<void(MainMenuScene&)> open;
+    } cases[] = {
+        {"settings", [](MainMenuScene& title) { title.settingsDlg->Show(); }},
+        {"help", [](MainMenuScene& title) { title.helpDlg->Show(); }},
+        {"review", [](MainMenuScene& title) { title.reviewDlg->Show(); }},
+        {"delete", [](MainMenuScene& title) { title.DeleteSlotButtonClicked(); }},
+        {"new version",
+         [this](MainMenuScene&) {
+             ZTContext::Settings->NewVersionMessageNumber = 0;
+             WriteRemoteConfig(R"({"KVL2_VERSION_ANDROID": 10015})");
+             RemoteConfigService::FetchConfigs({}, {});
+         }},
+        {"exit", [](MainMenuScene& title) { title.ShowExitConfirmDialog(); }},
+    };
+    NewGame();  // a slot to delete
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        MainMenuScene* title = OpenTitle();
+        ASSERT_NE(title, nullptr);
+        c.open(*title);
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                return title->settingsDlg->IsOpen() || title->helpDlg->IsOpen() || title->reviewDlg->IsOpen() ||
+                       (title->deleteSlotDlg && title->deleteSlotDlg->IsOpen()) ||
+                       (title->newVersionDlg && title->newVersionDlg->IsOpen()) ||
+                       (title->exitDlg && title->exitDlg->IsOpen());
+            },
+            60));
+        const Ref<ConfirmDialog> exitBefore = title->exitDlg;
+        const std::size_t boxes = GameObject::FindObjectsOfType<ConfirmDialog>().size();
+        Input::TapKey(KeyCode::Escape);
+        engine.RunFrames(3);
+        EXPECT_EQ(title->exitDlg.get(), exitBefore.get());
+        EXPECT_LE(GameObject::FindObjectsOfType<ConfirmDialog>().size(), boxes);  // no box asks to quit
+    }
+}
+
 // Guards the difficulty description losing a line or naming another difficulty's values.
 TEST_F(TitleTest, DifficultyTexts) {
     const char* suffixes[] = {"normal", "hardcore", "nightmare", "easy"};
@@ -260,6 +346,33 @@ TEST_F(TitleTest, DifficultyTexts) {
         EXPECT_EQ(text, expected) << difficulty;
     }
     EXPECT_EQ(HeroCreationScene::DifficultyDescription(4), "");
+}
+
+// Guards the sex and parts pickers: a sex change must bring a fresh hero of that sex (new random parts) and swap the
+// buttons' selected states; randomising must keep the hero and its sex and force every category to re-roll.
+TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
+    SceneManager::LoadScene("HeroCreationScene");
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    struct Case {
+        const char* button;
+        bool female;
+    } cases[] = {{"btnSexFemale", true}, {"btnRandomizeParts", true}, {"btnSexMale", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::shared_ptr<Hero> before = creation->hero;
+        const int rolls = creation->PartsPanel->ForcedRandoms;
+        ASSERT_TRUE(UITest::Click(c.button));
+        const bool randomise = std::string_view(c.button) == "btnRandomizeParts";
+        EXPECT_EQ(creation->hero == before, randomise);
+        EXPECT_EQ(creation->hero->IsFemale, c.female);
+        EXPECT_EQ(creation->PartsPanel->hero, creation->hero);
+        EXPECT_EQ(creation->PartsPanel->ForcedRandoms, rolls + (randomise ? 1 : 0));
+        EXPECT_EQ(Active(creation->btnSexFemaleSelected), c.female);
+        EXPECT_EQ(Active(creation->btnSexFemale), !c.female);
+        EXPECT_EQ(Active(creation->btnSexMaleSelected), !c.female);
+        EXPECT_EQ(Active(creation->btnSexMale), c.female);
+    }
 }
 
 // Guards a blank name (or one of markup only) creating a slot, and the back key with the box open.
@@ -318,7 +431,31 @@ TEST_F(TitleTest, IntroSkips) {
     EXPECT_FALSE(intro->imgBg2->gameObject().activeSelf());  // picture 2 was passed over
 }
 
-// Guards a slot id from the index that is not a GUID reaching a file name on delete.
+// Guards the about screen: a link that opens another page (or none), credits left empty, and a back key that does
+// not return to the title it came from.
+TEST_F(TitleTest, AboutRecordsItsLinksAndReturns) {
+    OpenTitle();
+    ASSERT_TRUE(UITest::Click("btnInfo"));
+    AboutScene* about = WaitFor<AboutScene>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->txtInfo->text(), ZRes::GetString("infoCreditsText"));
+    struct Case {
+        const char* button;
+        std::string_view url;
+    } cases[] = {{"btnFacebook", AboutScene::FacebookUrl},
+                 {"btnTwitter", AboutScene::TwitterUrl},
+                 {"btnWeb", AboutScene::WebUrl},
+                 {"btnInstagram", AboutScene::InstagramUrl}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UITest::Click(c.button)) << c.button;
+        ASSERT_FALSE(Application::OpenedURLs().empty());
+        EXPECT_EQ(Application::OpenedURLs().back(), c.url) << c.button;
+    }
+    Input::TapKey(KeyCode::Escape);
+    EXPECT_NE(WaitFor<MainMenuScene>(), nullptr);
+}
+
+// Guards a slot id that is not a GUID reaching a file name on delete, whether asked directly or read from the index.
 TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
     const std::filesystem::path victim = folder_ / "victim.ztss";
     std::ofstream(victim) << "keep";
@@ -326,6 +463,22 @@ TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
     ZTContext::DeleteGameSlot(std::string(36, 'a'));
     EXPECT_TRUE(std::filesystem::exists(victim));
     EXPECT_TRUE(Logged("is not a GUID"));
+
+    // The same id read from the slot index: the title lists nothing to continue or delete, and the file stays.
+    NewGame();
+    ASSERT_FALSE(ZTContext::Slots->SavedSlotsInfos.empty());
+    ZTContext::Slots->SavedSlotsInfos.front()->SlotId = "../victim";
+    ZTContext::Slots->Save();
+    ZTContext::Slot.reset();
+    MainMenuScene* title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Active(title->PanelNoSlots));
+    EXPECT_FALSE(title->selectedSlot);
+    EXPECT_FALSE(UITest::Click("btnDeleteSlot"));
+    EXPECT_FALSE(UITest::Click("btnContinueAdventure"));
+    EXPECT_TRUE(Logged("dropped an entry whose slot id is not a GUID"));
+    EXPECT_TRUE(std::filesystem::exists(victim));
+    EXPECT_EQ(std::ifstream(victim).rdbuf()->sgetc(), 'k');
 }
 
 // A shell loaded over a plain scene, as a location loads it.
@@ -343,6 +496,40 @@ protected:
     void Back() {
         Input::TapKey(KeyCode::Escape);
         engine.RunFrames(20);
+    }
+    // The help highlight a screen shows: its text, the widget it points at and whether a tap dismisses it.
+    struct Shown {
+        std::string text;
+        Rect hole;
+        bool dismissOnTap = false;
+    };
+    static std::optional<Shown> HelpShown(Component& screen) {
+        GameHelpManager* help = screen.GetComponentInChildren<GameHelpManager>(true);
+        if (!help || !help->Highlight || !help->Highlight->IsActive()) return std::nullopt;
+        const UIHighlightOverlay& overlay = *help->Highlight;
+        auto* text = help->CanvasHighlight->GetComponentInChildren<Text>(true);
+        return Shown{
+            text ? text->text() : std::string(),
+            Rect(overlay.left, overlay.bottom, static_cast<float>(Screen::width()) - overlay.right - overlay.left,
+                 static_cast<float>(Screen::height()) - overlay.top - overlay.bottom),
+            overlay.options().dismissOnClick};
+    }
+    // Expects the highlight of the help text key on the target.
+    static void ExpectHelp(Component& screen, const char* key, RectTransform* target, bool dismissOnTap) {
+        SCOPED_TRACE(key);
+        std::optional<Shown> shown = HelpShown(screen);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(shown->text, ZHelpRes::GetString(key));
+        const Rect expected = target->worldRect();
+        EXPECT_NEAR(shown->hole.xMin(), expected.xMin(), 0.01f);
+        EXPECT_NEAR(shown->hole.yMin(), expected.yMin(), 0.01f);
+        EXPECT_NEAR(shown->hole.xMax(), expected.xMax(), 0.01f);
+        EXPECT_NEAR(shown->hole.yMax(), expected.yMax(), 0.01f);
+        EXPECT_EQ(shown->dismissOnTap, dismissOnTap);
+    }
+    static void DismissHelp(Component& screen) {
+        screen.GetComponentInChildren<GameHelpManager>(true)->Highlight->Dismiss();
     }
 };
 
@@ -379,6 +566,196 @@ TEST_F(ShellTest, ShopBackKeyTable) {
     EXPECT_FALSE(alive);
     EXPECT_EQ(SceneManager::GetSceneByName("ShopScene"), nullptr);
     EXPECT_NE(GameObject::Find("Host"), nullptr);
+}
+
+// Guards the shop's way to the store when resources run short: yes must open the store with the shop's own purchase
+// handler, and a purchase credited on the equipment tab must refresh that list and animate all three counters.
+TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    shop->SwitchTab(ShopTabs::Equipment);
+    engine.RunFrames(20);
+    ASSERT_EQ(shop->currentTab, ShopTabs::Equipment);
+    for (bool yes : {false, true}) {
+        shop->ShowIAPConfirmDialog();
+        Ref<ConfirmDialog> box = shop->baseConfirmDlg;
+        ASSERT_TRUE(engine.RunUntil([&] { return box && box->IsOpen(); }, 60));
+        if (yes)
+            box->ButtonConfirmClicked();
+        else
+            box->ButtonCancelClicked();
+        ASSERT_TRUE(engine.RunUntil([&] { return !shop->baseConfirmDlg; }, 60)) << yes;
+        EXPECT_EQ(shop->IAPDialogOpens, yes ? 1 : 0);
+    }
+    ASSERT_TRUE(shop->IAPDialogPurchaseHandler);
+    const int refreshes = shop->equipmentPanel->RefreshCount;
+    shop->IAPDialogPurchaseHandler();
+    EXPECT_EQ(shop->equipmentPanel->RefreshCount, refreshes + 1);
+    EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
+    EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
+    EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+}
+
+// Guards the tab tables of both shells: each tab must show its own panel alone, exactly its preview stages and its
+// title, reached through the buttons that lead to it where the first tab has one.
+TEST_F(ShellTest, TabsShowTheirPanelStagesAndTitle) {
+    // Opens the tab (by its button on the first tab, if it has one), checks what shows, and goes back by the key.
+    auto visit = [this](auto& shell, auto tab, Event<>* button, int tabCount, const std::vector<GameObject*>& stages,
+                        const std::vector<GameObject*>& shown, const char* key) {
+        SCOPED_TRACE(key);
+        const auto first = decltype(tab){};
+        if (button)
+            button->Invoke();
+        else
+            shell.SwitchTab(tab);
+        engine.RunFrames(20);
+        EXPECT_EQ(shell.currentTab, tab);
+        for (int i = 0; i < tabCount; ++i)
+            EXPECT_EQ(shell.PanelOf(static_cast<decltype(tab)>(i))->gameObject().activeSelf(),
+                      i == static_cast<int>(tab))
+                << "panel " << i;
+        for (GameObject* stage : stages)
+            EXPECT_EQ(stage->activeSelf(), std::ranges::find(shown, stage) != shown.end()) << stage->name();
+        EXPECT_EQ(shell.txtTitle->text(), ZRes::GetString(key));
+        if (!button) return;
+        Back();
+        ASSERT_EQ(shell.currentTab, first);
+    };
+
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    using H = HeroesManagementTabs;
+    GameObject* hero = hm->hollowDisplay.get();
+    GameObject* background = hm->bgOnlyDisplay.get();
+    const std::vector<GameObject*> heroStages = {hero, background, hm->alliesDisplay.get(), hm->consumableDisplay.get(),
+                                                 hm->guiCamera.get()};
+    ManagePlayerHeroPanel& heroTab = *hm->playerHeroPanel;
+    struct HeroCase {
+        H tab;
+        Event<>* button;
+        std::vector<GameObject*> shown;
+        const char* title;
+    } heroCases[] = {
+        {H::HeroStats, &heroTab.OnButtonHeroStatsClicked, {hero}, "heroManageStats"},
+        {H::HeroEquipment, &heroTab.OnButtonHeroEquipmentClicked, {hero}, "heroManageEquipment"},
+        {H::HeroSpells, &heroTab.OnButtonHeroSpellsClicked, {background}, "heroManageSpells"},
+        {H::Allies, &heroTab.OnButtonHollowsClicked, {hm->alliesDisplay.get()}, "heroManageAllies"},
+        {H::Consumables, &heroTab.OnButtonInventoryClicked, {hm->consumableDisplay.get()}, "heroManageConsumables"},
+        {H::Quests, &heroTab.OnButtonQuestsClicked, {background, hm->guiCamera.get()}, "heroManageQuests"},
+        {H::PlayerHero, nullptr, {hero}, "heroManageHero"},
+    };
+    for (const HeroCase& c : heroCases) visit(*hm, c.tab, c.button, 7, heroStages, c.shown, c.title);
+
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    using S = ShopTabs;
+    GameObject* equipment = shop->equipmentDisplay.get();
+    const std::vector<GameObject*> shopStages = {
+        shop->merchantDisplay.get(), shop->allyDisplayEnv.get(),    equipment,
+        shop->vehicleDisplay.get(),  shop->consumableDisplay.get(), shop->respecDisplay.get()};
+    ShopMainPanel& mainTab = *shop->mainPanel;
+    struct ShopCase {
+        S tab;
+        Event<>* button;
+        GameObject* shown;
+        const char* title;
+    } shopCases[] = {
+        {S::Allies, &mainTab.OnButtonAlliesClicked, shop->allyDisplayEnv.get(), "heroManageAllies"},
+        {S::Equipment, &mainTab.OnButtonEquipmentClicked, equipment, "heroManageEquipment"},
+        {S::Vehicles, &mainTab.OnButtonVehiclesClicked, shop->vehicleDisplay.get(), "heroManageVehicles"},
+        {S::Consumables, &mainTab.OnButtonConsumablesClicked, shop->consumableDisplay.get(), "showConsumables"},
+        {S::Upgrades, &mainTab.OnButtonUpgradesClicked, equipment, "heroManageUpgrades"},
+        {S::Respec, &mainTab.OnButtonRespecClicked, shop->respecDisplay.get(), "heroManageRespec"},
+        {S::EquipmentEnchant, nullptr, equipment, "heroManageEquipmentEnchant"},
+        {S::Main, nullptr, shop->merchantDisplay.get(), "shopTitle"},
+    };
+    for (const ShopCase& c : shopCases) visit(*shop, c.tab, c.button, 8, shopStages, {c.shown}, c.title);
+}
+
+// Guards the hand-back: leaving a shell must give control back to the location scene under it (which shows itself
+// again and clears the shell's help flag), not only unload the shell.
+TEST_F(ShellTest, LeavingAShellHandsBackToTheLocation) {
+    struct Case {
+        const char* shell;
+        bool* helpFlag;
+    } cases[] = {{"HeroManagementScene", &ZTContext::GameHelpLevelUp},
+                 {"ShopScene", &ZTContext::GameHelpShopCompanions}};
+    NewGame();
+    SceneRegistry::Register("LocationHostStandIn", -1,
+                            [](Scene&) { GameObject::Create("GameScene").AddComponent<GameScene>(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shell);
+        SceneManager::LoadScene("LocationHostStandIn");
+        engine.RunFrames(2);
+        ASSERT_TRUE(GameScene::Instance);
+        *c.helpFlag = true;
+        GameScene::Instance->gameObject().SetActive(false);  // hidden under the shell, as the location opens it
+        SceneManager::LoadScene(c.shell, LoadSceneMode::Additive);
+        engine.RunFrames(30);
+        ASSERT_NE(SceneManager::GetSceneByName(c.shell), nullptr);
+        Input::TapKey(KeyCode::Escape);
+        engine.RunFor(1.5f);
+        EXPECT_EQ(SceneManager::GetSceneByName(c.shell), nullptr);
+        EXPECT_FALSE(*c.helpFlag);
+        ASSERT_TRUE(GameScene::Instance);
+        EXPECT_TRUE(GameScene::Instance->gameObject().activeSelf());
+    }
+}
+
+// Guards the shop's companion help: the allies button pointed at on opening, then on the allies tab the class list,
+// the ally list and the purchase button, each after the last is tapped away, and only once a visit.
+TEST_F(ShellTest, ShopCompanionHelpWalksItsThreeSteps) {
+    Screen::SetResolution(1920, 1080);
+    ZTContext::GameHelpShopCompanions = true;
+    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    ASSERT_NE(shop, nullptr);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shop, "help_companions2", dynamic_cast<RectTransform*>(&shop->mainPanel->btnHollows->transform()),
+               false);
+
+    shop->SwitchTab(ShopTabs::Allies);
+    engine.RunFor(0.5f);
+    ExpectHelp(*shop, "help_companions3", shop->alliesPanel->classesListPanel.get(), true);
+    DismissHelp(*shop);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shop, "help_companions4", shop->alliesPanel->allyListPanel.get(), true);
+    DismissHelp(*shop);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shop, "help_companions5", shop->alliesPanel->GetBtnPurchaseTransform(), true);
+    DismissHelp(*shop);
+    engine.RunFor(0.2f);
+    EXPECT_FALSE(HelpShown(*shop));
+
+    Back();
+    shop->SwitchTab(ShopTabs::Allies);
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(HelpShown(*shop));
+}
+
+// Guards the level-up help of hero management: the hero button pointed at on opening, the left menu's hero entry once
+// a visit, and no highlight left over the location after the shell has gone.
+TEST_F(ShellTest, HeroManagementLevelUpHelp) {
+    Screen::SetResolution(1920, 1080);
+    ZTContext::GameHelpLevelUp = true;
+    HeroManagementScene* shell = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(shell, nullptr);
+    engine.RunFor(0.2f);
+    ExpectHelp(*shell, "help_levelup2", dynamic_cast<RectTransform*>(&shell->playerHeroPanel->btnHero->transform()),
+               false);
+    shell->ShowHelpLevelUpPlayerHero();
+    engine.RunFor(0.2f);
+    ExpectHelp(*shell, "help_levelup3", shell->playerHeroPanel->leftMenuHero.get(), true);
+    DismissHelp(*shell);
+    shell->ShowHelpLevelUpPlayerHero();
+    engine.RunFor(0.2f);
+    EXPECT_FALSE(HelpShown(*shell));
+
+    shell->ShowHighlightHelp(&shell->playerHeroPanel->btnHero->transform(), "left over", false, nullptr, 0);
+    engine.RunFrames(2);
+    Back();
+    engine.RunFor(1);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<GameHelpManager>(true).empty());
+    EXPECT_EQ(SceneManager::GetSceneByName("HeroManagementScene"), nullptr);
 }
 
 // Guards the hero-management back key: a sub-tab returns to the hero tab, the hero tab leaves.

@@ -208,10 +208,18 @@ void ShopScene::ShowIAPConfirmDialog() {
         ConfirmDialog* box =
             CreateConfirmDialog(ZRes::GetString("stdDialogTitle"), ZRes::GetString("shopnotenoughresources"),
                                 ConfirmDialogSizes::Medium, true);
-        box->ConfirmDialogClosed += [this](ConfirmDialog& closed, bool result) {
-            // The store dialog for currency packs comes with its screen; until then a yes opens nothing.
-            (void)result;
-            DestroyDialog(&closed);
+        box->ConfirmDialogClosed += [this](ConfirmDialog&, bool result) {
+            if (result) {
+                try {
+                    Ref<ShopScene> self(this);
+                    OpenIAPDialog([self] {
+                        if (self) self->MarketplaceDlg_OnMarketplaceItemPurchased();
+                    });
+                } catch (const std::exception& e) {
+                    HandleException(e, "", true);
+                }
+            }
+            DestroyConfirmDialog();
         };
         box->Show();
     } catch (const std::exception& e) {
