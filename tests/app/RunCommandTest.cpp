@@ -67,8 +67,10 @@ TEST_F(RunCommandTest, PlaysTheNewGameRoad) {
         SceneRegistry::Register("01_UnderworldStart", -1, [](Scene&) { GameObject::Create("Arrived"); });
     run = Play(45 * 30, "Aja", 1);
     EXPECT_EQ(run.code, 0) << run.err;
+    // The stand-in records no task, so the run ends in the location; the real one records its start task.
+    const char* lastStep = locationBuilt ? "step=task\n" : "step=location\n";
     for (const char* line : {"scene=LoadingGameScene step=loading", "scene=01_UnderworldStart step=location",
-                             "location=UWORLD_START", "step=location\n"})
+                             "location=UWORLD_START", lastStep})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
