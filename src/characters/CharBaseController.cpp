@@ -7,6 +7,7 @@
 #include "characters/AnimationHelper.h"
 #include "characters/CharAnimations.h"
 #include "characters/CharIKController.h"
+#include "characters/CharRagdoll.h"
 #include "characters/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/SceneObjectExtensions.h"
@@ -296,6 +297,7 @@ void CharBaseController::FinishInitialization(bool isUpdate) {
     FloatingTextFollower* follower = holder->gameObject().GetComponent<FloatingTextFollower>();
     if (!follower) follower = &holder->gameObject().AddComponent<FloatingTextFollower>();
     floatingTextFollow = follower;
+    InitRagdoll();
     InitRigidBody();
     InitMountPoints();
     InitAnimators();
@@ -307,6 +309,12 @@ void CharBaseController::FinishInitialization(bool isUpdate) {
     sounds = std::make_shared<CharSounds>(*this);
     InitEquipment();
     isInitialized = true;
+}
+
+void CharBaseController::InitRagdoll(Transform* rootBone) {
+    if (ragdoll) return;
+    auto found = std::make_shared<CharRagdoll>(*this, rootBone);
+    if (found->HasRagdollComponents()) ragdoll = std::move(found);
 }
 
 void CharBaseController::InitRigidBody() {

@@ -145,6 +145,9 @@ public:
     virtual void FinishInitialization(bool isUpdate);
     /// Destroys the weapon and shield visuals.
     void DestroyEquipment();
+    /// Collects the model's bone bodies under the root bone (none: the skin's own) once; a model without a
+    /// complete set keeps no ragdoll.
+    void InitRagdoll(Transform* rootBone = nullptr);
     /// A kinematic, gravity-free, fully frozen rigid body.
     void InitRigidBody();
     /// A carving capsule obstacle, disabled until the subclass switches it on.

@@ -16,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
+#include "minigames/FightingHeroController.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/Hero.h"
 
@@ -82,6 +83,13 @@ void Char_PlayerHeroController::SetupVisual(HeroController& controller) {
     auto hero = std::dynamic_pointer_cast<kvl::Hero>(controller.Char);
     if (controller.Visual && hero) SetupVisual(*controller.Visual, *hero);
     FinalizeSetup(controller);
+}
+
+void Char_PlayerHeroController::SetupVisual(FightingHeroController& fighter) {
+    if (!fighter.Visual) return;
+    if (fighter.Hero) SetupVisual(*fighter.Visual, *fighter.Hero);
+    fighter.InitRagdoll(SceneObjectExtensions::FindChildRecursive(&fighter.Visual->transform(), "Root"));
+    fighter.Visual->transform().set_localPosition({0, -0.03f, 0});
 }
 
 void Char_PlayerHeroController::SetupVisual(GameObject& model, const kvl::Hero& hero) {

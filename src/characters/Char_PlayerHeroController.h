@@ -9,6 +9,7 @@
 
 namespace kvl {
 
+class FightingHeroController;
 class GameCardEquipment;
 class GameObject;
 class Hero;
@@ -20,6 +21,9 @@ class Char_PlayerHeroController : public HeroController {
 public:
     /// The hero's set-up: the model set-up on the controller's Visual, then FinalizeSetup.
     static void SetupVisual(HeroController& controller);
+    /// The fist-fight hero's set-up: the model set-up on the fighter's Visual, its ragdoll parts under "Root"
+    /// removed, and the model lowered by 3 cm onto the ring's floor.
+    static void SetupVisual(FightingHeroController& fighter);
     /// The model set-up alone: every renderer's object off, then the face, then the equipment.
     static void SetupVisual(GameObject& model, const kvl::Hero& hero);
     /// Switches on every model object named by the hero's face parts, in list order.
