@@ -12,6 +12,7 @@
 #include "core/LogHelper.h"
 #include "core/ZTConsts.h"
 #include "data/characters/LocationStatsHelper.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/scene/AssetIndex.h"
 #include "game/DialoguesEngine.h"
 #include "game/LocationScenes.h"
@@ -82,6 +83,33 @@ void Set(json& instance, const std::string& field, json value) { instance["set"]
 void AddChild(json& parent, json child) {
     if (!parent.contains("children")) parent["children"] = json::array();
     parent["children"].push_back(std::move(child));
+}
+
+std::shared_ptr<RegionCharsInfo> RegionOf(const LocationCharsInfo& record, const std::string& key) {
+    for (const auto& region : record.Regions)
+        if (region && region->RegionType == key) return region;
+    return nullptr;
+}
+
+// A hand-placed spawn point; the template forces the behaviour on the point too, since a hand-placed point hands
+// its own properties to the character it creates.
+json SpawnPoint(const std::string& name, Point p) { return At(name, "StandIn/SpawnPoint", p, 0); }
+
+// The region's population as fixed points on a small ring (no navigation sampling needed): one per character
+// of the record drawn from its pool, and its leader, if it has one, at the centre.
+void AddSpawnPoints(json& region, const std::shared_ptr<RegionCharsInfo>& info) {
+    const int count = info ? std::max({1, info->QtyMin, info->QtyMax}) : 1;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * std::numbers::pi * i / count;
+        AddChild(region, SpawnPoint("Spawner_" + std::to_string(i), {4 * std::sin(a), 4 * std::cos(a)}));
+    }
+    if (info && info->LeaderType != ZTConsts::CharacterTypes::None) {
+        json leader = SpawnPoint("Leader", {0, 0});
+        Set(leader, "CharsSpawner.CharType", EnumName(info->LeaderType));
+        Set(leader, "CharsSpawner.Variant", EnumName(info->LeaderVariant));
+        Set(leader, "CharsSpawner.Grade", "leader");
+        AddChild(region, std::move(leader));
+    }
 }
 
 std::string QuestKey(const std::string& questId, int taskSeq) { return questId + "/" + std::to_string(taskSeq); }
@@ -202,7 +230,7 @@ GeneratedScene LocationBuilder::Build() {
     json root = Object(rootName_);
     json sceneFields;
     sceneFields["SceneLocationId"] = location_.Id;
-    root["components"] = json::array({Component("LocationGameScene", sceneFields)});
+    root["components"] = json::array({Component(SceneGen::RootComponent(location_.Id), sceneFields)});
 
     // Ground and walls are the only static objects: the navigation mesh bakes from every static collider.
     const double half = layout_.radius + kBandMargin + kGroundMargin;
@@ -372,11 +400,16 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
                 spawnedByCode.push_back(item.get<std::string>());
             const bool byCode = std::find(spawnedByCode.begin(), spawnedByCode.end(), key) != spawnedByCode.end();
             json groups = json::array();
+            const auto record = LocationStatsHelper::GetLocationCharsInfo(location_.Id, entry.Quest->Id);
             for (std::size_t i = 0; i < keys.size(); ++i) {
-                // The region's key is carried by its name until the spawner takes it as a field.
                 const std::string regionName = "Region" + std::to_string(i) + "_" + keys[i];
-                json region = At(regionName, boss && i == 0 ? "StandIn/BossRegion" : "StandIn/KillRegion", {0, 0}, 0);
+                const bool bossRegion = boss && i == 0;
+                json region = At(regionName, bossRegion ? "StandIn/BossRegion" : "StandIn/KillRegion", {0, 0}, 0);
+                Set(region, "CharsRegionSpawner.RegionType", keys[i]);
                 if (byCode) Set(region, "CharsRegionSpawner.IsSpawnedByCode", true);
+                if (bossRegion && keys[i].find("MINIBOSS") != std::string::npos)
+                    Set(region, "Spawner:CharsSpawner.Grade", "miniboss");
+                if (!bossRegion) AddSpawnPoints(region, record ? RegionOf(*record, keys[i]) : nullptr);
                 AddChild(object, region);
                 groups.push_back("@" + regionName + "#CharsRegionSpawner");
             }
@@ -692,6 +725,11 @@ std::vector<std::string> SceneGen::Speakers(const QuestTaskInfo& task) {
                     for (const auto& more : answer->ContinueLines) add(more);
     }
     return speakers;
+}
+
+std::string SceneGen::RootComponent(const std::string& locationId) {
+    std::string sceneClass = SceneClass(locationId);
+    return ComponentRegistry::Contains(sceneClass) ? sceneClass : "LocationGameScene";
 }
 
 std::span<const SceneClassExtra> SceneGen::ClassExtras() { return kClassExtras; }

@@ -57,6 +57,8 @@ public:
     static bool IsOfferTask(const LocatedTask& task);
     /// The scene class of a location: the location scene table's, else the chase and fight classes.
     static std::string SceneClass(const std::string& locationId);
+    /// The root component of a location's scene: its scene class where one is built, else the plain location scene.
+    static std::string RootComponent(const std::string& locationId);
     /// The speakers of a task's lines and their answers' continuations, hero and narrator left out, in order.
     static std::vector<std::string> Speakers(const QuestTaskInfo& task);
     /// The objects the scene classes look up by name, each a direct child of its task.

@@ -238,9 +238,10 @@ std::vector<SceneLint::Finding> Checker::Run() {
 }
 
 void Checker::CheckRoot() {
-    const json id = tree_.Field(root_, "LocationGameScene", "SceneLocationId");
-    if (!tree_.ComponentOf(root_, "LocationGameScene"))
-        Fail(tree_.at(root_).path, "the root carries no LocationGameScene");
+    const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
+    const json id = tree_.Field(root_, rootType, "SceneLocationId");
+    if (!tree_.ComponentOf(root_, rootType))
+        Fail(tree_.at(root_).path, "the root carries no " + rootType);
     else if (id != scene_.LocationId)
         Fail(tree_.at(root_).path + ".components[0].fields.SceneLocationId",
              "the location id is not " + scene_.LocationId);
@@ -358,18 +359,28 @@ void Checker::CheckRegions(int task, const json& groups, const std::string& ques
         if (region < 0) continue;
         if (tree_.at(region).parent != task)
             Fail(fieldsPath + "[" + std::to_string(i) + "]", "a kill region is a direct child of its task");
-        const std::string& name = tree_.at(region).name;
-        const std::string key = name.find('_') == std::string::npos ? "" : name.substr(name.find('_') + 1);
+        const json type = tree_.Field(region, "CharsRegionSpawner", "RegionType");
+        const std::string key = type.is_string() ? type.get<std::string>() : "";
         const bool known = record && std::any_of(record->Regions.begin(), record->Regions.end(),
                                                  [&](const auto& r) { return r && r->RegionType == key; });
         if (!known)
             Fail(fieldsPath + "[" + std::to_string(i) + "]",
                  "the region key '" + key + "' is not in the population of " + scene_.LocationId);
+        json force = tree_.Field(region, "CharsRegionSpawner", "SpawnProperties.ForceBehavior");
+        if (const json props = tree_.Field(region, "CharsRegionSpawner", "SpawnProperties");
+            force.is_null() && props.is_object())
+            force = props.value("ForceBehavior", json());
+        if (force != "Aggressive")
+            Fail(fieldsPath + "[" + std::to_string(i) + "]", "a kill region forces the Aggressive behaviour");
     }
     if (boss && !groups.empty()) {
         const int first = tree_.Resolve(task, groups[0]);
-        if (first >= 0 && tree_.Child(first, "Spawner") < 0)
-            Fail(fieldsPath + "[0]", "a boss region holds a hand-placed spawner");
+        const int spawner = first < 0 ? -1 : tree_.Child(first, "Spawner");
+        const json grade = spawner < 0 ? json() : tree_.Field(first, "Spawner:CharsSpawner", "Grade");
+        const json ownGrade = spawner < 0 ? json() : tree_.Field(spawner, "CharsSpawner", "Grade");
+        const json effective = grade.is_null() ? ownGrade : grade;
+        if (first >= 0 && (spawner < 0 || (effective != "boss" && effective != "miniboss")))
+            Fail(fieldsPath + "[0]", "a boss region holds a hand-placed spawner of boss grade");
     }
 }
 
@@ -543,12 +554,6 @@ std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) con
                 break;
             case Types::ENTER_BOAT:
                 gap = "the boat needs water, ship physics and docks";
-                break;
-            case Types::KILL_ALL:
-            case Types::KILL_BOSS:
-                gap =
-                    "the kill regions carry their keys in their names until the spawner takes a region type, "
-                    "a forced behaviour and hand-placed spawners";
                 break;
             default:
                 break;

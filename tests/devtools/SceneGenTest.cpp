@@ -118,10 +118,21 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
         {"region key outside the population", "FAN_CAVE01",
          [](json& s) {
              json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
-             task["children"][2]["name"] = "Region1_DRAGONS";
-             task["components"][0]["fields"]["CompleteEnemiesToKill"][1] = "@Region1_DRAGONS#CharsRegionSpawner";
+             task["children"][2]["set"]["CharsRegionSpawner.RegionType"] = "DRAGONS";
          },
          boss.c_str(), "'DRAGONS' is not in the population"},
+        {"kill region left to its default behaviour", "FAN_CAVE01",
+         [](json& s) {
+             json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
+             task["children"][2]["set"]["CharsRegionSpawner.SpawnProperties.ForceBehavior"] = "Default";
+         },
+         boss.c_str(), "forces the Aggressive behaviour"},
+        {"boss region whose spawner is of normal grade", "FAN_CAVE01",
+         [](json& s) {
+             json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
+             task["children"][1]["set"]["Spawner:CharsSpawner.Grade"] = "normal";
+         },
+         boss.c_str(), "of boss grade"},
         {"exit missing", "FAN_CAVE01",
          [](json& s) { s["objects"][0]["children"][4]["children"][0]["template"] = "StandIn/GameLocationArrival"; },
          "objects[0].children[4]", "no exit to UWORLD_BASE"},
@@ -229,8 +240,8 @@ TEST_F(SceneGenTest, RegionKeysFallBackOnThePopulation) {
 // that uses it at load time.
 TEST_F(SceneGenTest, EveryStandInTemplateLoads) {
     for (const char* name : {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit",
-                             "GameLocationArrival", "KillRegion", "BossRegion", "QuestPickable", "QuestLever",
-                             "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
+                             "GameLocationArrival", "KillRegion", "BossRegion", "SpawnPoint", "QuestPickable",
+                             "QuestLever", "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(Resources::Load(std::string("StandIn/") + name), nullptr);
     }
