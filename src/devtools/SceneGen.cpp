@@ -43,6 +43,13 @@ constexpr ExtraClass kExtraClasses[] = {
 // The tutorial hero starts unarmed; the scene class re-arms the weapon when the quest shows this trigger.
 constexpr SceneClassExtra kClassExtras[] = {{"S01UnderworldStart", "UND_P01", 2, "MountWeaponTrigger"}};
 
+// Side quests whose quest object the scene class shows only while the quest may be played.
+constexpr struct {
+    const char* SceneClass;
+    const char* QuestId;
+} kSideQuestWrappers[] = {
+    {"S05FantasyCity01", "FAN_A11"}, {"S01PirateOpenWorld", "PIR_A04"}, {"S01ModernOpenWorld", "MOD_A05"}};
+
 // Region keys that hold bystanders, never a kill task's enemies.
 constexpr const char* kBystanderKeys[] = {"PEASANT",   "CITIZEN",     "GEISHA",     "GUARD", "OFFICE",     "FARM",
                                           "GOOD_GUYS", "CITY",        "BUSINESS",   "TOWN",  "PEDESTRIAN", "LAB_WORKER",
@@ -177,6 +184,8 @@ private:
     Layout layout_;
     std::vector<double> bandAngles_;
     std::size_t bandUsed_ = 0;
+    json waves_ = json::array();    // the regions the pirate side quest spawns in turn
+    json portals_ = json::array();  // and the portal each wave comes out of
     int bossTasks_ = 0;
     json playbook_ = json::array();
 };
@@ -283,7 +292,10 @@ GeneratedScene LocationBuilder::Build() {
     for (const auto& questId : order) {
         json quest = Object(questId);
         quest["components"] = json::array({Component("QuestController")});
-        const std::string questPath = rootName_ + "/QUESTS/" + questId;
+        const bool wrapped = std::any_of(std::begin(kSideQuestWrappers), std::end(kSideQuestWrappers),
+                                         [&](auto& w) { return rootName_ == w.SceneClass && questId == w.QuestId; });
+        const std::string questPath =
+            rootName_ + "/QUESTS/" + (wrapped ? std::string(SceneGen::kSideQuestWrapper) + "/" : "") + questId;
         // The offer stays the quest's first child: after the side quest the hero returns to the first task.
         for (const auto& entry : tasks_) {
             if (entry.Quest->Id != questId || !SceneGen::IsOfferTask(entry)) continue;
@@ -295,11 +307,35 @@ GeneratedScene LocationBuilder::Build() {
             if (entry.Quest->Id != questId || cell == grid_.end()) continue;
             AddChild(quest, BuildTask(entry, layout_.Anchor(cell->second.first, cell->second.second), questPath));
         }
-        AddChild(quests, quest);
+        if (wrapped) {
+            json wrapper = Object(SceneGen::kSideQuestWrapper);
+            AddChild(wrapper, std::move(quest));
+            AddChild(quests, std::move(wrapper));
+            root["components"][0]["fields"]["SideQuestAlternate"] =
+                std::string("@QUESTS/") + SceneGen::kSideQuestWrapper;
+        } else {
+            AddChild(quests, std::move(quest));
+        }
     }
     if (!order.empty()) AddChild(root, quests);
     AddChild(root, BuildCutscenes());
     AddChild(root, BuildServices());
+    if (!waves_.empty()) {
+        root["components"][0]["fields"]["A04EnemiesWaves"] = waves_;
+        root["components"][0]["fields"]["A04EnemiesPortals"] = portals_;
+    }
+    if (rootName_ == "S01EndGameScene") {
+        // Hidden until the last task is done; the class shows both and waits for the close.
+        json canvas = Object("canvasEndGame");
+        canvas["active"] = false;
+        canvas["components"] = json::array({Component("Canvas")});
+        json close = Object("btnEndGameClose");
+        close["components"] = json::array({Component("Button")});
+        AddChild(canvas, std::move(close));
+        AddChild(root, std::move(canvas));
+        root["components"][0]["fields"]["canvasEndGame"] = "@canvasEndGame";
+        root["components"][0]["fields"]["btnEndGameClose"] = "@canvasEndGame/btnEndGameClose";
+    }
 
     json scene;
     scene["format"] = "kvl2-scene/1";
@@ -411,6 +447,17 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
                     Set(region, "Spawner:CharsSpawner.Grade", "miniboss");
                 if (!bossRegion) AddSpawnPoints(region, record ? RegionOf(*record, keys[i]) : nullptr);
                 AddChild(object, region);
+                if (byCode && rootName_ == "S01PirateOpenWorld") {
+                    // One wave per region, each out of its own portal beside it.
+                    waves_.push_back("@/" + taskPath + "/" + regionName + "#CharsRegionSpawner");
+                    const std::string portalName = "Portal_" + std::to_string(i);
+                    json portal = Object(portalName);
+                    portal["pos"] = Vec(0, 0, 6);
+                    portal["components"] = json::array(
+                        {Component("ParticleSystem", {{"duration", 2}, {"loop", true}, {"startLifetime", 1}})});
+                    AddChild(object, std::move(portal));
+                    portals_.push_back("@/" + taskPath + "/" + portalName);
+                }
                 groups.push_back("@" + regionName + "#CharsRegionSpawner");
             }
             if (boss) {

@@ -42,6 +42,9 @@ struct SceneClassExtra {
 // orders, numbers rounded to centimetres.
 class SceneGen {
 public:
+    /// The object between "QUESTS" and a side quest that its scene class shows only while it may be played.
+    static constexpr const char* kSideQuestWrapper = "SideQuestAlternate";
+
     /// The overrides file of the assets folder given (the default assets folder when empty).
     static std::filesystem::path OverridesFile(const std::filesystem::path& assetsRoot = {});
     /// Reads an overrides file; empty (and a logged error) when it is missing or malformed.

@@ -201,6 +201,7 @@ private:
     }
     void CheckRoot();
     void CheckHero();
+    void CheckClassFields();
     void CheckTask(const LocatedTask& entry);
     void CheckRegions(int task, const json& groups, const std::string& questId, bool boss);
     void CheckCounted(int task, const json& container, const std::string& type, const std::string& idField,
@@ -227,6 +228,7 @@ std::vector<SceneLint::Finding> Checker::Run() {
     root_ = tree_.roots.front();
     CheckRoot();
     CheckHero();
+    CheckClassFields();
     for (const auto& entry : tasks_) {
         CheckTask(entry);
         CheckNeighbours(entry);
@@ -247,6 +249,33 @@ void Checker::CheckRoot() {
              "the location id is not " + scene_.LocationId);
 }
 
+// The objects each scene class is handed in its fields; without them its moment of the story never happens.
+constexpr struct {
+    const char* SceneClass;
+    const char* Field;
+    std::size_t Count;  // 0: a single reference, else the length of the list
+} kClassFields[] = {{"S05FantasyCity01", "SideQuestAlternate", 0},   {"S01ModernOpenWorld", "SideQuestAlternate", 0},
+                    {"S01PirateOpenWorld", "SideQuestAlternate", 0}, {"S01PirateOpenWorld", "A04EnemiesWaves", 3},
+                    {"S01PirateOpenWorld", "A04EnemiesPortals", 3},  {"S01EndGameScene", "canvasEndGame", 0},
+                    {"S01EndGameScene", "btnEndGameClose", 0}};
+
+void Checker::CheckClassFields() {
+    const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
+    for (const auto& entry : kClassFields) {
+        if (rootType != entry.SceneClass) continue;
+        const json value = tree_.Field(root_, rootType, entry.Field);
+        const std::string path = tree_.at(root_).path + ".components[0].fields." + entry.Field;
+        const json references = entry.Count == 0 ? json::array({value}) : value;
+        if (!references.is_array() || (entry.Count > 0 && references.size() != entry.Count)) {
+            Fail(path, std::string("the scene class needs ") + std::to_string(entry.Count) + " in " + entry.Field);
+            continue;
+        }
+        for (const auto& reference : references)
+            if (tree_.Resolve(root_, reference) < 0)
+                Fail(path, std::string("the scene class needs ") + entry.Field + " to name an object of the scene");
+    }
+}
+
 void Checker::CheckHero() {
     std::vector<int> heroes;
     for (std::size_t i = 0; i < tree_.nodes.size(); ++i)
@@ -260,7 +289,8 @@ void Checker::CheckTask(const LocatedTask& entry) {
     const QuestTaskInfo& info = *entry.Task;
     if (info.TaskType == Types::ZMANUAL) return;  // the fight scene completes it, without a controller
     const int quests = tree_.Child(root_, "QUESTS");
-    const int quest = tree_.Child(quests, entry.Quest->Id);
+    int quest = tree_.Child(quests, entry.Quest->Id);
+    if (quest < 0) quest = tree_.Child(tree_.Child(quests, SceneGen::kSideQuestWrapper), entry.Quest->Id);
     const std::string name = SceneGen::TaskObjectName(info);
     if (quest < 0 || !tree_.ComponentOf(quest, "QuestController")) {
         Fail(quests < 0 ? tree_.at(root_).path : tree_.at(quests).path,
@@ -498,12 +528,19 @@ void Checker::CheckBand() {
     std::set<std::string> offers;
     for (const auto& entry : tasks_)
         if (SceneGen::IsOfferTask(entry)) offers.insert(entry.Quest->Id + "/" + SceneGen::TaskObjectName(*entry.Task));
+    std::vector<int> questNodes;
     if (quests >= 0)
-        for (int quest : tree_.at(quests).children)
-            for (int task : tree_.at(quest).children) {
-                const bool offer = offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name);
-                (offer ? band.push_back(task) : walk.push_back(tree_.at(task).world));
-            }
+        for (int quest : tree_.at(quests).children) {
+            if (tree_.at(quest).name != SceneGen::kSideQuestWrapper)
+                questNodes.push_back(quest);
+            else
+                questNodes.insert(questNodes.end(), tree_.at(quest).children.begin(), tree_.at(quest).children.end());
+        }
+    for (int quest : questNodes)
+        for (int task : tree_.at(quest).children) {
+            const bool offer = offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name);
+            (offer ? band.push_back(task) : walk.push_back(tree_.at(task).world));
+        }
     if (locations >= 0)
         for (int location : tree_.at(locations).children)
             if (!tree_.Field(location, "GameLocation", "Exit").is_null()) walk.push_back(tree_.at(location).world);

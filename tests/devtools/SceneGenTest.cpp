@@ -156,6 +156,12 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
                  if (children[i]["name"] == "MountWeaponTrigger") children.erase(i);
          },
          "objects[0].children[5].children[0].children[2]", "MountWeaponTrigger"},
+        {"end scene without its canvas", "FAN_CITY01END",
+         [](json& s) { s["objects"][0]["components"][0]["fields"].erase("canvasEndGame"); },
+         "objects[0].components[0].fields.canvasEndGame", "canvasEndGame"},
+        {"pirate waves one short", "PIR_OPENWORLD",
+         [](json& s) { s["objects"][0]["components"][0]["fields"]["A04EnemiesWaves"].erase(2); },
+         "objects[0].components[0].fields.A04EnemiesWaves", "needs 3"},
     };
     const SceneLint lint;
     for (const auto& c : cases) {
