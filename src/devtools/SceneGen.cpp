@@ -103,12 +103,27 @@ std::shared_ptr<RegionCharsInfo> RegionOf(const LocationCharsInfo& record, const
 json SpawnPoint(const std::string& name, Point p) { return At(name, "StandIn/SpawnPoint", p, 0); }
 
 // The region's population as fixed points on a small ring (no navigation sampling needed): one per character
-// of the record drawn from its pool, and its leader, if it has one, at the centre.
+// of the record drawn from its pool, its refill points if it refills, and its leader, if it has one, at the
+// centre.
 void AddSpawnPoints(json& region, const std::shared_ptr<RegionCharsInfo>& info) {
     const int count = info ? std::max({1, info->QtyMin, info->QtyMax}) : 1;
     for (int i = 0; i < count; ++i) {
         const double a = 2 * std::numbers::pi * i / count;
         AddChild(region, SpawnPoint("Spawner_" + std::to_string(i), {4 * std::sin(a), 4 * std::cos(a)}));
+    }
+    if (info && info->QtyTotal > 0) {
+        // A refilling key tops its population up from hidden points until its total has come; without points it
+        // would count as complete after the first wave.
+        Set(region, "CharsRegionSpawner.SpawnType", "ManualSpawnRefill");
+        json points = json::array();
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = "RefillPoint_" + std::to_string(i);
+            json point = Object(name);
+            point["pos"] = Vec(i == 0 ? -8 : 8, 0, 8);
+            AddChild(region, std::move(point));
+            points.push_back("@" + name);
+        }
+        Set(region, "CharsRegionSpawner.RefillSpawnPoints", std::move(points));
     }
     if (info && info->LeaderType != ZTConsts::CharacterTypes::None) {
         json leader = SpawnPoint("Leader", {0, 0});

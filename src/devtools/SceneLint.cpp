@@ -391,11 +391,23 @@ void Checker::CheckRegions(int task, const json& groups, const std::string& ques
             Fail(fieldsPath + "[" + std::to_string(i) + "]", "a kill region is a direct child of its task");
         const json type = tree_.Field(region, "CharsRegionSpawner", "RegionType");
         const std::string key = type.is_string() ? type.get<std::string>() : "";
-        const bool known = record && std::any_of(record->Regions.begin(), record->Regions.end(),
-                                                 [&](const auto& r) { return r && r->RegionType == key; });
-        if (!known)
+        std::shared_ptr<RegionCharsInfo> info;
+        if (record)
+            for (const auto& r : record->Regions)
+                if (r && r->RegionType == key && !info) info = r;
+        if (!info)
             Fail(fieldsPath + "[" + std::to_string(i) + "]",
                  "the region key '" + key + "' is not in the population of " + scene_.LocationId);
+        if (info && info->QtyTotal > 0) {
+            const json spawnType = tree_.Field(region, "CharsRegionSpawner", "SpawnType");
+            const json points = tree_.Field(region, "CharsRegionSpawner", "RefillSpawnPoints");
+            const bool resolved =
+                points.is_array() && !points.empty() &&
+                std::all_of(points.begin(), points.end(), [&](const json& p) { return tree_.Resolve(region, p) >= 0; });
+            if (spawnType != "ManualSpawnRefill" || !resolved)
+                Fail(fieldsPath + "[" + std::to_string(i) + "]",
+                     "the refilling key '" + key + "' needs a refill region with its refill points");
+        }
         json force = tree_.Field(region, "CharsRegionSpawner", "SpawnProperties.ForceBehavior");
         if (const json props = tree_.Field(region, "CharsRegionSpawner", "SpawnProperties");
             force.is_null() && props.is_object())

@@ -156,6 +156,16 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
                  if (children[i]["name"] == "MountWeaponTrigger") children.erase(i);
          },
          "objects[0].children[5].children[0].children[2]", "MountWeaponTrigger"},
+        {"refilling region without its refill points", "MOD_BANK",
+         [](json& s) {
+             std::function<void(json&)> strip = [&](json& object) {
+                 if (object.contains("set")) object["set"].erase("CharsRegionSpawner.RefillSpawnPoints");
+                 if (object.contains("children"))
+                     for (auto& child : object["children"]) strip(child);
+             };
+             strip(s["objects"][0]);
+         },
+         "objects[0].children[5]", "needs a refill region"},
         {"end scene without its canvas", "FAN_CITY01END",
          [](json& s) { s["objects"][0]["components"][0]["fields"].erase("canvasEndGame"); },
          "objects[0].components[0].fields.canvasEndGame", "canvasEndGame"},
