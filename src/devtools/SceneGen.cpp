@@ -12,6 +12,7 @@
 #include "core/LogHelper.h"
 #include "core/ZTConsts.h"
 #include "data/characters/LocationStatsHelper.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/scene/AssetIndex.h"
 #include "game/DialoguesEngine.h"
 #include "game/LocationScenes.h"
@@ -41,6 +42,13 @@ constexpr ExtraClass kExtraClasses[] = {
 
 // The tutorial hero starts unarmed; the scene class re-arms the weapon when the quest shows this trigger.
 constexpr SceneClassExtra kClassExtras[] = {{"S01UnderworldStart", "UND_P01", 2, "MountWeaponTrigger"}};
+
+// Side quests whose quest object the scene class shows only while the quest may be played.
+constexpr struct {
+    const char* SceneClass;
+    const char* QuestId;
+} kSideQuestWrappers[] = {
+    {"S05FantasyCity01", "FAN_A11"}, {"S01PirateOpenWorld", "PIR_A04"}, {"S01ModernOpenWorld", "MOD_A05"}};
 
 // Region keys that hold bystanders, never a kill task's enemies.
 constexpr const char* kBystanderKeys[] = {"PEASANT",   "CITIZEN",     "GEISHA",     "GUARD", "OFFICE",     "FARM",
@@ -82,6 +90,48 @@ void Set(json& instance, const std::string& field, json value) { instance["set"]
 void AddChild(json& parent, json child) {
     if (!parent.contains("children")) parent["children"] = json::array();
     parent["children"].push_back(std::move(child));
+}
+
+std::shared_ptr<RegionCharsInfo> RegionOf(const LocationCharsInfo& record, const std::string& key) {
+    for (const auto& region : record.Regions)
+        if (region && region->RegionType == key) return region;
+    return nullptr;
+}
+
+// A hand-placed spawn point; the template forces the behaviour on the point too, since a hand-placed point hands
+// its own properties to the character it creates.
+json SpawnPoint(const std::string& name, Point p) { return At(name, "StandIn/SpawnPoint", p, 0); }
+
+// The region's population as fixed points on a small ring (no navigation sampling needed): one per character
+// of the record drawn from its pool, its refill points if it refills, and its leader, if it has one, at the
+// centre.
+void AddSpawnPoints(json& region, const std::shared_ptr<RegionCharsInfo>& info) {
+    const int count = info ? std::max({1, info->QtyMin, info->QtyMax}) : 1;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * std::numbers::pi * i / count;
+        AddChild(region, SpawnPoint("Spawner_" + std::to_string(i), {4 * std::sin(a), 4 * std::cos(a)}));
+    }
+    if (info && info->QtyTotal > 0) {
+        // A refilling key tops its population up from hidden points until its total has come; without points it
+        // would count as complete after the first wave.
+        Set(region, "CharsRegionSpawner.SpawnType", "ManualSpawnRefill");
+        json points = json::array();
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = "RefillPoint_" + std::to_string(i);
+            json point = Object(name);
+            point["pos"] = Vec(i == 0 ? -8 : 8, 0, 8);
+            AddChild(region, std::move(point));
+            points.push_back("@" + name);
+        }
+        Set(region, "CharsRegionSpawner.RefillSpawnPoints", std::move(points));
+    }
+    if (info && info->LeaderType != ZTConsts::CharacterTypes::None) {
+        json leader = SpawnPoint("Leader", {0, 0});
+        Set(leader, "CharsSpawner.CharType", EnumName(info->LeaderType));
+        Set(leader, "CharsSpawner.Variant", EnumName(info->LeaderVariant));
+        Set(leader, "CharsSpawner.Grade", "leader");
+        AddChild(region, std::move(leader));
+    }
 }
 
 std::string QuestKey(const std::string& questId, int taskSeq) { return questId + "/" + std::to_string(taskSeq); }
@@ -149,6 +199,8 @@ private:
     Layout layout_;
     std::vector<double> bandAngles_;
     std::size_t bandUsed_ = 0;
+    json waves_ = json::array();    // the regions the pirate side quest spawns in turn
+    json portals_ = json::array();  // and the portal each wave comes out of
     int bossTasks_ = 0;
     json playbook_ = json::array();
 };
@@ -202,7 +254,7 @@ GeneratedScene LocationBuilder::Build() {
     json root = Object(rootName_);
     json sceneFields;
     sceneFields["SceneLocationId"] = location_.Id;
-    root["components"] = json::array({Component("LocationGameScene", sceneFields)});
+    root["components"] = json::array({Component(SceneGen::RootComponent(location_.Id), sceneFields)});
 
     // Ground and walls are the only static objects: the navigation mesh bakes from every static collider.
     const double half = layout_.radius + kBandMargin + kGroundMargin;
@@ -255,7 +307,10 @@ GeneratedScene LocationBuilder::Build() {
     for (const auto& questId : order) {
         json quest = Object(questId);
         quest["components"] = json::array({Component("QuestController")});
-        const std::string questPath = rootName_ + "/QUESTS/" + questId;
+        const bool wrapped = std::any_of(std::begin(kSideQuestWrappers), std::end(kSideQuestWrappers),
+                                         [&](auto& w) { return rootName_ == w.SceneClass && questId == w.QuestId; });
+        const std::string questPath =
+            rootName_ + "/QUESTS/" + (wrapped ? std::string(SceneGen::kSideQuestWrapper) + "/" : "") + questId;
         // The offer stays the quest's first child: after the side quest the hero returns to the first task.
         for (const auto& entry : tasks_) {
             if (entry.Quest->Id != questId || !SceneGen::IsOfferTask(entry)) continue;
@@ -267,11 +322,35 @@ GeneratedScene LocationBuilder::Build() {
             if (entry.Quest->Id != questId || cell == grid_.end()) continue;
             AddChild(quest, BuildTask(entry, layout_.Anchor(cell->second.first, cell->second.second), questPath));
         }
-        AddChild(quests, quest);
+        if (wrapped) {
+            json wrapper = Object(SceneGen::kSideQuestWrapper);
+            AddChild(wrapper, std::move(quest));
+            AddChild(quests, std::move(wrapper));
+            root["components"][0]["fields"]["SideQuestAlternate"] =
+                std::string("@QUESTS/") + SceneGen::kSideQuestWrapper;
+        } else {
+            AddChild(quests, std::move(quest));
+        }
     }
     if (!order.empty()) AddChild(root, quests);
     AddChild(root, BuildCutscenes());
     AddChild(root, BuildServices());
+    if (!waves_.empty()) {
+        root["components"][0]["fields"]["A04EnemiesWaves"] = waves_;
+        root["components"][0]["fields"]["A04EnemiesPortals"] = portals_;
+    }
+    if (rootName_ == "S01EndGameScene") {
+        // Hidden until the last task is done; the class shows both and waits for the close.
+        json canvas = Object("canvasEndGame");
+        canvas["active"] = false;
+        canvas["components"] = json::array({Component("Canvas")});
+        json close = Object("btnEndGameClose");
+        close["components"] = json::array({Component("Button")});
+        AddChild(canvas, std::move(close));
+        AddChild(root, std::move(canvas));
+        root["components"][0]["fields"]["canvasEndGame"] = "@canvasEndGame";
+        root["components"][0]["fields"]["btnEndGameClose"] = "@canvasEndGame/btnEndGameClose";
+    }
 
     json scene;
     scene["format"] = "kvl2-scene/1";
@@ -372,12 +451,28 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
                 spawnedByCode.push_back(item.get<std::string>());
             const bool byCode = std::find(spawnedByCode.begin(), spawnedByCode.end(), key) != spawnedByCode.end();
             json groups = json::array();
+            const auto record = LocationStatsHelper::GetLocationCharsInfo(location_.Id, entry.Quest->Id);
             for (std::size_t i = 0; i < keys.size(); ++i) {
-                // The region's key is carried by its name until the spawner takes it as a field.
                 const std::string regionName = "Region" + std::to_string(i) + "_" + keys[i];
-                json region = At(regionName, boss && i == 0 ? "StandIn/BossRegion" : "StandIn/KillRegion", {0, 0}, 0);
+                const bool bossRegion = boss && i == 0;
+                json region = At(regionName, bossRegion ? "StandIn/BossRegion" : "StandIn/KillRegion", {0, 0}, 0);
+                Set(region, "CharsRegionSpawner.RegionType", keys[i]);
                 if (byCode) Set(region, "CharsRegionSpawner.IsSpawnedByCode", true);
+                if (bossRegion && keys[i].find("MINIBOSS") != std::string::npos)
+                    Set(region, "Spawner:CharsSpawner.Grade", "miniboss");
+                if (!bossRegion) AddSpawnPoints(region, record ? RegionOf(*record, keys[i]) : nullptr);
                 AddChild(object, region);
+                if (byCode && rootName_ == "S01PirateOpenWorld") {
+                    // One wave per region, each out of its own portal beside it.
+                    waves_.push_back("@/" + taskPath + "/" + regionName + "#CharsRegionSpawner");
+                    const std::string portalName = "Portal_" + std::to_string(i);
+                    json portal = Object(portalName);
+                    portal["pos"] = Vec(0, 0, 6);
+                    portal["components"] = json::array(
+                        {Component("ParticleSystem", {{"duration", 2}, {"loop", true}, {"startLifetime", 1}})});
+                    AddChild(object, std::move(portal));
+                    portals_.push_back("@/" + taskPath + "/" + portalName);
+                }
                 groups.push_back("@" + regionName + "#CharsRegionSpawner");
             }
             if (boss) {
@@ -692,6 +787,11 @@ std::vector<std::string> SceneGen::Speakers(const QuestTaskInfo& task) {
                     for (const auto& more : answer->ContinueLines) add(more);
     }
     return speakers;
+}
+
+std::string SceneGen::RootComponent(const std::string& locationId) {
+    std::string sceneClass = SceneClass(locationId);
+    return ComponentRegistry::Contains(sceneClass) ? sceneClass : "LocationGameScene";
 }
 
 std::span<const SceneClassExtra> SceneGen::ClassExtras() { return kClassExtras; }

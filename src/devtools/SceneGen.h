@@ -42,6 +42,9 @@ struct SceneClassExtra {
 // orders, numbers rounded to centimetres.
 class SceneGen {
 public:
+    /// The object between "QUESTS" and a side quest that its scene class shows only while it may be played.
+    static constexpr const char* kSideQuestWrapper = "SideQuestAlternate";
+
     /// The overrides file of the assets folder given (the default assets folder when empty).
     static std::filesystem::path OverridesFile(const std::filesystem::path& assetsRoot = {});
     /// Reads an overrides file; empty (and a logged error) when it is missing or malformed.
@@ -57,6 +60,8 @@ public:
     static bool IsOfferTask(const LocatedTask& task);
     /// The scene class of a location: the location scene table's, else the chase and fight classes.
     static std::string SceneClass(const std::string& locationId);
+    /// The root component of a location's scene: its scene class where one is built, else the plain location scene.
+    static std::string RootComponent(const std::string& locationId);
     /// The speakers of a task's lines and their answers' continuations, hero and narrator left out, in order.
     static std::vector<std::string> Speakers(const QuestTaskInfo& task);
     /// The objects the scene classes look up by name, each a direct child of its task.

@@ -201,6 +201,7 @@ private:
     }
     void CheckRoot();
     void CheckHero();
+    void CheckClassFields();
     void CheckTask(const LocatedTask& entry);
     void CheckRegions(int task, const json& groups, const std::string& questId, bool boss);
     void CheckCounted(int task, const json& container, const std::string& type, const std::string& idField,
@@ -227,6 +228,7 @@ std::vector<SceneLint::Finding> Checker::Run() {
     root_ = tree_.roots.front();
     CheckRoot();
     CheckHero();
+    CheckClassFields();
     for (const auto& entry : tasks_) {
         CheckTask(entry);
         CheckNeighbours(entry);
@@ -238,12 +240,40 @@ std::vector<SceneLint::Finding> Checker::Run() {
 }
 
 void Checker::CheckRoot() {
-    const json id = tree_.Field(root_, "LocationGameScene", "SceneLocationId");
-    if (!tree_.ComponentOf(root_, "LocationGameScene"))
-        Fail(tree_.at(root_).path, "the root carries no LocationGameScene");
+    const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
+    const json id = tree_.Field(root_, rootType, "SceneLocationId");
+    if (!tree_.ComponentOf(root_, rootType))
+        Fail(tree_.at(root_).path, "the root carries no " + rootType);
     else if (id != scene_.LocationId)
         Fail(tree_.at(root_).path + ".components[0].fields.SceneLocationId",
              "the location id is not " + scene_.LocationId);
+}
+
+// The objects each scene class is handed in its fields; without them its moment of the story never happens.
+constexpr struct {
+    const char* SceneClass;
+    const char* Field;
+    std::size_t Count;  // 0: a single reference, else the length of the list
+} kClassFields[] = {{"S05FantasyCity01", "SideQuestAlternate", 0},   {"S01ModernOpenWorld", "SideQuestAlternate", 0},
+                    {"S01PirateOpenWorld", "SideQuestAlternate", 0}, {"S01PirateOpenWorld", "A04EnemiesWaves", 3},
+                    {"S01PirateOpenWorld", "A04EnemiesPortals", 3},  {"S01EndGameScene", "canvasEndGame", 0},
+                    {"S01EndGameScene", "btnEndGameClose", 0}};
+
+void Checker::CheckClassFields() {
+    const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
+    for (const auto& entry : kClassFields) {
+        if (rootType != entry.SceneClass) continue;
+        const json value = tree_.Field(root_, rootType, entry.Field);
+        const std::string path = tree_.at(root_).path + ".components[0].fields." + entry.Field;
+        const json references = entry.Count == 0 ? json::array({value}) : value;
+        if (!references.is_array() || (entry.Count > 0 && references.size() != entry.Count)) {
+            Fail(path, std::string("the scene class needs ") + std::to_string(entry.Count) + " in " + entry.Field);
+            continue;
+        }
+        for (const auto& reference : references)
+            if (tree_.Resolve(root_, reference) < 0)
+                Fail(path, std::string("the scene class needs ") + entry.Field + " to name an object of the scene");
+    }
 }
 
 void Checker::CheckHero() {
@@ -259,7 +289,8 @@ void Checker::CheckTask(const LocatedTask& entry) {
     const QuestTaskInfo& info = *entry.Task;
     if (info.TaskType == Types::ZMANUAL) return;  // the fight scene completes it, without a controller
     const int quests = tree_.Child(root_, "QUESTS");
-    const int quest = tree_.Child(quests, entry.Quest->Id);
+    int quest = tree_.Child(quests, entry.Quest->Id);
+    if (quest < 0) quest = tree_.Child(tree_.Child(quests, SceneGen::kSideQuestWrapper), entry.Quest->Id);
     const std::string name = SceneGen::TaskObjectName(info);
     if (quest < 0 || !tree_.ComponentOf(quest, "QuestController")) {
         Fail(quests < 0 ? tree_.at(root_).path : tree_.at(quests).path,
@@ -358,18 +389,40 @@ void Checker::CheckRegions(int task, const json& groups, const std::string& ques
         if (region < 0) continue;
         if (tree_.at(region).parent != task)
             Fail(fieldsPath + "[" + std::to_string(i) + "]", "a kill region is a direct child of its task");
-        const std::string& name = tree_.at(region).name;
-        const std::string key = name.find('_') == std::string::npos ? "" : name.substr(name.find('_') + 1);
-        const bool known = record && std::any_of(record->Regions.begin(), record->Regions.end(),
-                                                 [&](const auto& r) { return r && r->RegionType == key; });
-        if (!known)
+        const json type = tree_.Field(region, "CharsRegionSpawner", "RegionType");
+        const std::string key = type.is_string() ? type.get<std::string>() : "";
+        std::shared_ptr<RegionCharsInfo> info;
+        if (record)
+            for (const auto& r : record->Regions)
+                if (r && r->RegionType == key && !info) info = r;
+        if (!info)
             Fail(fieldsPath + "[" + std::to_string(i) + "]",
                  "the region key '" + key + "' is not in the population of " + scene_.LocationId);
+        if (info && info->QtyTotal > 0) {
+            const json spawnType = tree_.Field(region, "CharsRegionSpawner", "SpawnType");
+            const json points = tree_.Field(region, "CharsRegionSpawner", "RefillSpawnPoints");
+            const bool resolved =
+                points.is_array() && !points.empty() &&
+                std::all_of(points.begin(), points.end(), [&](const json& p) { return tree_.Resolve(region, p) >= 0; });
+            if (spawnType != "ManualSpawnRefill" || !resolved)
+                Fail(fieldsPath + "[" + std::to_string(i) + "]",
+                     "the refilling key '" + key + "' needs a refill region with its refill points");
+        }
+        json force = tree_.Field(region, "CharsRegionSpawner", "SpawnProperties.ForceBehavior");
+        if (const json props = tree_.Field(region, "CharsRegionSpawner", "SpawnProperties");
+            force.is_null() && props.is_object())
+            force = props.value("ForceBehavior", json());
+        if (force != "Aggressive")
+            Fail(fieldsPath + "[" + std::to_string(i) + "]", "a kill region forces the Aggressive behaviour");
     }
     if (boss && !groups.empty()) {
         const int first = tree_.Resolve(task, groups[0]);
-        if (first >= 0 && tree_.Child(first, "Spawner") < 0)
-            Fail(fieldsPath + "[0]", "a boss region holds a hand-placed spawner");
+        const int spawner = first < 0 ? -1 : tree_.Child(first, "Spawner");
+        const json grade = spawner < 0 ? json() : tree_.Field(first, "Spawner:CharsSpawner", "Grade");
+        const json ownGrade = spawner < 0 ? json() : tree_.Field(spawner, "CharsSpawner", "Grade");
+        const json effective = grade.is_null() ? ownGrade : grade;
+        if (first >= 0 && (spawner < 0 || (effective != "boss" && effective != "miniboss")))
+            Fail(fieldsPath + "[0]", "a boss region holds a hand-placed spawner of boss grade");
     }
 }
 
@@ -487,12 +540,19 @@ void Checker::CheckBand() {
     std::set<std::string> offers;
     for (const auto& entry : tasks_)
         if (SceneGen::IsOfferTask(entry)) offers.insert(entry.Quest->Id + "/" + SceneGen::TaskObjectName(*entry.Task));
+    std::vector<int> questNodes;
     if (quests >= 0)
-        for (int quest : tree_.at(quests).children)
-            for (int task : tree_.at(quest).children) {
-                const bool offer = offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name);
-                (offer ? band.push_back(task) : walk.push_back(tree_.at(task).world));
-            }
+        for (int quest : tree_.at(quests).children) {
+            if (tree_.at(quest).name != SceneGen::kSideQuestWrapper)
+                questNodes.push_back(quest);
+            else
+                questNodes.insert(questNodes.end(), tree_.at(quest).children.begin(), tree_.at(quest).children.end());
+        }
+    for (int quest : questNodes)
+        for (int task : tree_.at(quest).children) {
+            const bool offer = offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name);
+            (offer ? band.push_back(task) : walk.push_back(tree_.at(task).world));
+        }
     if (locations >= 0)
         for (int location : tree_.at(locations).children)
             if (!tree_.Field(location, "GameLocation", "Exit").is_null()) walk.push_back(tree_.at(location).world);
@@ -543,12 +603,6 @@ std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) con
                 break;
             case Types::ENTER_BOAT:
                 gap = "the boat needs water, ship physics and docks";
-                break;
-            case Types::KILL_ALL:
-            case Types::KILL_BOSS:
-                gap =
-                    "the kill regions carry their keys in their names until the spawner takes a region type, "
-                    "a forced behaviour and hand-placed spawners";
                 break;
             default:
                 break;

@@ -118,10 +118,21 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
         {"region key outside the population", "FAN_CAVE01",
          [](json& s) {
              json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
-             task["children"][2]["name"] = "Region1_DRAGONS";
-             task["components"][0]["fields"]["CompleteEnemiesToKill"][1] = "@Region1_DRAGONS#CharsRegionSpawner";
+             task["children"][2]["set"]["CharsRegionSpawner.RegionType"] = "DRAGONS";
          },
          boss.c_str(), "'DRAGONS' is not in the population"},
+        {"kill region left to its default behaviour", "FAN_CAVE01",
+         [](json& s) {
+             json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
+             task["children"][2]["set"]["CharsRegionSpawner.SpawnProperties.ForceBehavior"] = "Default";
+         },
+         boss.c_str(), "forces the Aggressive behaviour"},
+        {"boss region whose spawner is of normal grade", "FAN_CAVE01",
+         [](json& s) {
+             json& task = s["objects"][0]["children"][5]["children"][0]["children"][1];
+             task["children"][1]["set"]["Spawner:CharsSpawner.Grade"] = "normal";
+         },
+         boss.c_str(), "of boss grade"},
         {"exit missing", "FAN_CAVE01",
          [](json& s) { s["objects"][0]["children"][4]["children"][0]["template"] = "StandIn/GameLocationArrival"; },
          "objects[0].children[4]", "no exit to UWORLD_BASE"},
@@ -145,6 +156,22 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
                  if (children[i]["name"] == "MountWeaponTrigger") children.erase(i);
          },
          "objects[0].children[5].children[0].children[2]", "MountWeaponTrigger"},
+        {"refilling region without its refill points", "MOD_BANK",
+         [](json& s) {
+             std::function<void(json&)> strip = [&](json& object) {
+                 if (object.contains("set")) object["set"].erase("CharsRegionSpawner.RefillSpawnPoints");
+                 if (object.contains("children"))
+                     for (auto& child : object["children"]) strip(child);
+             };
+             strip(s["objects"][0]);
+         },
+         "objects[0].children[5]", "needs a refill region"},
+        {"end scene without its canvas", "FAN_CITY01END",
+         [](json& s) { s["objects"][0]["components"][0]["fields"].erase("canvasEndGame"); },
+         "objects[0].components[0].fields.canvasEndGame", "canvasEndGame"},
+        {"pirate waves one short", "PIR_OPENWORLD",
+         [](json& s) { s["objects"][0]["components"][0]["fields"]["A04EnemiesWaves"].erase(2); },
+         "objects[0].components[0].fields.A04EnemiesWaves", "needs 3"},
     };
     const SceneLint lint;
     for (const auto& c : cases) {
@@ -229,8 +256,8 @@ TEST_F(SceneGenTest, RegionKeysFallBackOnThePopulation) {
 // that uses it at load time.
 TEST_F(SceneGenTest, EveryStandInTemplateLoads) {
     for (const char* name : {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit",
-                             "GameLocationArrival", "KillRegion", "BossRegion", "QuestPickable", "QuestLever",
-                             "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
+                             "GameLocationArrival", "KillRegion", "BossRegion", "SpawnPoint", "QuestPickable",
+                             "QuestLever", "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(Resources::Load(std::string("StandIn/") + name), nullptr);
     }

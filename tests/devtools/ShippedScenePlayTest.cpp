@@ -3,14 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharsRegionSpawner.h"
+#include "characters/EnemyController.h"
 #include "characters/HeroController.h"
 #include "core/SaveSlotInfo.h"
+#include "devtools/Playbook.h"
+#include "devtools/PlaybookDriver.h"
+#include "devtools/StandInTemplates.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/LocationSceneFixture.h"
 #include "game/QuestTaskController.h"
+#include "rules/CompletedQuestTaskStatus.h"
+#include "rules/Enemy.h"
+#include "rules/QuestStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 
 namespace kvl::testing {
@@ -105,6 +113,53 @@ TEST_P(ShippedScenePlayTest, TheCaveExitLeadsToTheBaseEntrance) {
     ASSERT_TRUE(engine.RunUntil([] { return ActiveTaskSeq() == 5; }, 300));
     ASSERT_TRUE(base->activeTaskController);
     EXPECT_EQ(base->activeTaskController->TaskSeq, 5);
+}
+
+// Guards the shipped cave's boss fight: a region whose key the population does not know spawns nobody, one left
+// to its default behaviour may never engage, and a boss task without its own completion never ends. The region
+// must spawn its boss aggressive on the hero's arrival, the playbook's kill step must bring it down, and the
+// task must be recorded with the stored code of the answer the playbook names.
+TEST_P(ShippedScenePlayTest, TheCaveBossRegionSpawnsItsBossWhoFallsToTheKillStep) {
+    StandInTemplates::InstallFallbacks();
+    PlayQuestFrom("FAN_P03", 3);
+    GameScene* scene = TravelToSlotLocation();
+    ASSERT_NE(scene, nullptr);
+    Time::set_timeScale(GetParam());
+    std::optional<Playbook> playbook = Playbook::ForScene("FAN_P03_02_CaveOrc");
+    ASSERT_TRUE(playbook);
+    PlaybookDriver driver(*playbook);
+    GameObject* regionObject =
+        GameObject::Find("/S02FantasyCaveQuest1/QUESTS/FAN_P03/T03_DEFEAT_ZOGAREN_3/Region0_BOSS");
+    ASSERT_NE(regionObject, nullptr);
+    auto* region = regionObject->GetComponent<CharsRegionSpawner>();
+    ASSERT_NE(region, nullptr);
+    EnemyController* boss = nullptr;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            for (const auto& character : region->Characters)
+                if (character && character->gameObject().activeInHierarchy()) boss = character.get();
+            if (boss) return true;
+            driver.AfterFrame();
+            return false;
+        },
+        1200));
+    ASSERT_TRUE(boss->Enemy());
+    EXPECT_EQ(boss->Enemy()->CharGrade, ZTConsts::CharacterGrades::boss);
+    EXPECT_EQ(boss->Enemy()->CharBehaviour, ZTConsts::CharacterBehaviours::Aggressive);
+    // The fight itself is the driver's other test: here one blow ends it.
+    boss->Char->HPCurrent = 1;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (ActiveTaskSeq() == 4) return true;
+            driver.AfterFrame();
+            return false;
+        },
+        6000));
+    std::shared_ptr<CompletedQuestTaskStatus> recorded;
+    for (const auto& task : ZTContext::ActiveQuest()->CompletedTasks)
+        if (task && task->TaskId == 3) recorded = task;
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->PlayerAnswerStoredCode, std::optional<std::string>("SPARE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, ShippedScenePlayTest, ::testing::Values(1.0f, 12.0f));
