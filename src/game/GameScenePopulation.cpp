@@ -35,6 +35,14 @@ EnemyController* GameScene::SpawnCharacter(std::shared_ptr<Enemy> record,
     if (!properties) properties = std::make_shared<CharsSpawnProperties>();
     if (properties->ForceBehavior != ZTConsts::CharacterBehaviours::Default)
         record->CharBehaviour = properties->ForceBehavior;
+    EnemyController& controller = GenerateSpawnedCharacter(std::move(record), std::move(properties), object);
+    if (CharsManager) CharsManager->AddCharacter(controller, disableDistance, despawnDistance);
+    return &controller;
+}
+
+EnemyController& GameScene::GenerateSpawnedCharacter(std::shared_ptr<Enemy> record,
+                                                     std::shared_ptr<CharsSpawnProperties> properties,
+                                                     GameObject& object) {
     // The family's own class when the type has one; the plain controller keeps a type without a family playable.
     EnemyController* controller = nullptr;
     const std::string family = CharStatsHelper::GetCharController(record->Type);
@@ -43,8 +51,7 @@ EnemyController* GameScene::SpawnCharacter(std::shared_ptr<Enemy> record,
     object.set_layer(ZTContext::Layers::Enemy);
     controller->SetCharacter(std::move(record), std::move(properties));
     AddCharacter(*controller);
-    if (CharsManager) CharsManager->AddCharacter(*controller, disableDistance, despawnDistance);
-    return controller;
+    return *controller;
 }
 
 EnemyController* GameScene::SpawnCharacterAndActivate(Transform& container, const std::string& name, Vector3 position,

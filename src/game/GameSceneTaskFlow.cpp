@@ -207,7 +207,8 @@ void GameScene::HandleLevelUp() {
 void GameScene::CheckGameHighlightHelp(float delay) {
     try {
         if (!ZTContext::GameHelpLevelUp || !actionsPanel) return;
-        ShowHighlightHelp(actionsPanel->GetBtnHeroManagement(), ZHelpRes::GetString("help_levelup1"), false, nullptr, delay);
+        ShowHighlightHelp(actionsPanel->GetBtnHeroManagement(), ZHelpRes::GetString("help_levelup1"), false, nullptr,
+                          delay);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error checking in game help: ") + e.what());
     }
@@ -288,7 +289,7 @@ void GameScene::ShowGameOver(const std::string& message, bool allowHeroRevive) {
         ZTContext::ResetOnGameOver();
         if (ZTContext::Stats) ZTContext::Stats->StoreHeroDeath();
         AnalyticsHelper::LogGameOver();
-        if (gameOverPanel) gameOverPanel->Show(message, allowHeroRevive);
+        StartRoutine(ShowGameOverPanel(message, allowHeroRevive));
     } catch (const std::exception& e) {
         HandleException(e);
     }
