@@ -860,6 +860,9 @@ public:
     /// One more rescued on the active task's counter. True when that completed a task that closes with a
     /// cutscene or dialogue, which then started with the character as its rescued one.
     bool IncreaseTaskRescuablesQuantity(NpcRescuableController& npc);
+    /// Starts the task's cutscene; a cutscene missing from the level is logged and the task recorded at once
+    /// (false).
+    bool StartTaskCutsceneOrRecord(QuestTaskController& controller, bool skipFadeIn);
     /// The rescue's closing dialogue ended: the task is recorded and the rescued character runs off.
     void NpcRescuable_DialogueCompleted();
     /// A pedestrian of the location's "PEDESTRIAN" population under the container, wandering without bound;
@@ -877,6 +880,8 @@ private:
     EnemyController& GenerateSpawnedCharacter(std::shared_ptr<Enemy> record,
                                               std::shared_ptr<CharsSpawnProperties> properties, GameObject& object);
     void DestroyWithCharacters(CharsRegionSpawner& spawner);
+    // A spawner's body under the container, named and placed; none without its template.
+    GameObject* NewSpawnedObject(Transform& container, const std::string& name, Vector3 position);
 
 protected:
     /// Lets the rescued character run off, without a gesture, once the closing dialogue or cutscene ended.

@@ -39,7 +39,10 @@ bool GameScene::IncreaseTaskRescuablesQuantity(NpcRescuableController& npc) {
         task->SetCompleted();
         if (task->TaskInfo && !task->TaskInfo->DialogueCutsceneName.empty()) {
             dialogueNpcRescuable = &npc;
-            StartCutscene(*task, false);
+            if (!StartTaskCutsceneOrRecord(*task, false)) {
+                dialogueNpcRescuable = nullptr;
+                return false;
+            }
             // The cutscene's end records the task; the character leaves once it has ended.
             StartRoutine(RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController>(&npc)));
             return true;

@@ -8,15 +8,12 @@
 
 #include "characters/AIUtils.h"
 #include "characters/CharsRegionSpawner.h"
-#include "characters/CharsSpawner.h"
 #include "characters/EnemyController.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "rules/Enemy.h"
 #include "rules/LevelHelper.h"
@@ -91,17 +88,12 @@ EnemyController* GameScene::SpawnRandomPedestrian(Transform& container, int inde
         return nullptr;
     }
     const auto entry = LevelHelper::GetRandomSpawnType((*region)->CharTypes);
-    GameObject* prefab = Resources::Load("GameScene/Spawners/CharsSpawner");
-    if (!entry || !prefab) {
+    GameObject* object =
+        entry ? NewSpawnedObject(container, "Pedestrian_" + std::to_string(index), position + Vector3(0, 0.1f, 0))
+              : nullptr;
+    if (!object) {
         LogHelper::LogDebugError("No pedestrian could be made for the traffic", this);
         return nullptr;
-    }
-    GameObject& object = Instantiate(*prefab, &container);
-    object.set_name("Pedestrian_" + std::to_string(index));
-    object.transform().set_position(position + Vector3(0, 0.1f, 0));
-    if (auto* spawner = object.GetComponent<CharsSpawner>()) {
-        spawner->DestroyMarkers();
-        DestroyImmediate(spawner);
     }
     ZTConsts::CharacterVariants variant = entry->CharVariant;
     if (variant == ZTConsts::CharacterVariants::random)
@@ -116,7 +108,7 @@ EnemyController* GameScene::SpawnRandomPedestrian(Transform& container, int inde
     properties->WanderWaitTimeMin = 1;
     properties->WanderWaitTimeMax = 4;
     auto record = std::make_shared<Enemy>(entry->Type, variant, ZTConsts::CharacterGrades::normal, level);
-    return &GenerateSpawnedCharacter(std::move(record), std::move(properties), object);
+    return &GenerateSpawnedCharacter(std::move(record), std::move(properties), *object);
 }
 
 void GameScene::RemoveAlly(bool onlyFromGame) {

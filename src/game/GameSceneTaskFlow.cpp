@@ -45,6 +45,22 @@ void GameScene::CompleteCurrentTask(bool isCompletedOnStart, ZTConsts::QuestTask
 // The controller is marked completed only once its task is recorded (in TaskCompleted): a dialogue whose
 // answer leaves the task open keeps the controller armed, its trigger reporting and its enemy groups alive.
 // While a cutscene or dialogue of a task runs, further reports wait for its end and are dropped.
+bool GameScene::StartTaskCutsceneOrRecord(QuestTaskController& controller, bool skipFadeIn) {
+    try {
+        StartCutscene(controller, skipFadeIn);
+        return true;
+    } catch (const std::exception& e) {
+        // A level without the cutscene still records the task, as if it had played.
+        LogHelper::LogDebugError(std::string("Error starting cutscene: ") + e.what());
+        cutsceneTaskController = nullptr;
+        currentCutscene = nullptr;
+        currentCutsceneName.clear();
+        EnableUserIteraction(true, true, true);
+        TaskCompleted(false, nullptr);
+        return false;
+    }
+}
+
 void GameScene::QuestTask_TaskCompleted(QuestTaskController& controller,
                                         ZTConsts::QuestTaskCompletionTypes completionType, bool isQuestActivator,
                                         bool isCompletedOnStart) {
@@ -56,17 +72,7 @@ void GameScene::QuestTask_TaskCompleted(QuestTaskController& controller,
     if (isQuestActivator) activatorTaskController = &controller;
     const auto& task = controller.TaskInfo;
     if (task && !task->DialogueCutsceneName.empty()) {
-        try {
-            StartCutscene(controller, isCompletedOnStart);
-        } catch (const std::exception& e) {
-            // A level without the cutscene still records the task, as if it had played.
-            LogHelper::LogDebugError(std::string("Error starting cutscene: ") + e.what());
-            cutsceneTaskController = nullptr;
-            currentCutscene = nullptr;
-            currentCutsceneName.clear();
-            EnableUserIteraction(true, true, true);
-            TaskCompleted(false, nullptr);
-        }
+        StartTaskCutsceneOrRecord(controller, isCompletedOnStart);
         return;
     }
     if (!controller.HasDialogues()) {

@@ -444,22 +444,26 @@ TEST_F(SceneDeathsTest, TheGameOverPanelOpensTwoSecondsAfterTheHerosDeath) {
 
 // Guards the rescue road: a rescue short of the task's count only counts, one that completes a task with no
 // closing story records it at once, one whose task closes with dialogue lines starts that dialogue with the
-// character, and a character rescued already counts no more.
+// character, one whose cutscene is missing records the task instead of stalling, and a character rescued
+// already counts no more.
 TEST_F(SceneDeathsTest, ARescueCountsAndClosesItsTaskByItsStory) {
     struct Case {
         const char* name;
         int needed;
-        bool lines, story, advances;
+        bool lines;
+        std::string cutscene;
+        bool story, advances;
     } cases[] = {
-        {"short of the count", 2, false, false, false},
-        {"completing, no story", 1, false, false, true},
-        {"completing, with lines", 1, true, true, false},
+        {"short of the count", 2, false, "", false, false},
+        {"completing, no story", 1, false, "", false, true},
+        {"completing, with lines", 1, true, "", true, false},
+        {"completing, its cutscene missing from the level", 1, true, "NoSuchCutscene", false, true},
     };
     for (const Case& c : cases) {
         PlayQuestFrom("FAN_P06", 10);
         auto info = std::make_shared<QuestTaskInfo>(*ZTContext::ActiveTask()->Info);
         info->ValueQuantity = c.needed;
-        info->DialogueCutsceneName.clear();
+        info->DialogueCutsceneName = c.cutscene;
         if (!c.lines) info->Lines.clear();
         ZTContext::Slot->ActiveTask = std::make_shared<QuestTaskStatus>(10, info);
         GameScene& scene = Build();
@@ -469,10 +473,14 @@ TEST_F(SceneDeathsTest, ARescueCountsAndClosesItsTaskByItsStory) {
         scene.activeTaskController = &task;
         auto& npc = scene.gameObject().AddChild("Rescued").AddComponent<NpcRescuableController>();
         npc.QuestCounterId = 7;
-        if (c.lines) ASSERT_TRUE(task.HasDialogues()) << c.name;
+        if (c.lines && c.cutscene.empty()) ASSERT_TRUE(task.HasDialogues()) << c.name;
 
         EXPECT_EQ(scene.RescuableNpcRescued(npc, *scene.heroController), c.story) << c.name;
         EXPECT_EQ(ActiveTaskSeq() != 10, c.advances) << c.name;
+        if (!c.cutscene.empty()) {
+            EXPECT_FALSE(scene.dialogueNpcRescuable) << c.name;
+            EXPECT_TRUE(scene.currentCutsceneName.empty()) << c.name;
+        }
         if (!c.advances && !c.story) {
             EXPECT_EQ(ZTContext::ActiveTask()->CurrentQuantity, 1) << c.name;
             npc.IsRescued = true;
