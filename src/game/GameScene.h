@@ -424,7 +424,7 @@ public:
 
     // ---- dialogue and cutscene staging ----
     /// A rescued character that leaves once the running cutscene has ended.
-    Ref<CharBaseController> dialogueNpcRescuable;
+    Ref<NpcRescuableController> dialogueNpcRescuable;
     /// Focus hooks of a location's focus areas; nothing here.
     virtual void FocusOnObject(GameObject* object) { (void)object; }
     virtual void StopFocusOnObject() {}
@@ -852,6 +852,36 @@ public:
     // ---- allies and summons at death ----
     /// A playing AI character below the scene was summoned by the evoker.
     bool HasSummons(const std::string& evokerCharId) const;
+
+public:
+    // ---- game over, rescues, pedestrians and scripted gestures ----
+    /// After 2 s the game pauses with its music and the game-over panel opens with the message.
+    Routine ShowGameOverPanel(std::string message, bool allowHeroRevive);
+    /// One more rescued on the active task's counter. True when that completed a task that closes with a
+    /// cutscene or dialogue, which then started with the character as its rescued one.
+    bool IncreaseTaskRescuablesQuantity(NpcRescuableController& npc);
+    /// Starts the task's cutscene; a cutscene missing from the level is logged and the task recorded at once
+    /// (false).
+    bool StartTaskCutsceneOrRecord(QuestTaskController& controller, bool skipFadeIn);
+    /// The rescue's closing dialogue ended: the task is recorded and the rescued character runs off.
+    void NpcRescuable_DialogueCompleted();
+    /// A pedestrian of the location's "PEDESTRIAN" population under the container, wandering without bound;
+    /// the traffic keeps it, not the characters manager. None without that population.
+    EnemyController* SpawnRandomPedestrian(Transform& container, int index, Vector3 position);
+    /// Destroys every active region spawner of the type, with its characters.
+    void RemoveEnemiesByRegionType(const std::string& regionType);
+    /// The scripted character's talking pose on or off; nothing without a character.
+    void SetNpcTalking(CharAnimatedController* character, bool value);
+    /// The scripted character waves; nothing without a character.
+    void SetNpcWaving(CharAnimatedController* character);
+
+private:
+    // The record's family controller set up on the object, joined to this scene.
+    EnemyController& GenerateSpawnedCharacter(std::shared_ptr<Enemy> record,
+                                              std::shared_ptr<CharsSpawnProperties> properties, GameObject& object);
+    void DestroyWithCharacters(CharsRegionSpawner& spawner);
+    // A spawner's body under the container, named and placed; none without its template.
+    GameObject* NewSpawnedObject(Transform& container, const std::string& name, Vector3 position);
 
 protected:
     /// Lets the rescued character run off, without a gesture, once the closing dialogue or cutscene ended.

@@ -45,6 +45,14 @@ void GameScene::HeroKilled() {
     if (heroController && heroController->sounds) heroController->sounds->PlayDeathSfx();
 }
 
+Routine GameScene::ShowGameOverPanel(std::string message, bool allowHeroRevive) {
+    // The death plays out before the game stops under the panel.
+    co_await WaitForSeconds{2};
+    SetGamePaused(true, true);
+    PlaySfx("Game/GameOver");
+    if (gameOverPanel) gameOverPanel->Show(message, allowHeroRevive);
+}
+
 void GameScene::HeroVehicleKilled() { ShowGameOver("", false); }
 
 void GameScene::AllyKilled(AllyController& ally) { ally.Kill(false, false); }

@@ -17,6 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
+#include "hud/GamePickupPanel.h"
 #include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
@@ -155,10 +156,14 @@ void GameScene::PickablePicked(PickableObject& pickable, HeroController& heroPic
         const auto& slot = ZTContext::Slot;
         const ZTConsts::ItemCardTypes type = pickable.ItemType;
         std::string sound = "Env/DropOthers";
+        std::shared_ptr<GameCardEquipment> shownEquipment;
+        std::shared_ptr<GameCardItem> shownItem;
         if (pickable.IsEquipment && pickable.Equipment) {
             ZTContext::PickedEquipment(pickable.Equipment);
+            shownEquipment = pickable.Equipment;
         } else if (GameCardItemHelper::IsQuestItem(type)) {
             IncreaseTaskQuantity(pickable.QuestCounterId);
+            shownItem = std::make_shared<GameCardItem>(type);
         } else if (CardsHelper::IsItemAddedToInventory(type)) {
             if (!hero || !hero->HasInventorySpace(type)) {
                 PlaySfx("Game/Negative");
@@ -167,6 +172,7 @@ void GameScene::PickablePicked(PickableObject& pickable, HeroController& heroPic
             }
             auto item = std::make_shared<GameCardItem>(type);
             if (slot) slot->AddConsumableItem(item, std::max(1, item->DropQuantity));
+            shownItem = item;
             gameObject().BroadcastMessage("HeroInventoryUpdated");
             if (CardsHelper::IsPotion(type)) sound = "Env/DropPotion";
         } else if (type == ZTConsts::ItemCardTypes::KelvarStone) {
@@ -182,6 +188,8 @@ void GameScene::PickablePicked(PickableObject& pickable, HeroController& heroPic
         }
         pickable.RemoveFromGame(true);
         PlaySfx(sound);
+        if (!pickable.DontDisplayPickupPanel)
+            GamePickupPanel::DisplayPickup(pickupContainer.get(), shownEquipment, shownItem);
     } catch (const std::exception& e) {
         LogHelper::LogException(e, "The pickup could not be credited", this);
     }

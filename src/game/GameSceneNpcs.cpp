@@ -6,6 +6,7 @@
 #include "core/ZTContext.h"
 #include "engine/runtime/Engine.h"
 #include "game/GameScene.h"
+#include "rules/QuestTaskInfo.h"
 
 namespace kvl {
 
@@ -23,12 +24,57 @@ Routine GameScene::MerchantActivatedDelayed(Ref<NpcMerchantController> merchant,
 }
 
 bool GameScene::RescuableNpcRescued(NpcRescuableController& npc, HeroController&) {
-    auto storyRunning = [this] { return dialogueTaskController || !currentCutsceneName.empty(); };
-    const bool before = storyRunning();
-    IncreaseTaskQuantity(npc.QuestCounterId);
-    if (before || !storyRunning()) return false;
-    StartRoutine(RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController>(&npc)));
-    return true;
+    if (npc.IsRescued) return false;
+    return IncreaseTaskRescuablesQuantity(npc);
+}
+
+bool GameScene::IncreaseTaskRescuablesQuantity(NpcRescuableController& npc) {
+    ZTContext::IncreaseTaskQuantity(npc.QuestCounterId);
+    if (!ZTContext::IsTaskCompleted()) {
+        if (activeTaskPanel) activeTaskPanel->UpdateCount(false);
+        return false;
+    }
+    QuestTaskController* task = activeTaskController.get();
+    if (task && task->CompleteOnNpcRescued) {
+        task->SetCompleted();
+        if (task->TaskInfo && !task->TaskInfo->DialogueCutsceneName.empty()) {
+            dialogueNpcRescuable = &npc;
+            if (!StartTaskCutsceneOrRecord(*task, false)) {
+                dialogueNpcRescuable = nullptr;
+                return false;
+            }
+            // The cutscene's end records the task; the character leaves once it has ended.
+            StartRoutine(RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController>(&npc)));
+            return true;
+        }
+        if (task->HasDialogues()) {
+            task->AddNpc(npc);
+            dialogueNpcRescuable = &npc;
+            StartCharsDialogue(
+                *task,
+                [self = Ref<GameScene>(this)](auto&&...) {
+                    if (self) self->NpcRescuable_DialogueCompleted();
+                },
+                false, true, false);
+            return true;
+        }
+    }
+    TaskCompleted(false, nullptr);
+    return false;
+}
+
+void GameScene::NpcRescuable_DialogueCompleted() {
+    TaskCompleted(false, nullptr);
+    if (dialogueNpcRescuable) dialogueNpcRescuable->AnimateAndRemove(false);
+    dialogueNpcRescuable = nullptr;
+}
+
+void GameScene::SetNpcTalking(CharAnimatedController* character, bool value) {
+    if (character) character->AnimatorSetBool("IsTalking", value);
+}
+
+void GameScene::SetNpcWaving(CharAnimatedController* character) {
+    if (character) character->AnimatorSetTrigger("Wave");
 }
 
 Routine GameScene::RemoveRescuedWhenStoryEnds(Ref<NpcRescuableController> npc) {

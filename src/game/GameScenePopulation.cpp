@@ -35,6 +35,28 @@ EnemyController* GameScene::SpawnCharacter(std::shared_ptr<Enemy> record,
     if (!properties) properties = std::make_shared<CharsSpawnProperties>();
     if (properties->ForceBehavior != ZTConsts::CharacterBehaviours::Default)
         record->CharBehaviour = properties->ForceBehavior;
+    EnemyController& controller = GenerateSpawnedCharacter(std::move(record), std::move(properties), object);
+    if (CharsManager) CharsManager->AddCharacter(controller, disableDistance, despawnDistance);
+    return &controller;
+}
+
+GameObject* GameScene::NewSpawnedObject(Transform& container, const std::string& name, Vector3 position) {
+    GameObject* prefab = Resources::Load("GameScene/Spawners/CharsSpawner");
+    if (!prefab) return nullptr;
+    GameObject& object = Instantiate(*prefab, &container);
+    object.set_name(name);
+    object.transform().set_position(position);
+    // Only the spawner's body is wanted: its markers and its own spawning go.
+    if (auto* spawner = object.GetComponent<CharsSpawner>()) {
+        spawner->DestroyMarkers();
+        DestroyImmediate(spawner);
+    }
+    return &object;
+}
+
+EnemyController& GameScene::GenerateSpawnedCharacter(std::shared_ptr<Enemy> record,
+                                                     std::shared_ptr<CharsSpawnProperties> properties,
+                                                     GameObject& object) {
     // The family's own class when the type has one; the plain controller keeps a type without a family playable.
     EnemyController* controller = nullptr;
     const std::string family = CharStatsHelper::GetCharController(record->Type);
@@ -43,8 +65,7 @@ EnemyController* GameScene::SpawnCharacter(std::shared_ptr<Enemy> record,
     object.set_layer(ZTContext::Layers::Enemy);
     controller->SetCharacter(std::move(record), std::move(properties));
     AddCharacter(*controller);
-    if (CharsManager) CharsManager->AddCharacter(*controller, disableDistance, despawnDistance);
-    return controller;
+    return *controller;
 }
 
 EnemyController* GameScene::SpawnCharacterAndActivate(Transform& container, const std::string& name, Vector3 position,
@@ -55,20 +76,14 @@ EnemyController* GameScene::SpawnCharacterAndActivate(Transform& container, cons
     const int level = LevelHelper::GetEnemyLevel(hero.get(), SceneLocationId(), type, variant, grade);
     auto record = std::make_shared<Enemy>(type, variant, grade, level);
     record->IsSpawnedAsGuard = isGuard;
-    GameObject* prefab = Resources::Load("GameScene/Spawners/CharsSpawner");
-    if (!prefab) return nullptr;
-    GameObject& object = Instantiate(*prefab, &container);
-    object.set_name(name);
     Vector3 at;
     if (!ZTHelper::RandomPointOnCircleBounds(position, radius, at)) {
         LogHelper::LogDebug("WARNING! Could not find suitable position to spawn characters.");
         at = position;
     }
-    object.transform().set_position(at);
-    if (auto* spawner = object.GetComponent<CharsSpawner>()) {
-        spawner->DestroyMarkers();
-        DestroyImmediate(spawner);
-    }
+    GameObject* spawned = NewSpawnedObject(container, name, at);
+    if (!spawned) return nullptr;
+    GameObject& object = *spawned;
     auto properties = std::make_shared<CharsSpawnProperties>();
     properties->ForceBehavior = behaviour;
     properties->InitialState = ZTConsts::CharacterStates::Idle;

@@ -1,5 +1,6 @@
 // What the in-game scene spawns, removes and reports about the characters of its region spawners.
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/object/ComponentRegistry.h"
 #include "game/GameScene.h"
 #include "rules/Enemy.h"
+#include "rules/LevelHelper.h"
+#include "rules/LocationCharsInfo.h"
 
 namespace kvl {
 
@@ -33,6 +36,12 @@ bool IsBoss(const EnemyController& enemy) {
 }
 
 }  // namespace
+
+void GameScene::DestroyWithCharacters(CharsRegionSpawner& spawner) {
+    for (const auto& character : spawner.Characters)
+        if (character) Destroy(&character->gameObject());
+    Destroy(&spawner.gameObject());
+}
 
 void GameScene::KillAllEnemies(bool onlySpawnedByCode) {
     try {
@@ -57,11 +66,49 @@ void GameScene::RemoveAllEnemies(bool includeNotSpawned, bool includeSpawnedByCo
         else
             remove =
                 (!spawner->IsSpawnedByCode || includeSpawnedByCode) && (includeNotSpawned || spawner->IsSpawnCompleted);
-        if (!remove) continue;
-        for (const auto& character : spawner->Characters)
-            if (character) Destroy(&character->gameObject());
-        Destroy(&spawner->gameObject());
+        if (remove) DestroyWithCharacters(*spawner);
     }
+}
+
+void GameScene::RemoveEnemiesByRegionType(const std::string& regionType) {
+    for (CharsRegionSpawner* spawner : SpawnersLastFirst(gameObject()))
+        if (spawner->RegionType == regionType) DestroyWithCharacters(*spawner);
+}
+
+EnemyController* GameScene::SpawnRandomPedestrian(Transform& container, int index, Vector3 position) {
+    const std::shared_ptr<LocationCharsInfo> location = SceneLocationInfo();
+    if (!location) {
+        LogHelper::LogDebug("ATTENTION! SceneLocationInfo is null!", this);
+        return nullptr;
+    }
+    const auto region = std::find_if(location->Regions.begin(), location->Regions.end(),
+                                     [](const auto& info) { return info && info->RegionType == "PEDESTRIAN"; });
+    if (region == location->Regions.end()) {
+        LogHelper::LogDebug("ATTENTION! SceneLocationInfo does not contain PEDESTRIAN type!", this);
+        return nullptr;
+    }
+    const auto entry = LevelHelper::GetRandomSpawnType((*region)->CharTypes);
+    GameObject* object =
+        entry ? NewSpawnedObject(container, "Pedestrian_" + std::to_string(index), position + Vector3(0, 0.1f, 0))
+              : nullptr;
+    if (!object) {
+        LogHelper::LogDebugError("No pedestrian could be made for the traffic", this);
+        return nullptr;
+    }
+    ZTConsts::CharacterVariants variant = entry->CharVariant;
+    if (variant == ZTConsts::CharacterVariants::random)
+        variant = CharStatsHelper::GetCharacterRandomVariant(entry->Type);
+    const int level = LevelHelper::GetEnemyLevel(hero.get(), SceneLocationId(), entry->Type, variant,
+                                                 ZTConsts::CharacterGrades::normal);
+    auto properties = std::make_shared<CharsSpawnProperties>();
+    properties->WanderIsUnlimited = true;
+    properties->WanderMaxDistance = 100;
+    properties->ForceBehavior = ZTConsts::CharacterBehaviours::Default;
+    properties->InitialState = ZTConsts::CharacterStates::Pedestrian;
+    properties->WanderWaitTimeMin = 1;
+    properties->WanderWaitTimeMax = 4;
+    auto record = std::make_shared<Enemy>(entry->Type, variant, ZTConsts::CharacterGrades::normal, level);
+    return &GenerateSpawnedCharacter(std::move(record), std::move(properties), *object);
 }
 
 void GameScene::RemoveAlly(bool onlyFromGame) {

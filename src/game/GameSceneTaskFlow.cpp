@@ -45,6 +45,22 @@ void GameScene::CompleteCurrentTask(bool isCompletedOnStart, ZTConsts::QuestTask
 // The controller is marked completed only once its task is recorded (in TaskCompleted): a dialogue whose
 // answer leaves the task open keeps the controller armed, its trigger reporting and its enemy groups alive.
 // While a cutscene or dialogue of a task runs, further reports wait for its end and are dropped.
+bool GameScene::StartTaskCutsceneOrRecord(QuestTaskController& controller, bool skipFadeIn) {
+    try {
+        StartCutscene(controller, skipFadeIn);
+        return true;
+    } catch (const std::exception& e) {
+        // A level without the cutscene still records the task, as if it had played.
+        LogHelper::LogDebugError(std::string("Error starting cutscene: ") + e.what());
+        cutsceneTaskController = nullptr;
+        currentCutscene = nullptr;
+        currentCutsceneName.clear();
+        EnableUserIteraction(true, true, true);
+        TaskCompleted(false, nullptr);
+        return false;
+    }
+}
+
 void GameScene::QuestTask_TaskCompleted(QuestTaskController& controller,
                                         ZTConsts::QuestTaskCompletionTypes completionType, bool isQuestActivator,
                                         bool isCompletedOnStart) {
@@ -56,17 +72,7 @@ void GameScene::QuestTask_TaskCompleted(QuestTaskController& controller,
     if (isQuestActivator) activatorTaskController = &controller;
     const auto& task = controller.TaskInfo;
     if (task && !task->DialogueCutsceneName.empty()) {
-        try {
-            StartCutscene(controller, isCompletedOnStart);
-        } catch (const std::exception& e) {
-            // A level without the cutscene still records the task, as if it had played.
-            LogHelper::LogDebugError(std::string("Error starting cutscene: ") + e.what());
-            cutsceneTaskController = nullptr;
-            currentCutscene = nullptr;
-            currentCutsceneName.clear();
-            EnableUserIteraction(true, true, true);
-            TaskCompleted(false, nullptr);
-        }
+        StartTaskCutsceneOrRecord(controller, isCompletedOnStart);
         return;
     }
     if (!controller.HasDialogues()) {
@@ -207,7 +213,8 @@ void GameScene::HandleLevelUp() {
 void GameScene::CheckGameHighlightHelp(float delay) {
     try {
         if (!ZTContext::GameHelpLevelUp || !actionsPanel) return;
-        ShowHighlightHelp(actionsPanel->GetBtnHeroManagement(), ZHelpRes::GetString("help_levelup1"), false, nullptr, delay);
+        ShowHighlightHelp(actionsPanel->GetBtnHeroManagement(), ZHelpRes::GetString("help_levelup1"), false, nullptr,
+                          delay);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error checking in game help: ") + e.what());
     }
@@ -288,7 +295,7 @@ void GameScene::ShowGameOver(const std::string& message, bool allowHeroRevive) {
         ZTContext::ResetOnGameOver();
         if (ZTContext::Stats) ZTContext::Stats->StoreHeroDeath();
         AnalyticsHelper::LogGameOver();
-        if (gameOverPanel) gameOverPanel->Show(message, allowHeroRevive);
+        StartRoutine(ShowGameOverPanel(message, allowHeroRevive));
     } catch (const std::exception& e) {
         HandleException(e);
     }

@@ -215,6 +215,7 @@ TEST_F(LocationPlayTest, ADeadHeroInTheSlotOpensOnGameOverAfterPlacement) {
     GameScene* scene = TravelToSlotLocation();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GameStatus, GameScene::GameStatuses::GameOver);
+    engine.RunFor(2.1f);  // the panel opens once the death has played out
     EXPECT_TRUE(scene->gameOverPanel->IsOpen());
     EXPECT_EQ(scene->heroController->transform().position(), Vector3(3, 0, 5));
 }

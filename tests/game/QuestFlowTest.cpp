@@ -700,11 +700,13 @@ TEST_F(QuestFlowTest, CutsceneTasksAreRecordedWhenTheCutsceneEndsOrIsMissing) {
 TEST_F(QuestFlowTest, GameOverHappensOnce) {
     GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
     scene.ActiveTaskPanel_TimerExpired();
+    engine.RunFor(2.1f);  // the panel opens once the death has played out
     EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
     EXPECT_EQ(scene.gameOverPanel->Message, ZRes::GetString("gameTooLate"));
     EXPECT_FALSE(scene.gameOverPanel->AllowHeroRevive);
     scene.ShowGameOver("again", true);
     scene.ActiveTaskPanel_TimerExpired();
+    engine.RunFor(2.1f);
     EXPECT_EQ(scene.gameOverPanel->Shows, 1);
     EXPECT_EQ(scene.gameOverPanel->Message, ZRes::GetString("gameTooLate"));
 }

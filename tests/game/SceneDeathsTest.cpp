@@ -9,18 +9,24 @@
 #include "characters/AllyController.h"
 #include "characters/CharsRegionSpawner.h"
 #include "characters/EnemyController.h"
+#include "characters/NpcRescuableController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
 #include "core/ZTGameContext.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
+#include "hud/GamePickupPanel.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
+#include "rules/QuestTaskInfo.h"
+#include "rules/QuestTaskStatus.h"
 #include "world/BreakableObject.h"
+#include "world/LevelPlaceholders.h"
 #include "world/PickableObject.h"
 #include "world/TrapController.h"
 
@@ -328,6 +334,215 @@ TEST_F(SceneDeathsTest, TrapsAndBreakablesDoNothingOutsideNormal) {
     scene.HandleBreakableAttacked(*urn);
     EXPECT_LT(hero.Char->HPCurrent, health);
     EXPECT_TRUE(urn->HasBeenOpened);
+}
+
+// Guards against allies the scene makes itself (hired or of a quest group) whose deaths never reach the
+// scene's routing, so that they would stand at no health still following the hero.
+TEST_F(SceneDeathsTest, AlliesTheSceneMakesLieDeadWhenKilled) {
+    const char* kinds[] = {"hired", "quest"};
+    for (const std::string kind : kinds) {
+        auto record = std::make_shared<Ally>();
+        record->BaseHPMax = 100;
+        record->HPCurrent = 100;
+        if (kind == "hired")
+            ZTContext::Slot->Allies = {record};
+        else
+            ZTContext::Slot->Allies.clear();
+        GameScene& scene = Build();
+        AllyController* ally = nullptr;
+        if (kind == "hired") {
+            ASSERT_EQ(scene.allyControllers.size(), 1u);
+            ally = scene.allyControllers[0].get();
+            scene.ActivateAlly(*ally, 0);
+        } else {
+            GameObject& group = scene.gameObject().AddChild("QUEST_ALLIES");
+            group.AddChild("Guide").AddComponent<AllyQuestCharacter>();
+            scene.ActivateQuestAllies(group, nullptr);
+            ally = group.GetComponentInChildren<AllyController>(true);
+        }
+        ASSERT_NE(ally, nullptr) << kind;
+        engine.RunFrames(2);
+        ASSERT_NE(ally->aiStatus, EnemyController::AIStatuses::None) << kind;
+
+        EXPECT_TRUE(ally->RemoveHealthPoints(ally->Char->HPCurrent, nullptr, false, false)) << kind;
+        EXPECT_EQ(ally->aiStatus, EnemyController::AIStatuses::None) << kind << " ally still active after its death";
+        EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal) << kind;
+        DestroyImmediate(&scene.gameObject());
+        engine.RunFrames(1);
+    }
+}
+
+// Guards the pick-up toast: shown with the equipment piece or the item card taken, none for gold or kelvars,
+// and none for a pickable that asks for no toast or stays on the ground.
+TEST_F(SceneDeathsTest, APickupShowsWhatWasTakenInTheToast) {
+    GameScene& scene = Build();
+    ASSERT_TRUE(scene.pickupContainer);
+    HeroController& hero = *scene.heroController;
+    ZTContext::Slot->Items.clear();
+    struct Case {
+        const char* name;
+        Items type;
+        bool equipment, quiet, toast;
+    } cases[] = {
+        {"gold", Items::GoldCoins, false, false, false},
+        {"kelvars", Items::KelvarStone, false, false, false},
+        {"potion", Items::PotionHP01, false, false, true},
+        {"quest item", Items::QuestKey01, false, false, true},
+        {"equipment", Items::GoldCoins, true, false, true},
+        {"potion without toast", Items::PotionHP01, false, true, false},
+    };
+    for (const Case& c : cases) {
+        for (GamePickupPanel* shown : scene.pickupContainer->GetComponentsInChildren<GamePickupPanel>(true))
+            DestroyImmediate(&shown->gameObject());
+        // Any lying pickable takes the content; not every type has a template of its own.
+        PickableObject* drop = scene.CreatePickableDropObject(
+            Items::GoldCoins, 5, 5, ZTConsts::DropItemsSource::MonsterKill, Vector3(0, 0, 30), 0, 1, true);
+        ASSERT_NE(drop, nullptr) << c.name;
+        drop->ItemType = c.type;
+        drop->DontDisplayPickupPanel = c.quiet;
+        if (c.equipment) {
+            drop->IsEquipment = true;
+            drop->Equipment = std::make_shared<GameCardEquipment>();
+        }
+        scene.PickablePicked(*drop, hero);
+        const auto toasts = scene.pickupContainer->GetComponentsInChildren<GamePickupPanel>(true);
+        ASSERT_EQ(toasts.size(), c.toast ? 1u : 0u) << c.name;
+        if (!c.toast) continue;
+        if (c.equipment) {
+            EXPECT_EQ(toasts[0]->Equip, drop->Equipment) << c.name;
+            EXPECT_FALSE(toasts[0]->Item) << c.name;
+        } else {
+            ASSERT_TRUE(toasts[0]->Item) << c.name;
+            EXPECT_EQ(toasts[0]->Item->ItemType, c.type) << c.name;
+        }
+    }
+}
+
+// Guards the game-over panel's wait: the hero's death plays out for 2 s before the game pauses under the
+// panel, and a kill during that wait grants nothing.
+TEST_F(SceneDeathsTest, TheGameOverPanelOpensTwoSecondsAfterTheHerosDeath) {
+    EnemyController* enemy = nullptr;
+    GameScene& scene = Build([&](GameObject& root) {
+        enemy = &Place<EnemyController>(root, "Enemy", EnemyOf(Grades::normal), Vector3(0, 0, 4));
+    });
+    HeroController& hero = *scene.heroController;
+    ASSERT_TRUE(scene.gameOverPanel);
+    EXPECT_TRUE(hero.RemoveHealthPoints(hero.Char->HPCurrent, enemy, false, false));
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
+    engine.RunFor(1.8f);
+    EXPECT_FALSE(scene.gameOverPanel->IsOpen());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    const auto xp = ZTContext::Slot->Hero->CurrentXP;
+    EXPECT_TRUE(enemy->RemoveHealthPoints(enemy->Char->HPCurrent, &hero, false, false));
+    EXPECT_EQ(ZTContext::Slot->Hero->CurrentXP, xp);
+
+    engine.RunFor(0.4f);
+    EXPECT_TRUE(scene.gameOverPanel->IsOpen());
+    EXPECT_TRUE(scene.gameOverPanel->AllowHeroRevive);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+// Guards the rescue road: a rescue short of the task's count only counts, one that completes a task with no
+// closing story records it at once, one whose task closes with dialogue lines starts that dialogue with the
+// character, one whose cutscene is missing records the task instead of stalling, and a character rescued
+// already counts no more.
+TEST_F(SceneDeathsTest, ARescueCountsAndClosesItsTaskByItsStory) {
+    struct Case {
+        const char* name;
+        int needed;
+        bool lines;
+        std::string cutscene;
+        bool story, advances;
+    } cases[] = {
+        {"short of the count", 2, false, "", false, false},
+        {"completing, no story", 1, false, "", false, true},
+        {"completing, with lines", 1, true, "", true, false},
+        {"completing, its cutscene missing from the level", 1, true, "NoSuchCutscene", false, true},
+    };
+    for (const Case& c : cases) {
+        PlayQuestFrom("FAN_P06", 10);
+        auto info = std::make_shared<QuestTaskInfo>(*ZTContext::ActiveTask()->Info);
+        info->ValueQuantity = c.needed;
+        info->DialogueCutsceneName = c.cutscene;
+        if (!c.lines) info->Lines.clear();
+        ZTContext::Slot->ActiveTask = std::make_shared<QuestTaskStatus>(10, info);
+        GameScene& scene = Build();
+        auto& task = scene.gameObject().AddChild("RescueTask").AddComponent<QuestTaskController>();
+        task.TaskInfo = info;
+        task.CompleteOnNpcRescued = true;
+        scene.activeTaskController = &task;
+        auto& npc = scene.gameObject().AddChild("Rescued").AddComponent<NpcRescuableController>();
+        npc.QuestCounterId = 7;
+        if (c.lines && c.cutscene.empty()) ASSERT_TRUE(task.HasDialogues()) << c.name;
+
+        EXPECT_EQ(scene.RescuableNpcRescued(npc, *scene.heroController), c.story) << c.name;
+        EXPECT_EQ(ActiveTaskSeq() != 10, c.advances) << c.name;
+        if (!c.cutscene.empty()) {
+            EXPECT_FALSE(scene.dialogueNpcRescuable) << c.name;
+            EXPECT_TRUE(scene.currentCutsceneName.empty()) << c.name;
+        }
+        if (!c.advances && !c.story) {
+            EXPECT_EQ(ZTContext::ActiveTask()->CurrentQuantity, 1) << c.name;
+            npc.IsRescued = true;
+            EXPECT_FALSE(scene.RescuableNpcRescued(npc, *scene.heroController));
+            EXPECT_EQ(ZTContext::ActiveTask()->CurrentQuantity, 1) << "a second rescue of the same character";
+        }
+        if (c.story) {
+            EXPECT_EQ(scene.dialogueNpcRescuable.get(), &npc) << c.name;
+            EXPECT_TRUE(task.IsCompleted) << c.name;
+            scene.NpcRescuable_DialogueCompleted();
+            EXPECT_FALSE(scene.dialogueNpcRescuable) << c.name;
+            EXPECT_NE(ActiveTaskSeq(), 10) << "the dialogue's end records the task";
+        }
+        DestroyImmediate(&scene.gameObject());
+        engine.RunFrames(1);
+    }
+}
+
+// Guards the pedestrians the traffic asks for: one of the location's pedestrian population, raised off the
+// ground, wandering without bound and left to the traffic; none where the location has no pedestrians.
+TEST_F(SceneDeathsTest, APedestrianComesFromTheLocationsPedestrianPopulation) {
+    GameScene& city = BuildQuestLocation("MOD_OPENWORLD", [](GameObject&) {});
+    GameObject& pool = city.gameObject().AddChild("Traffic");
+    EnemyController* walker = city.SpawnRandomPedestrian(pool.transform(), 3, Vector3(4, 0, 4));
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->gameObject().name(), "Pedestrian_3");
+    EXPECT_EQ(walker->transform().position(), Vector3(4, 0.1f, 4));
+    ASSERT_TRUE(walker->SpawnProperties);
+    EXPECT_EQ(walker->SpawnProperties->InitialState, ZTConsts::CharacterStates::Pedestrian);
+    EXPECT_TRUE(walker->SpawnProperties->WanderIsUnlimited);
+    EXPECT_EQ(walker->SpawnProperties->WanderMaxDistance, 100);
+    const auto types = {ZTConsts::CharacterTypes::ModernTownNormal, ZTConsts::CharacterTypes::ModernCityNormal,
+                        ZTConsts::CharacterTypes::ModernCityBusiness, ZTConsts::CharacterTypes::ModernPoliceStd};
+    EXPECT_NE(std::find(types.begin(), types.end(), walker->Enemy()->Type), types.end());
+    DestroyImmediate(&city.gameObject());
+
+    GameScene& town = Build();
+    GameObject& none = town.gameObject().AddChild("Traffic");
+    EXPECT_EQ(town.SpawnRandomPedestrian(none.transform(), 0, Vector3::zero), nullptr);
+    EXPECT_EQ(Logged("does not contain PEDESTRIAN type"), 1);
+}
+
+// Guards the removal by region type: every region of the type goes with its characters, the others stay.
+TEST_F(SceneDeathsTest, RemovingARegionTypeTakesItsRegionsAndTheirCharacters) {
+    EnemyController* guard = nullptr;
+    GameScene& scene = Build([&](GameObject& root) {
+        for (const char* name : {"GuardsA", "Wolves", "GuardsB"}) {
+            auto& spawner = root.AddChild(name).AddComponent<CharsRegionSpawner>();
+            spawner.RegionType = std::string(name).rfind("Guards", 0) == 0 ? "GUARDS" : "WOLVES";
+        }
+    });
+    auto spawners = scene.gameObject().GetComponentsInChildren<CharsRegionSpawner>(true);
+    guard = &Place<EnemyController>(scene.gameObject(), "Guard", EnemyOf(Grades::normal), Vector3(0, 0, 40));
+    guard->set_enabled(false);
+    spawners[0]->Characters = {guard};
+    scene.RemoveEnemiesByRegionType("GUARDS");
+    engine.RunFrames(1);
+    std::vector<std::string> left;
+    for (CharsRegionSpawner* spawner : scene.gameObject().GetComponentsInChildren<CharsRegionSpawner>(true))
+        left.push_back(spawner->gameObject().name());
+    EXPECT_EQ(left, std::vector<std::string>{"Wolves"});
+    EXPECT_EQ(scene.transform().Find("Guard"), nullptr);
 }
 
 }  // namespace

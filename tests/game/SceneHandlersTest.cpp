@@ -139,6 +139,7 @@ TEST_F(SceneHandlersTest, GameOverThenReviveForGems) {
     GameScene& scene = Build("FAN_CITY01");
     ASSERT_TRUE(scene.hero);
     scene.ShowGameOver("down", true);
+    engine.RunFor(2.1f);  // the panel opens once the death has played out
     scene.hero->Status = ZTConsts::CharStatuses::Dead;
     ASSERT_TRUE(scene.gameOverPanel->IsOpen());
     const int cost = ZTContext::GetReviveGemsCost();
