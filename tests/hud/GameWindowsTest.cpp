@@ -113,7 +113,10 @@ TEST_F(GameWindowsTest, ARevivePressedShortOfGemsOffersTheStoreAndEnoughGemsRevi
     PlayQuestFrom("FAN_P06", 10);
     GameScene& scene = Build();
     GameOverPanel& panel = *scene.gameOverPanel;
+    // The game runs on until the panel opens 2 s after the fall, then pauses under it.
+    Time::set_timeScale(1);
     scene.ShowGameOver("down", true);
+    engine.RunFor(2.1f);
     ASSERT_TRUE(panel.IsOpen());
     ZTContext::AddPlayerGems(-ZTContext::PlayerGems(), true);
 

@@ -597,7 +597,10 @@ TEST_F(CombatHandlerTest, HitEffectsAndIndicator) {
 // effect copies, released after their effect has played, are reused instead of growing with every hit.
 TEST_F(CombatHandlerTest, FeedbackRecordsStayBounded) {
     auto& hero = SpawnHero({0, 0, 0}, 1000000);
+    const int health = hero.Char->HPCurrent;
     for (int i = 0; i < 300; ++i) {
+        // The hero is healed between hits: a death would end the game, and its pause would hold every effect.
+        hero.Char->HPCurrent = health;
         CombatHandler::CharacterAttackedByTrap(&hero, nullptr);
         engine.RunFrames(6);  // a trap hit every 0.2 s for a minute
     }
