@@ -2,7 +2,10 @@
 // kept aside meanwhile, and the location taking the hero back when the screen closes.
 
 #include <exception>
+#include <utility>
+#include <vector>
 
+#include "characters/NpcMerchantController.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
@@ -52,6 +55,7 @@ void GameScene::HandleHeroesManagementClosed() {
 
 void GameScene::HandleShopClosed() {
     ZTContext::GameHelpShopCompanions = false;
+    std::vector<Ref<NpcMerchantController>> merchants = HideActiveMerchants();
     if (ZTContext::Slot) ZTContext::Slot->LocationId = SceneLocationId();
     ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false, 0);
     EnableUserIteraction(true, true, true);
@@ -61,6 +65,7 @@ void GameScene::HandleShopClosed() {
     gameObject().SetActive(true);
     ActivateWindowManager(true);
     DisplayGameSavedNotification();
+    if (!merchants.empty()) StartRoutine(ReEnableMerchants(0.15f, std::move(merchants)));
     gameObject().BroadcastMessage("HeroInventoryUpdated");
     gameObject().BroadcastMessage("CharsInfoUpdated");
 }
