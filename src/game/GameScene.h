@@ -511,6 +511,10 @@ public:
     /// Fades to the hero-management screen, loaded on top of the hidden location.
     void ActionsPanel_HeroManagementClicked();
     void HmFader_FadeInCompleted();
+    /// A fade to black (or at once without a fader) that calls the handler at black.
+    void FadeToMenuScreen(float fadeIn, float fadeOut, void (GameScene::*atBlack)());
+    /// The location hidden with its light kept aside, the screen loaded on top (a failure shows it again).
+    void LoadMenuScreen(const char* sceneName);
     void ActivateWindowManager(bool active);
     /// Keeps the level's ambient light and turns it black while a menu screen is on top.
     void BackupAndRemoveAmbientLight();

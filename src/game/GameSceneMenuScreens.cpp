@@ -17,25 +17,33 @@
 namespace kvl {
 
 void GameScene::ActionsPanel_HeroManagementClicked() {
-    SceneFader* fader = FaderHelper::GetSimpleFader(nullptr);
-    if (!fader) {
-        HmFader_FadeInCompleted();
-        return;
-    }
-    fader->gameObject().SetActive(true);
-    fader->FadeInCompleted += [self = Ref<GameScene>(this)] {
-        if (self) self->HmFader_FadeInCompleted();
-    };
-    fader->FadeIn(0.3f, 1.2f);
+    FadeToMenuScreen(0.3f, 1.2f, &GameScene::HmFader_FadeInCompleted);
 }
 
 void GameScene::HmFader_FadeInCompleted() {
+    HideHelp();
+    LoadMenuScreen("HeroManagementScene");
+}
+
+void GameScene::FadeToMenuScreen(float fadeIn, float fadeOut, void (GameScene::*atBlack)()) {
+    SceneFader* fader = FaderHelper::GetSimpleFader(nullptr);
+    if (!fader) {
+        (this->*atBlack)();
+        return;
+    }
+    fader->gameObject().SetActive(true);
+    fader->FadeInCompleted += [self = Ref<GameScene>(this), atBlack] {
+        if (self) (self.get()->*atBlack)();
+    };
+    fader->FadeIn(fadeIn, fadeOut);
+}
+
+void GameScene::LoadMenuScreen(const char* sceneName) {
     try {
-        HideHelp();
         gameObject().SetActive(false);
         ActivateWindowManager(false);
         BackupAndRemoveAmbientLight();
-        SceneManager::LoadScene("HeroManagementScene", LoadSceneMode::Additive);
+        SceneManager::LoadScene(sceneName, LoadSceneMode::Additive);
     } catch (const std::exception& e) {
         gameObject().SetActive(true);
         HandleException(e);

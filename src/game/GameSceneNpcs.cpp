@@ -11,10 +11,7 @@
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
-#include "scenes/framework/FaderHelper.h"
-#include "scenes/framework/SceneFader.h"
 
 namespace kvl {
 
@@ -25,29 +22,12 @@ void GameScene::MerchantActivated(NpcMerchantController& merchant) {
     ZTContext::Slot->MerchantType = merchant.MerchantType;
     ZTContext::Slot->MerchantSpawnVehicleId.clear();
     EnableUserIteraction(false, true, true);
-    SceneFader* fader = FaderHelper::GetSimpleFader(nullptr);
-    if (!fader) {
-        ShopFader_FadeInCompleted();
-        return;
-    }
-    fader->gameObject().SetActive(true);
-    fader->FadeInCompleted += [self = Ref<GameScene>(this)] {
-        if (self) self->ShopFader_FadeInCompleted();
-    };
-    fader->FadeIn(0.5f, 1.2f);
+    FadeToMenuScreen(0.5f, 1.2f, &GameScene::ShopFader_FadeInCompleted);
 }
 
 void GameScene::ShopFader_FadeInCompleted() {
-    try {
-        EnableUserIteraction(true, true, true);
-        gameObject().SetActive(false);
-        ActivateWindowManager(false);
-        BackupAndRemoveAmbientLight();
-        SceneManager::LoadScene("ShopScene", LoadSceneMode::Additive);
-    } catch (const std::exception& e) {
-        gameObject().SetActive(true);
-        HandleException(e);
-    }
+    EnableUserIteraction(true, true, true);
+    LoadMenuScreen("ShopScene");
 }
 
 Routine GameScene::MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay) {
