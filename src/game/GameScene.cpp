@@ -319,8 +319,8 @@ void GameScene::SetCharactersPosition() {
         else
             pose = PoseOf(entrance->HeroPlaceholder.get());
     } else if (slot) {
-        // The merchant and ally-hiring characters bring their own markers with the shells that use them; until a
-        // level carries one, those saves stand at the task's marker like every save that gives no place.
+        // The ally-hiring character brings its own marker with the shell that uses it; until a level carries one,
+        // that save stands at the task's marker like every save that gives no place.
         // A return to the base keeps the hero at the level's own marker.
         bool returnedToBase = false;
         switch (slot->SaveType) {
@@ -350,6 +350,9 @@ void GameScene::SetCharactersPosition() {
                     pose = Pose{Vector3(slot->Teleport->PosX, slot->Teleport->PosY + 0.3f, slot->Teleport->PosZ)};
                     slot->Teleport = nullptr;
                 }
+                break;
+            case ZTConsts::SlotSaveTypes::GameShop:
+                if (auto merchantPose = MerchantHeroPose()) pose = Pose{merchantPose->first, merchantPose->second};
                 break;
             case ZTConsts::SlotSaveTypes::GameCheckpoint:
                 // Saved slots store the checkpoint's place in the scene's order.

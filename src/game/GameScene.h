@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "camera/KVCameraController.h"
@@ -510,6 +511,10 @@ public:
     /// Fades to the hero-management screen, loaded on top of the hidden location.
     void ActionsPanel_HeroManagementClicked();
     void HmFader_FadeInCompleted();
+    /// A fade to black (or at once without a fader) that calls the handler at black.
+    void FadeToMenuScreen(float fadeIn, float fadeOut, void (GameScene::*atBlack)());
+    /// The location hidden with its light kept aside, the screen loaded on top (a failure shows it again).
+    void LoadMenuScreen(const char* sceneName);
     void ActivateWindowManager(bool active);
     /// Keeps the level's ambient light and turns it black while a menu screen is on top.
     void BackupAndRemoveAmbientLight();
@@ -669,8 +674,8 @@ public:
         ZTConsts::CharacterVariants variant{};
         Vector3 position;
     };
-    /// The hero walked up to a merchant: in character control the slot keeps the shop to open and forgets
-    /// the vehicle bought at the last one. Recorded until the shop's opening lands.
+    /// The hero walked up to a merchant (recorded): in character control the slot keeps the shop to open and
+    /// forgets the vehicle bought at the last one, and a fade to black opens the shop shell.
     virtual void MerchantActivated(NpcMerchantController& merchant);
     /// The hero rescued the character: one more on the active task's counter. True when that started the
     /// task's closing dialogue or cutscene; the character then runs off without a gesture once it has ended.
@@ -766,6 +771,23 @@ public:
     // ---- operations another part completes (least body here) ----
     /// Opens the merchant's shop after the delay.
     Routine MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay);
+
+    // ---- merchants, the respec spot and boat docks ----
+    /// At black: the location hidden and its light kept aside, the shop shell loaded on top.
+    void ShopFader_FadeInCompleted();
+    /// Hides every shown merchant below the scene (while the hero is placed back after the shop).
+    std::vector<Ref<NpcMerchantController>> HideActiveMerchants();
+    /// Shows the merchants again after the delay (those destroyed meanwhile stay gone).
+    Routine ReEnableMerchants(float delay, std::vector<Ref<NpcMerchantController>> merchants);
+    /// Where a shop save puts the hero: the slot's merchant's hero marker (the first merchant when the id is
+    /// unknown); none without merchants or marker. The vehicle taken out at the shop is handed over first.
+    std::optional<std::pair<Vector3, Quaternion>> MerchantHeroPose();
+    /// The vehicle the player took out at the shop: its id is taken from the slot and the hand-over logged.
+    void SpawnMerchantVehicle(NpcMerchantController& merchant);
+    /// The hero back at the respec character's hero marker.
+    void SetRespecCharactersPosition();
+    /// The hero's boat entered (or left: null) a dock's zone; in boat control the leave button follows.
+    void UpdateCurrentBoatDock(BoatDockController* dock);
 
     // ---- population: characters made for regions, guard waves and scene code ----
     /// A new enemy record of the type at the location's enemy level, then the overload below.

@@ -14,7 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/GameScene.h"
-#include "hud/AlertCanvas.h"
+#include "scenes/audio/CharSounds.h"
 #include "scenes/framework/FaderHelper.h"
 #include "scenes/framework/SceneFader.h"
 #include "vehicles/BoatDockController.h"
@@ -182,6 +182,11 @@ void GameScene::UpdateCurrentTargetBoat(BoatVisualController* boat) {
     if (ControlsMode == Modes::Character && actionsPanel) actionsPanel->SetEnterBoatEnabled(boat != nullptr);
 }
 
+void GameScene::UpdateCurrentBoatDock(BoatDockController* dock) {
+    currentBoatDock = dock;
+    if (ControlsMode == Modes::Boat && actionsPanel) actionsPanel->SetExitBoatEnabled(dock != nullptr);
+}
+
 // ---- interactivity ----
 
 void GameScene::EnableUserIteraction(bool enabled) { EnableUserIteraction(enabled, enabled, enabled); }
@@ -204,9 +209,10 @@ void GameScene::EnableUserIteraction(bool input, bool camera, bool extras) {
 
     if (hudWayfinderCanvas) hudWayfinderCanvas->gameObject().SetActive(input);
     // The wanted-level stars keep their level; they are only hidden while the player has no control.
-    for (AlertCanvas* alert : gameObject().GetComponentsInChildren<AlertCanvas>(true))
-        alert->SetEnabled(input, alert->Level);
+    if (GuardsManager) GuardsManager->SetAlertEnabled(input);
     if (gameMercenaryBoard) gameMercenaryBoard->SetTextVisible(input);
+    if (videoRewardPanel) videoRewardPanel->gameObject().SetActive(input);
+    if (facebookRewardPanel) facebookRewardPanel->gameObject().SetActive(input);
 
     if (input) {
         SetHeroAllyIdleCutscene(false);
@@ -225,7 +231,9 @@ void GameScene::EnableUserIteraction(bool input, bool camera, bool extras) {
                                               !IsActionsDisabledInScene());
     if (!input && heroController) {
         heroController->StopMoving();
+        if (heroController->sounds) heroController->sounds->Stop();
         heroController->ResetCurrentTarget();
+        if (levelUpPanel) levelUpPanel->Close();
     }
     if (heroVehicle) heroVehicle->SetPaused(!input);
     if (heroBoat) heroBoat->SetPaused(!input);

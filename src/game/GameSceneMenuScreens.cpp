@@ -2,7 +2,10 @@
 // kept aside meanwhile, and the location taking the hero back when the screen closes.
 
 #include <exception>
+#include <utility>
+#include <vector>
 
+#include "characters/NpcMerchantController.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
@@ -14,25 +17,33 @@
 namespace kvl {
 
 void GameScene::ActionsPanel_HeroManagementClicked() {
-    SceneFader* fader = FaderHelper::GetSimpleFader(nullptr);
-    if (!fader) {
-        HmFader_FadeInCompleted();
-        return;
-    }
-    fader->gameObject().SetActive(true);
-    fader->FadeInCompleted += [self = Ref<GameScene>(this)] {
-        if (self) self->HmFader_FadeInCompleted();
-    };
-    fader->FadeIn(0.3f, 1.2f);
+    FadeToMenuScreen(0.3f, 1.2f, &GameScene::HmFader_FadeInCompleted);
 }
 
 void GameScene::HmFader_FadeInCompleted() {
+    HideHelp();
+    LoadMenuScreen("HeroManagementScene");
+}
+
+void GameScene::FadeToMenuScreen(float fadeIn, float fadeOut, void (GameScene::*atBlack)()) {
+    SceneFader* fader = FaderHelper::GetSimpleFader(nullptr);
+    if (!fader) {
+        (this->*atBlack)();
+        return;
+    }
+    fader->gameObject().SetActive(true);
+    fader->FadeInCompleted += [self = Ref<GameScene>(this), atBlack] {
+        if (self) (self.get()->*atBlack)();
+    };
+    fader->FadeIn(fadeIn, fadeOut);
+}
+
+void GameScene::LoadMenuScreen(const char* sceneName) {
     try {
-        HideHelp();
         gameObject().SetActive(false);
         ActivateWindowManager(false);
         BackupAndRemoveAmbientLight();
-        SceneManager::LoadScene("HeroManagementScene", LoadSceneMode::Additive);
+        SceneManager::LoadScene(sceneName, LoadSceneMode::Additive);
     } catch (const std::exception& e) {
         gameObject().SetActive(true);
         HandleException(e);
@@ -52,6 +63,7 @@ void GameScene::HandleHeroesManagementClosed() {
 
 void GameScene::HandleShopClosed() {
     ZTContext::GameHelpShopCompanions = false;
+    std::vector<Ref<NpcMerchantController>> merchants = HideActiveMerchants();
     if (ZTContext::Slot) ZTContext::Slot->LocationId = SceneLocationId();
     ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false, 0);
     EnableUserIteraction(true, true, true);
@@ -61,6 +73,7 @@ void GameScene::HandleShopClosed() {
     gameObject().SetActive(true);
     ActivateWindowManager(true);
     DisplayGameSavedNotification();
+    if (!merchants.empty()) StartRoutine(ReEnableMerchants(0.15f, std::move(merchants)));
     gameObject().BroadcastMessage("HeroInventoryUpdated");
     gameObject().BroadcastMessage("CharsInfoUpdated");
 }

@@ -1,7 +1,13 @@
 // What the in-game scene does with the reports of the scripted characters: merchants, characters to rescue.
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+
 #include "characters/NpcMerchantController.h"
+#include "characters/NpcPointsResetController.h"
 #include "characters/NpcRescuableController.h"
+#include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Engine.h"
@@ -16,11 +22,90 @@ void GameScene::MerchantActivated(NpcMerchantController& merchant) {
     ZTContext::Slot->MerchantId = merchant.MerchantId;
     ZTContext::Slot->MerchantType = merchant.MerchantType;
     ZTContext::Slot->MerchantSpawnVehicleId.clear();
+    EnableUserIteraction(false, true, true);
+    FadeToMenuScreen(0.5f, 1.2f, &GameScene::ShopFader_FadeInCompleted);
+}
+
+void GameScene::ShopFader_FadeInCompleted() {
+    EnableUserIteraction(true, true, true);
+    LoadMenuScreen("ShopScene");
 }
 
 Routine GameScene::MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay) {
     co_await WaitForSeconds{delay};
     if (merchant) MerchantActivated(*merchant);
+}
+
+std::vector<Ref<NpcMerchantController>> GameScene::HideActiveMerchants() {
+    std::vector<Ref<NpcMerchantController>> hidden;
+    // The location itself is still hidden under the shop here: a merchant counts as shown by its own object.
+    for (NpcMerchantController* merchant : gameObject().GetComponentsInChildren<NpcMerchantController>(true)) {
+        if (!merchant->gameObject().activeSelf()) continue;
+        merchant->gameObject().SetActive(false);
+        hidden.emplace_back(merchant);
+    }
+    return hidden;
+}
+
+Routine GameScene::ReEnableMerchants(float delay, std::vector<Ref<NpcMerchantController>> merchants) {
+    co_await WaitForSeconds{delay};
+    for (const auto& merchant : merchants)
+        if (merchant) merchant->gameObject().SetActive(true);
+}
+
+std::optional<std::pair<Vector3, Quaternion>> GameScene::MerchantHeroPose() {
+    const std::vector<NpcMerchantController*> merchants =
+        gameObject().GetComponentsInChildren<NpcMerchantController>(true);
+    if (merchants.empty()) {
+        LogHelper::LogDebugError("ATTENTION! Save type GameShop but cannot find merchants in the scene!");
+        return std::nullopt;
+    }
+    const std::string& id = ZTContext::Slot ? ZTContext::Slot->MerchantId : std::string();
+    auto found = std::find_if(merchants.begin(), merchants.end(),
+                              [&](const NpcMerchantController* merchant) { return merchant->MerchantId == id; });
+    if (found == merchants.end()) {
+        LogHelper::LogDebugError("ATTENTION! Merchant ID not found in the scene:" + id +
+                                 "  Selecting first merchant to avoid errors.");
+        found = merchants.begin();
+    }
+    NpcMerchantController& merchant = **found;
+    SpawnMerchantVehicle(merchant);
+    if (!merchant.HeroPlaceholder) {
+        LogHelper::LogDebug("WARNING! Shop missing hero placeholder.");
+        return std::nullopt;
+    }
+    const Transform& marker = merchant.HeroPlaceholder->transform();
+    return std::make_pair(marker.position(), marker.rotation());
+}
+
+void GameScene::SpawnMerchantVehicle(NpcMerchantController& merchant) {
+    try {
+        if (!ZTContext::Slot || ZTContext::Slot->MerchantSpawnVehicleId.empty()) return;
+        const std::string id = std::exchange(ZTContext::Slot->MerchantSpawnVehicleId, std::string());
+        const auto& vehicles = ZTContext::Slot->Vehicles;
+        const bool owned = std::any_of(vehicles.begin(), vehicles.end(),
+                                       [&](const auto& vehicle) { return vehicle && vehicle->VehicleId == id; });
+        if (!owned) {
+            LogHelper::LogDebug("ATTENTION! Cannot find vehicle id: " + id + " in player vehicles");
+            return;
+        }
+        // Parked traffic vehicles are not made yet: the hand-over is only logged, and the vehicle stays owned.
+        LogHelper::LogDebug("Vehicle " + id + " taken out at merchant " + merchant.MerchantId +
+                            " is not parked: no parked vehicle can be made in this scene.");
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
+    }
+}
+
+void GameScene::SetRespecCharactersPosition() {
+    auto* respec = gameObject().GetComponentInChildren<NpcRespecController>(true);
+    if (!respec || !heroController) return;
+    if (!respec->HeroPlaceholder) {
+        LogHelper::LogDebug("WARNING! Respec missing hero placeholder.");
+        return;
+    }
+    const Transform& marker = respec->HeroPlaceholder->transform();
+    heroController->transform().SetPositionAndRotation(marker.position(), marker.rotation());
 }
 
 bool GameScene::RescuableNpcRescued(NpcRescuableController& npc, HeroController&) {

@@ -6,6 +6,7 @@
 #include "characters/AllyController.h"
 #include "characters/CharTargetController.h"
 #include "characters/EnemyController.h"
+#include "characters/GuardsManager.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -176,7 +177,9 @@ TEST_F(SceneControlTest, TheEnterPressFollowsTheInputAndPrefersTheVehicle) {
 TEST_F(SceneControlTest, InteractionOffAndOnReachesCameraPanelStarsAndEnemies) {
     GameScene& scene = Play();
     EnemyController& enemy = AddEnemy(scene, {0, 0, 10});
-    auto& stars = GameObject::Create("AlertCanvas", &scene.transform()).AddComponent<AlertCanvas>();
+    ASSERT_TRUE(scene.GuardsManager && scene.GuardsManager->alertCanvas);
+    AlertCanvas& stars = *scene.GuardsManager->alertCanvas;
+    scene.GuardsManager->CurrentLevel = 2;
     stars.UpdateCurrentLevel(2, true);
 
     struct Case {
