@@ -15,6 +15,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/DescribedFields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
@@ -336,7 +337,14 @@ void S01EndGameScene::Start() {
     ScriptedLocationScene::Start();
     isEndGameDisplayed = false;
     if (canvasEndGame) canvasEndGame->SetActive(false);
-    if (btnEndGameClose) btnEndGameClose->SetActive(false);
+    if (btnEndGameClose) {
+        btnEndGameClose->SetActive(false);
+        // A described scene cannot name a handler of its root, so the button is bound here.
+        if (auto* button = btnEndGameClose->GetComponent<Button>())
+            button->onClick.AddListener([self = Ref<S01EndGameScene>(this)] {
+                if (self) self->BtnEndGameCloseClicked();
+            });
+    }
     if (ActiveQuestId() == "FAN_P99") LeaveForCurrentLocation(true);
 }
 

@@ -8,6 +8,8 @@
 #include "characters/CharsRegionSpawner.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "game/ScriptedLocationScenes.h"
 #include "rules/CompletedQuestStatus.h"
@@ -201,6 +203,24 @@ TEST_F(ScriptedLocationsTest, TheEndGameCanvasShowsOnTheLastTaskAndTheBackKeyThe
     EXPECT_TRUE(scene.isEndGameDisplayed);
     EXPECT_FALSE(scene.IsInputEnabled);
     scene.ButtonBackClicked();
+    EXPECT_EQ(scene.GameStatus, Statuses::Transition);
+}
+
+// Guards against an end-game screen whose close button does nothing: a described scene cannot bind it, so the
+// scene does.
+TEST_F(ScriptedLocationsTest, TheEndGameCloseButtonLeavesTheScene) {
+    PlayTask("FAN_P98", "T01_REACH_THE_CASTLE", "FAN_CITY01END");
+    Button* close = nullptr;
+    auto& scene = Build<S01EndGameScene>([&](GameObject& root, S01EndGameScene& end) {
+        GameObject& canvas = root.AddChild("CanvasEndGame");
+        end.canvasEndGame = &canvas;
+        GameObject& button = canvas.AddChild("btnEndGameClose");
+        close = &button.AddComponent<Button>();
+        end.btnEndGameClose = &button;
+    });
+    scene.TaskCompleted(false, nullptr);
+    ASSERT_TRUE(close->gameObject().activeInHierarchy());
+    ASSERT_TRUE(UITest::Click(*close));
     EXPECT_EQ(scene.GameStatus, Statuses::Transition);
 }
 
