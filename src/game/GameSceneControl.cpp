@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/GameScene.h"
+#include "hud/KVLNavigationSystem.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/FaderHelper.h"
 #include "scenes/framework/SceneFader.h"
@@ -143,6 +144,10 @@ void GameScene::controlsChangeFader_FadeInCompleted() {
 
 void GameScene::UpdateControlsMode() {
     UpdateCameraControlsMode();
+    if (hudWayfinder)
+        hudWayfinder->minimapScale = ControlsMode == Modes::Vehicle ? SceneMinimapScaleVehicle
+                                     : ControlsMode == Modes::Boat  ? SceneMinimapScaleBoat
+                                                                    : SceneMinimapScale;
     if (actionsPanel) actionsPanel->SetMode(ControlsMode);
     if (heroInfoPanel)
         heroInfoPanel->gameObject().SetActive(ControlsMode == Modes::Character && !IsActionsDisabledInScene());

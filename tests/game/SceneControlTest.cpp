@@ -90,7 +90,8 @@ protected:
 };
 
 // Guards against a vehicle entered or left without the fade, the hero left visible at the wheel, the camera
-// or the action panel still steering the hero, and a fade that only completes at normal speed.
+// or the action panel still steering the hero, the minimap kept at the walking scale, and a fade that only
+// completes at normal speed.
 TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
     for (float timeScale : {1.0f, 12.0f}) {
         SCOPED_TRACE(timeScale);
@@ -102,6 +103,9 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         parked.CharactersToWake.emplace_back(&owner);
         scene.UpdateCurrentTargetVehicle(&parked);
         ASSERT_TRUE(scene.actionsPanel->charBtnEnterVehicle->gameObject().activeSelf());
+        ASSERT_TRUE(scene.hudWayfinder);
+        scene.SceneMinimapScale = 0.25f;
+        scene.SceneMinimapScaleVehicle = 0.5f;
 
         PressEnterExit();
         EXPECT_FALSE(scene.IsInputEnabled);  // from the press until black
@@ -113,6 +117,7 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         EXPECT_FALSE(scene.heroController->gameObject().activeSelf());
         EXPECT_EQ(scene.gameCamera->ControlsMode, Modes::Vehicle);
         EXPECT_EQ(scene.actionsPanel->Mode, Modes::Vehicle);
+        EXPECT_EQ(scene.hudWayfinder->minimapScale, 0.5f);  // the map zooms out for the road
         EXPECT_TRUE(scene.heroVehicle->CharactersToWake.empty());
         engine.RunFor(1);
         // The owner woke to fight whoever took the vehicle.
@@ -125,6 +130,7 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         EXPECT_TRUE(scene.heroController->gameObject().activeSelf());
         EXPECT_EQ(scene.gameCamera->ControlsMode, Modes::Character);
         EXPECT_EQ(scene.actionsPanel->Mode, Modes::Character);
+        EXPECT_EQ(scene.hudWayfinder->minimapScale, 0.25f);
         Destroy(&scene.gameObject());
         engine.RunFrames(1);
     }
