@@ -772,7 +772,7 @@ public:
     /// Opens the merchant's shop after the delay.
     Routine MerchantActivatedDelayed(Ref<NpcMerchantController> merchant, float delay);
 
-    // ---- merchants, the respec spot and boat docks ----
+    // ---- merchants, the points-reset spot and boat docks ----
     /// At black: the location hidden and its light kept aside, the shop shell loaded on top.
     void ShopFader_FadeInCompleted();
     /// Hides every shown merchant below the scene (while the hero is placed back after the shop).
@@ -784,7 +784,7 @@ public:
     std::optional<std::pair<Vector3, Quaternion>> MerchantHeroPose();
     /// The vehicle the player took out at the shop: its id is taken from the slot and the hand-over logged.
     void SpawnMerchantVehicle(NpcMerchantController& merchant);
-    /// The hero back at the respec character's hero marker.
+    /// The hero back at the points-reset character's hero marker.
     void SetRespecCharactersPosition();
     /// The hero's boat entered (or left: null) a dock's zone; in boat control the leave button follows.
     void UpdateCurrentBoatDock(BoatDockController* dock);

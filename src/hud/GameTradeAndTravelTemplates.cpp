@@ -1,4 +1,4 @@
-// The templates of the inventory, travel, mercenary board, merchant and respec windows: the names the windows
+// The templates of the inventory, travel, mercenary board, merchant and points-reset windows: the names the windows
 // look up, each window starting hidden, every list's entry template kept inactive under "Templates".
 
 #include <initializer_list>
@@ -15,7 +15,7 @@
 #include "hud/GameInventoryWindow.h"
 #include "hud/GameMercenaryWindow.h"
 #include "hud/GameMerchantWindow.h"
-#include "hud/GameRespecWindow.h"
+#include "hud/GamePointsResetWindow.h"
 #include "hud/MercenaryQuestDetailsPanel.h"
 #include "hud/MercenaryQuestListPanel.h"
 #include "hud/MercenaryQuestSelectablePanel.h"

@@ -31,7 +31,7 @@ namespace {
 
 using Modes = ZTConsts::GameControlModes;
 
-// A location on its first frame, with helpers for the merchants and the respec character standing in it.
+// A location on its first frame, with helpers for the merchants and the points-reset character standing in it.
 class SceneInputAndMerchantsTest : public LocationSceneTest {
 protected:
     GameScene& Play() {
@@ -214,8 +214,9 @@ TEST_F(SceneInputAndMerchantsTest, TheShopsVehicleIdIsTakenOnce) {
     EXPECT_EQ(ZTContext::Slot->Vehicles.size(), 1u);
 }
 
-// Guards against the hero left where it stood after a respec, or a markerless respec character going unnoticed.
-TEST_F(SceneInputAndMerchantsTest, RespecPlacesTheHeroAtItsMarker) {
+// Guards against the hero left where it stood after a points reset, or a markerless points-reset character going
+// unnoticed.
+TEST_F(SceneInputAndMerchantsTest, PointsResetPlacesTheHeroAtItsMarker) {
     GameScene& scene = Play();
     GameObject& object = GameObject::Create("Respec", &scene.transform());
     auto& respec = object.AddComponent<NpcRespecController>();

@@ -12,7 +12,7 @@
 #include "game/LocationSceneFixture.h"
 #include "hud/GameMercenaryWindow.h"
 #include "hud/GameMerchantWindow.h"
-#include "hud/GameRespecWindow.h"
+#include "hud/GamePointsResetWindow.h"
 #include "rules/MercenaryQuestInfo.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"

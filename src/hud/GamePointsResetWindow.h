@@ -7,8 +7,8 @@
 
 namespace kvl {
 
-// The respec layout: the costs of re-assigning the stat points, the spell points and both, under the
-// merchant's picture. It has no behaviour; respec itself is a tab of the shop screen.
+// The points-reset layout: the costs of re-assigning the stat points, the spell points and both, under the
+// merchant's picture. It has no behaviour; resetting the points is itself a tab of the shop screen.
 class GameRespecWindow : public BaseUI {
 public:
     Ref<Text> txtCostStats;

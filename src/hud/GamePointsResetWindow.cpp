@@ -1,4 +1,4 @@
-#include "hud/GameRespecWindow.h"
+#include "hud/GamePointsResetWindow.h"
 
 #include "engine/object/ComponentRegistry.h"
 
