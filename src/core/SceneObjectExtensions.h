@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Engine.h"
 
@@ -25,6 +27,11 @@ public:
     // The first T on the object at path or below it (inactive objects included); null when there is none.
     template <typename T>
     static T* FindByName(GameObject* parent, std::string_view path, bool includeInactive = false);
+
+    // Fills field, once, from the object at path below root (or its first T, inactive objects included): a
+    // field already set, by a description or an earlier call, is kept, so a panel can bind itself every Awake.
+    template <typename T>
+    static void FindOnce(Ref<T>& field, GameObject& root, std::string_view path);
 
     // The first descendant whose name equals name, ignoring case; null when none.
     static GameObject* FindByNameInParent(GameObject* parent, std::string_view name, bool includeInactive = false);
@@ -66,6 +73,15 @@ template <typename T>
 T* SceneObjectExtensions::FindByName(GameObject* parent, std::string_view path, bool includeInactive) {
     GameObject* found = FindByName(parent, path, includeInactive);
     return found ? found->GetComponentInChildren<T>(true) : nullptr;
+}
+
+template <typename T>
+void SceneObjectExtensions::FindOnce(Ref<T>& field, GameObject& root, std::string_view path) {
+    if (field) return;
+    if constexpr (std::is_same_v<T, GameObject>)
+        field = FindByName(&root, path, true);
+    else
+        field = FindByName<T>(&root, path, true);
 }
 
 template <typename T>

@@ -15,24 +15,15 @@ namespace kvl {
 
 KVL2_REGISTER_COMPONENT(EnvironmentListItemPanel);
 
-namespace {
-
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
-}  // namespace
-
 void EnvironmentListItemPanel::Awake() {
     GameObject& root = gameObject();
-    FindOnce(txtTitle, root, "txtTitle");
-    FindOnce(txtSubtitle, root, "txtSubtitle");
-    FindOnce(imgEnvironment, root, "imgEnvironment");
-    FindOnce(imgEnvIcon, root, "imgEnvIcon");
-    FindOnce(imgBgColored, root, "imgBgColored");
-    FindOnce(txtLocked, root, "txtLocked");
-    FindOnce(btnTravel, root, "btnTravel");
+    SceneObjectExtensions::FindOnce(txtTitle, root, "txtTitle");
+    SceneObjectExtensions::FindOnce(txtSubtitle, root, "txtSubtitle");
+    SceneObjectExtensions::FindOnce(imgEnvironment, root, "imgEnvironment");
+    SceneObjectExtensions::FindOnce(imgEnvIcon, root, "imgEnvIcon");
+    SceneObjectExtensions::FindOnce(imgBgColored, root, "imgBgColored");
+    SceneObjectExtensions::FindOnce(txtLocked, root, "txtLocked");
+    SceneObjectExtensions::FindOnce(btnTravel, root, "btnTravel");
     if (!pnlLocked) pnlLocked = SceneObjectExtensions::FindByName(&root, "pnlLocked", true);
     Ref<EnvironmentListItemPanel> self(this);
     AddButtonOnClickListener(btnTravel.get(), [self] {

@@ -50,15 +50,6 @@ constexpr float kTitleShown = 4.0f;
 constexpr float kTitleGone = 2.0f;
 constexpr float kTitleOutX = -500.0f;
 
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (field) return;
-    if constexpr (std::is_same_v<T, GameObject>)
-        field = SceneObjectExtensions::FindByName(&root, name, true);
-    else
-        field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
 // The active task's definition, or null without an active task or without one.
 std::shared_ptr<QuestTaskStatus> ActiveTaskWithInfo() {
     auto task = ZTContext::ActiveTask();
@@ -74,22 +65,22 @@ bool GameActiveTaskInfoPanel::IsCountingType(int taskType) {
 void GameActiveTaskInfoPanel::Awake() {
     BaseUI::Awake();
     GameObject& root = gameObject();
-    FindOnce(pnlTextOnly, root, "pnlTextOnly");
-    FindOnce(pnlCounter, root, "pnlCounter");
-    FindOnce(pnlTimer, root, "pnlTimer");
-    FindOnce(pnlBoth, root, "pnlBoth");
-    FindOnce(txtTitle, root, "txtTitle");
-    FindOnce(txtTitleStartPosition, root, "txtTitleStartPosition");
-    FindOnce(textTxtTaskDesc, root, "textTxtTaskDesc");
-    FindOnce(counterImgTask, root, "counterImgTask");
-    FindOnce(counterTxtTaskDesc, root, "counterTxtTaskDesc");
-    FindOnce(counterTxtCount, root, "counterTxtCount");
-    FindOnce(timerTxtTaskDesc, root, "timerTxtTaskDesc");
-    FindOnce(timerTxtTime, root, "timerTxtTime");
-    FindOnce(timerTxtTimeInfo, root, "timerTxtTimeInfo");
-    FindOnce(bothTxtTaskDesc, root, "bothTxtTaskDesc");
-    FindOnce(bothTxtCount, root, "bothTxtCount");
-    FindOnce(bothTxtTime, root, "bothTxtTime");
+    SceneObjectExtensions::FindOnce(pnlTextOnly, root, "pnlTextOnly");
+    SceneObjectExtensions::FindOnce(pnlCounter, root, "pnlCounter");
+    SceneObjectExtensions::FindOnce(pnlTimer, root, "pnlTimer");
+    SceneObjectExtensions::FindOnce(pnlBoth, root, "pnlBoth");
+    SceneObjectExtensions::FindOnce(txtTitle, root, "txtTitle");
+    SceneObjectExtensions::FindOnce(txtTitleStartPosition, root, "txtTitleStartPosition");
+    SceneObjectExtensions::FindOnce(textTxtTaskDesc, root, "textTxtTaskDesc");
+    SceneObjectExtensions::FindOnce(counterImgTask, root, "counterImgTask");
+    SceneObjectExtensions::FindOnce(counterTxtTaskDesc, root, "counterTxtTaskDesc");
+    SceneObjectExtensions::FindOnce(counterTxtCount, root, "counterTxtCount");
+    SceneObjectExtensions::FindOnce(timerTxtTaskDesc, root, "timerTxtTaskDesc");
+    SceneObjectExtensions::FindOnce(timerTxtTime, root, "timerTxtTime");
+    SceneObjectExtensions::FindOnce(timerTxtTimeInfo, root, "timerTxtTimeInfo");
+    SceneObjectExtensions::FindOnce(bothTxtTaskDesc, root, "bothTxtTaskDesc");
+    SceneObjectExtensions::FindOnce(bothTxtCount, root, "bothTxtCount");
+    SceneObjectExtensions::FindOnce(bothTxtTime, root, "bothTxtTime");
 }
 
 void GameActiveTaskInfoPanel::LoadActiveTask() {

@@ -27,23 +27,8 @@ void GameEnvironmentSelectionWindow::Awake() {
     if (!listContainer) listContainer = SceneObjectExtensions::FindByName(&root, "listContainer", true);
     if (!listItemPrefab)
         listItemPrefab = SceneObjectExtensions::FindByName<EnvironmentListItemPanel>(&root, "listItemPrefab", true);
-    Ref<GameEnvironmentSelectionWindow> self(this);
-    if (auto* close = SceneObjectExtensions::FindByName<Button>(&root, "btnClose", true))
-        close->onClick.AddListener([self] {
-            if (self) self->Hide();
-        });
-    onTransitionComplete += [self](UIWindow& window, VisualState state) {
-        if (self) self->WindowTransitionCompleted(window, state);
-    };
+    BindCloseAndTransition(&GameEnvironmentSelectionWindow::WindowTransitionCompleted);
     InitGUI();
-}
-
-bool GameEnvironmentSelectionWindow::HandleMessage(std::string_view message, const std::any& argument) {
-    if (message == "ButtonCloseClicked") {
-        Hide();
-        return true;
-    }
-    return BaseUIWindow::HandleMessage(message, argument);
 }
 
 void GameEnvironmentSelectionWindow::Show(bool instant) {

@@ -37,7 +37,6 @@ public:
     void InitGUI() {}
 
     void Awake() override;
-    bool HandleMessage(std::string_view message, const std::any& argument) override;
 
 private:
     void GoToPageOfActiveTask();

@@ -37,21 +37,7 @@ void GameInventoryWindow::Awake() {
         detailsPanel->DetailsMode = ConsumableDetailsPanel::DetailsModes::InGameInventory;
         detailsPanel->SetConsumable(nullptr, -1);
     }
-    if (auto* close = SceneObjectExtensions::FindByName<Button>(&root, "btnClose", true))
-        close->onClick.AddListener([self] {
-            if (self) self->ButtonCloseClicked();
-        });
-    onTransitionComplete += [self](UIWindow& window, VisualState state) {
-        if (self) self->WindowTransitionCompleted(window, state);
-    };
-}
-
-bool GameInventoryWindow::HandleMessage(std::string_view message, const std::any& argument) {
-    if (message == "ButtonCloseClicked") {
-        ButtonCloseClicked();
-        return true;
-    }
-    return BaseUIWindow::HandleMessage(message, argument);
+    BindCloseAndTransition(&GameInventoryWindow::WindowTransitionCompleted);
 }
 
 void GameInventoryWindow::LoadItems(const std::shared_ptr<GameCardItem>& itemToSelect, int itemIdxToSelect) {

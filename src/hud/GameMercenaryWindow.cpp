@@ -19,23 +19,8 @@ void GameMercenaryWindow::Awake() {
     GameObject& root = gameObject();
     if (!listPanel) listPanel = root.GetComponentInChildren<MercenaryQuestListPanel>(true);
     if (!detailsPanel) detailsPanel = root.GetComponentInChildren<MercenaryQuestDetailsPanel>(true);
-    Ref<GameMercenaryWindow> self(this);
-    if (auto* close = SceneObjectExtensions::FindByName<Button>(&root, "btnClose", true))
-        close->onClick.AddListener([self] {
-            if (self) self->Hide();
-        });
-    onTransitionComplete += [self](UIWindow& window, VisualState state) {
-        if (self) self->WindowTransitionCompleted(window, state);
-    };
+    BindCloseAndTransition(&GameMercenaryWindow::WindowTransitionCompleted);
     InitGUI();
-}
-
-bool GameMercenaryWindow::HandleMessage(std::string_view message, const std::any& argument) {
-    if (message == "ButtonCloseClicked") {
-        Hide();
-        return true;
-    }
-    return BaseUIWindow::HandleMessage(message, argument);
 }
 
 void GameMercenaryWindow::InitGUI() {

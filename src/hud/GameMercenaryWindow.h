@@ -36,7 +36,6 @@ public:
     void WindowTransitionCompleted(UIWindow& window, VisualState state);
 
     void Awake() override;
-    bool HandleMessage(std::string_view message, const std::any& argument) override;
 };
 
 }  // namespace kvl

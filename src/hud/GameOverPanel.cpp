@@ -33,11 +33,6 @@ KVL2_DESCRIBED_FIELDS(GameOverPanel, fields) {
 
 namespace {
 
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
 // The scene the panel's boxes and store open over: the running game scene, else the screen above the panel.
 BaseUIScene* OwningScene(const Component& panel) {
     if (GameScene::Instance) return GameScene::Instance.get();
@@ -50,14 +45,14 @@ void GameOverPanel::Awake() {
     BaseUI::Awake();
     GameObject& root = gameObject();
     if (!Win) Win = root.GetComponentInChildren<BaseUIWindow>(true);
-    FindOnce(txtTitle, root, "txtTitle");
-    FindOnce(txtSubtitle, root, "txtSubtitle");
-    FindOnce(txtReviveGemsCost, root, "txtReviveGemsCost");
-    FindOnce(btnReviveHero, root, "btnReviveHero");
-    FindOnce(btnReloadLastSave, root, "btnReloadLastSave");
-    FindOnce(btnRestartQuest, root, "btnRestartQuest");
-    FindOnce(btnAbandonQuest, root, "btnAbandonQuest");
-    FindOnce(btnExitGame, root, "btnExitGame");
+    SceneObjectExtensions::FindOnce(txtTitle, root, "txtTitle");
+    SceneObjectExtensions::FindOnce(txtSubtitle, root, "txtSubtitle");
+    SceneObjectExtensions::FindOnce(txtReviveGemsCost, root, "txtReviveGemsCost");
+    SceneObjectExtensions::FindOnce(btnReviveHero, root, "btnReviveHero");
+    SceneObjectExtensions::FindOnce(btnReloadLastSave, root, "btnReloadLastSave");
+    SceneObjectExtensions::FindOnce(btnRestartQuest, root, "btnRestartQuest");
+    SceneObjectExtensions::FindOnce(btnAbandonQuest, root, "btnAbandonQuest");
+    SceneObjectExtensions::FindOnce(btnExitGame, root, "btnExitGame");
     Ref<GameOverPanel> self(this);
     const auto bind = [&](Button* button, void (GameOverPanel::*handler)()) {
         AddButtonOnClickListener(button, [self, handler] {

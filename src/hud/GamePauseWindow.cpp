@@ -37,22 +37,17 @@ constexpr std::pair<std::string_view, Handler> kHandlers[] = {
     {"ButtonRestartQuestClicked", &GamePauseWindow::ButtonRestartQuestClicked},
 };
 
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
 }  // namespace
 
 void GamePauseWindow::Awake() {
     BaseUIWindow::Awake();
     GameObject& root = gameObject();
-    FindOnce(btnExitGame, root, "btnExitGame");
-    FindOnce(btnAbandonQuest, root, "btnAbandonQuest");
-    FindOnce(btnRestartQuest, root, "btnRestartQuest");
-    FindOnce(btnSettings, root, "btnSettings");
-    FindOnce(btnResume, root, "btnResume");
-    FindOnce(txtButtonExitGame, root, "txtButtonExitGame");
+    SceneObjectExtensions::FindOnce(btnExitGame, root, "btnExitGame");
+    SceneObjectExtensions::FindOnce(btnAbandonQuest, root, "btnAbandonQuest");
+    SceneObjectExtensions::FindOnce(btnRestartQuest, root, "btnRestartQuest");
+    SceneObjectExtensions::FindOnce(btnSettings, root, "btnSettings");
+    SceneObjectExtensions::FindOnce(btnResume, root, "btnResume");
+    SceneObjectExtensions::FindOnce(txtButtonExitGame, root, "txtButtonExitGame");
     Ref<GamePauseWindow> self(this);
     const std::pair<Ref<Button>*, Handler> bindings[] = {
         {&btnResume, &GamePauseWindow::ButtonCloseClicked},

@@ -27,27 +27,22 @@ namespace {
 constexpr float kLifeEquip = 3.6f;
 constexpr float kLifeItem = 2.6f;
 
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
 }  // namespace
 
 void GamePickupPanel::Awake() {
     BaseUI::Awake();
     GameObject& root = gameObject();
-    FindOnce(bgImage, root, "bgImage");
-    FindOnce(bgOverlay, root, "bgOverlay");
-    FindOnce(iconDefaultBg, root, "iconDefaultBg");
-    FindOnce(iconFrame, root, "iconFrame");
-    FindOnce(icon, root, "icon");
-    FindOnce(iconRarity, root, "iconRarity");
-    FindOnce(iconUnidentified, root, "iconUnidentified");
-    FindOnce(iconBetterEquip, root, "iconBetterEquip");
-    FindOnce(txtEquipName, root, "txtEquipName");
-    FindOnce(txtEquipDesc, root, "txtEquipDesc");
-    FindOnce(txtItemName, root, "txtItemName");
+    SceneObjectExtensions::FindOnce(bgImage, root, "bgImage");
+    SceneObjectExtensions::FindOnce(bgOverlay, root, "bgOverlay");
+    SceneObjectExtensions::FindOnce(iconDefaultBg, root, "iconDefaultBg");
+    SceneObjectExtensions::FindOnce(iconFrame, root, "iconFrame");
+    SceneObjectExtensions::FindOnce(icon, root, "icon");
+    SceneObjectExtensions::FindOnce(iconRarity, root, "iconRarity");
+    SceneObjectExtensions::FindOnce(iconUnidentified, root, "iconUnidentified");
+    SceneObjectExtensions::FindOnce(iconBetterEquip, root, "iconBetterEquip");
+    SceneObjectExtensions::FindOnce(txtEquipName, root, "txtEquipName");
+    SceneObjectExtensions::FindOnce(txtEquipDesc, root, "txtEquipDesc");
+    SceneObjectExtensions::FindOnce(txtItemName, root, "txtItemName");
 }
 
 void GamePickupPanel::DisplayPickup(GameObject* container, std::shared_ptr<GameCardEquipment> equip,

@@ -43,11 +43,6 @@ namespace {
 constexpr const char* kPlacement = "rewarded_video_questcomplete";
 constexpr int kLeastBonusKelvars = 10;
 
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
 }  // namespace
 
 int GameQuestCompleted::VideoBonus(int reward) { return static_cast<int>(std::nearbyint(reward * 0.1)); }
@@ -56,16 +51,16 @@ void GameQuestCompleted::Awake() {
     BaseUI::Awake();
     GameObject& root = gameObject();
     if (!Win) Win = root.GetComponentInChildren<BaseUIWindow>(true);
-    FindOnce(GoldPanel, root, "GoldPanel");
-    FindOnce(KelvarsPanel, root, "KelvarsPanel");
-    FindOnce(XPPanel, root, "XPPanel");
-    FindOnce(txtRewardGoldValue, root, "txtRewardGoldValue");
-    FindOnce(txtRewardKelvarsValue, root, "txtRewardKelvarsValue");
-    FindOnce(txtRewardXpValue, root, "txtRewardXpValue");
-    FindOnce(RewardVideoPanel, root, "RewardVideoPanel");
-    FindOnce(txtRewardVideo, root, "txtRewardVideo");
-    FindOnce(btnRewardVideo, root, "btnRewardVideo");
-    FindOnce(btnClose, root, "btnClose");
+    SceneObjectExtensions::FindOnce(GoldPanel, root, "GoldPanel");
+    SceneObjectExtensions::FindOnce(KelvarsPanel, root, "KelvarsPanel");
+    SceneObjectExtensions::FindOnce(XPPanel, root, "XPPanel");
+    SceneObjectExtensions::FindOnce(txtRewardGoldValue, root, "txtRewardGoldValue");
+    SceneObjectExtensions::FindOnce(txtRewardKelvarsValue, root, "txtRewardKelvarsValue");
+    SceneObjectExtensions::FindOnce(txtRewardXpValue, root, "txtRewardXpValue");
+    SceneObjectExtensions::FindOnce(RewardVideoPanel, root, "RewardVideoPanel");
+    SceneObjectExtensions::FindOnce(txtRewardVideo, root, "txtRewardVideo");
+    SceneObjectExtensions::FindOnce(btnRewardVideo, root, "btnRewardVideo");
+    SceneObjectExtensions::FindOnce(btnClose, root, "btnClose");
     Ref<GameQuestCompleted> self(this);
     AddButtonOnClickListener(btnClose.get(), [self] {
         if (self) self->ButtonCloseClicked();

@@ -17,22 +17,13 @@ namespace kvl {
 
 KVL2_REGISTER_COMPONENT(MercenaryQuestDetailsPanel);
 
-namespace {
-
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
-}  // namespace
-
 void MercenaryQuestDetailsPanel::Bind() {
     GameObject& root = gameObject();
-    FindOnce(txtQuestTitle, root, "txtQuestTitle");
-    FindOnce(txtQuestDescription, root, "txtQuestDescription");
-    FindOnce(txtRewardGold, root, "txtRewardGold");
-    FindOnce(txtRewardXp, root, "txtRewardXp");
-    FindOnce(btnAccept, root, "btnAccept");
+    SceneObjectExtensions::FindOnce(txtQuestTitle, root, "txtQuestTitle");
+    SceneObjectExtensions::FindOnce(txtQuestDescription, root, "txtQuestDescription");
+    SceneObjectExtensions::FindOnce(txtRewardGold, root, "txtRewardGold");
+    SceneObjectExtensions::FindOnce(txtRewardXp, root, "txtRewardXp");
+    SceneObjectExtensions::FindOnce(btnAccept, root, "btnAccept");
 }
 
 void MercenaryQuestDetailsPanel::Awake() {

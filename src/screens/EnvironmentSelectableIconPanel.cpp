@@ -15,19 +15,10 @@ namespace kvl {
 
 KVL2_REGISTER_COMPONENT(EnvironmentSelectableIconPanel);
 
-namespace {
-
-template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
-}  // namespace
-
 void EnvironmentSelectableIconPanel::Awake() {
     GameObject& root = gameObject();
-    FindOnce(imgEnv, root, "imgEnv");
-    FindOnce(txtDesc, root, "txtDesc");
+    SceneObjectExtensions::FindOnce(imgEnv, root, "imgEnv");
+    SceneObjectExtensions::FindOnce(txtDesc, root, "txtDesc");
     SelectableIconPanel::Awake();
 }
 

@@ -24,11 +24,6 @@ KVL2_REGISTER_COMPONENT(QuestTaskListPanel);
 namespace {
 
 template <typename T>
-void FindOnce(Ref<T>& field, GameObject& root, std::string_view name) {
-    if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
-}
-
-template <typename T>
 T& Copy(const T& prefab, GameObject& grid) {
     T& copy = Instantiate(prefab, &grid.transform());
     copy.gameObject().SetActive(true);
@@ -40,12 +35,12 @@ T& Copy(const T& prefab, GameObject& grid) {
 
 void QuestTaskListPanel::Bind() {
     GameObject& root = gameObject();
-    FindOnce(ScrollTasks, root, "ScrollTasks");
-    FindOnce(ScrollDialogues, root, "ScrollDialogues");
-    FindOnce(TaskItemPrefab, root, "TaskItemPrefab");
-    FindOnce(DialogueTitlePrefab, root, "DialogueTitlePrefab");
-    FindOnce(DialogueTextPrefab, root, "DialogueTextPrefab");
-    FindOnce(txtQuestTitle, root, "txtQuestTitle");
+    SceneObjectExtensions::FindOnce(ScrollTasks, root, "ScrollTasks");
+    SceneObjectExtensions::FindOnce(ScrollDialogues, root, "ScrollDialogues");
+    SceneObjectExtensions::FindOnce(TaskItemPrefab, root, "TaskItemPrefab");
+    SceneObjectExtensions::FindOnce(DialogueTitlePrefab, root, "DialogueTitlePrefab");
+    SceneObjectExtensions::FindOnce(DialogueTextPrefab, root, "DialogueTextPrefab");
+    SceneObjectExtensions::FindOnce(txtQuestTitle, root, "txtQuestTitle");
     if (!GridTasks) GridTasks = SceneObjectExtensions::FindByName(&root, "GridTasks", true);
     if (!GridDialogues) GridDialogues = SceneObjectExtensions::FindByName(&root, "GridDialogues", true);
     if (!DialogueSeparatorPrefab)

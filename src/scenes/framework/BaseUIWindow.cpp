@@ -2,12 +2,14 @@
 #include "scenes/framework/UIBasics.h"
 
 #include "core/LogHelper.h"
+#include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -26,6 +28,24 @@ void BaseUIWindow::Awake() {
 void BaseUIWindow::Show(bool instant) {
     closeReported_ = false;
     UIWindow::Show(instant);
+}
+
+void BaseUIWindow::BindCloseButton() {
+    closesOnMessage_ = true;
+    auto* close = SceneObjectExtensions::FindByName<Button>(&gameObject(), "btnClose", true);
+    if (!close) return;
+    Ref<BaseUIWindow> self(this);
+    close->onClick.AddListener([self] {
+        if (self) self->Hide();
+    });
+}
+
+bool BaseUIWindow::HandleMessage(std::string_view message, const std::any& argument) {
+    if (closesOnMessage_ && message == "ButtonCloseClicked") {
+        Hide();
+        return true;
+    }
+    return UIWindow::HandleMessage(message, argument);
 }
 
 bool BaseUIWindow::TakeCloseReport() {

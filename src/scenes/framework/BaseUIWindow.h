@@ -1,7 +1,9 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include "engine/audio/AudioSource.h"
 
 #include "engine/object/Ref.h"
@@ -38,13 +40,35 @@ public:
     void Show(bool instant = false) override;
     void Awake() override;
 
+    /// Closes a window bound with BindCloseAndTransition on the "ButtonCloseClicked" message descriptions send.
+    bool HandleMessage(std::string_view message, const std::any& argument) override;
+
 protected:
+    /// The usual wiring of a game window: its "btnClose" button below it and the "ButtonCloseClicked" message
+    /// hide it, and its finished transitions reach onTransition. The bindings hold a reference to the window, so
+    /// a destroyed window is never called back.
+    template <class W>
+    void BindCloseAndTransition(void (W::*onTransition)(UIWindow&, VisualState));
+
     /// True once per showing: a window hidden twice reports its close once, so a handler that pays or
     /// disassembles never runs twice.
     bool TakeCloseReport();
 
 private:
+    /// Binds the close button to Hide and lets HandleMessage close on the close message.
+    void BindCloseButton();
+
     bool closeReported_ = false;
+    bool closesOnMessage_ = false;
 };
+
+template <class W>
+void BaseUIWindow::BindCloseAndTransition(void (W::*onTransition)(UIWindow&, VisualState)) {
+    BindCloseButton();
+    Ref<W> self(static_cast<W*>(this));
+    onTransitionComplete += [self, onTransition](UIWindow& window, VisualState state) {
+        if (self) (self.get()->*onTransition)(window, state);
+    };
+}
 
 }  // namespace kvl
