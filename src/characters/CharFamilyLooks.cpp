@@ -17,6 +17,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SkinnedMeshCombiner.h"
 #include "rules/Ally.h"
 
 namespace kvl {
@@ -513,6 +514,8 @@ void SetupModularBandit(EnemyController& controller) {
         pair(sex + "11_Leg_Right", sex + "12_Leg_Left", 100);
         look.Texture("PolygonFantasyHero", look.allyController() ? Suffixes{"ALLYA", "ALLYB", "ALLYC"}
                                                                  : Suffixes{"ENEMYA", "ENEMYB", "ENEMYC"});
+        // A bandit is some twenty parts: once chosen and coloured they are drawn as one.
+        if (controller.Visual) SkinnedMeshCombiner::Combine(*controller.Visual);
     }
     Lower(controller, 0.03f);
 }
