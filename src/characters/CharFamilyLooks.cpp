@@ -17,6 +17,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SkinnedMeshCombiner.h"
 #include "rules/Ally.h"
 
 namespace kvl {
@@ -40,6 +41,12 @@ public:
     bool allyController() const { return dynamic_cast<const AllyController*>(&controller_) != nullptr; }
     const std::string& model() const { return record_.CurrentModel; }
     const std::string& prefabName() const { return record_.PrefabName; }
+    /// The work animation its spawner gave it (None without spawn properties).
+    AIGenericNpcStats::AnimatorBehaviorTypes animatorBehaviour() const {
+        const auto& properties = controller_.SpawnProperties;
+        return properties && properties->GenericNpcStats ? properties->GenericNpcStats->AnimatorBehaviorType
+                                                         : AIGenericNpcStats::AnimatorBehaviorTypes::None;
+    }
     bool is(std::initializer_list<T> types) const {
         return std::find(types.begin(), types.end(), type()) != types.end();
     }
@@ -360,9 +367,10 @@ const std::vector<FamilyRow>& Table() {
         {F::Samurai, "Character_", Order::PartsThenModel,
          [](const Look& l) {
              if (l.is({T::SamuraiPeasant})) {
-                 // The farmers' gathering behaviour of the spawn properties carries a basket for sure; the
-                 // characters spawn without those properties for now, so a peasant carries one at 40 %.
-                 l.Accessory("Spine_03", "Item_Basket_Rice_01", 40);
+                 // A peasant spawned to gather rice always carries the basket it gathers into.
+                 l.Accessory(
+                     "Spine_03", "Item_Basket_Rice_01",
+                     l.animatorBehaviour() == AIGenericNpcStats::AnimatorBehaviorTypes::FarmerGathering ? 100 : 40);
                  l.Accessory("Hips", "Item_Std", 80);
              } else if (l.is({T::SamuraiGuard, T::SamuraiBadWarrior})) {
                  l.Accessory("Shoulder_L", "Item_WarriorSholderArmor", 50);
@@ -506,6 +514,8 @@ void SetupModularBandit(EnemyController& controller) {
         pair(sex + "11_Leg_Right", sex + "12_Leg_Left", 100);
         look.Texture("PolygonFantasyHero", look.allyController() ? Suffixes{"ALLYA", "ALLYB", "ALLYC"}
                                                                  : Suffixes{"ENEMYA", "ENEMYB", "ENEMYC"});
+        // A bandit is some twenty parts: once chosen and coloured they are drawn as one.
+        if (controller.Visual) SkinnedMeshCombiner::Combine(*controller.Visual);
     }
     Lower(controller, 0.03f);
 }

@@ -58,6 +58,11 @@ void CharSFTurretsController::LookAt(Vector3 position) {
     pivotTargetPending_ = true;
 }
 
+void CharSFTurretsController::Kill(bool isDisappear, bool isKilledByVehicle) {
+    EnemyController::Kill(isDisappear, isKilledByVehicle);
+    ShowDeathEffect();
+}
+
 void CharSFTurretsController::ShowDeathEffect() {
     if (deathEffect) deathEffect->SetActive(true);
 }

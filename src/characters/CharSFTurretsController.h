@@ -26,7 +26,9 @@ public:
     /// Aims the pivot horizontally toward the position.
     void LookAt(Vector3 position) override;
     bool IsStaticTower() const override { return true; }
-    /// Shows the death effect (the enemy's kill lands with the enemy controller).
+    /// The enemy's kill, then the tower's death effect shown.
+    void Kill(bool isDisappear, bool isKilledByVehicle) override;
+    /// Shows the death effect.
     void ShowDeathEffect();
 
 private:

@@ -16,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshCombiner.h"
 #include "minigames/FightingHeroController.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/Hero.h"
@@ -89,6 +90,8 @@ void Char_PlayerHeroController::SetupVisual(FightingHeroController& fighter) {
     if (!fighter.Visual) return;
     if (fighter.Hero) SetupVisual(*fighter.Visual, *fighter.Hero);
     fighter.InitRagdoll(SceneObjectExtensions::FindChildRecursive(&fighter.Visual->transform(), "Root"));
+    // As in play, the chosen parts are drawn as one mesh.
+    SkinnedMeshCombiner::Combine(*fighter.Visual);
     fighter.Visual->transform().set_localPosition({0, -0.03f, 0});
 }
 
@@ -193,6 +196,8 @@ void Char_PlayerHeroController::EnableModularPart(GameObject& model, std::string
 void Char_PlayerHeroController::FinalizeSetup(HeroController& controller) {
     // A preview stage shows the hero standing at its own height, without ragdoll or merged meshes.
     if (controller.IsDisplayController() || !controller.Visual) return;
+    // The parts are chosen by now: the active ones are drawn as one mesh.
+    SkinnedMeshCombiner::Combine(*controller.Visual);
     controller.Visual->transform().set_localPosition(Vector3(0, -0.03f, 0));
 }
 

@@ -12,6 +12,7 @@
 #include "camera/DialogueCamera.h"
 #include "characters/CharBaseController.h"
 #include "characters/CharsRegionSpawner.h"
+#include "characters/NpcSimpleController.h"
 #include "core/LogHelper.h"
 #include "core/RecentRecords.h"
 #include "core/SaveSlotStatus.h"
@@ -215,6 +216,9 @@ void GameScene::InitCharactersSize() {
     if (heroController && heroController->gameObject().activeInHierarchy()) scale(heroController->Visual);
     for (const auto& ally : allyControllers)
         if (ally && ally->gameObject().activeInHierarchy()) scale(&ally->gameObject());
+    // The level's scripted people have no separate model to scale: their whole object grows.
+    for (NpcSimpleController* npc : gameObject().GetComponentsInChildren<NpcSimpleController>(false))
+        scale(&npc->gameObject());
 }
 
 namespace {

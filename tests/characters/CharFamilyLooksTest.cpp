@@ -172,6 +172,41 @@ TEST_F(CharFamilyLooksTest, DungeonMasksHipItemsAndTheAllyTexture) {
     EXPECT_TRUE(Shows(skeleton, "texture Dungeon_Characters_Blue"));
 }
 
+// Guards the samurai peasant's basket: one spawned to gather rice always carries it, one spawned for other
+// work or without spawn properties only sometimes.
+TEST_F(CharFamilyLooksTest, GatheringPeasantAlwaysCarriesTheBasket) {
+    using Work = AIGenericNpcStats::AnimatorBehaviorTypes;
+    const std::vector<std::string> model = {"Character_Peasant_01", "Spine_03/Item_Basket_Rice_01"};
+    struct Case {
+        const char* name;
+        bool hasProperties;
+        Work work;
+        bool always;
+    };
+    for (const Case& c :
+         {Case{"gathering", true, Work::FarmerGathering, true}, Case{"working", true, Work::FarmerWorking, false},
+          Case{"no properties", false, Work::None, false}}) {
+        int carried = 0;
+        const int peasants = 30;
+        for (int seed = 1; seed <= peasants; ++seed) {
+            ZTGameContext::Seed(seed);
+            auto& peasant = MakeCharacter(T::SamuraiPeasant, V::warrior, model, "Character_Peasant_01");
+            if (c.hasProperties) {
+                peasant.SpawnProperties = std::make_shared<CharsSpawnProperties>();
+                peasant.SpawnProperties->GenericNpcStats->AnimatorBehaviorType = c.work;
+            }
+            CharStatsHelper::SetupEnemyVisual(peasant);
+            carried += Shows(peasant, "Item_Basket_Rice_01") ? 1 : 0;
+        }
+        if (c.always) {
+            EXPECT_EQ(carried, peasants) << c.name;
+        } else {
+            EXPECT_GT(carried, 0) << c.name;
+            EXPECT_LT(carried, peasants) << c.name;
+        }
+    }
+}
+
 // Guards the modular bandits' pairs: the left piece takes the right piece's number, a number without a left
 // counterpart gives a random left piece, and no right piece leaves the left to its own roll; hired bandits
 // get an ally texture, enemies an enemy one.

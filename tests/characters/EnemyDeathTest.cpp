@@ -5,6 +5,7 @@
 
 #include "characters/AllyController.h"
 #include "characters/CharHealthBar.h"
+#include "characters/CharSFTurretsController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -113,6 +114,27 @@ TEST_F(EnemyDeathTest, KilledWhileInactiveStillEnds) {
     engine.RunFrames(3);
     EXPECT_TRUE(pooled.IsDisabled);
     EXPECT_FALSE(pooled.IsDestroyed);
+}
+
+// Guards the turret's kill: the enemy's kill runs (AI stopped, collider off, gone after the tower's short
+// dissolve) and the death effect the set-up switched off is shown at once.
+TEST_F(EnemyDeathTest, KilledTurretShowsItsDeathEffect) {
+    auto& turret = Spawn<CharSFTurretsController>("Turret", {0, 0, 5}, 100, ZTConsts::CharTypes::Enemy);
+    Arm(turret);
+    GameObject& model = turret.gameObject().AddChild("Model");
+    model.AddChild("Base").AddChild("Pivot");
+    model.AddChild("DeathEffects");
+    turret.Visual = &model;
+    turret.InitTurret();
+    ASSERT_TRUE(turret.deathEffect);
+    ASSERT_FALSE(turret.deathEffect->activeSelf());
+    Ref<EnemyController> ref(&turret);
+    turret.Kill(false, false);
+    EXPECT_TRUE(turret.deathEffect->activeSelf());
+    EXPECT_EQ(turret.aiStatus, EnemyController::AIStatuses::None);
+    EXPECT_FALSE(turret.charCollider->enabled());
+    engine.RunUntil([&] { return !ref; }, 300);
+    EXPECT_FALSE(ref);
 }
 
 // Guards the layer a body ends on: a vehicle's victim stops no rays, a weapon's victim blocks no one, and an

@@ -1,5 +1,6 @@
 #include "engine/scene/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -15,6 +16,16 @@ Bounds Mesh::bounds() const {
     Bounds b(vertices.front(), Vector3::zero);
     for (const Vector3& v : vertices) b.Encapsulate(v);
     return b;
+}
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+    if (subMeshes.empty()) return subMesh == 0 ? triangles : std::vector<int>();
+    if (subMesh < 0 || subMesh >= static_cast<int>(subMeshes.size())) return {};
+    const SubMesh& run = subMeshes[static_cast<std::size_t>(subMesh)];
+    const auto size = static_cast<int>(triangles.size());
+    const int start = std::clamp(run.indexStart, 0, size);
+    const int end = std::clamp(run.indexStart + run.indexCount, start, size);
+    return std::vector<int>(triangles.begin() + start, triangles.begin() + end);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Asset.h"
 
@@ -17,13 +19,34 @@ class Mesh : public Asset {
 public:
     static constexpr const char* Kind = "Mesh";
 
+    /// Up to four bones that move one vertex, by their index in the renderer's bone list, with their shares.
+    struct BoneWeight {
+        std::array<int, 4> boneIndex{};
+        std::array<float, 4> weight{};
+    };
+    /// A run of the triangle list drawn with the renderer's material of the same slot.
+    struct SubMesh {
+        int indexStart = 0;  // first index into triangles
+        int indexCount = 0;  // a multiple of three
+    };
+
     /// Corner positions.
     std::vector<Vector3> vertices;
     /// Three vertex indices per triangle.
     std::vector<int> triangles;
+    /// The submeshes in material order; none means the whole triangle list is one.
+    std::vector<SubMesh> subMeshes;
+    /// One per vertex for a skinned mesh; none for a rigid one.
+    std::vector<BoneWeight> boneWeights;
+    /// Per bone of the renderer's list: from the mesh's space into the bone's space at the bind pose.
+    std::vector<Matrix4x4> bindposes;
 
     /// The box around every vertex (zero size at the origin when there is none).
     Bounds bounds() const;
+    /// How many submeshes it has (at least one).
+    int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+    /// The triangle indices of one submesh; empty for a submesh it does not have.
+    std::vector<int> GetTriangles(int subMesh) const;
     /// A unit primitive by name ("Cube", "Sphere", "Capsule", "Plane", "Quad"), centred on the origin as the
     /// reference engine builds them; null for an unknown name.
     static std::shared_ptr<Mesh> CreatePrimitive(const std::string& name);
