@@ -243,7 +243,7 @@ public:
     /// The caster's immediate sound, then after the delay its particles, shake and cast sound.
     Routine CreateSpellCasterEffects(std::shared_ptr<GameCardSpell> spell, float delay, float projectileDelay);
     /// Spawns the particles on this character.
-    void CreateSpellEffects(const std::vector<GameCardSpellParticle>& particles);
+    void CreateSpellEffects(std::vector<GameCardSpellParticle>& particles);
 
     /// After the delay, launches the projectiles of the stats from the pool: one shot with the accuracy
     /// spread, the multi-shot fan of arrows, or the spell's ring; then one clip round and the hero's shake.

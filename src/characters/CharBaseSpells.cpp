@@ -98,7 +98,7 @@ Routine CharBaseController::CreateSpellCasterEffects(std::shared_ptr<GameCardSpe
     if (sounds) sounds->PlayAttackSfx(0, false, true);
 }
 
-void CharBaseController::CreateSpellEffects(const std::vector<GameCardSpellParticle>& particles) {
+void CharBaseController::CreateSpellEffects(std::vector<GameCardSpellParticle>& particles) {
     GameUtils::CreateSpellEffects(particles, this);
 }
 

@@ -12,6 +12,7 @@
 #include "camera/DialogueCamera.h"
 #include "characters/CharBaseController.h"
 #include "characters/CharsRegionSpawner.h"
+#include "characters/NpcAlliesController.h"
 #include "characters/NpcSimpleController.h"
 #include "core/LogHelper.h"
 #include "core/RecentRecords.h"
@@ -323,8 +324,6 @@ void GameScene::SetCharactersPosition() {
         else
             pose = PoseOf(entrance->HeroPlaceholder.get());
     } else if (slot) {
-        // The ally-hiring character brings its own marker with the shell that uses it; until a level carries one,
-        // that save stands at the task's marker like every save that gives no place.
         // A return to the base keeps the hero at the level's own marker.
         bool returnedToBase = false;
         switch (slot->SaveType) {
@@ -355,6 +354,14 @@ void GameScene::SetCharactersPosition() {
                     slot->Teleport = nullptr;
                 }
                 break;
+            case ZTConsts::SlotSaveTypes::GameHireAllies: {
+                const auto* hirer = gameObject().GetComponentInChildren<NpcAlliesController>(true);
+                if (hirer && hirer->HeroPlaceholder)
+                    pose = PoseOf(&hirer->HeroPlaceholder->gameObject());
+                else
+                    LogHelper::LogDebug("WARNING! Hire Allies missing hero placeholder.");
+                break;
+            }
             case ZTConsts::SlotSaveTypes::GameShop:
                 if (auto merchantPose = MerchantHeroPose()) pose = Pose{merchantPose->first, merchantPose->second};
                 break;

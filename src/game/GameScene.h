@@ -577,8 +577,8 @@ public:
     /// the ground plane from 1 unit on. Recorded.
     virtual void HandleRangedAttackAoE(CharBaseController* attacker, GameObject* directTarget,
                                        ProjectilePhysicsController& projectile, bool hasExplosion, float range);
-    /// The spell's on-hit effects at the position, the explosion's scale applied to this hit's copies of the
-    /// particles that stand for it. Recorded.
+    /// The spell's on-hit effects at the position; this hit's copies of the particles that stand for the
+    /// explosion show its template and scale, and play its sound unless muted. Recorded.
     virtual void ApplyHitSpellEffects(CharBaseController* caster, GameObject* target,
                                       const std::shared_ptr<GameCardSpell>& spell, Vector3 hitPosition,
                                       GameObject* explosionPrefab,
@@ -830,7 +830,7 @@ public:
                            const std::vector<std::shared_ptr<GameCardSpellEffect>>& effects, float animationLength,
                            std::optional<Vector3> hitPosition, bool isOnHit, bool isRanger, bool isOnRemove,
                            bool isOnKill, float castDelay,
-                           const std::vector<std::vector<GameCardSpellParticle>>& particles = {});
+                           std::vector<std::vector<GameCardSpellParticle>> particles = {});
     /// The characters the effect reaches, in the order they are struck.
     std::vector<Ref<CharBaseController>> GetSpellTargets(CharBaseController* caster, const GameCardSpellEffect& effect,
                                                          CharBaseController* primaryTarget,
@@ -865,7 +865,7 @@ private:
     void ApplyImmediateEffect(CharBaseController* caster, CharBaseController& target,
                               const std::shared_ptr<GameCardSpell>& spell,
                               const std::shared_ptr<GameCardSpellEffect>& effect,
-                              const std::vector<GameCardSpellParticle>& particles, float delay, float animationLength);
+                              std::vector<GameCardSpellParticle>& particles, float delay, float animationLength);
     void ApplyLastingEffect(CharBaseController* caster, CharBaseController& target,
                             const std::shared_ptr<GameCardSpell>& spell,
                             const std::shared_ptr<GameCardSpellEffect>& effect);

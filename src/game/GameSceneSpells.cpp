@@ -264,26 +264,30 @@ void GameScene::ApplyHitSpellEffects(CharBaseController* caster, GameObject* tar
                                       nullptr, spell, false, 0, hitPosition, explosionScale});
     if (!spell) return;
     auto effects = EffectsWithTrigger(*spell, Triggers::OnHitTarget);
-    // The particles are prepared on copies for this hit only: the spell's own records keep their scale, so
-    // the explosions of one cast's projectiles never compound the factor.
+    // The particles are prepared on copies for this hit only: neither the catalogue's card nor the cast's own
+    // spell changes, so the hits of a bounce chain, which share that spell and its hit records, never compound
+    // the scale, and each hit shows its own projectile's explosion.
     std::vector<std::vector<GameCardSpellParticle>> particles;
     for (const auto& effect : effects) {
         std::vector<GameCardSpellParticle> prepared = effect->TargetEffects;
         for (auto& particle : prepared) {
             if (!particle.UseProjectileExplosionPrefab()) continue;
-            if (!explosionPrefab)
+            if (explosionPrefab)
+                particle.EffectPrefab = explosionPrefab;
+            else
                 LogHelper::LogDebugError(
                     "ATTENTION! Set a target effect as using the projectile explosion, but the projectile explosion "
                     "is null!");
+            if (explosionAudio && !particle.NoAudio) particle.EffectAudio = explosionAudio;
             if (explosionScale != 0)
                 particle.EffectScaleFactor =
                     (particle.EffectScaleFactor != 0 ? particle.EffectScaleFactor : 1.0f) * explosionScale;
         }
         particles.push_back(std::move(prepared));
     }
-    (void)explosionAudio;
     const float length = spell->CasterAnimationTargetLength != 0 ? spell->CasterAnimationTargetLength : 1.0f;
-    ApplySpellEffects(caster, target, spell, effects, length, hitPosition, true, false, false, false, 0, particles);
+    ApplySpellEffects(caster, target, spell, effects, length, hitPosition, true, false, false, false, 0,
+                      std::move(particles));
 }
 
 void GameScene::ApplyHitRangerEffects(CharBaseController* caster, GameObject* target,
@@ -325,12 +329,12 @@ void GameScene::ApplySpellEffects(CharBaseController* caster, GameObject* target
                                   const std::vector<std::shared_ptr<GameCardSpellEffect>>& effects,
                                   float animationLength, std::optional<Vector3> hitPosition, bool isOnHit,
                                   bool isRanger, bool isOnRemove, bool isOnKill, float castDelay,
-                                  const std::vector<std::vector<GameCardSpellParticle>>& particles) {
+                                  std::vector<std::vector<GameCardSpellParticle>> particles) {
     if (GameStatus != GameStatuses::Normal) return;
     for (size_t i = 0; i < effects.size(); ++i) {
         const auto& effect = effects[i];
         if (!effect) continue;
-        const std::vector<GameCardSpellParticle>& shown = i < particles.size() ? particles[i] : effect->TargetEffects;
+        std::vector<GameCardSpellParticle>& shown = i < particles.size() ? particles[i] : effect->TargetEffects;
         CharBaseController* primary = target ? target->GetComponent<CharBaseController>() : nullptr;
         auto targets = GetSpellTargets(caster, *effect, primary, hitPosition, isOnHit, isRanger);
         if (targets.empty()) {
@@ -452,7 +456,7 @@ Routine GameScene::ApplySpellEffectOnTargets(Ref<CharBaseController> caster, std
 void GameScene::ApplyImmediateEffect(CharBaseController* caster, CharBaseController& target,
                                      const std::shared_ptr<GameCardSpell>& spell,
                                      const std::shared_ptr<GameCardSpellEffect>& effect,
-                                     const std::vector<GameCardSpellParticle>& particles, float delay,
+                                     std::vector<GameCardSpellParticle>& particles, float delay,
                                      float animationLength) {
     if (!particles.empty()) target.CreateSpellEffects(particles);
     switch (effect->EffectType) {

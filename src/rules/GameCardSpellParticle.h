@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/JsonMembers.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "rules/GameCardSpellTypes.h"
 
 namespace kvl {
 
+class AudioClip;
+
 // A particle effect shown on a spell's caster or target. Saved with the active effect that carries it; the
-// particle template and its sound are looked up by name when the scene shows it.
+// particle template is looked up by name when the scene shows it, unless a hit has handed it one of its own.
 class GameCardSpellParticle {
 public:
     std::string EffectName;  // empty or "*": the projectile's own explosion is shown instead
@@ -16,6 +21,10 @@ public:
     GameCardSpellTypes::ParticlePositions Position = GameCardSpellTypes::ParticlePositions::Feet;
     float EffectScaleFactor = 0;  // the scale at which the particle is shown
     bool NoAudio = false;
+    // Loaded resources, never saved (they are left out of the member table below): the template shown in place
+    // of the named one, and a clip that plays with the next spawn only.
+    Ref<GameObject> EffectPrefab;
+    std::shared_ptr<const AudioClip> EffectAudio;
 
     /// An unnamed particle (used by the JSON reader).
     GameCardSpellParticle() = default;

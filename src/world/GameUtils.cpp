@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "characters/CharBaseController.h"
 #include "core/LogHelper.h"
@@ -60,26 +61,33 @@ void GameUtils::Scale(GameObject& copy, float factor) {
     if (factor > 0 && factor != 1) copy.transform().set_localScale(copy.transform().localScale() * factor);
 }
 
-void GameUtils::PrepareSpawned(GameObject& copy) {
-    ZTHelper::PrepareProjectileParticlesFirstTime(&copy, true, false, true, nullptr, true, false, false, false);
+GameObject* GameUtils::TemplateOf(const GameCardSpellParticle& entry) {
+    if (GameObject* own = entry.EffectPrefab.get()) return own;
+    GameObject* prefab = LevelPrefabs::GetSpellParticlePrefab(entry.EffectName);
+    if (!prefab) LogHelper::LogDebug("SPELL EFFECT NOT FOUND: " + entry.EffectName);
+    return prefab;
 }
 
-std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+void GameUtils::PrepareSpawned(GameObject& copy, const std::shared_ptr<const AudioClip>& clip, bool muted) {
+    ZTHelper::PrepareProjectileParticlesFirstTime(&copy, true, false, true, clip, true, false, false, muted);
+}
+
+std::vector<GameObject*> GameUtils::CreateSpellEffects(std::vector<GameCardSpellParticle>& entries,
                                                        CharBaseController* controller) {
     if (!controller) return {};
     return CreateSpellEffects(entries, *controller, controller->transform());
 }
 
-std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+std::vector<GameObject*> GameUtils::CreateSpellEffects(std::vector<GameCardSpellParticle>& entries,
                                                        CharBaseController& controller, Transform& parent) {
     std::vector<GameObject*> made;
     try {
-        for (const GameCardSpellParticle& entry : entries) {
-            GameObject* prefab = LevelPrefabs::GetSpellParticlePrefab(entry.EffectName);
-            if (!prefab) {
-                LogHelper::LogDebug("SPELL EFFECT NOT FOUND: " + entry.EffectName);
-                continue;
-            }
+        for (GameCardSpellParticle& entry : entries) {
+            GameObject* prefab = TemplateOf(entry);
+            if (!prefab) continue;
+            // A clip handed over for one hit sounds once, with whatever this entry makes (or fails to make), so
+            // the other targets of that hit, and later shows of the same list, stay quiet.
+            const std::shared_ptr<const AudioClip> clip = std::exchange(entry.EffectAudio, nullptr);
             WeaponController* weapon = controller.WeaponVisual.get();
             if (entry.Position == Positions::TipWeapon) {
                 if (!weapon || !weapon->Tip) {
@@ -89,7 +97,7 @@ std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCar
                 GameObject& copy = Instantiate(*prefab, weapon->Tip.get());
                 copy.transform().set_localPosition(Vector3::zero);
                 Scale(copy, entry.EffectScaleFactor);
-                PrepareSpawned(copy);
+                PrepareSpawned(copy, clip, entry.NoAudio);
                 made.push_back(&copy);
                 continue;
             }
@@ -100,7 +108,7 @@ std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCar
                 Scale(copy, entry.EffectScaleFactor);
                 // The particles stream off the blade itself, wherever the swing carries it.
                 UpdateParticleShapeMesh(copy, weapon->gameObject());
-                PrepareSpawned(copy);
+                PrepareSpawned(copy, clip, entry.NoAudio);
                 made.push_back(&copy);
                 continue;
             }
@@ -112,7 +120,7 @@ std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCar
                 if (std::fabs(Quaternion::Dot(copy->transform().rotation(), Quaternion::identity)) > 0.999999f)
                     copy->transform().set_rotation(parent.rotation());
             }
-            PrepareSpawned(*copy);
+            PrepareSpawned(*copy, clip, entry.NoAudio);
             Vector3 offset;
             switch (entry.Position) {
                 case Positions::Feet:
@@ -144,17 +152,15 @@ std::vector<GameObject*> GameUtils::CreateSpellEffects(const std::vector<GameCar
     return made;
 }
 
-std::vector<GameObject*> GameUtils::CreateSpellEffectsNoTarget(const std::vector<GameCardSpellParticle>& entries,
+std::vector<GameObject*> GameUtils::CreateSpellEffectsNoTarget(std::vector<GameCardSpellParticle>& entries,
                                                                Transform& at) {
     std::vector<GameObject*> made;
-    for (const GameCardSpellParticle& entry : entries) {
-        GameObject* prefab = LevelPrefabs::GetSpellParticlePrefab(entry.EffectName);
-        if (!prefab) {
-            LogHelper::LogDebug("SPELL EFFECT NOT FOUND: " + entry.EffectName);
-            continue;
-        }
+    for (GameCardSpellParticle& entry : entries) {
+        GameObject* prefab = TemplateOf(entry);
+        if (!prefab) continue;
+        const std::shared_ptr<const AudioClip> clip = std::exchange(entry.EffectAudio, nullptr);
         GameObject& copy = Instantiate(*prefab, at.position(), prefab->transform().rotation());
-        PrepareSpawned(copy);
+        PrepareSpawned(copy, clip, entry.NoAudio);
         made.push_back(&copy);
     }
     return made;

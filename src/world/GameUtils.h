@@ -8,6 +8,7 @@
 
 namespace kvl {
 
+class AudioClip;
 class AudioSource;
 class CharBaseController;
 class GameCardSpellParticle;
@@ -18,15 +19,17 @@ class Transform;
 class GameUtils {
 public:
     /// Spawns every entry on the character under its own transform; empty without a character.
-    static std::vector<GameObject*> CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+    static std::vector<GameObject*> CreateSpellEffects(std::vector<GameCardSpellParticle>& entries,
                                                        CharBaseController* controller);
     /// Spawns every entry on the character, placed by the entry's position kind, under the parent when it
     /// follows the target; tip entries ride the weapon visual's tip and weapon entries emit from its mesh, and
-    /// neither is made without that weapon. A failure ends the loop and returns what was made so far.
-    static std::vector<GameObject*> CreateSpellEffects(const std::vector<GameCardSpellParticle>& entries,
+    /// neither is made without that weapon. An entry's own template wins over its name; its clip plays with
+    /// this spawn only, else the template's own sound, and neither for a muted entry. A failure ends the loop
+    /// and returns what was made so far.
+    static std::vector<GameObject*> CreateSpellEffects(std::vector<GameCardSpellParticle>& entries,
                                                        CharBaseController& controller, Transform& parent);
-    /// Spawns every entry unparented at the transform's position.
-    static std::vector<GameObject*> CreateSpellEffectsNoTarget(const std::vector<GameCardSpellParticle>& entries,
+    /// Spawns every entry unparented at the transform's position; templates and clips as above.
+    static std::vector<GameObject*> CreateSpellEffectsNoTarget(std::vector<GameCardSpellParticle>& entries,
                                                                Transform& at);
     /// Adds a timed destruction of that many seconds unless the object has one.
     static void AddDestroyTimed(GameObject& object, float time);
@@ -53,7 +56,8 @@ public:
     static void PlaySfx(AudioSource* source, const std::string& name);
 
 private:
-    static void PrepareSpawned(GameObject& copy);
+    static GameObject* TemplateOf(const GameCardSpellParticle& entry);
+    static void PrepareSpawned(GameObject& copy, const std::shared_ptr<const AudioClip>& clip, bool muted);
     static void Scale(GameObject& copy, float factor);
 };
 

@@ -8,6 +8,7 @@
 #include "camera/CutsceneCamera.h"
 #include "camera/DialogueCamera.h"
 #include "characters/CharPlaceholder.h"
+#include "characters/NpcAlliesController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/object/GameObject.h"
@@ -45,7 +46,10 @@ GameObject& Marker(GameObject& parent, const std::string& name, Vector3 at, floa
 // each marker somewhere else.
 class PlacementTest : public LocationSceneTest {
 protected:
-    TaskedLocationScene& Build(bool withPortal = false) {
+    // The ally-hiring character a location may hold, and where its hero marker stands.
+    enum class Hirer { None, HiddenWithMarker, WithoutMarker };
+
+    TaskedLocationScene& Build(bool withPortal = false, Hirer hirer = Hirer::None) {
         GameObject& root = GameObject::Create("Location");
         root.SetActive(false);
         Marker(root, "Hero", {1, 0, 2});
@@ -66,6 +70,14 @@ protected:
         exit("FAN_CITY02", "B", false, {20, 0, 0});
         exit("FAN_CITY02", "", false, {21, 0, 0});
         if (withPortal) exit("ENV_PORTAL", "", false, {30, 0, 0});
+        if (hirer != Hirer::None) {
+            GameObject& object = root.AddChild("AlliesHire");
+            auto& allies = object.AddComponent<NpcAlliesController>();
+            if (hirer == Hirer::HiddenWithMarker) {
+                allies.HeroPlaceholder = &Marker(object, "HeroMarker", {50, 0, 0}).AddComponent<CharPlaceholder>();
+                object.SetActive(false);
+            }
+        }
         GameObject& taskObject = root.AddChild("FAN_P01_1");
         auto& task = taskObject.AddComponent<QuestTaskController>();
         task.HeroPlaceholder = &Marker(taskObject, "TaskHero", {40, 0, 0}).AddComponent<CharPlaceholder>();
@@ -103,6 +115,7 @@ TEST_F(PlacementTest, TheHeroArrivesWhereTheSaveOrTheJourneySays) {
         std::function<void(SaveSlotStatus&)> arrange;
         Vector3 expected;
         bool withPortal = false;
+        Hirer hirer = Hirer::None;
     };
     const std::vector<Case> cases = {
         {"an exit and its id, exit-only ones skipped",
@@ -149,6 +162,16 @@ TEST_F(PlacementTest, TheHeroArrivesWhereTheSaveOrTheJourneySays) {
              slot.SaveCheckpointId = 5;
          },
          {40, 0, 0}},
+        {"an ally hire stands at the hiring character's marker, hidden or not",
+         [](SaveSlotStatus& slot) { slot.SaveType = ZTConsts::SlotSaveTypes::GameHireAllies; },
+         {50, 0, 0},
+         false,
+         Hirer::HiddenWithMarker},
+        {"an ally hire without the character's marker falls back to the task's marker",
+         [](SaveSlotStatus& slot) { slot.SaveType = ZTConsts::SlotSaveTypes::GameHireAllies; },
+         {40, 0, 0},
+         false,
+         Hirer::WithoutMarker},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +179,7 @@ TEST_F(PlacementTest, TheHeroArrivesWhereTheSaveOrTheJourneySays) {
         ZTContext::MovingFromExitId.clear();
         ZTContext::Slot->SaveType = ZTConsts::SlotSaveTypes::NewSlot;
         c.arrange(*ZTContext::Slot);
-        GameScene& scene = Build(c.withPortal);
+        GameScene& scene = Build(c.withPortal, c.hirer);
         const Vector3 at = HeroAt(scene);
         EXPECT_NEAR(at.x, c.expected.x, 1e-4);
         EXPECT_NEAR(at.y, c.expected.y, 1e-4);
@@ -167,6 +190,7 @@ TEST_F(PlacementTest, TheHeroArrivesWhereTheSaveOrTheJourneySays) {
         scene.gameObject().SetActive(false);
     }
     EXPECT_GE(Logged("But cannot find the position for the characters."), 1);
+    EXPECT_EQ(Logged("WARNING! Hire Allies missing hero placeholder."), 1);
 }
 
 // Guards against a cutscene or dialogue camera keeping its own far clip and effects, or being set up twice.

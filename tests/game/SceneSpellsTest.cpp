@@ -12,11 +12,16 @@
 #include "characters/EnemySupport.h"
 #include "characters/GuardsManager.h"
 #include "characters/GuardsSpawnPosition.h"
-#include "hud/AlertCanvas.h"
+#include "core/GameSettings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/QuestTaskController.h"
+#include "hud/AlertCanvas.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
+#include "world/ParticleProjectile.h"
 #include "world/ProjectilePhysicsController.h"
 #include "world/SpellEffectController.h"
 
@@ -286,8 +291,8 @@ TEST_F(SceneSpellsTest, AStruckCharacterWakesAndTheGuardsHearOfBystanders) {
         bool guardsOff;
         bool told;
     };
-    for (const Case& t :
-         {Case{"bystander", a, false, true}, Case{"ally", ally, false, false}, Case{"alert disabled", b, true, false}}) {
+    for (const Case& t : {Case{"bystander", a, false, true}, Case{"ally", ally, false, false},
+                          Case{"alert disabled", b, true, false}}) {
         SCOPED_TRACE(t.name);
         guards.CurrentPoints = 0;
         task.DisableGuardsAlert = t.guardsOff;
@@ -333,6 +338,74 @@ TEST_F(SceneSpellsTest, AnExplosionFallsOffOverTheGroundPlane) {
     EXPECT_GT(nearLoss, 0);
     EXPECT_GT(farLoss, 0);
     EXPECT_LT(farLoss, nearLoss);
+}
+
+// A blast with a crackle of its own, which a muted particle keeps quiet.
+KVL2_TEMPLATE("Particles/Explosions/TestFireBlast", [](GameObject& root) {
+    auto& source = root.AddComponent<AudioSource>();
+    source.playOnAwake = false;  // started by the effect's preparation, if at all
+    source.set_clip(AudioClip::Create("FireCrackle", 1));
+});
+
+// Guards against a hit that shows the particle's own (unnamed) template in place of the projectile's blast or
+// leaves the blast's sound off, a splash that plays that sound again on every character it reaches, and a cast
+// that writes the blast into the hero's own card (so that the next cast's blast would grow again).
+TEST_F(SceneSpellsTest, AHitShowsTheProjectilesBlastAndSoundOnlyOnTheCastsCopy) {
+    using Type = ZTConsts::SpellCardTypes;
+    ZTContext::Settings = std::make_shared<GameSettings>();  // sound on
+    pool->InitalizePool(false);
+    // The fire bolt's look as a level's would carry it: a blast of its own with its sound, shown twice as large.
+    GameObject* look = Resources::Load("Particles/Projectiles/ProjectileSpellFireball");
+    ASSERT_TRUE(look && look->GetComponent<ParticleProjectile>());
+    auto& bolt = *look->GetComponent<ParticleProjectile>();
+    bolt.ExplosionPrefab = Resources::Load("Particles/Explosions/TestFireBlast");
+    const auto sound = AudioClip::Create("FireBlast", 1);
+    bolt.ExplosionAudio = sound;
+    bolt.ExplosionScaleFactor = 2;
+    EnemyController& beside = Bodied(MakeEnemy("Beside", {1.2f, 0, -3}, B::Neutral));  // within the splash around A
+    engine.RunFrames(1);
+    // Struck bystanders would turn on the hero; standing still, each cast meets the same two.
+    for (EnemyController* enemy : {a, b, c, &beside}) enemy->set_enabled(false);
+    auto card = std::make_shared<GameCardSpell>(Type::HeroElementalFireball, 1);
+    const GameCardSpell catalogue(Type::HeroElementalFireball, 1);
+
+    auto blasts = [] {
+        std::vector<GameObject*> found;
+        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects())
+            root->VisitHierarchy([&](GameObject& o) {
+                if (o.name() == "TestFireBlast(Clone)") found.push_back(&o);
+            });
+        return found;
+    };
+    for (int cast = 0; cast < 2; ++cast) {
+        SCOPED_TRACE(cast);
+        ASSERT_TRUE(blasts().empty());
+        hero->CastSpell(card, 1);
+        ASSERT_TRUE(engine.RunUntil([&] { return !blasts().empty(); }, 90));
+        ASSERT_EQ(blasts().size(), 2u);  // the direct hit's and the splash's, landing together
+        int sounding = 0;
+        for (GameObject* blast : blasts()) {
+            const auto* source = blast->GetComponent<AudioSource>();
+            const bool loud = source && source->isPlaying();
+            if (loud) EXPECT_EQ(source->clip(), sound);
+            sounding += loud ? 1 : 0;
+            // The direct hit's blast takes the bolt's scale once; the splash's (half size) comes out at one.
+            EXPECT_EQ(blast->transform().localScale(), loud ? Vector3(2, 2, 2) : Vector3(1, 1, 1));
+            EXPECT_LT(Vector3::Distance(blast->transform().position(), a->transform().position()), 2.5f);
+        }
+        EXPECT_EQ(sounding, 1);
+        engine.RunFor(3.5f);  // the blasts end on their own timers
+    }
+    ASSERT_EQ(card->Effects.size(), catalogue.Effects.size());
+    for (std::size_t i = 0; i < card->Effects.size(); ++i) {
+        const auto& particles = card->Effects[i]->TargetEffects;
+        ASSERT_EQ(particles.size(), catalogue.Effects[i]->TargetEffects.size());
+        for (std::size_t j = 0; j < particles.size(); ++j) {
+            EXPECT_EQ(particles[j].EffectPrefab, nullptr);
+            EXPECT_EQ(particles[j].EffectAudio, nullptr);
+            EXPECT_FLOAT_EQ(particles[j].EffectScaleFactor, catalogue.Effects[i]->TargetEffects[j].EffectScaleFactor);
+        }
+    }
 }
 
 }  // namespace

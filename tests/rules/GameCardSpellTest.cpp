@@ -11,6 +11,7 @@
 #include "core/ObjectHelper.h"
 #include "core/ZRes.h"
 #include "core/ZTConstsContent.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
 #include "rules/GameCardEquipment.h"
@@ -188,6 +189,7 @@ TEST(GameCardSpellTest, SavesCardIdentityAndActiveEffectsUnderTheirKeys) {
     effect->LengthTime = 8;
     effect->SpecialEffect = ZTConsts::SpellSpecialEffects::Bounce;
     effect->TargetEffects.emplace_back("Shield", true, GameCardSpell::ParticlePositions::MiddleFixed, 1.5f, true);
+    effect->TargetEffects.back().EffectAudio = AudioClip::Create("ShieldUp", 1);  // a loaded clip is never saved
     effect->AddHitTarget("x", 1);
     effect->AbsorbDamageHP = 55;
     const std::string text = ObjectHelper<GameCardSpellEffect>::JSonSerialize(effect);
@@ -206,6 +208,7 @@ TEST(GameCardSpellTest, SavesCardIdentityAndActiveEffectsUnderTheirKeys) {
     ASSERT_EQ(loaded->TargetEffects.size(), 1u);
     EXPECT_EQ(loaded->TargetEffects[0].EffectName, "Shield");
     EXPECT_FALSE(loaded->TargetEffects[0].NoAudio);
+    EXPECT_EQ(loaded->TargetEffects[0].EffectAudio, nullptr);
     EXPECT_EQ(loaded->HitTargetsCount(), 0);
     EXPECT_FLOAT_EQ(loaded->AbsorbDamageHP, 0);
     ASSERT_TRUE(loaded->Spell);

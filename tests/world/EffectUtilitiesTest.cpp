@@ -6,6 +6,8 @@
 
 #include "WorldSceneFixture.h"
 #include "core/ZTGameContext.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -197,8 +199,10 @@ protected:
     }
     ~SpellPlacementTest() override { token_.Unsubscribe(); }
 
-    static std::vector<GameCardSpellParticle> Entry(At at, float scale = 0, std::string name = "TestSpark") {
-        return {GameCardSpellParticle(std::move(name), false, at, scale, false)};
+    // The spawn clears a clip handed to an entry, so the list it is given lives here.
+    std::vector<GameCardSpellParticle>& Entry(At at, float scale = 0, std::string name = "TestSpark") {
+        entries_ = {GameCardSpellParticle(std::move(name), false, at, scale, false)};
+        return entries_;
     }
     int Logged(const std::string& text) const {
         int n = 0;
@@ -220,6 +224,7 @@ protected:
         return weapon;
     }
 
+    std::vector<GameCardSpellParticle> entries_;
     std::vector<std::string> lines_;
     EventToken token_;
 };
@@ -259,6 +264,60 @@ TEST_F(SpellPlacementTest, TipAndWeaponEffectsRideTheWeapon) {
     std::vector<GameObject*> crown = GameUtils::CreateSpellEffects(Entry(At::TopOfHead), first);
     ASSERT_EQ(crown.size(), 1u);
     EXPECT_LT(Vector3::Distance(crown[0]->transform().position(), Vector3(0, 2.1f, 5)), 1e-4f);
+}
+
+// A blast with a hum of its own.
+KVL2_TEMPLATE("Particles/Explosions/TestBlast", [](GameObject& root) {
+    root.AddChild("BlastCore");
+    auto& source = root.AddComponent<AudioSource>();
+    source.playOnAwake = false;  // started by the effect's preparation, if at all
+    source.set_clip(AudioClip::Create("BlastHum", 1));
+});
+
+// Guards against a template handed to an entry losing to its name ("*" names none), a clip handed over for one
+// hit sounding again with a later show of the same list or lingering on an entry that made nothing, and a muted
+// entry sounding at all.
+TEST_F(SpellPlacementTest, AnEntrysOwnTemplateWinsAndItsClipSoundsOnce) {
+    GameObject* blast = Resources::Load("Particles/Explosions/TestBlast");
+    ASSERT_NE(blast, nullptr);
+    const auto clip = AudioClip::Create("HitBlast", 1);
+    auto heard = [](GameObject& copy) -> std::string {
+        const auto* source = copy.GetComponentInChildren<AudioSource>(true);
+        return source && source->isPlaying() && source->clip() ? source->clip()->path : "";
+    };
+
+    std::vector<GameCardSpellParticle>& entries = Entry(At::Feet, 0, "*");
+    entries[0].EffectPrefab = blast;
+    struct Case {
+        const char* name;
+        bool handedClip, muted;
+        std::string heard;
+    };
+    for (const Case& c :
+         {Case{"the hit's clip", true, false, "HitBlast"},
+          Case{"the clip was used: the blast's own", false, false, "BlastHum"}, Case{"muted", false, true, ""}}) {
+        SCOPED_TRACE(c.name);
+        if (c.handedClip) entries[0].EffectAudio = clip;
+        entries[0].NoAudio = c.muted;
+        std::vector<GameObject*> shown = GameUtils::CreateSpellEffects(entries, first);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0]->transform().Find("BlastCore"), nullptr);
+        EXPECT_EQ(heard(*shown[0]), c.heard);
+        EXPECT_EQ(entries[0].EffectAudio, nullptr);
+    }
+    entries[0].NoAudio = false;
+    entries[0].EffectAudio = clip;
+    std::vector<GameObject*> atPoint = GameUtils::CreateSpellEffectsNoTarget(entries, first->transform());
+    ASSERT_EQ(atPoint.size(), 1u);
+    EXPECT_EQ(heard(*atPoint[0]), "HitBlast");
+    EXPECT_EQ(entries[0].EffectAudio, nullptr);
+    EXPECT_EQ(Logged("SPELL EFFECT NOT FOUND"), 0);
+
+    // An entry that found its template but had no tip to sit on has had its turn as well.
+    std::vector<GameCardSpellParticle>& tipless = Entry(At::TipWeapon);
+    tipless[0].EffectAudio = clip;
+    EXPECT_TRUE(GameUtils::CreateSpellEffects(tipless, caster).empty());
+    EXPECT_EQ(tipless[0].EffectAudio, nullptr);
 }
 
 }  // namespace
