@@ -216,7 +216,7 @@ void GameScene::InitCharactersSize() {
     };
     if (heroController && heroController->gameObject().activeInHierarchy()) scale(heroController->Visual);
     for (const auto& ally : allyControllers)
-        if (ally && ally->gameObject().activeInHierarchy()) scale(&ally->gameObject());
+        if (ally && ally->gameObject().activeInHierarchy()) scale(ally->Visual);
     // The level's scripted people have no separate model to scale: their whole object grows.
     for (NpcSimpleController* npc : gameObject().GetComponentsInChildren<NpcSimpleController>(false))
         scale(&npc->gameObject());
