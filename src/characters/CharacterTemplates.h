@@ -9,6 +9,9 @@ class CharacterTemplates {
 public:
     /// A humanoid model: animator and avatar, capsule, bones, mount points and the named parts.
     static void BuildGenericHumanoid(GameObject& root);
+    /// The played hero's model: the generic bones (in centimetres), animator (where the content serves it),
+    /// camera points and one renderer object for every modular part, with no collider that outlives its set-up.
+    static void BuildPlayerHeroModel(GameObject& root);
     /// A weapon model with its "TIP" and "HandPosition" points.
     static void BuildGenericWeapon(GameObject& root);
 };

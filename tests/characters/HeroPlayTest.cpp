@@ -11,6 +11,7 @@
 #include "characters/TargetController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
+#include "data/characters/HeroStatsHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/extras/OutlineHighlight.h"
 #include "engine/input/TouchInput.h"
@@ -27,6 +28,7 @@
 #include "rules/GameCardSpellEffect.h"
 #include "rules/Hero.h"
 #include "world/ProjectilePhysicsController.h"
+#include "world/WeaponController.h"
 
 namespace kvl::testing {
 namespace {
@@ -371,6 +373,24 @@ TEST_F(HeroPlayTest, MarkerColourFollowsBehaviourAndBreakablesAreOutlined) {
     EXPECT_EQ(enemy.gameObject().GetComponent<OutlineHighlight>(), nullptr);
 }
 
+// Guards against the played hero's own model holding its weapon off its hand or at a hundred times its size:
+// the weapon is scaled by the hero's skeleton scale and placed by hand anchors that count in centimetres.
+TEST_F(HeroPlayTest, ThePlayedHerosModelHoldsItsWeaponInItsHandAtItsSize) {
+    Resources::SetPrefixFallbacks({{"Equipment/", "Equipment/Generic/GenericWeapon"}});
+    HeroStatsHelper::InitHeroStats(*record);
+    HeroController& hero = Play();
+    ASSERT_TRUE(hero.Visual);
+    EXPECT_EQ(hero.Visual->name(), "PlayerHero(Clone)");
+    ASSERT_TRUE(hero.WeaponVisual);
+    auto* animator = hero.GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    Transform* hand = animator->GetBoneTransform(HumanBodyBones::RightHand);
+    ASSERT_NE(hand, nullptr);
+    const Transform& weapon = hero.WeaponVisual->transform();
+    EXPECT_LT((weapon.position() - hand->position()).magnitude(), 0.2f);
+    EXPECT_NEAR(weapon.lossyScale().y, 1.0f, 1e-3f);
+}
+
 TEST_F(HeroPlayTest, AModelWithoutAnimatorIsReportedOnce) {
     // Guards against the missing-animator error flooding the log every frame.
     engine.RunFrames(1);  // the scene's own hero first
@@ -378,8 +398,10 @@ TEST_F(HeroPlayTest, AModelWithoutAnimatorIsReportedOnce) {
     auto token = Debug::LogMessageReceived().Subscribe([&](LogType, const std::string& message) {
         if (message == "ERROR: There is no animator for character. (Bare)") ++reported;
     });
-    HeroController& bare =
-        HeroController::Generate(nullptr, std::make_shared<Hero>(), {10, 0, 10}, Quaternion::identity);
+    // A record naming no model: the played hero's own model animates.
+    auto modelless = std::make_shared<Hero>();
+    modelless->PrefabFolder = "NoModel";
+    HeroController& bare = HeroController::Generate(nullptr, modelless, {10, 0, 10}, Quaternion::identity);
     bare.gameObject().set_name("Bare");
     engine.RunFrames(20);
     token.Unsubscribe();

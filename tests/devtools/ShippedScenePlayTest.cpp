@@ -10,6 +10,8 @@
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "devtools/StandInTemplates.h"
+#include "engine/input/TouchInput.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/runtime/Time.h"
@@ -34,22 +36,26 @@ protected:
         return found ? found->position() : Vector3(1e6f, 0, 1e6f);
     }
 
-    // Steps the hero's capsule straight at the point, at the walking speed, until the condition holds.
+    // Walks the hero with the stick straight at the point, as a player would, until the condition holds.
     bool StepHeroTowards(GameScene& scene, Vector3 point, const std::function<bool()>& done, int maxFrames) {
-        return engine.RunUntil(
+        const bool reached = engine.RunUntil(
             [&] {
                 if (done()) return true;
                 HeroController* hero = scene.heroController.get();
                 if (!hero) return false;
-                hero->gameObject().set_layer(ZTContext::Layers::Hero);
                 Vector3 step = point - hero->transform().position();
                 step.y = 0;
-                const float reach = 6.8f * Time::deltaTime();
-                if (step.magnitude() > reach) step = step.normalized() * reach;
-                hero->GetComponent<CharacterController>()->Move(step);
+                // The hero turns the stick by the camera's yaw: undo it, so that the stick points at the point.
+                const float yaw = scene.gameCamera ? scene.gameCamera->Yaw() : 0.0f;
+                const float angle = (Mathf::Atan2Deg(step.x, step.z) - yaw) * Mathf::Deg2Rad;
+                TouchInput::SetAxis("Horizontal", Mathf::Sin(angle));
+                TouchInput::SetAxis("Vertical", Mathf::Cos(angle));
                 return false;
             },
             maxFrames);
+        TouchInput::SetAxis("Horizontal", 0);
+        TouchInput::SetAxis("Vertical", 0);
+        return reached;
     }
 };
 

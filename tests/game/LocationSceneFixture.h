@@ -62,11 +62,16 @@ protected:
     }
 
     /// Goes from a screen through the loading scene to the slot's location, as continuing a game does, and
-    /// steps until the location has run its first frame (bounded).
+    /// steps until the location (a new one, when a location plays already) has run its first frame (bounded).
     GameScene* TravelToSlotLocation() {
+        GameScene* left = GameScene::Instance.get();
         GameObject& screen = GameObject::Create("TitleScreen");
         screen.AddComponent<BaseUIScene>().NavigateToGameScene(false, true);
-        engine.RunUntil([] { return GameScene::Instance && GameScene::Instance->started(); }, 300);
+        engine.RunUntil(
+            [left] {
+                return GameScene::Instance && GameScene::Instance.get() != left && GameScene::Instance->started();
+            },
+            300);
         engine.RunFrames(1);
         return GameScene::Instance;
     }
