@@ -84,7 +84,7 @@ private:
 class BusyGame {
 public:
     BusyGame()
-        : folder_(std::filesystem::temp_directory_path() / ("kvl2-bench-" + std::to_string(::getpid()))),
+        : folder_(std::filesystem::temp_directory_path() / ("kvl2-busy-location-" + std::to_string(::getpid()))),
           previous_(Application::persistentDataPath()) {
         std::filesystem::create_directories(folder_);
         Application::SetPersistentDataPath(folder_.string());
