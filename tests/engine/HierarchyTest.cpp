@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "EngineTestSupport.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Event.h"
@@ -146,6 +150,41 @@ TEST_F(HierarchyTest, CloneRemapsInternalReferences) {
 }
 
 // Guards event tokens: unsubscribing removes exactly one handler, even from inside a raise.
+// Guards the caches over a hierarchy (an agent's swept colliders): its version must grow with every change of
+// which objects it holds and in what order, which are active and which components they hold, however deep the
+// change; moving or renaming an object changes none of that.
+TEST_F(HierarchyTest, TheHierarchyVersionGrowsWithEveryChangeOfItsMakeUp) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool grows;
+    };
+    GameObject* spare = nullptr;
+    const std::vector<Case> cases = {
+        {"a component added deep down", [&] { a1.AddComponent<Holder>(); }, true},
+        {"a component removed", [&] { DestroyImmediate(a1.GetComponent<Holder>()); }, true},
+        {"a descendant deactivated", [&] { a1.SetActive(false); }, true},
+        {"a descendant activated", [&] { a1.SetActive(true); }, true},
+        {"a child added", [&] { spare = &a.AddChild("Spare"); }, true},
+        {"children reordered", [&] { spare->transform().SetSiblingIndex(0); }, true},
+        {"a child moved out", [&] { spare->transform().SetParent(nullptr); }, true},
+        {"a child destroyed", [&] { DestroyImmediate(&a1); }, true},
+        {"an object moved",
+         [&] {
+             a.transform().set_position({1, 2, 3});
+         },
+         false},
+        {"an object renamed", [&] { a.set_name("Renamed"); }, false},
+        {"an inactive branch's child deactivated", [&] { b.SetActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = root.hierarchyVersion();
+        c.change();
+        EXPECT_EQ(root.hierarchyVersion() > before, c.grows);
+    }
+}
+
 TEST(EventTest, TokensRemoveTheirOwnHandler) {
     Event<int> changed;
     std::vector<int> seen;

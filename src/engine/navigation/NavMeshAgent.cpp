@@ -501,6 +501,11 @@ std::uint64_t HierarchyStamp(const GameObject& o) {
 }  // namespace
 
 const std::vector<Ref<Collider>>& NavMeshAgent::SweptColliders() {
+    // The fingerprint walks the whole hierarchy: only worth it once the hierarchy changed at all.
+    const std::uint64_t version = gameObject().hierarchyVersion();
+    if (sweptVersionKnown_ && version == sweptVersion_) return sweptColliders_;
+    sweptVersionKnown_ = true;
+    sweptVersion_ = version;
     std::uint64_t stamp = HierarchyStamp(gameObject());
     if (stamp != sweptCollidersStamp_) {
         sweptCollidersStamp_ = stamp;

@@ -151,6 +151,8 @@ private:
     Vector3 stuckAt_;
     std::vector<Ref<Collider>> sweptColliders_;
     std::uint64_t sweptCollidersStamp_ = ~0ull;
+    std::uint64_t sweptVersion_ = 0;  // the hierarchy's version when the stamp was last taken
+    bool sweptVersionKnown_ = false;
 };
 
 }  // namespace kvl

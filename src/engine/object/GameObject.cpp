@@ -63,8 +63,14 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::UpdateActiveInHierarchy() {
-    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active != activeInHierarchy_) NoteHierarchyChange();
+    activeInHierarchy_ = active;
     for (auto& child : children_) child->UpdateActiveInHierarchy();
+}
+
+void GameObject::NoteHierarchyChange() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->hierarchyVersion_;
 }
 
 void GameObject::RefreshComponent(Component& component) {
@@ -114,6 +120,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     components_.push_back(std::move(component));
     ++componentAdds_;
+    NoteHierarchyChange();
     RefreshComponent(added);
 }
 
@@ -260,6 +267,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    parent_->NoteHierarchyChange();
     parent_ = nullptr;
     return self;
 }
@@ -284,6 +292,7 @@ GameObject& GameObject::AttachToParent(std::unique_ptr<GameObject> object, GameO
     o.parent_ = &parent;
     o.SetSceneRecursive(parent.scene_);
     parent.children_.push_back(std::move(object));
+    parent.NoteHierarchyChange();
     o.UpdateActiveInHierarchy();
     o.RefreshLifecycle();
     return o;

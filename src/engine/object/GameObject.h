@@ -79,6 +79,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// Changes whenever a component is added or removed, so lookups over the components can be cached.
     std::uint64_t componentsStamp() const { return componentAdds_ << 32 | components_.size(); }
+    /// Grows whenever this object's hierarchy changes which objects it holds or in what order, which of them
+    /// are active, or which components they hold, so walks over the hierarchy can be cached.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     /// First component of type T on this object, or null.
     template <typename T>
@@ -148,6 +151,8 @@ private:
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshComponent(Component& component);
     void UpdateActiveInHierarchy();
+    // This object's hierarchy and every enclosing one changed.
+    void NoteHierarchyChange();
     void SetSceneRecursive(Scene* scene);
     bool lifecycleLive() const;
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
@@ -163,6 +168,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t componentAdds_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool isStatic_ = false;

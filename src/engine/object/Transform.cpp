@@ -191,6 +191,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> moving = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(moving));
+    if (self.parent_) self.parent_->NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(gameObject().siblings().size()) - 1); }

@@ -398,6 +398,7 @@ void Engine::DestroyComponent(Component& component) {
     if (it == list.end()) return;
     std::unique_ptr<Component> removed = std::move(*it);
     list.erase(it);
+    owner.NoteHierarchyChange();
     removed->MarkDead();
 }
 

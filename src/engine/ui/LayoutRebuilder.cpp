@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
@@ -30,27 +32,41 @@ T* Enabled(const GameObject& object) {
     return nullptr;
 }
 
-void CalculateInputs(RectTransform& rect, int axis) {
-    GameObject& object = rect.gameObject();
-    for (auto& child : object.children())
-        if (child->activeInHierarchy())
-            if (auto* r = dynamic_cast<RectTransform*>(&child->transform())) CalculateInputs(*r, axis);
-    if (auto* group = Enabled<LayoutGroup>(object)) group->CalculateLayoutInput(axis);
+// The rect below a transform: an exact type test, far cheaper than a dynamic cast (nothing derives from
+// RectTransform).
+RectTransform* AsRect(Transform& transform) {
+    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
 }
 
-void ApplyLayout(RectTransform& rect, int axis) {
-    GameObject& object = rect.gameObject();
-    if (auto* fitter = Enabled<ContentSizeFitter>(object)) fitter->SetLayout(axis);
-    if (auto* group = Enabled<LayoutGroup>(object)) group->SetLayout(axis);
-    for (auto& child : object.children())
-        if (child->activeInHierarchy())
-            if (auto* r = dynamic_cast<RectTransform*>(&child->transform())) ApplyLayout(*r, axis);
-}
+// One rect of a layout tree with its layout components, looked up once per rebuild.
+struct LayoutNode {
+    RectTransform* rect;
+    LayoutGroup* group;
+    ContentSizeFitter* fitter;
+};
 
-void SyncPositions(RectTransform& rect) {
-    rect.SyncLocalPosition();
-    for (auto& child : rect.gameObject().children())
-        if (auto* r = dynamic_cast<RectTransform*>(&child->transform())) SyncPositions(*r);
+// A rebuild's walks of one tree, gathered in a single descent: the rects under active objects children first
+// (layout inputs) and parents first (layout application), and every rect parents first (positions). A
+// rebuild changes sizes and positions only, never which objects are active or which components they hold,
+// so one descent serves every pass.
+struct LayoutWalk {
+    std::vector<LayoutNode> childrenFirst;
+    std::vector<LayoutNode> parentsFirst;
+    std::vector<RectTransform*> positions;
+};
+
+void Gather(RectTransform& rect, bool laidOut, LayoutWalk& walk) {
+    GameObject& object = rect.gameObject();
+    walk.positions.push_back(&rect);
+    LayoutNode node{&rect, nullptr, nullptr};
+    if (laidOut) {
+        node.group = Enabled<LayoutGroup>(object);
+        node.fitter = Enabled<ContentSizeFitter>(object);
+        walk.parentsFirst.push_back(node);
+    }
+    for (auto& child : object.children())
+        if (RectTransform* r = AsRect(child->transform())) Gather(*r, laidOut && child->activeInHierarchy(), walk);
+    if (laidOut) walk.childrenFirst.push_back(node);
 }
 
 }  // namespace
@@ -58,7 +74,7 @@ void SyncPositions(RectTransform& rect) {
 void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) {
     // Templates lie in no scene and never lay out; only live trees are queued.
     if (!Engine::HasCurrent() || !rect.attached() || !rect.gameObject().scene()) return;
-    auto* r = dynamic_cast<RectTransform*>(&rect);
+    RectTransform* r = AsRect(rect);
     if (!r) return;
     UILayoutModule& module = UILayoutModule::Current();
     if (!module.rebuilding()) module.MarkDirty(LayoutRoot(*r));
@@ -71,11 +87,17 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
     bool outer = !module.rebuilding();
     module.set_rebuilding(true);
     if (auto* canvas = Enabled<Canvas>(root.gameObject())) canvas->UpdateRootRect();
+    LayoutWalk walk;
+    Gather(root, true, walk);
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        ApplyLayout(root, axis);
+        for (const LayoutNode& node : walk.childrenFirst)
+            if (node.group) node.group->CalculateLayoutInput(axis);
+        for (const LayoutNode& node : walk.parentsFirst) {
+            if (node.fitter) node.fitter->SetLayout(axis);
+            if (node.group) node.group->SetLayout(axis);
+        }
     }
-    SyncPositions(root);
+    for (RectTransform* rect : walk.positions) rect->SyncLocalPosition();
     if (outer) module.set_rebuilding(false);
 }
 

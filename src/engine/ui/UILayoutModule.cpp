@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,29 @@ namespace kvl {
 
 KVL2_ENGINE_MODULE(UILayoutModule)
 
-UILayoutModule& UILayoutModule::Current() { return *Engine::Current().GetModule<UILayoutModule>(); }
+namespace {
+
+// Every moved rect asks for the module, a hundred times a frame in a busy HUD: the lookup among the modules
+// is kept for the engine it was made in. Modules go before an engine's statics are reset, so the kept one
+// never outlives its engine.
+const Engine* currentEngine = nullptr;
+UILayoutModule* currentModule = nullptr;
+
+}  // namespace
+
+KVL2_RESET_WITH_ENGINE([] {
+    currentEngine = nullptr;
+    currentModule = nullptr;
+})
+
+UILayoutModule& UILayoutModule::Current() {
+    Engine& engine = Engine::Current();
+    if (&engine != currentEngine || !currentModule) {
+        currentEngine = &engine;
+        currentModule = engine.GetModule<UILayoutModule>();
+    }
+    return *currentModule;
+}
 
 void UILayoutModule::AfterLateUpdate(float) { RebuildNow(); }
 

@@ -1,0 +1,214 @@
+#include "BusyLocation.h"
+
+#include <memory>
+#include <string>
+
+#include "characters/AIBaseMovement.h"
+#include "characters/AllyController.h"
+#include "characters/CharTargetController.h"
+#include "characters/EnemyController.h"
+#include "core/EnumTraits.h"
+#include "core/ZTContext.h"
+#include "data/characters/CharStatsHelper.h"
+#include "devtools/StandInTemplates.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/DescribedFields.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameScene.h"
+#include "rules/Ally.h"
+#include "rules/LevelHelper.h"
+#include "rules/LocationCharsInfo.h"
+#include "rules/RegionCharsInfo.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(BusyTrafficCar);
+KVL2_DESCRIBED_FIELDS(BusyTrafficCar, fields) {
+    fields.Field("Road", &BusyTrafficCar::Road)
+        .Field("StartWaypoint", &BusyTrafficCar::StartWaypoint)
+        .Field("Speed", &BusyTrafficCar::Speed)
+        .Field("ReachDistance", &BusyTrafficCar::ReachDistance);
+}
+
+void BusyTrafficCar::Start() {
+    agent_ = gameObject().GetComponent<NavMeshAgent>();
+    if (!agent_) agent_ = &gameObject().AddComponent<NavMeshAgent>();
+    AIBaseMovement::UseAgentType(*agent_, ZTContext::NavMeshInfo::AgentVehicleId);
+    agent_->speed = Speed;
+    agent_->acceleration = Speed * 2;
+    agent_->angularSpeed = 180;
+    agent_->autoBraking = false;
+    DriveTo(StartWaypoint);
+}
+
+void BusyTrafficCar::Update() {
+    if (!Road || !agent_ || Road->transform().childCount() == 0) return;
+    Vector3 target = Road->transform().GetChild(next_).position();
+    Vector3 at = transform().position();
+    if (Vector3::Distance({at.x, 0, at.z}, {target.x, 0, target.z}) > ReachDistance) return;
+    ++passed_;
+    DriveTo(next_ + 1);
+}
+
+void BusyTrafficCar::DriveTo(int waypoint) {
+    const int count = Road ? Road->transform().childCount() : 0;
+    if (count == 0 || !agent_) return;
+    next_ = ((waypoint % count) + count) % count;
+    agent_->SetDestination(Road->transform().GetChild(next_).position());
+}
+
+KVL2_REGISTER_COMPONENT(BusyLocationCast);
+KVL2_DESCRIBED_FIELDS(BusyLocationCast, fields) {
+    fields.Field("EnemySpots", &BusyLocationCast::EnemySpots)
+        .Field("PedestrianSpots", &BusyLocationCast::PedestrianSpots)
+        .Enum("EnemyType", &BusyLocationCast::EnemyType, EnumEntries<ZTConsts::CharacterTypes>())
+        .Enum("AllyType", &BusyLocationCast::AllyType, EnumEntries<ZTConsts::CharacterTypes>())
+        .Field("AllyCount", &BusyLocationCast::AllyCount);
+}
+
+namespace {
+
+// Far more health than a measured stretch of fighting takes away.
+constexpr int kDeepHealth = 1'000'000;
+
+void TopUp(LevelCharacter* record) {
+    if (record && record->HPCurrent < kDeepHealth / 2) record->HPCurrent = kDeepHealth;
+}
+
+}  // namespace
+
+void BusyLocationCast::Update() {
+    GameScene* scene = GameScene::Instance.get();
+    if (!scene || !scene->heroController) return;
+    if (!cast_) {
+        Cast(*scene);
+    } else if (!walking_) {
+        // A pedestrian starts its rounds once its agent is set up, on its first frame.
+        walking_ = true;
+        for (const auto& walker : Pedestrians)
+            if (walker) walker->Activate();
+    }
+    KeepAlive(*scene);
+}
+
+void BusyLocationCast::Cast(GameScene& scene) {
+    cast_ = true;
+    auto hero = std::make_shared<CharTargetController>(scene.heroController.get());
+    if (EnemySpots) {
+        Transform& spots = EnemySpots->transform();
+        for (int i = 0; i < spots.childCount(); ++i) {
+            auto properties = Unmanaged();
+            properties->ForceBehavior = ZTConsts::CharacterBehaviours::Aggressive;
+            EnemyController* enemy =
+                Spawn(scene, "Enemy_" + std::to_string(i), spots.GetChild(i).position(), EnemyType, properties);
+            if (!enemy) continue;
+            enemy->Activate();
+            enemy->WakeUp(hero, false, false);
+            Enemies.emplace_back(enemy);
+        }
+    }
+    std::shared_ptr<RegionCharsInfo> population;
+    if (auto location = scene.SceneLocationInfo())
+        for (const auto& region : location->Regions)
+            if (region && region->RegionType == "PEDESTRIAN") population = region;
+    if (PedestrianSpots && population) {
+        Transform& spots = PedestrianSpots->transform();
+        for (int i = 0; i < spots.childCount(); ++i) {
+            const auto entry = LevelHelper::GetRandomSpawnType(population->CharTypes);
+            if (!entry) continue;
+            // As the traffic asks for them: wandering without bound, pausing 1 to 4 s between walks.
+            auto properties = Unmanaged();
+            properties->InitialState = ZTConsts::CharacterStates::Pedestrian;
+            properties->WanderIsUnlimited = true;
+            properties->WanderMaxDistance = 100;
+            properties->WanderWaitTimeMin = 1;
+            properties->WanderWaitTimeMax = 4;
+            if (EnemyController* walker = Spawn(scene, "Pedestrian_" + std::to_string(i), spots.GetChild(i).position(),
+                                                entry->Type, properties))
+                Pedestrians.emplace_back(walker);
+        }
+    }
+    const int level = scene.hero ? scene.hero->CharLevel : 1;
+    for (int i = 0; i < AllyCount; ++i) {
+        GameObject& object = gameObject().AddChild("Ally_" + std::to_string(i));
+        object.set_layer(ZTContext::Layers::Ally);
+        object.AddComponent<NavMeshAgent>();
+        auto record = std::make_shared<Ally>(AllyType, ZTConsts::CharacterVariants::random,
+                                             ZTConsts::CharacterGrades::normal, level);
+        AllyController& ally = AllyController::Generate(object, record);
+        scene.AddCharacter(ally);
+        scene.allyControllers.emplace_back(&ally);
+        scene.ActivateAlly(ally, i);
+        Allies.emplace_back(&ally);
+    }
+}
+
+std::shared_ptr<CharsSpawnProperties> BusyLocationCast::Unmanaged() {
+    auto properties = std::make_shared<CharsSpawnProperties>();
+    // Measured where they stand: the characters manager neither switches them off nor despawns them.
+    properties->DisableDespawn = true;
+    return properties;
+}
+
+EnemyController* BusyLocationCast::Spawn(GameScene& scene, const std::string& name, Vector3 at,
+                                         ZTConsts::CharacterTypes type,
+                                         std::shared_ptr<CharsSpawnProperties> properties) {
+    // A body that can walk, as the summons get theirs: the spawners' own bodies have no agent.
+    GameObject& object = GameObject::Create(name, &transform());
+    object.SetActive(false);
+    object.transform().set_position(at);
+    object.AddComponent<NavMeshAgent>();
+    const auto variant = CharStatsHelper::GetCharacterRandomVariant(type);
+    const int level = LevelHelper::GetEnemyLevel(scene.hero.get(), scene.SceneLocationId(), type, variant,
+                                                 ZTConsts::CharacterGrades::normal);
+    auto record = std::make_shared<Enemy>(type, variant, ZTConsts::CharacterGrades::normal, level);
+    EnemyController* controller = scene.SpawnCharacter(std::move(record), std::move(properties), object, 0, 0);
+    object.SetActive(true);
+    return controller;
+}
+
+void BusyLocationCast::KeepAlive(GameScene& scene) const {
+    TopUp(scene.heroController ? scene.heroController->Char.get() : nullptr);
+    for (const auto& enemy : Enemies)
+        if (enemy) TopUp(enemy->Char.get());
+    for (const auto& ally : Allies)
+        if (ally) TopUp(ally->Char.get());
+}
+
+std::filesystem::path BusyLocation::FixturesFolder() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+}
+
+void BusyLocation::PrepareGame() {
+    Resources::SetAssetsRoot(FixturesFolder());
+    // What the game has no model of yet is played by the stand-ins, as in a headless run of the game.
+    StandInTemplates::InstallFallbacks();
+    Application::SetCultureName("en-US");
+    Clock::SetFixed(DateTime::FromParts(2026, 3, 1, 12, 0, 0));
+    ZTContext::Initialize();
+    ZTContext::CreateNewGameSlot(ZTContext::CreateNewPlayerHero(false), "Venli", ZTConsts::GameDifficulties::NORMAL);
+}
+
+GameScene* BusyLocation::Open(Engine& engine, int settleFrames) {
+    if (!SceneManager::LoadScene(SceneName)) return nullptr;
+    if (!engine.RunUntil([] { return Cast() && Cast()->cast(); }, 300)) return nullptr;
+    engine.RunFrames(settleFrames);
+    return GameScene::Instance.get();
+}
+
+BusyLocationCast* BusyLocation::Cast() {
+    GameScene* scene = GameScene::Instance.get();
+    return scene ? scene->gameObject().GetComponentInChildren<BusyLocationCast>(true) : nullptr;
+}
+
+std::vector<BusyTrafficCar*> BusyLocation::Cars() {
+    GameScene* scene = GameScene::Instance.get();
+    return scene ? scene->gameObject().GetComponentsInChildren<BusyTrafficCar>(true) : std::vector<BusyTrafficCar*>{};
+}
+
+}  // namespace kvl

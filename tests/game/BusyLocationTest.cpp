@@ -1,0 +1,124 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BusyLocation.h"
+#include "characters/AllyController.h"
+#include "characters/EnemyController.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "game/GameScene.h"
+#include "support/StateGuard.h"
+
+namespace kvl::testing {
+namespace {
+
+// The busy location the frame benchmark measures, opened in an engine of the test's own.
+class BusyLocationTest : public StateGuardTest {
+protected:
+    ~BusyLocationTest() override {
+        token_.Unsubscribe();
+        Clock::UseSystem();
+        Resources::SetAssetsRoot({});
+    }
+
+    /// A fresh engine and game with the location open and settled; null scene when it did not open.
+    GameScene* OpenFresh(std::unique_ptr<Engine>& engine) {
+        engine.reset();
+        StateGuard::Fresh();
+        engine = std::make_unique<Engine>(EngineSettings{30.0f, 1234});
+        BusyLocation::PrepareGame();
+        errors_.clear();
+        token_.Unsubscribe();
+        token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string& line) {
+            if (type != LogType::Error && type != LogType::Exception) return;
+            // What the stand-in content lacks: the hero's modular parts and the location's music.
+            for (const char* gap : {"Cannot find equipment modular part", "DefaultMusicClips is empty"})
+                if (line.find(gap) != std::string::npos) return;
+            errors_.push_back(line);
+        });
+        return BusyLocation::Open(*engine, 30);
+    }
+
+    std::vector<std::string> errors_;
+    EventToken token_;
+};
+
+// Guards against measuring an idle scene: the location loads without an error and, after its first frames,
+// holds its whole cast at work, at time scale 12 as at 1: every enemy awake and fighting or pursuing, both
+// allies in the game, every pedestrian walking its rounds and every car driving its loop.
+TEST_F(BusyLocationTest, TheBusyLocationKeepsEveryoneAtWork) {
+    for (float scale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(scale);
+        std::unique_ptr<Engine> engine;
+        GameScene* scene = OpenFresh(engine);
+        ASSERT_NE(scene, nullptr);
+        for (const std::string& line : errors_) ADD_FAILURE() << "logged while loading: " << line;
+        errors_.clear();
+        BusyLocationCast* cast = BusyLocation::Cast();
+        ASSERT_NE(cast, nullptr);
+        ASSERT_EQ(cast->Enemies.size(), std::size_t(BusyLocation::EnemyCount));
+        ASSERT_EQ(cast->Allies.size(), std::size_t(BusyLocation::AllyCount));
+        ASSERT_EQ(cast->Pedestrians.size(), std::size_t(BusyLocation::PedestrianCount));
+        const std::vector<BusyTrafficCar*> cars = BusyLocation::Cars();
+        ASSERT_EQ(cars.size(), std::size_t(BusyLocation::CarCount));
+
+        std::vector<Vector3> walkersFrom;
+        for (const auto& walker : cast->Pedestrians) walkersFrom.push_back(walker->transform().position());
+        std::vector<int> carsPassed;
+        for (BusyTrafficCar* car : cars) carsPassed.push_back(car->WaypointsPassed());
+        Time::set_timeScale(scale);
+        const float until = Time::time() + 12;
+        while (Time::time() < until) engine->RunFrame();
+
+        for (const auto& enemy : cast->Enemies) {
+            ASSERT_TRUE(enemy);
+            EXPECT_TRUE(enemy->gameObject().activeInHierarchy()) << enemy->gameObject().name();
+            EXPECT_TRUE(enemy->IsPlaying()) << enemy->gameObject().name();
+            EXPECT_TRUE(enemy->agent && enemy->agent->isOnNavMesh()) << enemy->gameObject().name() << " cannot walk";
+            EXPECT_TRUE(enemy->IsInActiveStatus())
+                << enemy->gameObject().name() << " is in status " << static_cast<int>(enemy->aiStatus);
+        }
+        for (const auto& ally : cast->Allies) {
+            ASSERT_TRUE(ally);
+            EXPECT_TRUE(ally->gameObject().activeInHierarchy());
+            EXPECT_TRUE(ally->Ally()->IsActiveInGame);
+        }
+        for (std::size_t i = 0; i < cast->Pedestrians.size(); ++i) {
+            const auto& walker = cast->Pedestrians[i];
+            ASSERT_TRUE(walker);
+            EXPECT_EQ(walker->aiStatus, EnemyController::AIStatuses::Pedestrian) << walker->gameObject().name();
+            EXPECT_GT(Vector3::Distance(walker->transform().position(), walkersFrom[i]), 1.0f)
+                << walker->gameObject().name() << " stood still";
+        }
+        // Twelve seconds at up to 8 m/s take a car past at least two of the loop's waypoints, 22 m apart.
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            EXPECT_GE(cars[i]->WaypointsPassed() - carsPassed[i], 2) << cars[i]->gameObject().name();
+        for (const std::string& line : errors_) ADD_FAILURE() << "logged while playing: " << line;
+    }
+}
+
+// Guards against a frame whose outcome depends on more than its seed: two runs of the busy location give the
+// same physics digest.
+TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
+    std::vector<std::uint64_t> digests;
+    for (int run = 0; run < 2; ++run) {
+        std::unique_ptr<Engine> engine;
+        ASSERT_NE(OpenFresh(engine), nullptr);
+        engine->RunFrames(90);
+        ASSERT_NE(PhysicsWorld::Current(), nullptr);
+        digests.push_back(PhysicsWorld::Current()->Digest());
+    }
+    EXPECT_EQ(digests[0], digests[1]);
+}
+
+}  // namespace
+}  // namespace kvl::testing
