@@ -1,6 +1,7 @@
 #include "characters/CharsSpawner.h"
 
 #include "core/EnumTraits.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -50,6 +51,8 @@ void CharsSpawner::DestroyMarkers() {
 // A spawn point as level design places it: the point and its facing shown by two small markers.
 KVL2_TEMPLATE("GameScene/Spawners/CharsSpawner", [](GameObject& root) {
     auto& spawner = root.AddComponent<CharsSpawner>();
+    // The point becomes the character's body, which walks with the agent it finds on its own object.
+    root.AddComponent<NavMeshAgent>();
     GameObject& placeholder = root.AddChild("Placeholder");
     placeholder.AddComponent<MeshRenderer>();
     GameObject& lookAt = root.AddChild("LookAt");

@@ -20,6 +20,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
@@ -628,6 +629,12 @@ TEST_P(PopulationPlayTest, ALocationFillsCullsAndGuardsItself) {
                                [](const auto& enemy) { return enemy->IsInActiveStatus(); });
         },
         300));
+    // A spawned character walks with the agent of the point it was made on: without one it could never close in.
+    for (const auto& enemy : camp.Characters) {
+        auto* agent = enemy->GetComponent<NavMeshAgent>();
+        ASSERT_NE(agent, nullptr);
+        EXPECT_TRUE(agent->enabled());
+    }
     DestroyAll(camp.Characters);
 
     // The refill region tops up to 5 from its hidden point whenever 2 or fewer are left, until 12 were made.
@@ -652,7 +659,10 @@ TEST_P(PopulationPlayTest, ALocationFillsCullsAndGuardsItself) {
                 << "refills appear at the point the hero cannot see";
         }
         RunGameFor(1);
-        for (const auto& character : added) EXPECT_TRUE(character->IsInActiveStatus()) << "refills come awake";
+        for (const auto& character : added) {
+            EXPECT_TRUE(character->IsInActiveStatus()) << "refills come awake";
+            EXPECT_NE(character->GetComponent<NavMeshAgent>(), nullptr) << "and can walk";
+        }
     }
     EXPECT_EQ(refills, 3);  // 5 + 3 + 3 + 1
     EXPECT_EQ(refill.CountCharactersSpawned, 12);
