@@ -67,6 +67,34 @@ TEST_F(PhysicsTest, CastsStartingInsideAColliderFollowTheirRules) {
     EXPECT_EQ(Physics::SphereCastAll({-5, 0, 0}, 0.2f, Vector3::zero).size(), 0u);
 }
 
+// Guards the start-inside test of capsules: it measured only along the axis, so every point level with the
+// capsule read as inside it and a ray crossing a capsule's side (a sight line to an upright character) went
+// through it.
+TEST_F(PhysicsTest, RaysMeetACapsuleOnItsSideAndNotFromInside) {
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        GameObject& o = GameObject::Create("Capsule");
+        auto& capsule = o.AddComponent<CapsuleCollider>();
+        capsule.set_radius(0.5f);
+        capsule.set_height(2);
+        capsule.set_direction(axis);
+        engine.RunFrames(1);
+        // Across the axis a ray meets the side at the radius; along it, the cap at half the height.
+        for (int k = 0; k < 3; ++k) {
+            Vector3 from;
+            from[k] = -5;
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Linecast(from, -from, hit)) << k;
+            EXPECT_NEAR(hit.distance, k == axis ? 4 : 4.5f, 1e-3f) << k;
+            EXPECT_EQ(hit.collider, &capsule);
+        }
+        // A ray that starts inside sees nothing, as with every other shape.
+        EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::right));
+        Destroy(o);
+        engine.RunFrames(1);
+    }
+}
+
 // Guards the sorted buffers: a full buffer keeps the nearest hits in order of distance.
 TEST_F(PhysicsTest, AFullCastBufferKeepsTheNearestHits) {
     for (int i = 9; i >= 0; --i) Box("Box" + std::to_string(i), {2.0f + 2 * i, 0, 0}, {1, 1, 1});

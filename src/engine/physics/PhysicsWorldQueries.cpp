@@ -34,7 +34,8 @@ bool PhysicsWorld::Impl::StartsInside(const ColliderRec& rec, const btVector3& p
             auto* c = static_cast<const btCapsuleShape*>(s);
             int axis = c->getUpAxis();
             float half = c->getHalfHeight();
-            btVector3 q = p;
+            // The nearest point of the capsule's inner segment, which lies on its axis.
+            btVector3 q(0, 0, 0);
             q[axis] = std::clamp(static_cast<float>(p[axis]), -half, half);
             return (p - q).length2() < c->getRadius() * c->getRadius();
         }
