@@ -158,7 +158,7 @@ std::shared_ptr<CharsSpawnProperties> BusyLocationCast::Unmanaged() {
 EnemyController* BusyLocationCast::Spawn(GameScene& scene, const std::string& name, Vector3 at,
                                          ZTConsts::CharacterTypes type,
                                          std::shared_ptr<CharsSpawnProperties> properties) {
-    // A body that can walk, as the summons get theirs: the spawners' own bodies have no agent.
+    // A body that can walk, made as the summons make theirs, inactive until its controller is set up.
     GameObject& object = GameObject::Create(name, &transform());
     object.SetActive(false);
     object.transform().set_position(at);

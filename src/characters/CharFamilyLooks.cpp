@@ -514,8 +514,11 @@ void SetupModularBandit(EnemyController& controller) {
         pair(sex + "11_Leg_Right", sex + "12_Leg_Left", 100);
         look.Texture("PolygonFantasyHero", look.allyController() ? Suffixes{"ALLYA", "ALLYB", "ALLYC"}
                                                                  : Suffixes{"ENEMYA", "ENEMYB", "ENEMYC"});
-        // A bandit is some twenty parts: once chosen and coloured they are drawn as one.
-        if (controller.Visual) SkinnedMeshCombiner::Combine(*controller.Visual);
+        if (controller.Visual) {
+            controller.InitRagdoll(SceneObjectExtensions::FindChildRecursive(&controller.Visual->transform(), "Root"));
+            // A bandit is some twenty parts: once chosen and coloured they are drawn as one.
+            SkinnedMeshCombiner::Combine(*controller.Visual);
+        }
     }
     Lower(controller, 0.03f);
 }

@@ -196,6 +196,7 @@ void Char_PlayerHeroController::EnableModularPart(GameObject& model, std::string
 void Char_PlayerHeroController::FinalizeSetup(HeroController& controller) {
     // A preview stage shows the hero standing at its own height, without ragdoll or merged meshes.
     if (controller.IsDisplayController() || !controller.Visual) return;
+    controller.InitRagdoll(SceneObjectExtensions::FindChildRecursive(&controller.Visual->transform(), "Root"));
     // The parts are chosen by now: the active ones are drawn as one mesh.
     SkinnedMeshCombiner::Combine(*controller.Visual);
     controller.Visual->transform().set_localPosition(Vector3(0, -0.03f, 0));

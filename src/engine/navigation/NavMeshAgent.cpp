@@ -485,34 +485,15 @@ void NavMeshAgent::TrackProgress(float dt, bool wantsToWalk) {
     progressFrom_ = simulatedPosition_;
 }
 
-namespace {
-
-// A fingerprint of which components a hierarchy holds and which of its objects are active.
-std::uint64_t HierarchyStamp(const GameObject& o) {
-    std::uint64_t h = o.componentsStamp() * 2 + (o.activeInHierarchy() ? 1 : 0);
-    h ^= reinterpret_cast<std::uintptr_t>(&o) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    for (const auto& child : o.children()) {
-        std::uint64_t c = HierarchyStamp(*child);
-        h ^= c + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    }
-    return h;
-}
-
-}  // namespace
-
 const std::vector<Ref<Collider>>& NavMeshAgent::SweptColliders() {
-    // The fingerprint walks the whole hierarchy: only worth it once the hierarchy changed at all.
+    // Rebuilt only when the hierarchy changed the objects, components or active states it holds. A copied agent
+    // carries its original's list and version, which its own object's version may happen to equal.
     const std::uint64_t version = gameObject().hierarchyVersion();
-    if (sweptVersionKnown_ && version == sweptVersion_) return sweptColliders_;
-    sweptVersionKnown_ = true;
+    if (version == sweptVersion_ && sweptOwner_.get() == &gameObject()) return sweptColliders_;
     sweptVersion_ = version;
-    std::uint64_t stamp = HierarchyStamp(gameObject());
-    if (stamp != sweptCollidersStamp_) {
-        sweptCollidersStamp_ = stamp;
-        sweptColliders_.clear();
-        for (Collider* collider : gameObject().GetComponentsInChildren<Collider>())
-            sweptColliders_.emplace_back(collider);
-    }
+    sweptOwner_ = &gameObject();
+    sweptColliders_.clear();
+    for (Collider* collider : gameObject().GetComponentsInChildren<Collider>()) sweptColliders_.emplace_back(collider);
     return sweptColliders_;
 }
 

@@ -150,9 +150,8 @@ private:
     Vector3 progressFrom_;
     Vector3 stuckAt_;
     std::vector<Ref<Collider>> sweptColliders_;
-    std::uint64_t sweptCollidersStamp_ = ~0ull;
-    std::uint64_t sweptVersion_ = 0;  // the hierarchy's version when the stamp was last taken
-    bool sweptVersionKnown_ = false;
+    std::uint64_t sweptVersion_ = ~0ull;  // the hierarchy's version when the list was taken
+    Ref<GameObject> sweptOwner_;          // the object the list was taken on
 };
 
 }  // namespace kvl
