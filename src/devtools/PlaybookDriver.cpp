@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "camera/KVCameraController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"

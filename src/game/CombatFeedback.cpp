@@ -5,9 +5,9 @@
 #include <string>
 
 #include "camera/KVCameraController.h"
-#include "characters/CharBaseController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/math/Mathf.h"

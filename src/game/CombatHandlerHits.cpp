@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/LogHelper.h"
 #include "engine/object/Transform.h"
 #include "game/CombatFeedback.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "characters/AllyController.h"
-#include "characters/CharBaseController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "core/LogHelper.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"

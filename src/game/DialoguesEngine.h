@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "camera/DialogueCamera.h"
-#include "characters/CharAnimatedController.h"
+#include "characters/base/CharAnimatedController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "camera/KVCameraController.h"
-#include "characters/AllyController.h"
-#include "characters/CharactersManager.h"
-#include "characters/EnemyController.h"
-#include "characters/GuardsManager.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/population/CharactersManager.h"
+#include "characters/population/GuardsManager.h"
 #include "core/LogHelper.h"
 #include "core/ZTConsts.h"
 #include "engine/extras/FloatingTextPopup.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "camera/KVCameraController.h"
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"

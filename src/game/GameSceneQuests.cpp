@@ -6,9 +6,9 @@
 #include <exception>
 #include <string>
 
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/NpcSimpleController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/NpcSimpleController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/object/GameObject.h"

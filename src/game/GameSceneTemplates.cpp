@@ -6,7 +6,7 @@
 #include "camera/CameraLockOnTarget.h"
 #include "camera/CameraOverTheShoulder.h"
 #include "camera/KVCameraController.h"
-#include "characters/GuardsManager.h"
+#include "characters/population/GuardsManager.h"
 #include "core/ZTContext.h"
 #include "engine/extras/CameraShaker.h"
 #include "engine/extras/FloatingTextPopup.h"

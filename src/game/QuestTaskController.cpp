@@ -4,8 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "characters/NpcSimpleController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/npc/NpcSimpleController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "characters/NpcMerchantController.h"
+#include "characters/npc/NpcMerchantController.h"
 #include "core/GameSettings.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"

@@ -1,6 +1,6 @@
 #include "world/ActivateOnTrigger.h"
 
-#include "characters/RegionTriggerController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

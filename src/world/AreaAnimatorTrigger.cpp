@@ -1,7 +1,7 @@
 #include "world/AreaAnimatorTrigger.h"
 
-#include "characters/CharAnimatedController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/base/CharAnimatedController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

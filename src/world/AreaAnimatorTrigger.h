@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/CharAnimatedController.h"
+#include "characters/base/CharAnimatedController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 

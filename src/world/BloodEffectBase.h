@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenes/framework/CoroutineBehavior.h"

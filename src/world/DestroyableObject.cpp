@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "characters/DestroyableHealthBar.h"
+#include "characters/base/DestroyableHealthBar.h"
 #include "core/LogHelper.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/ComponentRegistry.h"

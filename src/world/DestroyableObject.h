@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/DestroyableHealthBar.h"
+#include "characters/base/DestroyableHealthBar.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "world/BreakableObject.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "characters/RegionTriggerController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "characters/RegionTriggerController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

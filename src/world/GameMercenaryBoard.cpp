@@ -1,6 +1,6 @@
 #include "world/GameMercenaryBoard.h"
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

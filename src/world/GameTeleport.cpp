@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"

@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/LogHelper.h"
 #include "core/ZTGameContext.h"
 #include "core/ZTHelper.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "characters/CharAnimatedController.h"
-#include "characters/CharBaseController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharAnimatedController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"

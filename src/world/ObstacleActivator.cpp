@@ -1,6 +1,6 @@
 #include "world/ObstacleActivator.h"
 
-#include "characters/RegionTriggerController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"

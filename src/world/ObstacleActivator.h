@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/RegionTriggerController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

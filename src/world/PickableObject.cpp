@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "characters/HeroController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/animation/Animation.h"

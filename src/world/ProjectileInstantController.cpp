@@ -1,6 +1,6 @@
 #include "world/ProjectileInstantController.h"
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"

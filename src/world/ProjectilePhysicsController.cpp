@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/LogHelper.h"
 #include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"

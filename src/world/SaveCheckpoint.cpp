@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/ZRes.h"
 #include "engine/math/Vector4.h"

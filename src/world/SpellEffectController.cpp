@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 

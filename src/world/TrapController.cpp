@@ -1,7 +1,7 @@
 #include "world/TrapController.h"
 
-#include "characters/CharBaseController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

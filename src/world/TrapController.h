@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "characters/RegionTriggerController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTConsts.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

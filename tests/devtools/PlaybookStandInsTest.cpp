@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharPlaceholder.h"
+#include "characters/npc/CharPlaceholder.h"
 #include "devtools/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"

@@ -7,8 +7,8 @@
 
 #include "camera/CutsceneCamera.h"
 #include "camera/DialogueCamera.h"
-#include "characters/CharPlaceholder.h"
-#include "characters/NpcAlliesController.h"
+#include "characters/npc/CharPlaceholder.h"
+#include "characters/npc/NpcAlliesController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/object/GameObject.h"

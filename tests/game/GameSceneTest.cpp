@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharsRegionSpawner.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharBaseController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/population/CharsRegionSpawner.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
-#include "characters/GuardsManager.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/population/GuardsManager.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/navigation/NavMeshAgent.h"

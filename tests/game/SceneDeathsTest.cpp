@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AllyController.h"
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/NpcRescuableController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/npc/NpcRescuableController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
 #include "core/ZTGameContext.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/GuardsManager.h"
-#include "characters/HeroController.h"
-#include "characters/NpcMerchantController.h"
-#include "characters/NpcPointsResetController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/NpcMerchantController.h"
+#include "characters/npc/NpcPointsResetController.h"
+#include "characters/population/GuardsManager.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "data/characters/Vehicle.h"

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AllyController.h"
-#include "characters/EnemyController.h"
 #include "characters/EnemySupport.h"
-#include "characters/GuardsManager.h"
-#include "characters/GuardsSpawnPosition.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/population/GuardsManager.h"
+#include "characters/population/GuardsSpawnPosition.h"
 #include "core/GameSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

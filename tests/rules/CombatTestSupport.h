@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "camera/KVCameraController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/EngineTestSupport.h"

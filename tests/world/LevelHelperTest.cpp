@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharAnimatedController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/base/CharAnimatedController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,8 +23,6 @@
 #include "world/AreaAnimatorTrigger.h"
 #include "world/BreakableSpawner.h"
 #include "world/DestructiblePropController.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "world/GameCutSceneTrigger.h"
 #include "world/GameFocusOnObject.h"
 #include "world/GameLocation.h"

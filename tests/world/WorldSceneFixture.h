@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/GameSettings.h"
 #include "core/ZTContext.h"
 #include "engine/EngineTestSupport.h"
