@@ -24,9 +24,9 @@
 #include "rules/QuestTaskStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/StdButton.h"
-#include "world/DestroyableObject.h"
-#include "world/GameLocation.h"
-#include "world/PickableObject.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl {
 

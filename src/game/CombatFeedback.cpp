@@ -21,9 +21,9 @@
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/BloodEffectBase.h"
-#include "world/BloodSplatEffect.h"
-#include "world/PoolManager.h"
+#include "world/effects/BloodEffectBase.h"
+#include "world/effects/BloodSplatEffect.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl {
 

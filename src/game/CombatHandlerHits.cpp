@@ -13,7 +13,7 @@
 #include "rules/LevelCharacter.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/HeroVehicleController.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -19,8 +19,8 @@
 #include "game/GameScene.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
-#include "world/GameUtils.h"
-#include "world/LevelHelperScene.h"
+#include "world/effects/GameUtils.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl {
 

@@ -23,8 +23,8 @@
 #include "game/GameScene.h"
 #include "rules/QuestsHelper.h"
 #include "scenes/framework/UIHelper.h"
-#include "world/GameUtils.h"
-#include "world/LevelHelperScene.h"
+#include "world/effects/GameUtils.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl {
 

@@ -37,8 +37,8 @@
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/WeaponController.h"
+#include "world/effects/WeaponController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -67,11 +67,11 @@
 #include "vehicles/HeroHorseController.h"
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/TrafficSystem.h"
-#include "world/GameLocation.h"
-#include "world/GameMercenaryBoard.h"
-#include "world/GameTeleport.h"
-#include "world/PoolManager.h"
-#include "world/SaveCheckpoint.h"
+#include "world/level/PoolManager.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/GameMercenaryBoard.h"
+#include "world/objects/GameTeleport.h"
+#include "world/objects/SaveCheckpoint.h"
 
 namespace kvl {
 

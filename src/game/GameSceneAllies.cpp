@@ -19,7 +19,7 @@
 #include "game/GameScene.h"
 #include "rules/Ally.h"
 #include "rules/LevelHelper.h"
-#include "world/LevelPlaceholders.h"
+#include "world/level/LevelPlaceholders.h"
 
 namespace kvl {
 

@@ -20,7 +20,7 @@
 #include "scenes/framework/SceneFader.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -23,9 +23,9 @@
 #include "rules/GameCardItem.h"
 #include "rules/ItemSearchHandler.h"
 #include "scenes/framework/GameUIHelper.h"
-#include "world/DestroyableObject.h"
-#include "world/LevelPrefabs.h"
-#include "world/PickableObject.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl {
 

@@ -38,11 +38,11 @@
 #include "rules/GameCardSpellEffect.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/BreakableObject.h"
-#include "world/DestroyTimed.h"
-#include "world/GameUtils.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/SpellEffectController.h"
+#include "world/components/DestroyTimed.h"
+#include "world/effects/GameUtils.h"
+#include "world/effects/SpellEffectController.h"
+#include "world/objects/BreakableObject.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -17,7 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "game/QuestTaskDestinationController.h"
-#include "world/GameCutSceneTrigger.h"
+#include "world/components/GameCutSceneTrigger.h"
 
 namespace kvl {
 

@@ -22,7 +22,7 @@
 #include "rules/QuestTaskInfo.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/StaticVehicleController.h"
-#include "world/GameLocation.h"
+#include "world/objects/GameLocation.h"
 
 namespace kvl {
 

@@ -20,8 +20,8 @@
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/SceneObjectEnableListener.h"
-#include "world/WeaponController.h"
+#include "world/components/SceneObjectEnableListener.h"
+#include "world/effects/WeaponController.h"
 
 namespace kvl {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Sprite.h"
 #include "rules/LevelCharacter.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

@@ -32,7 +32,7 @@
 #include "rules/Hero.h"
 #include "scenes/framework/TouchButtonAnimatorExtended.h"
 #include "scenes/framework/UIHelper.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

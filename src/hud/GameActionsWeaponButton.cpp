@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/GameCardEquipment.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

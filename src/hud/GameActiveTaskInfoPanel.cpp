@@ -16,7 +16,7 @@
 #include "rules/GameCardItem.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

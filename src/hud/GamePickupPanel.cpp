@@ -15,7 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "rules/CardsHelper.h"
 #include "rules/Hero.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

@@ -11,7 +11,7 @@
 #include "hud/HudWayfinderExtensions.h"
 #include "hud/KVLNavigationCanvas.h"
 #include "hud/KVLNavigationSystem.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

@@ -19,7 +19,7 @@
 #include "hud/HudWayfinderElement.h"
 #include "hud/HudWayfinderExtensions.h"
 #include "rules/QuestsHelper.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

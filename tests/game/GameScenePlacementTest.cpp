@@ -19,8 +19,8 @@
 #include "hud/GameEnvironmentSelectionWindow.h"
 #include "rules/SaveGameStatus.h"
 #include "rules/TeleportStatus.h"
-#include "world/GameLocation.h"
-#include "world/SaveCheckpoint.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/SaveCheckpoint.h"
 
 namespace kvl::testing {
 namespace {

@@ -35,11 +35,11 @@
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
-#include "world/DestroyableObject.h"
-#include "world/GameLocation.h"
-#include "world/LevelHelperScene.h"
-#include "world/PickableObject.h"
-#include "world/SceneLightSettings.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/SceneLightSettings.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/LevelPlaceholders.h"
+#include "world/level/LevelPlaceholders.h"
 
 namespace kvl::testing {
 namespace {

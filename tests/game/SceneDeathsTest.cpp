@@ -25,10 +25,10 @@
 #include "rules/GameCardItem.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/BreakableObject.h"
-#include "world/LevelPlaceholders.h"
-#include "world/PickableObject.h"
-#include "world/TrapController.h"
+#include "world/level/LevelPlaceholders.h"
+#include "world/objects/BreakableObject.h"
+#include "world/objects/PickableObject.h"
+#include "world/objects/TrapController.h"
 
 namespace kvl::testing {
 namespace {

@@ -21,9 +21,9 @@
 #include "hud/AlertCanvas.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
-#include "world/ParticleProjectile.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/SpellEffectController.h"
+#include "world/effects/SpellEffectController.h"
+#include "world/projectiles/ParticleProjectile.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
 namespace {

@@ -23,7 +23,7 @@
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestsHelper.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

@@ -43,7 +43,7 @@
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
 #include "support/StateGuard.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "hud/GameInventoryWindow.h"
 #include "rules/GameCardItem.h"
 #include "rules/Hero.h"
-#include "world/PickableObject.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "hud/HudWayfinderExtensions.h"
 #include "hud/NavigationKitFixture.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

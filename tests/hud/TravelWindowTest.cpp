@@ -12,7 +12,7 @@
 #include "hud/GameEnvironmentSelectionWindow.h"
 #include "rules/GameEnvironmentInfo.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

@@ -16,8 +16,8 @@
 #include "hud/HWFMapProfile.h"
 #include "hud/WorldMapWindow.h"
 #include "rules/QuestsHelper.h"
-#include "world/LevelHelperScene.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

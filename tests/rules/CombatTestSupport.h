@@ -22,7 +22,7 @@
 #include "rules/GameCardEquipment.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "support/StateGuard.h"
-#include "world/PoolManager.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl::testing {
 

@@ -21,9 +21,9 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/LevelHelper.h"
 #include "support/StateGuard.h"
-#include "world/LevelHelperScene.h"
-#include "world/WeaponController.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/WeaponController.h"
+#include "world/effects/WeaponTrail.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl::testing {
 namespace {

@@ -19,8 +19,8 @@
 #include "game/GameScene.h"
 #include "rules/CombatTestSupport.h"
 #include "support/StateGuard.h"
-#include "world/PoolManager.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/level/PoolManager.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
 

@@ -15,7 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "world/LevelHelperScene.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl {
 

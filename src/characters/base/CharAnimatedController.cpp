@@ -12,8 +12,8 @@
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "rules/QuestDialogueLine.h"
-#include "world/SpellAnimationEventHandler.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/SpellAnimationEventHandler.h"
+#include "world/effects/WeaponTrail.h"
 
 namespace kvl {
 

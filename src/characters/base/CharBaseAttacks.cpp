@@ -19,8 +19,8 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/WeaponController.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/WeaponController.h"
+#include "world/effects/WeaponTrail.h"
 
 namespace kvl {
 

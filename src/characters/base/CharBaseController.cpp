@@ -38,11 +38,11 @@
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/BreakableObject.h"
-#include "world/LevelHelperScene.h"
-#include "world/LevelPrefabs.h"
-#include "world/PoolManager.h"
-#include "world/WeaponController.h"
+#include "world/effects/WeaponController.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/level/PoolManager.h"
+#include "world/objects/BreakableObject.h"
 
 namespace kvl {
 

@@ -23,10 +23,10 @@
 #include "rules/LevelCharacter.h"
 #include "rules/ProjectileStats.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/AreaProjectileController.h"
-#include "world/PoolManager.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/WeaponController.h"
+#include "world/effects/WeaponController.h"
+#include "world/level/PoolManager.h"
+#include "world/projectiles/AreaProjectileController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -14,7 +14,7 @@
 #include "rules/GameCardSpell.h"
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/GameUtils.h"
+#include "world/effects/GameUtils.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 
 #include "characters/base/CharBaseController.h"
 #include "engine/object/ComponentRegistry.h"
-#include "world/DestroyableObject.h"
+#include "world/objects/DestroyableObject.h"
 
 namespace kvl {
 

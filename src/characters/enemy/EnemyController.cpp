@@ -21,7 +21,7 @@
 #include "rules/AIStats.h"
 #include "rules/CharBuildStats.h"
 #include "rules/GameCardEquipment.h"
-#include "world/LevelHelperScene.h"
+#include "world/level/LevelHelperScene.h"
 // Registering a controller copies it, scene reference included, which needs the scene's class.
 #include "game/GameScene.h"
 

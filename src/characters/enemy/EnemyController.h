@@ -15,7 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/runtime/Routine.h"
 #include "rules/Enemy.h"
-#include "world/DissolveEffect.h"
+#include "world/effects/DissolveEffect.h"
 
 namespace kvl {
 

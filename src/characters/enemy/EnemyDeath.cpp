@@ -17,10 +17,10 @@
 #include "game/GameScene.h"
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/DissolveEffect.h"
-#include "world/GameUtils.h"
-#include "world/LevelHelperScene.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/effects/DissolveEffect.h"
+#include "world/effects/GameUtils.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "rules/AIStats.h"
-#include "world/DestroyTimed.h"
+#include "world/components/DestroyTimed.h"
 
 namespace kvl {
 

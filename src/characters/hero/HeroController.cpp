@@ -29,9 +29,9 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardSpell.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/LevelPrefabs.h"
-#include "world/SpellEffectController.h"
-#include "world/WeaponController.h"
+#include "world/effects/SpellEffectController.h"
+#include "world/effects/WeaponController.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

@@ -17,7 +17,7 @@
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/BreakableObject.h"
+#include "world/objects/BreakableObject.h"
 
 namespace kvl {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/BreakableObject.h"
+#include "world/objects/BreakableObject.h"
 
 namespace kvl {
 

@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Resources.h"
-#include "world/DestroyTimed.h"
+#include "world/components/DestroyTimed.h"
 
 namespace kvl {
 

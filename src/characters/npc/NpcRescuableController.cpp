@@ -10,7 +10,7 @@
 #include "core/ZTGameContext.h"
 #include "engine/runtime/Engine.h"
 #include "game/GameScene.h"
-#include "world/LevelHelperScene.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl {
 

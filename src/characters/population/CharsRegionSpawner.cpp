@@ -29,7 +29,7 @@
 #include "game/GameScene.h"
 #include "rules/LevelHelper.h"
 #include "vehicles/HeroVehicleController.h"
-#include "world/DestroyTimed.h"
+#include "world/components/DestroyTimed.h"
 
 namespace kvl {
 

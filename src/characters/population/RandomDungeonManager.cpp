@@ -8,8 +8,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
-#include "world/BreakableSpawner.h"
-#include "world/StaticBatchRuntime.h"
+#include "world/level/StaticBatchRuntime.h"
+#include "world/objects/BreakableSpawner.h"
 
 namespace kvl {
 

@@ -28,9 +28,9 @@
 #include "rules/GameCardSpell.h"
 #include "rules/QuestDialogueLine.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/LevelPrefabs.h"
-#include "world/WeaponController.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/WeaponController.h"
+#include "world/effects/WeaponTrail.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/CombatTestSupport.h"
-#include "world/DestroyableObject.h"
+#include "world/objects/DestroyableObject.h"
 
 namespace kvl::testing {
 namespace {

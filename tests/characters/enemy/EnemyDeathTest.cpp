@@ -13,7 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
-#include "world/DissolveEffect.h"
+#include "world/effects/DissolveEffect.h"
 
 namespace kvl::testing {
 namespace {

@@ -27,8 +27,8 @@
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
 #include "rules/Hero.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/WeaponController.h"
+#include "world/effects/WeaponController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
 namespace {

@@ -29,7 +29,7 @@
 #include "game/GameScene.h"
 #include "hud/DamageHudCanvas.h"
 #include "support/StateGuard.h"
-#include "world/PoolManager.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl::testing {
 namespace {

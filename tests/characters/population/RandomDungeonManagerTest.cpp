@@ -14,8 +14,8 @@
 #include "engine/scene/Resources.h"
 #include "support/DungeonRooms.h"
 #include "support/StateGuard.h"
-#include "world/BreakableSpawner.h"
-#include "world/StaticBatchRuntime.h"
+#include "world/level/StaticBatchRuntime.h"
+#include "world/objects/BreakableSpawner.h"
 
 namespace kvl::testing {
 namespace {
