@@ -16,7 +16,7 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Random.h"
 #include "game/GameScene.h"
-#include "hud/DamageHudCanvas.h"
+#include "hud/panels/DamageHudCanvas.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIWindow.h"
-#include "hud/GameNewQuestWindow.h"
+#include "hud/windows/GameNewQuestWindow.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"

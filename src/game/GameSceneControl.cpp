@@ -14,7 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/GameScene.h"
-#include "hud/KVLNavigationSystem.h"
+#include "hud/navigation/KVLNavigationSystem.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/FaderHelper.h"
 #include "scenes/framework/SceneFader.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "hud/GamePickupPanel.h"
+#include "hud/panels/GamePickupPanel.h"
 #include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"

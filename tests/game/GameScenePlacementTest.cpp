@@ -16,7 +16,7 @@
 #include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
 #include "game/QuestTaskController.h"
-#include "hud/GameEnvironmentSelectionWindow.h"
+#include "hud/windows/GameEnvironmentSelectionWindow.h"
 #include "rules/SaveGameStatus.h"
 #include "rules/TeleportStatus.h"
 #include "world/objects/GameLocation.h"

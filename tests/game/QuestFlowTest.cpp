@@ -28,7 +28,7 @@
 #include "game/LocationSceneFixture.h"
 #include "game/QuestController.h"
 #include "game/QuestTaskController.h"
-#include "hud/HudWayfinderElement.h"
+#include "hud/navigation/HudWayfinderElement.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/QuestDialogueAnswer.h"

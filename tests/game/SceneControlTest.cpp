@@ -13,7 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 #include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/BaseVehicleController.h"

@@ -18,7 +18,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GamePickupPanel.h"
+#include "hud/panels/GamePickupPanel.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"

@@ -18,7 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/QuestTaskController.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
 #include "world/effects/SpellEffectController.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/UITest.h"
 #include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameNewQuestWindow.h"
+#include "hud/windows/GameNewQuestWindow.h"
 #include "rules/Hero.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"

@@ -9,7 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameInventoryWindow.h"
+#include "hud/windows/GameInventoryWindow.h"
 #include "rules/GameCardItem.h"
 #include "rules/Hero.h"
 #include "world/objects/PickableObject.h"

@@ -9,7 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameEnvironmentSelectionWindow.h"
+#include "hud/windows/GameEnvironmentSelectionWindow.h"
 #include "rules/GameEnvironmentInfo.h"
 #include "rules/QuestTaskStatus.h"
 #include "world/level/LevelPrefabs.h"

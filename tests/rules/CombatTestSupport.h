@@ -16,7 +16,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "hud/DamageHudCanvas.h"
+#include "hud/panels/DamageHudCanvas.h"
 #include "rules/Enemy.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"

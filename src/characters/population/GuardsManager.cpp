@@ -13,7 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
 #include "game/GameScene.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 #include "rules/Enemy.h"
 #include "rules/LevelHelper.h"
 #include "vehicles/GuardsVehicleController.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "hud/HudWayfinderElement.h"
+#include "hud/navigation/HudWayfinderElement.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/LevelCharacter.h"
 #include "world/effects/WeaponController.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
-#include "hud/HudWayfinderElement.h"
+#include "hud/navigation/HudWayfinderElement.h"
 #include "world/level/LevelHelperScene.h"
 #include "world/objects/StationLabel.h"
 

@@ -27,7 +27,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "game/GameScene.h"
-#include "hud/DamageHudCanvas.h"
+#include "hud/panels/DamageHudCanvas.h"
 #include "support/StateGuard.h"
 #include "world/level/PoolManager.h"
 

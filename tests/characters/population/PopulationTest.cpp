@@ -26,7 +26,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 
 namespace kvl::testing {
 namespace {
