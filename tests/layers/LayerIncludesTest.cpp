@@ -76,8 +76,9 @@ TEST(LayerIncludesTest, EveryIncludeUnderSrcKeepsItsLayerRule) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
-// Guards the checker against passing everything: a small tree with one include of each kind is judged
-// include by include, with the file and line of each that breaks a rule.
+// Guards the checker against passing everything: a small tree with one include of each kind, from files of
+// a floor and of a room inside it, into floors and into rooms, is judged include by include, with the file
+// and line of each that breaks a rule.
 TEST(LayerIncludesTest, CheckerNamesFileAndLineOfEachBrokenRule) {
     const fs::path root = fs::temp_directory_path() / ("kvl2-layers-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -89,12 +90,14 @@ TEST(LayerIncludesTest, CheckerNamesFileAndLineOfEachBrokenRule) {
     write("platform/P.cpp", "#include \"engine/E.h\"\n#include \"platform/Q.h\"\n#include \"services/S.h\"\n");
     write("core/C.cpp", "#include \"rules/R.h\"\n#include \"world/W.h\"\n#include \"Local.h\"\n");
     write("rules/R.h", "#include \"data/cards/D.h\"\n#include \"characters/Hero.h\"\n");
+    write("rules/quests/Q.h", "#include \"rules/R.h\"\n#include \"world/objects/W.h\"\n");
     write("game/G.cpp", "#include \"scenes/S.h\"\n#include \"devtools/T.h\"\n");
     const std::vector<std::string> expected = {
         "src/core/C.cpp:2: includes \"world/W.h\"",
         "src/engine/a/A.cpp:3: includes \"core/X.h\"",
         "src/platform/P.cpp:3: includes \"services/S.h\"",
         "src/rules/R.h:2: includes \"characters/Hero.h\"",
+        "src/rules/quests/Q.h:2: includes \"world/objects/W.h\"",
     };
     EXPECT_EQ(LayerViolations(root), expected);
     fs::remove_all(root);
