@@ -222,10 +222,9 @@ void KVCameraController::UpdateOffsetVector(Vector3 newOffset) {
         offsetVector = newOffset;
         return;
     }
-    // The raise would pile up on every call with the same short offset (each mode change), lifting the
-    // camera a little higher each time; one raise above the asked offset is the most it gets.
-    const float raise = collisionDistance + 0.01f;
-    offsetVector.y = std::min(offsetVector.y + raise, newOffset.y + raise);
+    // A pivot this short would put the camera inside its own collision sphere: the offset in use is lifted
+    // clear of it instead, and the short one is dropped.
+    offsetVector += Vector3::up * (collisionDistance + 0.01f);
 }
 
 void KVCameraController::UpdateCameraOffsetVector(Vector3 newOffset) {

@@ -1,6 +1,5 @@
 #include "game/DialoguesEngine.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -16,7 +15,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/DialogueBox.h"
@@ -146,7 +144,6 @@ void DialoguesEngine::StartDialogue() {
 
 void DialoguesEngine::StartPending(Pending next, float delay) {
     pending_ = next;
-    pendingEnd_ = Time::time() + delay;
     StartRoutine(next == Pending::Display ? DisplayCurrentLine(delay) : ContinueDialogue(delay));
 }
 
@@ -249,13 +246,14 @@ void DialoguesEngine::DialoguePauseClicked() {
     if (completed_) return;
     if (isPaused) {
         isPaused = false;
-        // The wait goes on where it stopped: a resumed line keeps the rest of its time.
-        if (pausedPending_ != Pending::None) StartPending(pausedPending_, std::max(pausedRemaining_, SKIP_DELAY));
+        // The player has read the line while it was paused: it ends at once. A line not yet shown (the
+        // start delay, the wait after an answer) is shown then instead, never passed over.
+        if (pausedPending_ != Pending::None)
+            StartPending(pausedPending_ == Pending::Display ? Pending::Display : Pending::Continue, SKIP_DELAY);
         pausedPending_ = Pending::None;
         if (txtButtonPause) txtButtonPause->set_text(ZRes::GetString("stdpause"));
     } else {
         pausedPending_ = pending_;
-        pausedRemaining_ = std::max(0.0f, pendingEnd_ - Time::time());
         pending_ = Pending::None;
         StopAllRoutines();
         isPaused = true;
@@ -329,6 +327,8 @@ void DialoguesEngine::ShowCharPortrait(std::map<std::string, std::shared_ptr<con
         std::shared_ptr<const Sprite> portrait = ZTHelper::GetCharacterPortraitByCharId(charId);
         if (!portrait && !speaker) {
             LogHelper::LogDebugError("ATTENTION! NPC Controller is missing for dialogue line with CHAR ID: " + charId);
+            // The previous speaker's picture must not stand for this one.
+            if (image) image->set_color(Color(1, 1, 1, 0));
             return;
         }
         // A character of the level without a portrait of its own would be rendered live; headless nothing

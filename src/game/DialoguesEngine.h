@@ -141,8 +141,6 @@ private:
     bool waitingForAnswer_ = false;
     bool completed_ = false;
     Pending pending_ = Pending::None;
-    float pendingEnd_ = 0;       // game time at which the pending wait ends
-    float pausedRemaining_ = 0;  // what was left of the wait when the player paused
     Pending pausedPending_ = Pending::None;
 };
 

@@ -262,6 +262,9 @@ void GameScene::InitUI() {
 void GameScene::RestoreSavedStatus() {
     Step("RestoreSavedStatus");
     ActivateCurrentTaskObjects();
+    // After the task's objects are shown, which would show its counted items again.
+    RemovePickablesAlreadyPicked();
+    RemoveRescuablesAlreadyRescued();
     InitNavigationMarkers();
     SetCharactersPosition();
     if (hero && hero->Status == ZTConsts::CharStatuses::Dead) HeroKilled();
@@ -465,6 +468,8 @@ std::shared_ptr<GameLocationInfo> GameScene::GameLocationInfo() {
 // ---- pause, game over, the back key ----
 
 void GameScene::SetGamePaused(bool paused, bool pauseMusic) {
+    // The board's floating text is drawn over every window, a paused game's too.
+    if (gameMercenaryBoard) gameMercenaryBoard->SetTextVisible(!paused);
     SetGameTimePaused(paused);
     if (heroVehicle) heroVehicle->SetPaused(paused);
     if (heroBoat) heroBoat->SetPaused(paused);

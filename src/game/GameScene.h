@@ -680,6 +680,10 @@ public:
     /// The hero rescued the character: one more on the active task's counter. True when that started the
     /// task's closing dialogue or cutscene; the character then runs off without a gesture once it has ended.
     virtual bool RescuableNpcRescued(NpcRescuableController& npc, HeroController& hero);
+    /// Hides the quest pickables and the rescuable characters, inactive ones included, that the active task
+    /// has already counted, so that a reloaded location does not offer them again.
+    void RemovePickablesAlreadyPicked();
+    void RemoveRescuablesAlreadyRescued();
     /// The rescued character turns into a quest ally where it stands (the conversion is also recorded), and the
     /// character is destroyed.
     virtual void ConvertNpcToAlly(NpcRescuableController& npc, ZTConsts::CharacterTypes type,

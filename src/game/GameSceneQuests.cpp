@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "characters/enemy/EnemyController.h"
+#include "characters/npc/NpcRescuableController.h"
 #include "characters/npc/NpcSimpleController.h"
 #include "characters/population/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
@@ -462,6 +464,25 @@ void GameScene::CheckSpecialQuestsComplete() {
 }
 
 // ---- counters, kills and vehicles ----
+
+namespace {
+
+// The objects of the type below the scene whose counter id the active task has already counted.
+template <typename T>
+void HideAlreadyCounted(GameObject& root) {
+    const auto task = ZTContext::ActiveTask();
+    if (!task || task->TaskCounterItemIds.empty()) return;
+    const std::vector<int>& counted = task->TaskCounterItemIds;
+    for (T* object : root.GetComponentsInChildren<T>(true))
+        if (std::find(counted.begin(), counted.end(), object->QuestCounterId) != counted.end())
+            object->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void GameScene::RemovePickablesAlreadyPicked() { HideAlreadyCounted<PickableObject>(gameObject()); }
+
+void GameScene::RemoveRescuablesAlreadyRescued() { HideAlreadyCounted<NpcRescuableController>(gameObject()); }
 
 void GameScene::IncreaseTaskQuantity(int itemCounterId) {
     ZTContext::IncreaseTaskQuantity(itemCounterId);

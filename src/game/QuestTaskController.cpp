@@ -279,8 +279,10 @@ void QuestTaskController::ActivateTask() {
         spawner->gameObject().SetActive(true);
         spawner->SpawnEnemies(true);
     }
-    // The quest allies of QuestAlliesToActivate join through the scene's party handling, which lands with it.
-    if (GameScene* scene = GameScene::Instance.get()) scene->PlayActivationMusic(MusicClips, ReturnToBgMusicImmediate);
+    if (GameScene* scene = GameScene::Instance.get()) {
+        if (QuestAlliesToActivate) scene->ActivateQuestAllies(*QuestAlliesToActivate, nullptr);
+        scene->PlayActivationMusic(MusicClips, ReturnToBgMusicImmediate);
+    }
 }
 
 void QuestTaskController::DeactivateTaskIfActive() {

@@ -180,16 +180,30 @@ TEST_F(CameraRigTest, ViewportPointsComeFromTheRenderingCamera) {
     }
 }
 
-// Guards the pivot offset of a short character: an offset too short to clear the collision sphere raises
-// the current one, but entering the mode again and again never lifts it further than one raise above the
-// asked offset.
-TEST_F(CameraRigTest, AShortOffsetIsRaisedOnceNotOnEveryModeChange) {
-    hero->ColliderHeight = 0.5f;  // asks for 0.45, whose square is under the sphere's radius
-    for (int i = 0; i < 5; ++i) FollowHero();
-    EXPECT_NEAR(cc->offsetVector.y, 0.45f + 0.51f, 1e-5f);
-    hero->ColliderHeight = 2;
-    FollowHero();
-    EXPECT_NEAR(cc->offsetVector.y, 1.8f, 1e-5f);
+// Guards the refused pivot offset: an offset whose square is within the collision radius leaves the
+// current offset in place and lifts that one by the radius and a centimetre, whether asked directly or by
+// the character mode; an offset clear of the radius is taken as asked.
+TEST_F(CameraRigTest, ARefusedOffsetRaisesTheCurrentOne) {
+    struct Case {
+        bool viaCharacterMode;
+        float asked;  // y of the asked offset, or the hero's collider height in character mode
+        float expectedY;
+    };
+    for (Case c :
+         {Case{false, 0.6f, 1.51f}, Case{true, 0.7f, 1.51f}, Case{false, 0.8f, 0.8f}, Case{true, 2.0f, 1.8f}}) {
+        SCOPED_TRACE(::testing::Message() << c.viaCharacterMode << " " << c.asked);
+        cc->offsetVector = Vector3(0, 1, 0);
+        cc->collisionDistance = 0.5f;
+        if (c.viaCharacterMode) {
+            hero->ColliderHeight = c.asked;
+            cc->SetModeCharacter(hero, false);
+        } else {
+            cc->UpdateOffsetVector(Vector3(0, c.asked, 0));
+        }
+        EXPECT_NEAR(cc->offsetVector.x, 0, 1e-6f);
+        EXPECT_NEAR(cc->offsetVector.y, c.expectedY, 1e-5f);
+        EXPECT_NEAR(cc->offsetVector.z, 0, 1e-6f);
+    }
 }
 
 // Guards the combat view's own end: it stays on while checks find no active enemy for fewer than five

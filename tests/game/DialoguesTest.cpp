@@ -11,6 +11,8 @@
 #include "engine/extras/Cutscene.h"
 #include "engine/extras/CutsceneActorGroup.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/AttachCharacterActor.h"
@@ -30,6 +32,9 @@ namespace kvl::testing {
 namespace {
 
 using Completion = ZTConsts::QuestTaskCompletionTypes;
+
+// A speaker's portrait the test locations can load.
+KVL2_ASSET("Portraits/CHT1", Sprite, [] { return Sprite::Create(nullptr, Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f)); });
 
 std::shared_ptr<QuestDialogueLine> Line(const std::string& text, const std::string& charId = "CHS0") {
     auto line = std::make_shared<QuestDialogueLine>();
@@ -141,8 +146,7 @@ TEST_P(DialogueChoiceTest, AChoicePlaysItsContinuationAndCompletesTheTask) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, DialogueChoiceTest, ::testing::Values(1.0f, 12.0f));
 
-// Guards against a pause or a skip in the start delay passing over the first line, and against a resumed
-// line that ends at once instead of keeping the rest of its time.
+// Guards against a pause or a skip in the start delay passing over the first line.
 TEST_F(DialoguesTest, PauseAndSkipNeverPassOverALine) {
     GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
     {
@@ -164,19 +168,52 @@ TEST_F(DialoguesTest, PauseAndSkipNeverPassOverALine) {
         engine.RunFor(0.7f);
         EXPECT_EQ(player.currentLineIdx, 0);
         EXPECT_EQ(player.DialogueTxtLine->text(), "first");
-
-        // The line (4 s) paused 1.2 s in and resumed keeps the rest of its time.
-        engine.RunFor(1.0f);
-        player.DialoguePauseClicked();
-        EXPECT_EQ(player.txtButtonPause->text(), ZRes::GetString("stdresume"));
-        engine.RunFor(5.0f);
-        player.DialoguePauseClicked();
-        engine.RunFor(2.5f);
-        EXPECT_EQ(player.currentLineIdx, 0);
-        engine.RunFor(1.0f);
-        EXPECT_EQ(player.currentLineIdx, 1);
-        EXPECT_EQ(player.DialogueTxtLine->text(), "second");
     }
+}
+
+// Guards against a resumed line that waits out the time it had left when paused: the player has read it
+// meanwhile, so it ends 0.05 s after the resume; at the normal and at the auto-play speed.
+class DialogueResumeTest : public DialoguesTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(DialogueResumeTest, AResumedLineEndsAtOnce) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    const float scale = GetParam();
+    Time::set_timeScale(scale);
+    DialoguesEngine& player = StartLines(scene, {Line("first"), Line("second")});
+    ASSERT_TRUE(engine.RunUntil([&] { return player.DialogueTxtLine->text() == "first"; }, 300));
+    engine.RunFor(1.0f / scale);  // 1 s into a line of 4 s
+    player.DialoguePauseClicked();
+    EXPECT_EQ(player.txtButtonPause->text(), ZRes::GetString("stdresume"));
+    engine.RunFor(5.0f / scale);
+    EXPECT_EQ(player.currentLineIdx, 0) << "a paused line waits";
+    player.DialoguePauseClicked();
+    EXPECT_EQ(player.txtButtonPause->text(), ZRes::GetString("stdpause"));
+    const float resumed = Time::time();
+    ASSERT_TRUE(engine.RunUntil([&] { return player.currentLineIdx == 1; }, 300));
+    EXPECT_LE(Time::time() - resumed, DialoguesEngine::SKIP_DELAY + Time::deltaTime() + 1e-4f);
+    ASSERT_TRUE(engine.RunUntil([&] { return player.DialogueTxtLine->text() == "second"; }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, DialogueResumeTest, ::testing::Values(1.0f, 12.0f));
+
+// Guards against the previous speaker's picture standing for a speaker who has neither a portrait nor a
+// character in the level: the picture goes fully transparent and nothing is kept for that id.
+TEST_F(DialoguesTest, ASpeakerWithoutPortraitOrCharacterShowsNoPicture) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    DialoguesEngine& player =
+        StartLines(scene, {Line("first", "CHT1"), Line("second", "CH999"), Line("third", "CHT1")});
+    Image& portrait = *player.DialogueImgChar;
+    const auto speaking = [&](const char* text) {
+        return engine.RunUntil([&] { return player.DialogueTxtLine->text() == text; }, 600);
+    };
+    ASSERT_TRUE(speaking("first"));
+    EXPECT_NE(portrait.sprite, nullptr);
+    EXPECT_FLOAT_EQ(portrait.color().a, 1);
+    ASSERT_TRUE(speaking("second"));
+    EXPECT_FLOAT_EQ(portrait.color().a, 0);
+    EXPECT_EQ(player.CharsImages.count("CH999"), 0u);
+    ASSERT_TRUE(speaking("third"));
+    EXPECT_FLOAT_EQ(portrait.color().a, 1);
 }
 
 // Guards against a skipped question that passes over its answers, and against an offered side quest whose

@@ -376,5 +376,18 @@ TEST_F(LevelObjectsPlayTest, TheSceneHooksUpItsStationsExitsAndSwitches) {
     EXPECT_EQ(Logged("**** USING SetActiveDependingOnQuest **** SCENE: FAN_P06_02_City2"), 2);
 }
 
+// Guards against the board's floating text drawn over a paused game's windows, or not back after the pause.
+TEST_F(LevelObjectsPlayTest, PausingHidesTheBoardTextUntilTheGameGoesOn) {
+    GameScene& scene = Enter();
+    ASSERT_TRUE(scene.gameMercenaryBoard);
+    EXPECT_FALSE(scene.gameMercenaryBoard->isTextHidden);
+    for (bool pauseMusic : {true, false}) {
+        scene.SetGamePaused(true, pauseMusic);
+        EXPECT_TRUE(scene.gameMercenaryBoard->isTextHidden);
+        scene.SetGamePaused(false, pauseMusic);
+        EXPECT_FALSE(scene.gameMercenaryBoard->isTextHidden);
+    }
+}
+
 }  // namespace
 }  // namespace kvl::testing

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/enemy/EnemyController.h"
+#include "characters/npc/NpcRescuableController.h"
 #include "characters/population/CharsRegionSpawner.h"
 #include "characters/population/RegionTriggerController.h"
 #include "core/SaveSlotInfo.h"
@@ -644,6 +645,69 @@ TEST_F(QuestFlowTest, AFinishedTaskTakesItsQuestItemsOutOfPlay) {
     EXPECT_TRUE(holder.PickupEffect->activeSelf());
     EXPECT_TRUE(item.IsRemoved);
     EXPECT_FALSE(item.PickupEffect->activeSelf());
+}
+
+// Guards against counted quest objects coming back after a reload: items picked and characters rescued in the
+// middle of a counted task, then saved and loaded, keep their counts and are gone from the rebuilt location,
+// while the ones still to find stay in it.
+TEST_F(QuestFlowTest, AReloadLeavesOutTheItemsAndCharactersTheTaskCounted) {
+    PlayQuestFrom("FAN_P08", 7);  // three levers to find
+    auto setUp = [](GameObject& root) {
+        GameObject& quest = root.AddChild("FAN_P08");
+        quest.AddComponent<QuestController>();
+        GameObject& task = quest.AddChild("T07_UNLOCK_THE_DOOR_7");
+        auto& controller = task.AddComponent<QuestTaskController>();
+        GameObject& levers = task.AddChild("Levers");
+        controller.CompleteOnPickablePicked = &levers;
+        for (int id : {1, 2, 3}) {
+            auto& lever = levers.AddChild("Lever" + std::to_string(id)).AddComponent<PickableObject>();
+            lever.ItemType = ZTConsts::ItemCardTypes::QuestLever;
+            lever.QuestCounterId = id;
+        }
+        GameObject& prisoners = root.AddChild("Prisoners");
+        for (int id : {11, 12})
+            prisoners.AddChild("Prisoner" + std::to_string(id)).AddComponent<NpcRescuableController>().QuestCounterId =
+                id;
+    };
+    auto shown = [](GameScene& scene) {
+        std::vector<std::string> names;
+        for (PickableObject* lever : scene.gameObject().GetComponentsInChildren<PickableObject>(true))
+            if (lever->gameObject().activeSelf() && !lever->IsRemoved) names.push_back(lever->gameObject().name());
+        for (NpcRescuableController* npc : scene.gameObject().GetComponentsInChildren<NpcRescuableController>(true))
+            if (npc->gameObject().activeSelf()) names.push_back(npc->gameObject().name());
+        return names;
+    };
+    GameScene& scene = BuildQuestLocation("FAN_DWARF_DUNGEON1", setUp);
+    ASSERT_TRUE(scene.activeTaskController);
+    ASSERT_TRUE(scene.heroController);
+    EXPECT_EQ(shown(scene), (std::vector<std::string>{"Lever1", "Lever2", "Lever3", "Prisoner11", "Prisoner12"}));
+    scene.PickablePicked(*scene.gameObject()
+                              .transform()
+                              .Find("FAN_P08/T07_UNLOCK_THE_DOOR_7/Levers/Lever2")
+                              ->gameObject()
+                              .GetComponent<PickableObject>(),
+                         *scene.heroController);
+    scene.RescuableNpcRescued(*scene.gameObject()
+                                   .transform()
+                                   .Find("Prisoners/Prisoner11")
+                                   ->gameObject()
+                                   .GetComponent<NpcRescuableController>(),
+                              *scene.heroController);
+    ASSERT_EQ(ZTContext::ActiveTask()->CurrentQuantity, 2);
+    ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameCheckpoint, false);
+
+    Destroy(&scene.gameObject());
+    engine.RunFrames(1);
+    std::shared_ptr<SaveSlotInfo> entry;
+    for (const auto& saved : ZTContext::Slots->SavedSlotsInfos)
+        if (saved->SlotId == ZTContext::Slot->SlotId) entry = saved;
+    ASSERT_TRUE(entry);
+    ZTContext::LoadSavedSlot(entry);
+    GameScene& again = BuildQuestLocation("FAN_DWARF_DUNGEON1", setUp);
+    ASSERT_TRUE(again.activeTaskController);
+    EXPECT_EQ(ActiveTaskSeq(), 7);
+    EXPECT_EQ(ZTContext::ActiveTask()->CurrentQuantity, 2);
+    EXPECT_EQ(shown(again), (std::vector<std::string>{"Lever1", "Lever3", "Prisoner12"}));
 }
 
 // Guards against a task whose cutscene is missing from the level being left unrecorded, and against a

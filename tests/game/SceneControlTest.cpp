@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"
+#include "game/QuestTaskController.h"
 #include "hud/panels/AlertCanvas.h"
 #include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
@@ -262,6 +264,35 @@ TEST_F(SceneControlTest, AQuestGroupBringsItsAlliesIn) {
     scene.RemoveQuestAllies();
     engine.RunFrames(1);
     EXPECT_EQ(scene.transform().Find("QUEST_ALLIES"), nullptr);
+}
+
+// Guards against quest allies that never join when their task activates: the task's group of two comes in
+// where it stands, each marker turned into a quest ally.
+TEST_F(SceneControlTest, ActivatingATaskBringsItsQuestAlliesIn) {
+    GameScene& scene = Play();
+    GameObject& group = GameObject::Create("QUEST_ALLIES", &scene.transform());
+    group.SetActive(false);
+    group.transform().set_position({3, 0, 3});
+    std::vector<GameObject*> marks;
+    for (const char* name : {"Guide", "Scout"}) {
+        GameObject& mark = GameObject::Create(name, &group.transform());
+        mark.AddComponent<AllyQuestCharacter>();
+        marks.push_back(&mark);
+    }
+    auto& task = GameObject::Create("Task_1", &scene.transform()).AddComponent<QuestTaskController>();
+    task.QuestAlliesToActivate = &group;
+
+    task.ActivateTask();
+    engine.RunFrames(1);
+    EXPECT_TRUE(group.activeSelf());
+    EXPECT_EQ(group.transform().position(), Vector3(3, 0, 3));
+    for (GameObject* mark : marks) {
+        SCOPED_TRACE(mark->name());
+        auto* ally = mark->GetComponent<AllyController>();
+        ASSERT_NE(ally, nullptr);
+        EXPECT_TRUE(ally->IsAllyQuest());
+        EXPECT_EQ(mark->GetComponent<AllyQuestCharacter>(), nullptr);
+    }
 }
 
 // Guards against hired allies entering a base location.

@@ -3,10 +3,12 @@
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameScene.h"
 #include "rules/Ally.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/audio/MusicManager.h"
@@ -49,6 +51,26 @@ TEST_F(ScreenStartTest, FirstFrameFitsCanvasesPlaysMusicAndClearsRequests) {
         Destroy(root);
         engine.RunFrames(1);
     }
+}
+
+// Guards against the closing screen missing from what descriptions can name, taken for a location, or leaving
+// the menu music playing when it opens.
+TEST_F(ScreenStartTest, TheClosingScreenIsAPlainScreenThatStopsTheMenuMusic) {
+    auto& menu = GameObject::Create("Menu");
+    menu.AddComponent<BaseUIScene>().SceneMusic = Resources::Load<AudioClip>("Sounds/Music/StartTestTheme");
+    engine.RunFrames(2);
+    ASSERT_NE(MusicManager::Instance(), nullptr);
+    ASSERT_TRUE(MusicManager::Instance()->audioSource->isPlaying());
+    Destroy(menu);
+    engine.RunFrames(1);
+
+    auto& root = GameObject::Create("Final");
+    auto* screen = dynamic_cast<BaseUIScene*>(ComponentRegistry::Add(root, "FinalGameScene"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(dynamic_cast<GameScene*>(screen), nullptr);
+    EXPECT_TRUE(screen->SceneMusicIsManaged());
+    engine.RunFrames(2);
+    EXPECT_FALSE(MusicManager::Instance()->audioSource->isPlaying());
 }
 
 // Guards against a level-up confirmed (and paid) when the player cannot cover its gem cost.

@@ -69,9 +69,7 @@ Color EnemyController::BloodColor() const {
     return ZTConsts::BloodColors::RedDefault;
 }
 
-GameObject* EnemyController::GetAutoTarget(bool, bool) {
-    return attackTarget ? attackTarget->gameObject() : nullptr;
-}
+GameObject* EnemyController::GetAutoTarget(bool, bool) { return attackTarget ? attackTarget->gameObject() : nullptr; }
 
 // ---- set-up ----
 
@@ -303,15 +301,22 @@ void EnemyController::SetCharacterDisabled(bool disabled) {
     if (IsDisabled == disabled) return;
     IsDisabled = disabled;
     if (disabled) {
-        SetPaused(true);
+        pausedByCulling_ = !IsPaused;
+        ApplyPaused(true);
         gameObject().SetActive(false);
     } else {
         gameObject().SetActive(true);
-        SetPaused(false);
+        pausedByCulling_ = false;
+        ApplyPaused(false);
     }
 }
 
 void EnemyController::SetPaused(bool isPaused) {
+    pausedByCulling_ = false;  // from here on the pause, or its end, is the caller's
+    ApplyPaused(isPaused);
+}
+
+void EnemyController::ApplyPaused(bool isPaused) {
     if (IsPaused == isPaused) return;
     IsPaused = isPaused;
     if (!gameObject().activeInHierarchy()) return;

@@ -186,6 +186,8 @@ public:
     void SetCharacterDisabled(bool disabled);
     /// Pauses or resumes the AI and the agent; a paused character skips its whole step.
     virtual void SetPaused(bool isPaused);
+    /// Paused by the scene (a dialogue, a cutscene), not only because distance culling switched it off.
+    bool IsHeldPaused() const { return IsPaused && !pausedByCulling_; }
     /// Quest allies walk the destinations first (a missing or empty list clears them).
     void SetTargetDestinations(const std::vector<Ref<GameObject>>* destinations, bool followHeroOnReach,
                                bool destroyOnReach);
@@ -265,7 +267,6 @@ public:
     void InitHealthBar();
     void RemoveHealthBar();
 
-
     /// The character dies: everything stops at once, the death plays from the end of the frame.
     virtual void Kill(bool isDisappear, bool isKilledByVehicle);
     /// The death pose, sound, then the end by kind: pool, ally hand-back, or dissolve and destruction.
@@ -332,6 +333,10 @@ protected:
     void UpdateEnemy();
 
 private:
+    void ApplyPaused(bool isPaused);
+
+    // The pause that switching off brings with it; the wake-ups switch such a character on again.
+    bool pausedByCulling_ = false;
     std::shared_ptr<AIStats> MakeStats();
     void ReadColliderSize();
     void CopyVisualCapsule();

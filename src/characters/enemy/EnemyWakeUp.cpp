@@ -37,7 +37,7 @@ bool WakesToFight(B behaviour, bool isAttacked, bool isAllyAttacked) {
 }  // namespace
 
 void EnemyController::WakeUpFromAttack(std::shared_ptr<CharTargetController> target) {
-    if (IsDisabled && !IsPaused) SetCharacterDisabled(false);
+    if (IsDisabled && !IsHeldPaused()) SetCharacterDisabled(false);
     if (!gameObject().activeInHierarchy()) return;
     float delay = IsDead() ? WakeUpDelays[1] : WakeUpDelays[0];
     StartRoutine(WakeUpDelayed(std::move(target), delay, true, false));
@@ -45,7 +45,7 @@ void EnemyController::WakeUpFromAttack(std::shared_ptr<CharTargetController> tar
 
 void EnemyController::WakeUpFromTrigger(std::shared_ptr<CharTargetController> target, bool createWakeEffect,
                                         bool isAttacked, bool isAllyAttacked) {
-    if (IsDisabled && !IsPaused) SetCharacterDisabled(false);
+    if (IsDisabled && !IsHeldPaused()) SetCharacterDisabled(false);
     if (!gameObject().activeInHierarchy()) return;
     auto enemy = Enemy();
     if (createWakeEffect && !wakeEffectCreated && IsWakeableStatus(aiStatus) && enemy &&
@@ -76,7 +76,7 @@ Routine EnemyController::WakeUpDelayed(std::shared_ptr<CharTargetController> tar
 void EnemyController::WakeUp(std::shared_ptr<CharTargetController> attacker, bool isAttacked, bool isAllyAttacked) {
     try {
         if (Char && !IsDead()) {
-            if (IsPaused) return;
+            if (IsHeldPaused()) return;
             if (IsDisabled) SetCharacterDisabled(false);
             auto enemy = Enemy();
             if (enemy && IsWakeableStatus(aiStatus)) {
@@ -153,6 +153,8 @@ void EnemyController::AlarmNeighbours(const std::shared_ptr<CharTargetController
 
 void EnemyController::WakeUpGuard(std::shared_ptr<CharTargetController> attacker) {
     try {
+        // A pursuing character is never culled, so one left switched off here would stay off for good.
+        if (IsDisabled && !IsHeldPaused()) SetCharacterDisabled(false);
         attackTarget = attacker ? std::move(attacker) : std::make_shared<CharTargetController>();
         currentAttackCooldown = 0.5f;
         SetAIStatus(AIStatuses::Pursue);

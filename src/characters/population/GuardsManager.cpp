@@ -180,6 +180,12 @@ void GuardsManager::SetAlertEnabled(bool enabled) {
     if (alertCanvas) alertCanvas->SetEnabled(enabled && CurrentLevel > 0, CurrentLevel);
 }
 
+namespace {
+// Frame times summed in floats fall a hair short of a whole period; without this a step whose period ends
+// exactly on a frame waits for the next check.
+constexpr float kSummedTimeSlack = 1e-4f;
+}  // namespace
+
 void GuardsManager::Update() {
     GameScene* scene = GameScene::Instance.get();
     if (CurrentLevel == 0 || (scene && scene->GameStatus != GameScene::GameStatuses::Normal)) return;
@@ -190,15 +196,16 @@ void GuardsManager::Update() {
     }
     LowerLevelTimer += dt;
     CheckTimer += dt;
-    if (CheckTimer < WaitTimeEachCheck) return;
-    CheckTimer = 0;
+    if (CheckTimer + kSummedTimeSlack < WaitTimeEachCheck) return;
+    // The time past the check carries over, else long frames (time scale 12) stretch every step.
+    CheckTimer -= WaitTimeEachCheck;
     if (scene && scene->AreGuardsActiveInRange()) {
         LowerLevelTimer = 0;
         if (!CurrentlyActive) ShowActive(true);
         return;
     }
-    if (LowerLevelTimer >= WaitTimeToLowerLevel) {
-        LowerLevelTimer = 0;
+    if (LowerLevelTimer + kSummedTimeSlack >= WaitTimeToLowerLevel) {
+        LowerLevelTimer -= WaitTimeToLowerLevel;
         --CurrentLevel;
         CurrentPoints = CurrentLevel > 0 ? LevelPoints[static_cast<std::size_t>(CurrentLevel - 1)] : 0;
         ShowActive(false);

@@ -273,8 +273,8 @@ TEST_F(EnemyAITest, TheNeighbourAlarmReachesTheCalmWithinFifteenMetres) {
 
 // Guards the status machine between the wake-ups: a lost target sends a fighter back to standing (or
 // wandering), a re-check finding nobody does the same, a paused character advances no timer, a timed summon
-// dies by itself, a disabled character ignores hits until it is shown again, and a guard joins the fight from any
-// status.
+// dies by itself, a hit shows a disabled character again and wakes it unless the scene had paused it first, and
+// a guard joins the fight from any status.
 TEST_F(EnemyAITest, StatusTransitionsOfTheStep) {
     Floor();
     struct Case {
@@ -323,11 +323,21 @@ TEST_F(EnemyAITest, StatusTransitionsOfTheStep) {
              EXPECT_EQ(e.durationTime, 0);
          },
          S::None},
-        {"disabled (and so paused) and hit: stays hidden until shown again",
+        {"disabled (and so paused) and hit: shown again and woken",
          [&](EnemyController& e) {
              e.SetCharacterDisabled(true);
              EXPECT_FALSE(e.gameObject().activeSelf());
              EXPECT_TRUE(e.IsPaused);
+             e.WakeUpFromAttack(HeroTarget());
+             EXPECT_TRUE(e.gameObject().activeSelf());
+             EXPECT_FALSE(e.IsPaused);
+             engine.RunFor(0.45f);
+         },
+         S::Pursue},
+        {"paused by the scene, then disabled, and hit: stays hidden until shown again",
+         [&](EnemyController& e) {
+             e.SetPaused(true);
+             e.SetCharacterDisabled(true);
              e.WakeUpFromAttack(HeroTarget());
              engine.RunFor(0.45f);
              EXPECT_FALSE(e.gameObject().activeSelf());

@@ -192,6 +192,60 @@ TEST_F(PopulationTest, CalmCharactersGoOffAndOnByDistanceAndAreDespawned) {
     EXPECT_TRUE(keptRef) << "a negative despawn distance never despawns";
 }
 
+// Guards against a culled character nothing can wake: the pause that switching off brings must not count as
+// the scene's, so a woken region, an attack and a guard call switch it on at once and it fights, while one
+// the scene had paused before it went off stays off and calm.
+TEST_F(PopulationTest, ACulledCharacterIsSwitchedOnWhenWoken) {
+    enum class Wake { Region, Attack, Guard };
+    struct Case {
+        const char* what;
+        Wake wake;
+        bool pausedByScene;
+    };
+    Floor();
+    auto info = std::make_shared<LocationCharsInfo>();
+    Region(*info, "R", {{C::FantasySkeleton, 1}}, 0, 0);
+    for (const Case& c : {Case{"region", Wake::Region, false}, Case{"attack", Wake::Attack, false},
+                          Case{"guard", Wake::Guard, false}, Case{"region, paused", Wake::Region, true}}) {
+        SCOPED_TRACE(c.what);
+        hero->transform().set_position({0, 0, 0});
+        CharsRegionSpawner& region = MakeRegion("R", Types::ManualSpawn, 20);
+        region.GenerateEnemies(info, false);
+        ASSERT_EQ(region.Characters.size(), 1u);
+        region.SpawnEnemies(false);
+        engine.RunFrame();
+        EnemyController& character = *region.Characters[0];
+        ASSERT_EQ(character.Enemy()->CharBehaviour, B::Aggressive);
+        ASSERT_TRUE(character.SpawnProperties);
+        character.SpawnProperties->WakeSightDisabled = true;  // only the call under test wakes it
+        if (c.pausedByScene) character.SetPaused(true);
+        hero->transform().set_position({0, 0, -28});  // 30 m: beyond the region's disable distance of 28
+        engine.RunFor(0.6f);
+        ASSERT_TRUE(character.IsDisabled);
+        ASSERT_FALSE(character.gameObject().activeSelf());
+        switch (c.wake) {
+            case Wake::Region:
+                region.WakeEnemies();
+                break;
+            case Wake::Attack:
+                character.WakeUpFromAttack(HeroTarget());
+                break;
+            case Wake::Guard:
+                character.WakeUpGuard(HeroTarget());
+                break;
+        }
+        // No frame has run: the culling's own checks cannot have switched it on.
+        const bool woken = !c.pausedByScene;
+        EXPECT_EQ(character.gameObject().activeSelf(), woken);
+        EXPECT_EQ(character.IsDisabled, !woken);
+        // The hero comes within the disable distance, so that the culling leaves the delayed wake-up alone.
+        hero->transform().set_position({0, 0, -10});
+        engine.RunFor(0.5f);
+        EXPECT_EQ(character.IsInActiveStatus(), woken) << static_cast<int>(character.aiStatus);
+        DestroyImmediate(&region.gameObject());
+    }
+}
+
 // Guards against the spawn types mixed up: each type must hand the characters manager its despawn distance
 // (1.8 x the trigger only for the auto-looped and auto-refill regions), delete or only switch off its spawn
 // trigger when it spawns, and start the respawn countdown only when it loops.
@@ -573,6 +627,27 @@ protected:
             if (character) character->DestroySceneObject();
     }
 };
+
+// Guards against the decay dropping the frame time past each check: with no guard engaged and the quiet
+// time over, the wanted level must fall one step every 10 s of game time, at time scale 12 as at 1.
+TEST_P(PopulationPlayTest, TheWantedLevelFallsEveryTenSecondsOfGameTime) {
+    Time::set_timeScale(GetParam());
+    GameObject& object = GameObject::Create("GUARDS", &scene->transform());
+    GuardsManager& guards = object.AddComponent<GuardsManager>();
+    guards.CurrentLevel = 3;
+    guards.CurrentPoints = GuardsManager::LevelPoints[2];
+    const float start = Time::time();
+    std::vector<float> drops;
+    engine.RunUntil(
+        [&] {
+            if (guards.CurrentLevel < 3 - static_cast<int>(drops.size())) drops.push_back(Time::time() - start);
+            return guards.CurrentLevel == 0;
+        },
+        static_cast<int>(60 * 40 / GetParam()));
+    ASSERT_EQ(drops.size(), 3u);
+    for (std::size_t i = 0; i < drops.size(); ++i)
+        EXPECT_NEAR(drops[i], 10.0f * static_cast<float>(i + 1), Time::deltaTime() + 1e-3f) << "step " << i + 1;
+}
 
 // Guards the population of a location from start to culling: nothing shows at start; the spawn trigger shows
 // the camp and the wake trigger wakes it with its forced behaviour; the refill region tops up from its hidden
