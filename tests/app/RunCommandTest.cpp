@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -6,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/RunCommand.h"
+#include "core/GameSlots.h"
+#include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "devtools/Playbook.h"
@@ -39,10 +44,18 @@ protected:
         std::string err;
     };
     Result Play(std::int64_t frames, const std::string& name = "Aja", int difficulty = 1) {
-        Application::SetPersistentDataPath(folder_.string());
+        RunCommand::Settings settings;
+        settings.seed = 7;
+        settings.frames = frames;
+        settings.heroName = name;
+        settings.difficulty = difficulty;
+        return PlayInto(folder_, settings);
+    }
+    static Result PlayInto(const std::filesystem::path& folder, const RunCommand::Settings& settings) {
+        Application::SetPersistentDataPath(folder.string());
         std::ostringstream out;
         std::ostringstream err;
-        int code = RunCommand::Play(RunCommand::Settings{7, frames, name, difficulty}, out, err);
+        int code = RunCommand::Play(settings, out, err);
         return {code, out.str(), err.str()};
     }
 };
@@ -172,6 +185,73 @@ TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     EXPECT_EQ(clicks, 0);
     // The stand-in is put back as the other runs know it.
     if (!locationBuilt) SceneRegistry::Register(scene, -1, [](Scene&) { GameObject::Create("Arrived"); });
+}
+
+// Guards results and log mixed on one stream: the output holds only the scene, task and final lines, the log goes
+// to the error stream, and its level holds back what it should.
+TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
+    struct Case {
+        RunLog::Level level;
+        bool warnings;
+    } cases[] = {{RunLog::Level::Warning, true}, {RunLog::Level::Error, false}};
+    for (const Case& c : cases) {
+        RunCommand::Settings settings;
+        settings.seed = 7;
+        settings.frames = 3 * 30;
+        settings.heroName = "Aja";
+        settings.logLevel = c.level;
+        Result run = PlayInto(folder_, settings);
+        EXPECT_EQ(run.code, 0) << run.err;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("finished: ")) << line;
+        EXPECT_EQ(run.err.find("[warning]") != std::string::npos, c.warnings) << run.err;
+    }
+}
+
+std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[entry.path().filename().string()] = text.str();
+    }
+    return files;
+}
+
+// Guards a run that depends on the machine: ids, play times and dates from the wall clock or the system's random
+// source make two runs of one seed save different files; and a second run of that seed into the same folder must
+// add its own slot, never overwrite the first one's.
+TEST_F(RunCommandTest, OneSeedSavesTheSameFilesAndASecondRunAddsItsOwnSlot) {
+    RunCommand::Settings settings;
+    settings.seed = 7;
+    settings.frames = 40 * 30;  // past the first task, which saves the slot with its play time
+    const std::filesystem::path other = folder_ / "other";
+    Result first = PlayInto(folder_, settings);
+    Result second = PlayInto(other, settings);
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+    const auto saved = FilesOf(folder_ / "kvl2svs");
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(saved, FilesOf(other / "kvl2svs"));
+
+    settings.frames = 10 * 30;
+    ASSERT_EQ(PlayInto(folder_, settings).code, 0);
+    Application::SetPersistentDataPath(folder_.string());
+    auto index = GameSlots::Load();
+    ASSERT_EQ(index->SavedSlotsInfos.size(), 2u);
+    EXPECT_NE(index->SavedSlotsInfos[0]->SlotId, index->SavedSlotsInfos[1]->SlotId);
+    for (const auto& entry : index->SavedSlotsInfos) {
+        EXPECT_TRUE(SaveSlotInfo::IsGuidText(entry->SlotId)) << entry->SlotId;
+        auto slot = SaveSlotStatus::Load(*entry);
+        ASSERT_TRUE(slot) << entry->SlotId;
+        EXPECT_TRUE(slot->Hero);
+    }
+    // The first run's slot is as that run left it.
+    for (const auto& [name, text] : saved)
+        if (name.starts_with("zvss_")) EXPECT_EQ(FilesOf(folder_ / "kvl2svs").at(name), text) << name;
 }
 
 }  // namespace
