@@ -18,6 +18,9 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameScene.h"
 #include "rules/CompletedQuestTaskStatus.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
@@ -206,6 +210,8 @@ TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
         for (std::string line; std::getline(lines, line);)
             EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("finished: ")) << line;
         EXPECT_EQ(run.err.find("[warning]") != std::string::npos, c.warnings) << run.err;
+        // Signs of life are for a terminal only.
+        EXPECT_EQ(run.err.find("kvl2 run: at "), std::string::npos) << run.err;
     }
 }
 
@@ -252,6 +258,50 @@ TEST_F(RunCommandTest, OneSeedSavesTheSameFilesAndASecondRunAddsItsOwnSlot) {
     // The first run's slot is as that run left it.
     for (const auto& [name, text] : saved)
         if (name.starts_with("zvss_")) EXPECT_EQ(FilesOf(folder_ / "kvl2svs").at(name), text) << name;
+}
+
+// Ends the game a few seconds into the location the way the scene ends it, with no revive offered, and then leaves
+// the panel up: what a run meets when its hero dies.
+class GameOverSoon : public Behaviour {
+public:
+    float at = -1;
+    void Update() override {
+        if (at < 0) at = Time::unscaledTime() + 3;
+        if (Time::unscaledTime() < at || shown_) return;
+        auto scenes = GameObject::FindObjectsOfType<GameScene>();
+        if (scenes.empty()) return;
+        scenes.front()->ShowGameOver("", false);
+        shown_ = true;
+    }
+
+private:
+    bool shown_ = false;
+};
+
+// Guards a run idling on the game-over panel until its time ends, as if it were playing: the game over is said at
+// once, the run ends once the wait has passed with step=game-over and its own exit code.
+TEST_F(RunCommandTest, AGameOverIsSaidAndEndsTheRunAfterTheWait) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the first location is not in this build";
+    EventToken token = SceneManager::sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
+        if (scene.name() == "01_UnderworldStart" && !scene.roots().empty())
+            scene.roots().front()->AddChild("GameOverSoon").AddComponent<GameOverSoon>();
+    });
+    RunCommand::Settings settings;
+    settings.seed = 7;
+    settings.frames = 120 * 30;
+    settings.gameOverWaitFrames = 5 * 30;
+    Result run = PlayInto(folder_, settings);
+    token.Unsubscribe();
+    EXPECT_EQ(run.code, RunCommand::GameOverCode) << run.out << run.err;
+    const std::size_t said = run.out.find("scene=01_UnderworldStart game-over frame=");
+    ASSERT_NE(said, std::string::npos) << run.out;
+    const std::size_t final = run.out.find("finished: ");
+    ASSERT_NE(final, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" step=game-over\n", final), std::string::npos) << run.out;
+    // The run ends the wait after the panel opened, long before the time asked for.
+    const std::int64_t overAt = std::stoll(run.out.substr(said + 41));
+    const std::int64_t endedAt = std::stoll(run.out.substr(run.out.find("frames=", final) + 7));
+    EXPECT_EQ(endedAt - overAt, settings.gameOverWaitFrames) << run.out;
 }
 
 }  // namespace
