@@ -260,31 +260,34 @@ TEST_F(RunCommandTest, OneSeedSavesTheSameFilesAndASecondRunAddsItsOwnSlot) {
         if (name.starts_with("zvss_")) EXPECT_EQ(FilesOf(folder_ / "kvl2svs").at(name), text) << name;
 }
 
-// Ends the game a few seconds into the location the way the scene ends it, with no revive offered, and then leaves
-// the panel up: what a run meets when its hero dies.
-class GameOverSoon : public Behaviour {
+// A few seconds into the location, a demon lord of a far later era comes for the hero, built as the game builds it
+// at the location's level: at the game's own odds no hero of level 1 outlives it.
+class UnbeatableEnemy : public Behaviour {
 public:
-    float at = -1;
     void Update() override {
-        if (at < 0) at = Time::unscaledTime() + 3;
-        if (Time::unscaledTime() < at || shown_) return;
+        if (at_ < 0) at_ = Time::unscaledTime() + 3;
+        if (Time::unscaledTime() < at_ || spawned_) return;
         auto scenes = GameObject::FindObjectsOfType<GameScene>();
-        if (scenes.empty()) return;
-        scenes.front()->ShowGameOver("", false);
-        shown_ = true;
+        if (scenes.empty() || !scenes.front()->heroController) return;
+        GameScene& scene = *scenes.front();
+        spawned_ = scene.SpawnCharacterAndActivate(
+                       scene.transform(), "Unbeatable", scene.heroController->transform().position(), 2,
+                       ZTConsts::CharacterTypes::FantasyDarkDemonBoss, ZTConsts::CharacterVariants::warrior,
+                       ZTConsts::CharacterGrades::boss, ZTConsts::CharacterBehaviours::Aggressive, false) != nullptr;
     }
 
 private:
-    bool shown_ = false;
+    float at_ = -1;
+    bool spawned_ = false;
 };
 
-// Guards a run idling on the game-over panel until its time ends, as if it were playing: the game over is said at
-// once, the run ends once the wait has passed with step=game-over and its own exit code.
+// Guards a run whose hero dies idling on the game-over panel until its time ends, as if it were playing: the game
+// over is said at once, the run ends once the wait has passed with step=game-over and its own exit code.
 TEST_F(RunCommandTest, AGameOverIsSaidAndEndsTheRunAfterTheWait) {
     if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the first location is not in this build";
     EventToken token = SceneManager::sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
         if (scene.name() == "01_UnderworldStart" && !scene.roots().empty())
-            scene.roots().front()->AddChild("GameOverSoon").AddComponent<GameOverSoon>();
+            scene.roots().front()->AddChild("UnbeatableEnemy").AddComponent<UnbeatableEnemy>();
     });
     RunCommand::Settings settings;
     settings.seed = 7;
