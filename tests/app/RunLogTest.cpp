@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/RunLog.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
 #include "support/StateGuard.h"
 
 namespace kvl {
@@ -81,6 +83,20 @@ TEST(RunLogTest, TheLevelChoosesWhatReachesTheErrorStreamAndTheFileGetsEverythin
     std::ostringstream err;
     EXPECT_THROW(RunLog(RunLog::Level::Warning, (guard.DataFolder() / "run.log" / "x.log").string(), err),
                  std::runtime_error);
+}
+
+// Guards the empty "()" that a line about an object without a name ended with: only a name is worth adding.
+TEST(RunLogTest, OnlyANamedObjectIsNamedInALine) {
+    testing::StateGuard guard;
+    std::ostringstream err;
+    {
+        Engine engine;
+        RunLog log(RunLog::Level::Warning, "", err);
+        Debug::LogWarning("a line about a nameless object", &GameObject::Create(""));
+        Debug::LogWarning("a line about the hero", &GameObject::Create("Hero"));
+    }
+    EXPECT_NE(err.str().find("a line about a nameless object\n"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("a line about the hero (Hero)\n"), std::string::npos) << err.str();
 }
 
 // Guards level names taken in one case only, or any word taken for a level.
