@@ -213,8 +213,9 @@ int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& 
         if (settings.progress) {
             // A person watching sees the run is alive: often while a location loads, else after 10 s of silence.
             const Wall::time_point now = Wall::now();
-            const auto quiet =
-                driver.step() == RunDriver::Step::Loading ? std::chrono::seconds(1) : std::chrono::seconds(10);
+            const bool loading =
+                driver.step() == RunDriver::Step::Loading || engine.activeScene().name() == "LoadingGameScene";
+            const auto quiet = loading ? std::chrono::seconds(1) : std::chrono::seconds(10);
             if (driver.linesSaid() != linesSaid) {
                 linesSaid = driver.linesSaid();
                 lastSaid = now;
