@@ -96,12 +96,13 @@ RunCommand::RunCommand(CLI::App& parent) {
                      "(default 0)")
         ->type_name("N")
         ->check(SeedNumber());
-    framesOption_ = command_
-                        ->add_option("--frames", frames_,
-                                     "Frames to simulate, 30 a second: a whole number from 0 to " +
-                                         std::to_string(kMaxFrames) + " (a week); not with --seconds")
-                        ->type_name("N")
-                        ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
+    framesOption_ =
+        command_
+            ->add_option("--frames", frames_,
+                         "Frames to simulate, 30 a second: a whole number from 0 to " + std::to_string(kMaxFrames) +
+                             " (a week); not with --seconds (default: as many as --seconds gives)")
+            ->type_name("N")
+            ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
     CLI::Option* seconds = command_
                                ->add_option("--seconds", seconds_,
                                             "Simulated seconds to run: a number from 0 to " +
