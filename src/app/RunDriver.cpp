@@ -16,7 +16,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/UIEventsModule.h"
 #include "engine/ui/UITest.h"
-#include "hud/GameOverPanel.h"
+#include "hud/windows/GameOverPanel.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
