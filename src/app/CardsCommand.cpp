@@ -4,11 +4,15 @@
 #include <exception>
 #include <iomanip>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/CommandOutput.h"
 #include "app/NumberOptions.h"
+#include "app/OptionRules.h"
 #include "core/EnumTraits.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
@@ -38,39 +42,91 @@ std::string Stats(const StdStats& s) {
            ", Con " + std::to_string(s.Con);
 }
 
+// The equipment types of one side of the catalogue (weapons with firearms and shields, or the rest), by name.
+std::vector<std::string> EquipmentNames(bool armour) {
+    std::vector<std::string> names;
+    for (const auto& entry : EnumEntries<Types>()) {
+        GameCardEquipment card(entry.value, 1, 1, ZTConsts::EquipRarities::B_ShopNormalGoldOnly);
+        if (IsArmourCategory(card.EquipmentCategory) == armour) names.emplace_back(entry.name);
+    }
+    return names;
+}
+
+std::vector<std::string> AffixNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : EnumEntries<ZTConsts::EquipmentAffixesTypes>())
+        if (entry.value != ZTConsts::EquipmentAffixesTypes::none) names.emplace_back(entry.name);
+    return names;
+}
+
+const std::vector<std::string>& ListKinds() {
+    static const std::vector<std::string> kinds = {"weapon", "armour", "spell", "affix", "rarity"};
+    return kinds;
+}
+
 }  // namespace
 
 CardsCommand::CardsCommand(CLI::App& parent) {
     cards_ = parent.add_subcommand("cards", "Print catalogue rows with their computed fields");
     cards_->require_subcommand(1);
-    auto addCard = [&](const char* name, const char* what) {
+    auto addCard = [&](const char* name, const char* what, const char* example) {
         CLI::App* sub = cards_->add_subcommand(name, what);
-        sub->add_option("TYPE", type_, "Equipment type, as named in the catalogue (e.g. FantasySword1H)")->required();
-        sub->add_option("--level", level_, "Item level")->capture_default_str()->check(WholeNumber(1, 1000));
-        sub->add_option("--variant", variant_, "Variant, from 1 to the type's number of variants")
-            ->capture_default_str()
+        sub->add_option("TYPE", type_,
+                        std::string("Equipment type, in any case (e.g. ") + example + "; `kvl2 cards list " + name +
+                            "` lists them)")
+            ->type_name("TYPE")
+            ->required();
+        sub->add_option("--level", level_, "Item level: a whole number from 1 to 1000 (default 1)")
+            ->type_name("N")
+            ->check(WholeNumber(1, 1000));
+        sub->add_option("--variant", variant_,
+                        "Variant: a whole number from 1 to the type's number of variants (default 1)")
+            ->type_name("N")
             ->check(WholeNumber(1, 99));
-        sub->add_option("--rarity", rarity_, "Rarity, as named in the catalogue")->capture_default_str();
+        sub->add_option("--rarity", rarity_,
+                        "Rarity, in any case (default B_ShopNormalGoldOnly; `kvl2 cards list rarity` lists them)")
+            ->type_name("RARITY");
         return sub;
     };
-    weapon_ = addCard("weapon", "A weapon, firearm or shield card");
-    armour_ = addCard("armour", "An armour, belt or accessory card");
+    weapon_ = addCard("weapon", "A weapon, firearm or shield card", "FantasySword1H");
+    armour_ = addCard("armour", "An armour, belt or accessory card", "BodyHeavy");
     affixes_ = cards_->add_subcommand("affixes", "The affix table at an item level");
-    affixes_->add_option("--level", level_, "Hero and item level of the sample roll")
-        ->capture_default_str()
+    affixes_
+        ->add_option("--level", level_,
+                     "Hero and item level of the sample roll: a whole number from 1 to 1000 (default 1)")
+        ->type_name("N")
         ->check(WholeNumber(1, 1000));
-    affixes_->add_option("--seed", seed_, "Seed of the sample roll")->capture_default_str()->check(SeedNumber());
+    affixes_->add_option("--seed", seed_, "Seed of the sample roll: a whole number from 0 to 2^64 - 1 (default 0)")
+        ->type_name("N")
+        ->check(SeedNumber());
     spell_ = cards_->add_subcommand("spell", "A spell card with its texts, costs and effects");
-    spell_->add_option("TYPE", type_, "Spell type, as named in the catalogue (e.g. HeroCombatSwordSlash)")->required();
-    spell_->add_option("--level", level_, "Spell level")->capture_default_str()->check(WholeNumber(1, 1000));
+    spell_
+        ->add_option("TYPE", type_,
+                     "Spell type, in any case (e.g. HeroCombatSwordSlash; `kvl2 cards list spell` lists them)")
+        ->type_name("TYPE")
+        ->required();
+    spell_->add_option("--level", level_, "Spell level: a whole number from 1 to the spell's maximum level (default 1)")
+        ->type_name("N")
+        ->check(WholeNumber(1, 1000));
+    list_ = cards_->add_subcommand("list", "The names the other cards subcommands take");
+    list_->add_option("KIND", listKind_, "What to list: weapon, armour, spell, affix or rarity, in any case")
+        ->type_name("KIND")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                if (FindName(ListKinds(), text)) return {};
+                return "must be weapon, armour, spell, affix or rarity, not '" + Echo(text) + "'";
+            },
+            ""));
 }
 
 bool CardsCommand::chosen() const {
-    return weapon_->parsed() || armour_->parsed() || affixes_->parsed() || spell_->parsed();
+    return weapon_->parsed() || armour_->parsed() || affixes_->parsed() || spell_->parsed() || list_->parsed();
 }
 
 int CardsCommand::Execute(std::ostream& out) const {
     try {
+        if (list_->parsed()) return PrintList(out);
         if (affixes_->parsed()) return PrintAffixes(out);
         if (spell_->parsed()) return PrintSpell(out);
         return PrintEquipment(out, armour_->parsed());
@@ -81,19 +137,28 @@ int CardsCommand::Execute(std::ostream& out) const {
 }
 
 int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
-    auto type = EnumParse<Types>(type_);
-    if (!type) {
-        std::cerr << "kvl2 cards: '" << Echo(type_) << "' is not an equipment type" << std::endl;
+    const char* kind = armour ? "armour" : "weapon";
+    // A name of the other side is answered by where it belongs, below.
+    std::optional<std::string> typeName = FindName(EnumNames<Types>(), type_);
+    if (!typeName) {
+        std::cerr << "kvl2 cards: "
+                  << UnknownName("an equipment type", type_, EquipmentNames(armour),
+                                 std::string("kvl2 cards list ") + kind)
+                  << std::endl;
         return 2;
     }
-    auto rarity = EnumParse<ZTConsts::EquipRarities>(rarity_);
-    if (!rarity) {
-        std::cerr << "kvl2 cards: '" << Echo(rarity_) << "' is not a rarity" << std::endl;
+    auto type = EnumParse<Types>(*typeName);
+    std::optional<std::string> rarityName = FindName(EnumNames<ZTConsts::EquipRarities>(), rarity_);
+    if (!rarityName) {
+        std::cerr << "kvl2 cards: "
+                  << UnknownName("a rarity", rarity_, EnumNames<ZTConsts::EquipRarities>(), "kvl2 cards list rarity")
+                  << std::endl;
         return 2;
     }
+    auto rarity = EnumParse<ZTConsts::EquipRarities>(*rarityName);
     GameCardEquipment card(*type, variant_, level_, *rarity);
     if (IsArmourCategory(card.EquipmentCategory) != armour) {
-        std::cerr << "kvl2 cards: " << type_ << " is " << (armour ? "not armour" : "armour") << "; use `kvl2 cards "
+        std::cerr << "kvl2 cards: " << *typeName << " is " << (armour ? "not armour" : "armour") << "; use `kvl2 cards "
                   << (armour ? "weapon" : "armour") << "`" << std::endl;
         return 2;
     }
@@ -101,11 +166,11 @@ int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
     // (a type with no variants listed has its one look, variant 1).
     int variants = std::max(1, card.TotalVariants);
     if (variant_ > variants) {
-        std::cerr << "kvl2 cards: " << type_ << " has " << variants << " variant" << (variants == 1 ? "" : "s")
+        std::cerr << "kvl2 cards: " << *typeName << " has " << variants << " variant" << (variants == 1 ? "" : "s")
                   << "; --variant must be from 1 to " << variants << std::endl;
         return 2;
     }
-    out << type_ << " variant " << variant_ << " level " << level_ << " (" << rarity_ << ")\n";
+    out << *typeName << " variant " << variant_ << " level " << level_ << " (" << *rarityName << ")\n";
     Line(out, "name", card.Name);
     Line(out, "category", EnumName(card.EquipmentCategory) + " / " + EnumName(card.EquipmentSubCategory));
     Line(out, "environment", EnumName(card.EquipEnvironment));
@@ -181,13 +246,22 @@ int CardsCommand::PrintAffixes(std::ostream& out) const {
 }
 
 int CardsCommand::PrintSpell(std::ostream& out) const {
-    auto type = EnumParse<ZTConsts::SpellCardTypes>(type_);
-    if (!type) {
-        std::cerr << "kvl2 cards: '" << Echo(type_) << "' is not a spell type" << std::endl;
+    const std::vector<std::string> spells = EnumNames<ZTConsts::SpellCardTypes>();
+    std::optional<std::string> typeName = FindName(spells, type_);
+    if (!typeName) {
+        std::cerr << "kvl2 cards: " << UnknownName("a spell type", type_, spells, "kvl2 cards list spell") << std::endl;
+        return 2;
+    }
+    auto type = EnumParse<ZTConsts::SpellCardTypes>(*typeName);
+    // A level past the card's own maximum is no card of the game.
+    const int maxLevel = std::max(1, GameCardSpell(*type, 1, true).MaxSpellLevel);
+    if (level_ > maxLevel) {
+        std::cerr << "kvl2 cards: " << *typeName << " has " << maxLevel << " level" << (maxLevel == 1 ? "" : "s")
+                  << "; --level must be from 1 to " << maxLevel << std::endl;
         return 2;
     }
     GameCardSpell spell(*type, level_, true);
-    out << type_ << " level " << level_ << "\n";
+    out << *typeName << " level " << level_ << "\n";
     Line(out, "name", spell.Name);
     Line(out, "description", spell.Description);
     Line(out, "next level", spell.NextLevelDescription);
@@ -210,6 +284,17 @@ int CardsCommand::PrintSpell(std::ostream& out) const {
         if (effect->Distance > 0) out << ", distance " << effect->Distance;
         out << "\n";
     }
+    return 0;
+}
+
+int CardsCommand::PrintList(std::ostream& out) const {
+    const std::string kind = *FindName(ListKinds(), listKind_);
+    std::vector<std::string> names;
+    if (kind == "weapon" || kind == "armour") names = EquipmentNames(kind == "armour");
+    if (kind == "spell") names = EnumNames<ZTConsts::SpellCardTypes>();
+    if (kind == "affix") names = AffixNames();
+    if (kind == "rarity") names = EnumNames<ZTConsts::EquipRarities>();
+    for (const std::string& name : names) out << name << "\n";
     return 0;
 }
 

@@ -27,12 +27,15 @@ private:
     int PrintEquipment(std::ostream& out, bool armour) const;
     int PrintAffixes(std::ostream& out) const;
     int PrintSpell(std::ostream& out) const;
+    int PrintList(std::ostream& out) const;
 
     CLI::App* cards_ = nullptr;
     CLI::App* weapon_ = nullptr;
     CLI::App* armour_ = nullptr;
     CLI::App* affixes_ = nullptr;
     CLI::App* spell_ = nullptr;
+    CLI::App* list_ = nullptr;
+    std::string listKind_;
     std::string type_;
     std::string rarity_ = "B_ShopNormalGoldOnly";
     int level_ = 1;

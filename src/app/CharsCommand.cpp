@@ -1,19 +1,24 @@
 #include "app/CharsCommand.h"
 
 #include <exception>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/CommandOutput.h"
 #include "app/NumberOptions.h"
+#include "app/OptionRules.h"
 #include "core/EnumTraits.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
+#include "data/characters/CharStatsHelper.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/Hero.h"
@@ -24,12 +29,19 @@ namespace {
 
 using Damage = ZTConsts::WeaponDamageTypes;
 
-std::optional<int> ParseDifficulty(const std::string& name) {
-    if (name == "NORMAL") return ZTConsts::GameDifficulties::NORMAL;
-    if (name == "HARDCORE") return ZTConsts::GameDifficulties::HARDCORE;
-    if (name == "NIGHTMARE") return ZTConsts::GameDifficulties::NIGHTMARE;
-    if (name == "EASY") return ZTConsts::GameDifficulties::EASY;
-    return std::nullopt;
+// The enemy types of the catalogue (not None), by name.
+std::vector<std::string> TypeNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : EnumEntries<ZTConsts::CharacterTypes>())
+        if (entry.value != ZTConsts::CharacterTypes::None) names.emplace_back(entry.name);
+    return names;
+}
+
+std::vector<std::string> VariantNames(ZTConsts::CharacterTypes type) {
+    std::vector<std::string> names;
+    for (ZTConsts::CharacterVariants variant : CharStatsHelper::GetCharacterVariants(type))
+        names.push_back(EnumName(variant));
+    return names;
 }
 
 void PrintCombat(std::ostream& out, const LevelCharacter& chr) {
@@ -66,22 +78,39 @@ CharsCommand::CharsCommand(CLI::App& parent) {
     CLI::App* chars = parent.add_subcommand("chars", "Build characters from the catalogues and print them");
     chars->require_subcommand(1);
     enemy_ = chars->add_subcommand("enemy", "An enemy or ally build at a level and difficulty");
-    enemy_->add_option("TYPE", type_, "Character type, as named in the catalogue (e.g. FantasyGoblin)")->required();
-    enemy_->add_option("--variant", variant_, "Variant (warrior, ranger, wizard, chief, ...)")->capture_default_str();
-    enemy_->add_option("--level", level_, "Character level")->capture_default_str()->check(WholeNumber(1, 1000));
-    enemy_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")->capture_default_str();
-    enemy_->add_flag("--ally", ally_, "Build it as the hero's ally");
-    enemy_->add_option("--seed", seed_, "Seed of the draws (look, spells kept, weapons)")
-        ->capture_default_str()
+    enemy_->add_option("TYPE", type_, "Character type, in any case (e.g. FantasyGoblin; `kvl2 chars list` lists them)")
+        ->type_name("TYPE")
+        ->required();
+    enemy_
+        ->add_option("--variant", variant_,
+                     "Variant of the type, in any case (warrior, ranger, wizard, chief, ...; default warrior)")
+        ->type_name("VARIANT");
+    enemy_->add_option("--level", level_, "Character level: a whole number from 1 to 1000 (default 1)")
+        ->type_name("N")
+        ->check(WholeNumber(1, 1000));
+    enemy_
+        ->add_option("--difficulty", difficulty_,
+                     "Difficulty of the game: NORMAL, HARDCORE, NIGHTMARE or EASY, in any case (default NORMAL)")
+        ->type_name("DIFFICULTY")
+        ->check(DifficultyValidator());
+    enemy_->add_flag("--ally", ally_, "Build it as the hero's ally (default: as an opponent)");
+    enemy_
+        ->add_option("--seed", seed_,
+                     "Seed of the draws (look, spells kept, weapons): a whole number from 0 to 2^64 - 1 (default 0)")
+        ->type_name("N")
         ->check(SeedNumber());
     hero_ = chars->add_subcommand("hero", "A new hero raised to a level");
-    hero_->add_option("--level", level_, "Hero level")->capture_default_str()->check(WholeNumber(1, 50));
+    hero_->add_option("--level", level_, "Hero level: a whole number from 1 to 50 (default 1)")
+        ->type_name("N")
+        ->check(WholeNumber(1, 50));
+    list_ = chars->add_subcommand("list", "The enemy types with their variants");
 }
 
-bool CharsCommand::chosen() const { return enemy_->parsed() || hero_->parsed(); }
+bool CharsCommand::chosen() const { return enemy_->parsed() || hero_->parsed() || list_->parsed(); }
 
 int CharsCommand::Execute(std::ostream& out) const {
     try {
+        if (list_->parsed()) return PrintList(out);
         return hero_->parsed() ? PrintHero(out) : PrintEnemy(out);
     } catch (const std::exception& e) {
         std::cerr << "kvl2 chars: " << e.what() << std::endl;
@@ -90,17 +119,27 @@ int CharsCommand::Execute(std::ostream& out) const {
 }
 
 int CharsCommand::PrintEnemy(std::ostream& out) const {
-    auto type = EnumParse<ZTConsts::CharacterTypes>(type_);
-    if (!type) {
-        std::cerr << "kvl2 chars: '" << Echo(type_) << "' is not a character type" << std::endl;
+    std::optional<std::string> typeName = FindName(TypeNames(), type_);
+    if (!typeName) {
+        std::cerr << "kvl2 chars: " << UnknownName("a character type", type_, TypeNames(), "kvl2 chars list")
+                  << std::endl;
         return 2;
     }
-    auto variant = EnumParse<ZTConsts::CharacterVariants>(variant_);
-    if (!variant) {
-        std::cerr << "kvl2 chars: '" << Echo(variant_) << "' is not a variant" << std::endl;
+    const ZTConsts::CharacterTypes type = *EnumParse<ZTConsts::CharacterTypes>(*typeName);
+    const std::vector<std::string> variants = VariantNames(type);
+    // A type's own variants are the ones to offer; one the catalogue lists for no type is no variant at all.
+    std::optional<std::string> variantName = FindName(variants, variant_);
+    if (!variantName) variantName = FindName(EnumNames<ZTConsts::CharacterVariants>(), variant_);
+    if (!variantName) {
+        std::cerr << "kvl2 chars: "
+                  << UnknownName("a variant of " + *typeName, variant_,
+                                 variants.empty() ? EnumNames<ZTConsts::CharacterVariants>() : variants,
+                                 "kvl2 chars list")
+                  << std::endl;
         return 2;
     }
-    auto difficulty = ParseDifficulty(difficulty_);
+    auto variant = EnumParse<ZTConsts::CharacterVariants>(*variantName);
+    auto difficulty = DifficultyValue(difficulty_);
     if (!difficulty) {
         std::cerr << "kvl2 chars: '" << Echo(difficulty_) << "' is not a difficulty" << std::endl;
         return 2;
@@ -111,14 +150,14 @@ int CharsCommand::PrintEnemy(std::ostream& out) const {
     ZTContext::Slot->GameDifficulty = *difficulty;
     ZTGameContext::Seed(seed_);
     std::shared_ptr<Enemy> chr =
-        ally_ ? std::make_shared<Ally>(*type, *variant, ZTConsts::CharacterGrades::normal, level_)
-              : std::make_shared<Enemy>(*type, *variant, ZTConsts::CharacterGrades::normal, level_);
+        ally_ ? std::make_shared<Ally>(type, *variant, ZTConsts::CharacterGrades::normal, level_)
+              : std::make_shared<Enemy>(type, *variant, ZTConsts::CharacterGrades::normal, level_);
     ZTContext::Slot = previous;
 
     const auto& build = *chr->BuildStats;
-    out << (chr->Name.empty() ? std::string(EnumName(*type)) : chr->Name) << " (" << EnumName(*type) << ", "
-        << EnumName(chr->CharVariant) << ", level " << chr->CharLevel << ", " << difficulty_ << (ally_ ? ", ally" : "")
-        << ")\n";
+    out << (chr->Name.empty() ? *typeName : chr->Name) << " (" << *typeName << ", " << EnumName(chr->CharVariant)
+        << ", level " << chr->CharLevel << ", " << DifficultyNames()[static_cast<std::size_t>(*difficulty)]
+        << (ally_ ? ", ally" : "") << ")\n";
     PrintField(out, "family / folder",
                std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
                    (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
@@ -154,6 +193,16 @@ int CharsCommand::PrintHero(std::ostream& out) const {
                    " / " + std::to_string(stats.Con));
     PrintField(out, "inventory size", hero.GetCurrentInventorySize());
     PrintCombat(out, hero);
+    return 0;
+}
+
+int CharsCommand::PrintList(std::ostream& out) const {
+    for (const std::string& name : TypeNames()) {
+        std::string line;
+        for (const std::string& variant : VariantNames(*EnumParse<ZTConsts::CharacterTypes>(name)))
+            line += (line.empty() ? "" : ", ") + variant;
+        out << std::left << std::setw(32) << name << (line.empty() ? "-" : line) << "\n";
+    }
     return 0;
 }
 

@@ -26,9 +26,11 @@ public:
 private:
     int PrintEnemy(std::ostream& out) const;
     int PrintHero(std::ostream& out) const;
+    int PrintList(std::ostream& out) const;
 
     CLI::App* enemy_ = nullptr;
     CLI::App* hero_ = nullptr;
+    CLI::App* list_ = nullptr;
     std::string type_;
     std::string variant_ = "warrior";
     std::string difficulty_ = "NORMAL";

@@ -34,7 +34,12 @@ CLI::Validator DataFolder::NotEmpty() {
             return text.empty() ? "the data folder must be named (an empty name would mean the default one)"
                                 : std::string();
         },
-        "DIR");
+        "");
+}
+
+std::string DataFolder::Help() {
+    return "Data folder, created when missing (default: $KVL2_DATA_DIR, else $XDG_DATA_HOME/kvl2, else "
+           "~/.local/share/kvl2)";
 }
 
 }  // namespace kvl

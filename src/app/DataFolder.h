@@ -18,6 +18,8 @@ public:
     static std::filesystem::path Prepare(const std::string& option);
     /// Refuses an empty --data: a person who typed the option meant a folder, not the default one.
     static CLI::Validator NotEmpty();
+    /// The help of a --data option.
+    static std::string Help();
 };
 
 }  // namespace kvl

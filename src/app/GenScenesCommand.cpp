@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/OptionRules.h"
+
 #include "devtools/SceneGen.h"
 #include "devtools/SceneLint.h"
 #include "engine/scene/AssetIndex.h"
@@ -28,7 +30,9 @@ std::string ReadText(const std::filesystem::path& file) {
 
 GenScenesCommand::GenScenesCommand(CLI::App& parent) {
     command_ = parent.add_subcommand("gen-scenes", "Generate the stand-in location scenes from the catalogues");
-    command_->add_option("--out", out_, "Folder to write the scenes to (default: the assets' Scenes folder)");
+    command_->add_option("--out", out_, "Folder to write the scenes to (default: the assets' Scenes folder)")
+        ->type_name("DIR")
+        ->check(NamedPath("output folder"));
     command_->add_flag("--check", check_, "Write nothing; fail when a committed scene differs from the generated one");
 }
 

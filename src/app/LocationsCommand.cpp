@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <iomanip>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/NumberOptions.h"
+#include "app/OptionRules.h"
 
 #include "app/CommandOutput.h"
 #include "core/EnumTraits.h"
@@ -65,9 +68,9 @@ void PrintLocation(std::ostream& out, const std::string& id) {
     PrintField(out, "difficulty factor", NumberText(location.DifficultyFactor));
 }
 
-bool IsLocationId(const std::string& id) {
+std::vector<std::string> LocationIds() {
     const auto& all = ZTConsts::QuestLocations::All;
-    return std::find(all.begin(), all.end(), id) != all.end();
+    return std::vector<std::string>(all.begin(), all.end());
 }
 
 }  // namespace
@@ -76,14 +79,19 @@ LocationsCommand::LocationsCommand(CLI::App& parent) {
     CLI::App* locations = parent.add_subcommand("locations", "Look at the locations' catalogue records");
     locations->require_subcommand(1);
     show_ = locations->add_subcommand("show", "The population of a location: regions, guards, guard vehicles");
-    show_->add_option("LOCATION_ID", locationId_, "Location id (e.g. FAN_CITY01), exact case")->required();
+    show_
+        ->add_option("LOCATION_ID", locationId_,
+                     "Location id, in any case (e.g. FAN_CITY01; `kvl2 locations list` lists them)")
+        ->type_name("ID")
+        ->required();
+    list_ = locations->add_subcommand("list", "Every location: id, era, scene and name");
 }
 
-bool LocationsCommand::chosen() const { return show_->parsed(); }
+bool LocationsCommand::chosen() const { return show_->parsed() || list_->parsed(); }
 
 int LocationsCommand::Execute(std::ostream& out) const {
     try {
-        return PrintPopulation(out);
+        return list_->parsed() ? PrintList(out) : PrintPopulation(out);
     } catch (const std::exception& e) {
         std::cerr << "kvl2 locations: " << e.what() << std::endl;
         return 1;
@@ -91,19 +99,21 @@ int LocationsCommand::Execute(std::ostream& out) const {
 }
 
 int LocationsCommand::PrintPopulation(std::ostream& out) const {
-    auto info = LocationStatsHelper::GetLocationCharsInfo(locationId_, "");
+    std::optional<std::string> id = FindName(LocationIds(), locationId_);
+    if (!id) {
+        std::cerr << "kvl2 locations: "
+                  << UnknownName("a location id", locationId_, LocationIds(), "kvl2 locations list") << std::endl;
+        return 2;
+    }
+    auto info = LocationStatsHelper::GetLocationCharsInfo(*id, "");
     if (!info) {
-        if (!IsLocationId(locationId_)) {
-            std::cerr << "kvl2 locations: '" << Echo(locationId_) << "' is not a location id" << std::endl;
-            return 2;
-        }
         // A real location without a record: its scene fills no region and sends no guards.
-        PrintLocation(out, locationId_);
+        PrintLocation(out, *id);
         PrintField(out, "population", "none");
         return 0;
     }
 
-    PrintLocation(out, locationId_);
+    PrintLocation(out, *id);
     PrintField(out, "location ids", Join(info->LocationIds));
     PrintField(out, "quest", info->QuestId.empty() ? "any" : info->QuestId);
     for (const auto& region : info->Regions) {
@@ -128,6 +138,21 @@ int LocationsCommand::PrintPopulation(std::ostream& out) const {
         PrintField(out, "types", Pool(group->VehicleTypes));
     }
     if (info->GuardsChars.empty() && info->GuardsVehicles.empty()) PrintField(out, "guards", "none");
+    return 0;
+}
+
+int LocationsCommand::PrintList(std::ostream& out) const {
+    auto locations = QuestsHelper::GetLocations();
+    for (const std::string& id : LocationIds()) {
+        out << std::left << std::setw(24) << id;
+        auto found = locations.find(id);
+        if (found != locations.end() && found->second)
+            out << std::setw(11) << EnumName(found->second->Environment) << std::setw(28) << found->second->SceneName
+                << found->second->Name;
+        else
+            out << "(no record)";
+        out << "\n";
+    }
     return 0;
 }
 

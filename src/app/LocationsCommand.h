@@ -24,8 +24,10 @@ public:
 
 private:
     int PrintPopulation(std::ostream& out) const;
+    int PrintList(std::ostream& out) const;
 
     CLI::App* show_ = nullptr;
+    CLI::App* list_ = nullptr;
     std::string locationId_;
 };
 

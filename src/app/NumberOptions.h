@@ -28,7 +28,7 @@ CLI::Validator WholeNumber(T lowest, T highest) {
                 return message + ", not '" + json::ShortText(text) + "'";
             return {};
         },
-        "INT");
+        "");
 }
 
 /// A seed: any whole number from 0 to 2^64 - 1.

@@ -4,11 +4,14 @@
 #include <exception>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/NumberOptions.h"
+#include "app/OptionRules.h"
 
 #include "core/EnumTraits.h"
 #include "core/ZTConsts.h"
@@ -48,7 +51,9 @@ QuestsCommand::QuestsCommand(CLI::App& parent) {
     quests->require_subcommand(1);
     list_ = quests->add_subcommand("list", "Every quest in story order");
     show_ = quests->add_subcommand("show", "One quest with its tasks, lines and answers");
-    show_->add_option("QUEST_ID", questId_, "Quest id (e.g. FAN_P03)")->required();
+    show_->add_option("QUEST_ID", questId_, "Quest id, in any case (e.g. FAN_P03; `kvl2 quests list` lists them)")
+        ->type_name("ID")
+        ->required();
 }
 
 bool QuestsCommand::chosen() const { return list_->parsed() || show_->parsed(); }
@@ -75,11 +80,14 @@ int QuestsCommand::PrintList(std::ostream& out) const {
 
 int QuestsCommand::PrintQuest(std::ostream& out) const {
     const auto& all = ZTConsts::Quests::All;
-    if (std::find(all.begin(), all.end(), questId_) == all.end()) {
-        std::cerr << "kvl2 quests: '" << Echo(questId_) << "' is not a quest of the catalogue" << std::endl;
+    const std::vector<std::string> ids(all.begin(), all.end());
+    std::optional<std::string> id = FindName(ids, questId_);
+    if (!id) {
+        std::cerr << "kvl2 quests: " << UnknownName("a quest of the catalogue", questId_, ids, "kvl2 quests list")
+                  << std::endl;
         return 2;
     }
-    auto quest = QuestsHelper::GetQuestInfo(questId_);
+    auto quest = QuestsHelper::GetQuestInfo(*id);
     out << quest->Id << " " << quest->QuestTitle << "\n";
     out << "  " << EnumName(quest->QuestType) << ", " << EnumName(quest->QuestEnvironment) << " quest "
         << quest->QuestNumber << ", story position " << quest->QuestSequence << ", next "

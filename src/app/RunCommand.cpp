@@ -1,7 +1,10 @@
 #include "app/RunCommand.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -14,18 +17,21 @@
 
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
+#include "app/OptionRules.h"
 #include "app/RunDriver.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "devtools/StandInTemplates.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Text.h"
+#include "platform/Guid.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
 
@@ -76,71 +82,77 @@ CLI::Validator SecondsValidator() {
             }
             return {};
         },
-        "SECONDS");
-}
-
-// The difficulties by the names the command takes, in the order of their values.
-constexpr std::array<std::string_view, 4> kDifficultyNames = {"NORMAL", "HARDCORE", "NIGHTMARE", "EASY"};
-
-int DifficultyValue(const std::string& name) {
-    for (std::size_t i = 0; i < kDifficultyNames.size(); ++i)
-        if (CLI::detail::to_lower(name) == CLI::detail::to_lower(std::string(kDifficultyNames[i])))
-            return static_cast<int>(i);
-    return -1;
-}
-
-CLI::Validator DifficultyValidator() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            if (DifficultyValue(text) >= 0) return {};
-            return "must be NORMAL, HARDCORE, NIGHTMARE or EASY, not '" + Echo(text) + "'";
-        },
-        "DIFFICULTY");
-}
-
-// A name the creation screen would refuse (blank, or markup only) would stop the run at its alert.
-CLI::Validator HeroNameValidator() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            if (ZTContext::StoredHeroName(text).empty()) return "the hero name must hold more than blanks and markup";
-            return {};
-        },
-        "NAME");
+        "");
 }
 
 }  // namespace
 
 RunCommand::RunCommand(CLI::App& parent) {
     command_ = parent.add_subcommand("run", "Play a new game headless from the title, on simulated time");
+    command_->add_option("--data", data_, DataFolder::Help())->type_name("DIR")->check(DataFolder::NotEmpty());
     command_
-        ->add_option("--data", data_,
-                     "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)")
-        ->check(DataFolder::NotEmpty());
-    command_->add_option("--seed", seed_, "Seed of the engine's random source")
-        ->capture_default_str()
+        ->add_option("--seed", seed_,
+                     "Seed of the engine's random source and of the rule draws: a whole number from 0 to 2^64 - 1 "
+                     "(default 0)")
+        ->type_name("N")
         ->check(SeedNumber());
-    framesOption_ = command_->add_option("--frames", frames_, "Number of frames to simulate")
-                        ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
-    CLI::Option* seconds = command_->add_option("--seconds", seconds_, "Simulated seconds to run")
-                               ->check(SecondsValidator())
-                               ->capture_default_str();
+    framesOption_ =
+        command_
+            ->add_option("--frames", frames_,
+                         "Frames to simulate, 30 a second: a whole number from 0 to " + std::to_string(kMaxFrames) +
+                             " (a week); not with --seconds (default: as many as --seconds gives)")
+            ->type_name("N")
+            ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
+    CLI::Option* seconds = command_
+                               ->add_option("--seconds", seconds_,
+                                            "Simulated seconds to run: a number from 0 to " +
+                                                std::to_string(kMaxSeconds) + " (a week) (default 10)")
+                               ->type_name("SECONDS")
+                               ->check(SecondsValidator());
     framesOption_->excludes(seconds);
-    command_->add_option("--name", heroName_, "Name of the new hero (default: one the creation screen offers)")
+    command_
+        ->add_option("--game-over-wait", gameOverWait_,
+                     "Simulated seconds the game-over panel may stay up, with nothing reviving the hero, before the "
+                     "run ends: a number from 0 to " +
+                         std::to_string(kMaxSeconds) + " (default 30)")
+        ->type_name("SECONDS")
+        ->check(SecondsValidator());
+    command_
+        ->add_option("--name", heroName_,
+                     "Name of the new hero, more than blanks and markup (default: one the creation screen offers)")
+        ->type_name("NAME")
         ->check(HeroNameValidator());
-    command_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")
-        ->check(DifficultyValidator())
-        ->capture_default_str();
+    command_
+        ->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY, in any case (default NORMAL)")
+        ->type_name("DIFFICULTY")
+        ->check(DifficultyValidator());
+    command_
+        ->add_option("--log-level", logLevel_,
+                     "What of the log reaches standard error: error, warning, info or debug (default warning)")
+        ->type_name("LEVEL")
+        ->check(RunLog::LevelValidator());
+    command_->add_option("--log-file", logFile_, "Also write the whole log, every level, to this file (default none)")
+        ->type_name("FILE")
+        ->check(NamedPath("log file"));
 }
 
 bool RunCommand::chosen() const { return command_->parsed(); }
 
-std::int64_t RunCommand::FramesToRun() const {
-    if (framesOption_->count() > 0) return frames_;
-    // Whole frame counts must not gain a frame from rounding (0.1 s is 3 frames, not 4); otherwise run
-    // until at least the asked time has passed.
-    double exact = seconds_ * static_cast<double>(kFramesPerSecond);
+namespace {
+
+// Whole frame counts must not gain a frame from rounding (0.1 s is 3 frames, not 4); otherwise at least the
+// time asked for passes.
+std::int64_t FramesOf(double seconds) {
+    double exact = seconds * static_cast<double>(kFramesPerSecond);
     double nearest = std::round(exact);
     return static_cast<std::int64_t>(std::abs(exact - nearest) < 1e-6 ? nearest : std::ceil(exact));
+}
+
+}  // namespace
+
+std::int64_t RunCommand::FramesToRun() const {
+    if (framesOption_->count() > 0) return frames_;
+    return FramesOf(seconds_);
 }
 
 void RunCommand::StartGame(std::uint64_t seed) {
@@ -159,21 +171,75 @@ void RunCommand::StartGame(std::uint64_t seed) {
     }
 }
 
+namespace {
+
+// The dates a headless run saves (play times, save and completion dates) come from a clock that starts at a fixed
+// moment and moves by each frame's unscaled simulated time, so that a seed saves the same times on any machine
+// under any load. The clock as it was comes back when the run ends.
+class SimulatedClock {
+public:
+    SimulatedClock() : wasFixed_(Clock::isFixed()), before_(Clock::Now()) {
+        Clock::SetFixed(DateTime::FromParts(2026, 1, 1));
+    }
+    SimulatedClock(const SimulatedClock&) = delete;
+    SimulatedClock& operator=(const SimulatedClock&) = delete;
+    ~SimulatedClock() {
+        if (wasFixed_)
+            Clock::SetFixed(before_);
+        else
+            Clock::UseSystem();
+    }
+
+private:
+    bool wasFixed_;
+    DateTime before_;
+};
+
+}  // namespace
+
 int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& err) {
+    RunLog log(settings.logLevel, settings.logFile, err);
+    SimulatedClock clock;
     Engine engine(EngineSettings{kFrameRate, settings.seed});
+    // Until the engine stops, record ids come from the seed as well.
+    Guid::DrawFromSeed(settings.seed);
     StartGame(settings.seed);
-    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty}, out);
+    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty, settings.gameOverWaitFrames}, out);
+    using Wall = std::chrono::steady_clock;
+    Wall::time_point lastSaid = Wall::now();
+    std::int64_t linesSaid = 0;
     for (std::int64_t frame = 1; frame <= settings.frames; ++frame) {
+        Clock::Advance(static_cast<double>(engine.frameLength()));
         engine.RunFrame();
+        if (settings.progress) {
+            // A person watching sees the run is alive: often while a location loads, else after 10 s of silence.
+            const Wall::time_point now = Wall::now();
+            const bool loading =
+                driver.step() == RunDriver::Step::Loading || engine.activeScene().name() == "LoadingGameScene";
+            const auto quiet = loading ? std::chrono::seconds(1) : std::chrono::seconds(10);
+            if (driver.linesSaid() != linesSaid) {
+                linesSaid = driver.linesSaid();
+                lastSaid = now;
+            } else if (now - lastSaid >= quiet) {
+                err << "kvl2 run: at " << Summary(engine, frame) << " step=" << RunDriver::StepName(driver.step())
+                    << std::endl;
+                lastSaid = now;
+            }
+        }
         if (!driver.AfterFrame(frame)) {
             err << "kvl2 run: the step '" << RunDriver::StepName(driver.step()) << "' did not finish within "
                 << RunDriver::StepBound(driver.step()) << " frames (at " << Summary(engine, frame) << ")" << std::endl;
             return StepOverrunCode;
         }
+        if (driver.gameOverWaitEnded(frame)) {
+            out << "finished: " << Summary(engine, frame) << " step=" << RunDriver::StepName(driver.step())
+                << std::endl;
+            return GameOverCode;
+        }
     }
     out << "finished: " << Summary(engine, settings.frames) << " step=" << RunDriver::StepName(driver.step())
         << (driver.ended() ? " (the road of this build ends here)" : "") << std::endl;
-    return 0;
+    return driver.step() == RunDriver::Step::GameOver ? GameOverCode : 0;
 }
 
 int RunCommand::Execute() const {
@@ -188,7 +254,11 @@ int RunCommand::Execute() const {
             !std::filesystem::is_directory(std::filesystem::symlink_status(saves, error)))
             std::cerr << "kvl2 run: the save folder " << saves.string()
                       << " is not a folder: the game reads no save and every save fails" << std::endl;
-        return Play(Settings{seed_, total, heroName_, DifficultyValue(difficulty_)}, std::cout, std::cerr);
+        RunLog::Level level = RunLog::Level::Warning;
+        RunLog::ParseLevel(logLevel_, level);
+        return Play(Settings{seed_, total, heroName_, DifficultyValue(difficulty_).value_or(0), level, logFile_,
+                             FramesOf(gameOverWait_), ::isatty(STDERR_FILENO) == 1},
+                    std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kvl2 run: " << e.what() << std::endl;
         return 1;

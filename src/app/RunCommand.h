@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/RunLog.h"
+
 namespace CLI {
 class App;
 class Option;
@@ -18,12 +20,18 @@ class RunCommand {
 public:
     /// Exit code of a run whose step overran its own frame bound.
     static constexpr int StepOverrunCode = 3;
+    /// Exit code of a run whose hero died: the game-over panel stayed up with nothing reviving the hero.
+    static constexpr int GameOverCode = 4;
     /// What one run does.
     struct Settings {
         std::uint64_t seed = 0;
         std::int64_t frames = 0;
         std::string heroName;  // empty: the name hero creation offers
         int difficulty = 0;
+        RunLog::Level logLevel = RunLog::Level::Warning;
+        std::string logFile;  // empty: the log goes to the error stream only
+        std::int64_t gameOverWaitFrames = 30 * 30;
+        bool progress = false;  // signs of life on the error stream (for a terminal only)
     };
 
     /// Adds the "run" subcommand and its options to the command line.
@@ -48,8 +56,11 @@ private:
     std::uint64_t seed_ = 0;
     std::int64_t frames_ = 0;
     double seconds_ = 10;
+    double gameOverWait_ = 30;
     std::string heroName_;
     std::string difficulty_ = "NORMAL";
+    std::string logLevel_ = "warning";
+    std::string logFile_;
 };
 
 }  // namespace kvl

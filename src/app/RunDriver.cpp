@@ -16,6 +16,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/UIEventsModule.h"
 #include "engine/ui/UITest.h"
+#include "hud/windows/GameOverPanel.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
@@ -65,6 +66,8 @@ const char* RunDriver::StepName(Step step) {
             return "location";
         case Step::Task:
             return "task";
+        case Step::GameOver:
+            return "game-over";
     }
     return "?";
 }
@@ -86,6 +89,7 @@ std::int64_t RunDriver::StepBound(Step step) {
         case Step::Location:
             return 180 * 30;
         case Step::Task:
+        case Step::GameOver:
             return 0;
     }
     return 0;
@@ -103,10 +107,12 @@ void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const
     announced_ = true;
     out_ << "scene=" << scene << " step=" << StepName(step_) << " frame=" << frame << " t=" << GameTime() << detail
          << std::endl;
+    ++linesSaid_;
 }
 
 bool RunDriver::AfterFrame(std::int64_t frame) {
     if (ended_) return true;
+    if (WatchGameOver(frame)) return true;
     // A player acts once a screen is clear: a change asked for while the fade still runs would be dropped.
     if (SceneFaderHelper::IsFading()) return WithinBound(frame);
     bool done = false;
@@ -127,6 +133,8 @@ bool RunDriver::AfterFrame(std::int64_t frame) {
         case Step::Task:
             PlayLocation(frame);
             break;
+        case Step::GameOver:
+            break;
     }
     if (done) return true;
     return WithinBound(frame);
@@ -135,7 +143,7 @@ bool RunDriver::AfterFrame(std::int64_t frame) {
 // Once a task is recorded the run only plays on, and in a location without a playbook nobody walks the hero: neither
 // has a bound to pass.
 bool RunDriver::WithinBound(std::int64_t frame) const {
-    if (step_ == Step::Task || (step_ == Step::Location && !playbook_)) return true;
+    if (step_ == Step::Task || step_ == Step::GameOver || (step_ == Step::Location && !playbook_)) return true;
     return frame - stepStart_ <= StepBound(step_);
 }
 
@@ -187,6 +195,7 @@ bool RunDriver::PlayIntro(std::int64_t frame) {
     if (location && !SceneRegistry::Contains(location->SceneName)) {
         out_ << "location=" << location->Id << " scene=" << location->SceneName
              << ": not in this build; the road ends at the intro" << std::endl;
+        ++linesSaid_;
         ended_ = true;
         return true;
     }
@@ -254,10 +263,31 @@ bool RunDriver::RecordTasks(std::int64_t frame) {
                 if (task && task->TaskSeq == seq) code = task->TaskCode;
         out_ << "scene=" << SceneManager::GetActiveScene().name() << " task=" << code << " recorded frame=" << frame
              << " t=" << GameTime() << std::endl;
+        ++linesSaid_;
         said = true;
     }
     tasksSeeded_ = true;
     return said;
+}
+
+// In a location the hero may die: the game-over panel is said at once, and nobody plays on while it stays up. Once
+// it closes (something revived the hero) the run goes on where it was; true while it is up.
+bool RunDriver::WatchGameOver(std::int64_t frame) {
+    if (step_ != Step::Location && step_ != Step::Task && step_ != Step::GameOver) return false;
+    GameOverPanel* panel = FindScreen<GameOverPanel>();
+    const bool over = panel && panel->IsOpen();
+    if (over && step_ != Step::GameOver) {
+        beforeGameOver_ = step_;
+        Enter(Step::GameOver, frame);
+        announced_ = true;
+        out_ << "scene=" << SceneManager::GetActiveScene().name() << " game-over frame=" << frame << " t=" << GameTime()
+             << std::endl;
+        ++linesSaid_;
+    } else if (!over && step_ == Step::GameOver) {
+        Enter(beforeGameOver_, frame);
+        announced_ = true;
+    }
+    return over;
 }
 
 // A player taps a help highlight that any tap dismisses away, on the screen's corner farthest from the widget it

@@ -17,12 +17,13 @@ namespace kvl {
 class RunDriver {
 public:
     /// The steps of the road, in order.
-    enum class Step { Title, Creation, Intro, Loading, Location, Task };
+    enum class Step { Title, Creation, Intro, Loading, Location, Task, GameOver };
 
     /// What the player types and chooses.
     struct Options {
         std::string heroName;  // empty: the name the creation screen offers
         int difficulty = 0;
+        std::int64_t gameOverWaitFrames = 30 * 30;  // how long the game-over panel may stay before the run ends
     };
 
     RunDriver(Options options, std::ostream& out);
@@ -33,6 +34,12 @@ public:
     Step step() const { return step_; }
     /// Whether the road has ended before its last step (this build lacks what comes next).
     bool ended() const { return ended_; }
+    /// Whether the game-over panel has stayed, with nothing reviving the hero, for the whole wait.
+    bool gameOverWaitEnded(std::int64_t frame) const {
+        return step_ == Step::GameOver && frame - stepStart_ >= options_.gameOverWaitFrames;
+    }
+    /// How many lines the run has said so far (scenes, tasks, the game over).
+    std::int64_t linesSaid() const { return linesSaid_; }
     /// The name of a step, as the output writes it.
     static const char* StepName(Step step);
     /// The frames a step may take before the run fails.
@@ -49,6 +56,7 @@ private:
     void PlayLocation(std::int64_t frame);
     bool RecordTasks(std::int64_t frame);
     static void TapHelpAway();
+    bool WatchGameOver(std::int64_t frame);
 
     Options options_;
     std::ostream& out_;
@@ -57,6 +65,8 @@ private:
     bool announced_ = false;  // the current step's scene line is printed
     bool acted_ = false;      // the current step's screen has been filled in
     bool ended_ = false;
+    std::int64_t linesSaid_ = 0;
+    Step beforeGameOver_ = Step::Location;  // where a revived hero goes on
     // The playbook of the location being played, if its description has one; each location brings its own.
     std::string playbookScene_;
     std::unique_ptr<PlaybookDriver> playbook_;

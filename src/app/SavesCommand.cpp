@@ -8,6 +8,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include <spdlog/sinks/stdout_sinks.h>
@@ -15,7 +17,9 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/CommandOutput.h"
 #include "app/DataFolder.h"
+#include "app/OptionRules.h"
 #include "core/EncryptionHelper.h"
 #include "core/GameSettings.h"
 #include "core/GameSlots.h"
@@ -23,11 +27,17 @@
 #include "core/HelpMessages.h"
 #include "core/ObjectHelper.h"
 #include "core/RecordFile.h"
+#include "core/SaveFolderSwap.h"
+#include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/ZTConsts.h"
+#include "core/ZTContext.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "rules/Ally.h"
+#include "rules/GameCardEquipment.h"
+#include "rules/GameCardSpell.h"
 #include "services/GamePurchasedItems.h"
 
 namespace kvl {
@@ -57,9 +67,15 @@ auto LoadAsTheGame(Load load, std::vector<std::string>& errors) {
     EventToken token = Debug::LogMessageReceived().Subscribe([&errors](LogType type, const std::string& line) {
         if (type == LogType::Error || type == LogType::Exception) errors.push_back(line);
     });
-    auto record = load();
-    token.Unsubscribe();
-    return record;
+    try {
+        auto record = load();
+        token.Unsubscribe();
+        return record;
+    } catch (...) {
+        // A loader that throws must not leave the listener on a list that is gone.
+        token.Unsubscribe();
+        throw;
+    }
 }
 
 std::string Unreadable(const std::vector<std::string>& errors) {
@@ -116,15 +132,132 @@ std::string ShownSlotIndex() {
     return out;
 }
 
-std::string Contents(const std::string& name) {
-    std::string_view folder = ZTConsts::SAVES_FOLDER;
+std::string Duration(std::int64_t ticks) {
+    std::int64_t seconds = std::max<std::int64_t>(0, ticks / 10000000);
+    std::string text;
+    if (seconds >= 3600) text += std::to_string(seconds / 3600) + " h ";
+    if (seconds >= 60) text += std::to_string(seconds / 60 % 60) + " min ";
+    return text + std::to_string(seconds % 60) + " s";
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text.empty() ? "none" : text;
+}
+
+// A slot as a player would describe it: who the hero is, what they carry and where the story stands. The slot is
+// set up as a load does (on a copy of the context's current slot, put back after), for the bounds and maxima the
+// file does not store.
+std::string Described(const std::shared_ptr<SaveSlotStatus>& slot, const SaveSlotInfo* entry) {
+    auto previous = ZTContext::Slot;
+    ZTContext::Slot = slot;
+    bool setUp = true;
+    try {
+        slot->InitAfterLoad();
+    } catch (const std::exception&) {
+        setUp = false;
+    }
+    ZTContext::Slot = previous;
+    std::ostringstream out;
+    const Hero& hero = *slot->Hero;
+    PrintField(out, "hero", "\"" + Printable(hero.HeroName) + "\", level " + std::to_string(hero.CharLevel));
+    PrintField(out, "experience",
+               std::to_string(hero.CurrentXP) +
+                   (setUp ? " (next level at " + std::to_string(hero.NextLevelRequiredXP) + ")" : std::string()));
+    PrintField(out, "health / mana",
+               std::to_string(hero.HPCurrent) + " / " + std::to_string(hero.MPCurrent) +
+                   (setUp ? " (most " + std::to_string(hero.GetMaxHealthPoints()) + " / " +
+                                std::to_string(hero.GetMaxMagicPoints()) + ")"
+                          : std::string()));
+    std::vector<std::string> errors;
+    auto purchases = LoadAsTheGame([] { return GamePurchasedItems::Load(); }, errors);
+    PrintField(out, "gold / kelvars / gems",
+               std::to_string(slot->PlayerGold) + " / " + std::to_string(slot->PlayerKelvars) + " / " +
+                   (purchases && errors.empty() ? std::to_string(purchases->IAPGems) + " (shared by every slot)"
+                                                : std::string("unknown (the purchase record does not read)")));
+    const int difficulty = slot->GameDifficulty;
+    PrintField(out, "difficulty",
+               difficulty >= 0 && difficulty < static_cast<int>(DifficultyNames().size())
+                   ? DifficultyNames()[static_cast<std::size_t>(difficulty)]
+                   : std::to_string(difficulty));
+    std::string playTime = entry ? Duration(entry->TotalPlayTimeTicks) : std::string("unknown (not in the slot index)");
+    if (slot->ActiveQuest) playTime += " (this quest " + Duration(slot->ActiveQuest->QuestPlayTimeTicks) + ")";
+    PrintField(out, "play time", playTime);
+    PrintField(out, "location", Printable(slot->LocationId));
+    if (slot->ActiveQuest) {
+        std::string quest = Printable(slot->ActiveQuest->QuestId);
+        if (slot->ActiveQuest->Info) quest += " (" + slot->ActiveQuest->Info->QuestTitle + ")";
+        PrintField(out, "active quest", quest);
+        if (slot->ActiveTask) {
+            std::string task = std::to_string(slot->ActiveTask->TaskSeq);
+            if (const auto& info = slot->ActiveTask->Info)
+                task +=
+                    " " + info->TaskCode + (info->TaskDescription.empty() ? "" : " (" + info->TaskDescription + ")");
+            PrintField(out, "current task", task);
+        }
+    } else {
+        PrintField(out, "active quest", "none (the story is over)");
+    }
+    std::vector<std::string> completed, allies, equipped, spells;
+    for (const auto& quest : slot->CompletedQuests)
+        if (quest) completed.push_back(Printable(quest->QuestId));
+    for (const auto& ally : slot->Allies)
+        if (ally)
+            allies.push_back(EnumName(ally->Type) + " (" + EnumName(ally->CharVariant) + ") level " +
+                             std::to_string(ally->CharLevel));
+    for (const auto& card : hero.GetEquipments())
+        if (card) equipped.push_back(EnumName(card->EquipmentType) + " level " + std::to_string(card->EquipLevel));
+    for (const auto& spell : hero.Spells)
+        if (spell) spells.push_back(EnumName(spell->SpellType) + " level " + std::to_string(spell->SpellLevel));
+    PrintField(out, "completed quests", Joined(completed));
+    PrintField(out, "allies", Joined(allies));
+    PrintField(out, "equipped", Joined(equipped));
+    PrintField(out, "spells", Joined(spells));
+    return out.str();
+}
+
+// A slot file as the game loads it for the index entry its name gives: a file holding another slot's id, no id or
+// no hero is refused, as the game's load refuses it.
+std::string ShownSlot(const std::string& name, bool json) {
+    std::optional<std::string> id = SaveSlotInfo::SlotIdOfFileName(name);
+    if (!id) return "(refused: the name carries no slot id; the game never reads it)";
+    std::vector<std::string> errors;
+    auto index = LoadAsTheGame([] { return GameSlots::Load(); }, errors);
+    std::shared_ptr<SaveSlotInfo> entry = index ? index->GetSlotById(*id) : nullptr;
+    SaveSlotInfo asked;
+    asked.SlotId = *id;
+    asked.FileName = name;
+    errors.clear();
+    std::shared_ptr<SaveSlotStatus> slot;
+    try {
+        slot = LoadAsTheGame([&] { return SaveSlotStatus::Load(entry ? *entry : asked); }, errors);
+    } catch (const std::exception& e) {
+        std::string reason = e.what();
+        const bool damaged = reason.find("the file holds") == std::string::npos &&
+                             reason.find("holds no hero") == std::string::npos &&
+                             reason.find("not a GUID") == std::string::npos;
+        if (damaged) return Unreadable(errors.empty() ? std::vector<std::string>{reason} : errors);
+        return "(refused: " + Printable(reason) + "; the game does not load this slot)";
+    }
+    // Not a plain file: the game's file reader names what it is instead.
+    if (!slot)
+        return Shown<SaveSlotStatus>([&] {
+            return RecordFile::Load<SaveSlotStatus>(ZTConsts::SAVES_FOLDER, name, false, "Error loading the slot: ");
+        });
+    std::string out;
+    if (!entry) out += "(not in the slot index: the title screen does not list it)\n";
+    if (!json) out += Described(slot, entry.get()) + "  stored record:\n";
+    return out + Indented(slot);
+}
+
+std::string Contents(const std::string& name, bool json) {
     if (name == GamePurchasedItems::PREF_NAME) return Shown<GamePurchasedItems>(&GamePurchasedItems::Load);
     if (name == GameSettings::FileName) return Shown<GameSettings>(&GameSettings::Load);
     if (name == GameSlots::FileName) return ShownSlotIndex();
     if (name == GameStats::FileName) return Shown<GameStats>(&GameStats::Load);
     if (name == HelpMessages::FileName) return Shown<HelpMessages>(&HelpMessages::Load);
-    return Shown<SaveSlotStatus>(
-        [&] { return RecordFile::Load<SaveSlotStatus>(folder, name, false, "Error loading the slot: "); });
+    return ShownSlot(name, json);
 }
 
 // What a file in the save folder that the game does not read is.
@@ -161,10 +294,8 @@ SavesCommand::SavesCommand(CLI::App& parent) {
     saves_ = parent.add_subcommand("saves", "Look at the save files");
     saves_->require_subcommand(1);
     show_ = saves_->add_subcommand("show", "List the save files and print what each holds");
-    show_
-        ->add_option("--data", data_,
-                     "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)")
-        ->check(DataFolder::NotEmpty());
+    show_->add_option("--data", data_, DataFolder::Help())->type_name("DIR")->check(DataFolder::NotEmpty());
+    show_->add_flag("--json", json_, "Print each slot as its stored record only, with the stored keys, for tools");
 }
 
 bool SavesCommand::chosen() const { return show_->parsed(); }
@@ -176,10 +307,20 @@ int SavesCommand::Execute(std::ostream& out) const {
         Application::SetPersistentDataPath(dataFolder.string());
         std::filesystem::path folder = StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, "");
         out << "save folder: " << Printable(folder.string()) << "\n";
+        // A restore stopped between its two renames leaves the player's folder aside under its own name; the
+        // game's next start-up settles it.
+        const std::filesystem::path kept = dataFolder / SaveFolderSwap::PreviousFolderName();
+        std::error_code keptError;
+        const bool interrupted = std::filesystem::exists(std::filesystem::symlink_status(kept, keptError));
         for (const std::filesystem::path& path : {dataFolder, folder}) {
             struct stat info {};
             if (::stat(path.c_str(), &info) != 0) {
-                out << "no save files\n";
+                if (interrupted)
+                    out << "a restore of the saves was interrupted between its two renames: the save folder as it "
+                           "was is kept in "
+                        << Printable(kept.string()) << ", which the game puts back at its next start\n";
+                else
+                    out << "no save files\n";
                 return 0;
             }
             if (!S_ISDIR(info.st_mode)) {
@@ -187,6 +328,9 @@ int SavesCommand::Execute(std::ostream& out) const {
                 return 1;
             }
         }
+        if (interrupted)
+            out << "(a restore of the saves was interrupted: an earlier save folder is kept in "
+                << Printable(kept.string()) << ", which the game settles at its next start)\n";
         std::vector<std::string> slots, others;
         std::error_code error;
         for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -200,11 +344,11 @@ int SavesCommand::Execute(std::ostream& out) const {
         for (std::string_view known : kKnownFiles) {
             std::string name(known);
             if (StorageEngine::FileExists(ZTConsts::SAVES_FOLDER, name))
-                out << "\n" << name << ":\n" << Contents(name) << "\n";
+                out << "\n" << name << ":\n" << Contents(name, json_) << "\n";
             else
                 out << "\n" << name << ": missing\n";
         }
-        for (const std::string& name : slots) out << "\n" << Printable(name) << ":\n" << Contents(name) << "\n";
+        for (const std::string& name : slots) out << "\n" << Printable(name) << ":\n" << Contents(name, json_) << "\n";
         for (const std::string& name : others) out << "\n" << Printable(name) << ": " << Other(name) << "\n";
         return 0;
     } catch (const std::exception& e) {

@@ -25,6 +25,7 @@ private:
     CLI::App* saves_ = nullptr;
     CLI::App* show_ = nullptr;
     std::string data_;
+    bool json_ = false;
 };
 
 }  // namespace kvl

@@ -8,6 +8,7 @@
 
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
+#include "app/OptionRules.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
@@ -15,35 +16,27 @@
 
 namespace kvl {
 
-namespace {
-
-std::optional<int> ParseDifficulty(const std::string& text) {
-    using D = ZTConsts::GameDifficulties;
-    if (text == "NORMAL" || text == "0") return D::NORMAL;
-    if (text == "HARDCORE" || text == "1") return D::HARDCORE;
-    if (text == "NIGHTMARE" || text == "2") return D::NIGHTMARE;
-    if (text == "EASY" || text == "3") return D::EASY;
-    return std::nullopt;
-}
-
-}  // namespace
-
 SavesNewCommand::SavesNewCommand(CLI::App& parent) {
     CLI::App* saves = parent.get_subcommand("saves");
     new_ = saves->add_subcommand("new", "Make a new game as hero creation does and print its slot id");
-    new_->add_option("--name", name_, "The hero's name")->required();
-    new_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY")->capture_default_str();
-    new_->add_option("--data", data_,
-                     "Data folder (default: $KVL2_DATA_DIR, $XDG_DATA_HOME/kvl2 or ~/.local/share/kvl2)")
-        ->check(DataFolder::NotEmpty());
-    new_->add_option("--seed", seed_, "Seed of the draws (the hero's face); unseeded when not given")
+    new_->add_option("--name", name_, "The hero's name, more than blanks and markup (required)")
+        ->type_name("NAME")
+        ->required()
+        ->check(HeroNameValidator());
+    new_->add_option("--difficulty", difficulty_, "NORMAL, HARDCORE, NIGHTMARE or EASY, in any case (default NORMAL)")
+        ->type_name("DIFFICULTY")
+        ->check(DifficultyValidator());
+    new_->add_option("--data", data_, DataFolder::Help())->type_name("DIR")->check(DataFolder::NotEmpty());
+    new_->add_option("--seed", seed_,
+                     "Seed of the draws (the hero's face): a whole number from 0 to 2^64 - 1 (default: unseeded)")
+        ->type_name("N")
         ->check(SeedNumber());
 }
 
 bool SavesNewCommand::chosen() const { return new_->parsed(); }
 
 int SavesNewCommand::Execute(std::ostream& out) const {
-    auto difficulty = ParseDifficulty(difficulty_);
+    auto difficulty = DifficultyValue(difficulty_);
     if (!difficulty) {
         std::cerr << "kvl2 saves new: '" << difficulty_ << "' is not a difficulty" << std::endl;
         return 2;

@@ -136,7 +136,9 @@ void ZTContext::CreateNewGameSlot(const std::shared_ptr<kvl::Hero>& hero, const 
     if (!hero) throw std::invalid_argument("a new game needs a hero");
     auto slot = std::make_shared<SaveSlotStatus>();
     slot->IsNewSlot = true;
-    slot->SlotId = Guid::NewGuidText();
+    // An id the index already names would overwrite that slot at the first save (ids drawn from a seed repeat).
+    do slot->SlotId = Guid::NewGuidText();
+    while (Slots && Slots->GetSlotById(slot->SlotId));
     slot->LoadTime = Clock::Now();
     hero->HeroName = StoredHeroName(heroName);
     slot->Hero = hero;

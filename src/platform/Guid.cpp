@@ -2,14 +2,42 @@
 
 #include <uuid/uuid.h>
 
+#include <optional>
+
+#include "engine/runtime/EngineStatics.h"
+#include "engine/runtime/Xoshiro256.h"
+
 namespace kvl {
+
+namespace {
+
+// A stream apart from the rule draws and the engine's, so that drawing ids never shifts what a seed plays.
+std::optional<Xoshiro256> seeded_;
+
+}  // namespace
+
+KVL2_RESET_WITH_ENGINE(&Guid::UseSystem)
 
 std::string Guid::NewGuidText() {
     uuid_t id;
-    uuid_generate_random(id);
+    if (seeded_) {
+        for (int half = 0; half < 2; ++half) {
+            std::uint64_t bits = seeded_->Next();
+            for (int i = 0; i < 8; ++i) id[half * 8 + i] = static_cast<unsigned char>(bits >> (8 * i));
+        }
+        id[6] = static_cast<unsigned char>((id[6] & 0x0F) | 0x40);  // version 4: random
+        id[8] = static_cast<unsigned char>((id[8] & 0x3F) | 0x80);  // the standard variant
+    } else {
+        uuid_generate_random(id);
+    }
     char text[37];
     uuid_unparse_lower(id, text);
     return std::string(text, 36);
 }
+
+// Mixed so that the stream differs from the engine's own, which starts from the same seed.
+void Guid::DrawFromSeed(std::uint64_t seed) { seeded_.emplace(seed ^ 0x6a09e667f3bcc909ULL); }
+
+void Guid::UseSystem() { seeded_.reset(); }
 
 }  // namespace kvl

@@ -51,7 +51,7 @@ TEST_F(CharsCommandTest, PrintsBuildsAndRefusesUnknownNames) {
 
     EXPECT_EQ(Chars({"enemy", "NoSuchType"}).code, 2);
     EXPECT_EQ(Chars({"enemy", "FantasyGoblin", "--variant", "king"}).code, 2);
-    EXPECT_EQ(Chars({"enemy", "FantasyGoblin", "--difficulty", "brutal"}).code, 2);
+    EXPECT_THROW(Chars({"enemy", "FantasyGoblin", "--difficulty", "brutal"}), CLI::ValidationError);
 }
 
 }  // namespace

@@ -62,7 +62,10 @@ TEST(LocationsCommandTest, PrintsThePopulationAndRefusesUnknownIds) {
     EXPECT_NE(arena.out.find("  scene                   FAN_F09_Fight\n"), std::string::npos) << arena.out;
     EXPECT_NE(arena.out.find("population              none"), std::string::npos) << arena.out;
 
-    EXPECT_EQ(Locations({"show", "fan_city01"}).code, 2);
+    // Ids are taken in any case, as every subcommand takes them.
+    CommandRun lower = Locations({"show", "fan_city01"});
+    EXPECT_EQ(lower.code, 0);
+    EXPECT_EQ(lower.out, Locations({"show", "FAN_CITY01"}).out);
     EXPECT_EQ(Locations({"show", "NOWHERE"}).code, 2);
 }
 

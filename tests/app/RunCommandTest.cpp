@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -6,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/RunCommand.h"
+#include "core/GameSlots.h"
+#include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "devtools/Playbook.h"
@@ -13,6 +18,9 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +28,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameScene.h"
 #include "rules/CompletedQuestTaskStatus.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
@@ -39,10 +48,18 @@ protected:
         std::string err;
     };
     Result Play(std::int64_t frames, const std::string& name = "Aja", int difficulty = 1) {
-        Application::SetPersistentDataPath(folder_.string());
+        RunCommand::Settings settings;
+        settings.seed = 7;
+        settings.frames = frames;
+        settings.heroName = name;
+        settings.difficulty = difficulty;
+        return PlayInto(folder_, settings);
+    }
+    static Result PlayInto(const std::filesystem::path& folder, const RunCommand::Settings& settings) {
+        Application::SetPersistentDataPath(folder.string());
         std::ostringstream out;
         std::ostringstream err;
-        int code = RunCommand::Play(RunCommand::Settings{7, frames, name, difficulty}, out, err);
+        int code = RunCommand::Play(settings, out, err);
         return {code, out.str(), err.str()};
     }
 };
@@ -172,6 +189,122 @@ TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     EXPECT_EQ(clicks, 0);
     // The stand-in is put back as the other runs know it.
     if (!locationBuilt) SceneRegistry::Register(scene, -1, [](Scene&) { GameObject::Create("Arrived"); });
+}
+
+// Guards results and log mixed on one stream: the output holds only the scene, task and final lines, the log goes
+// to the error stream, and its level holds back what it should.
+TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
+    struct Case {
+        RunLog::Level level;
+        bool warnings;
+    } cases[] = {{RunLog::Level::Warning, true}, {RunLog::Level::Error, false}};
+    for (const Case& c : cases) {
+        RunCommand::Settings settings;
+        settings.seed = 7;
+        settings.frames = 3 * 30;
+        settings.heroName = "Aja";
+        settings.logLevel = c.level;
+        Result run = PlayInto(folder_, settings);
+        EXPECT_EQ(run.code, 0) << run.err;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("finished: ")) << line;
+        EXPECT_EQ(run.err.find("[warning]") != std::string::npos, c.warnings) << run.err;
+        // Signs of life are for a terminal only.
+        EXPECT_EQ(run.err.find("kvl2 run: at "), std::string::npos) << run.err;
+    }
+}
+
+std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[entry.path().filename().string()] = text.str();
+    }
+    return files;
+}
+
+// Guards a run that depends on the machine: ids, play times and dates from the wall clock or the system's random
+// source make two runs of one seed save different files; and a second run of that seed into the same folder must
+// add its own slot, never overwrite the first one's.
+TEST_F(RunCommandTest, OneSeedSavesTheSameFilesAndASecondRunAddsItsOwnSlot) {
+    RunCommand::Settings settings;
+    settings.seed = 7;
+    settings.frames = 40 * 30;  // past the first task, which saves the slot with its play time
+    const std::filesystem::path other = folder_ / "other";
+    Result first = PlayInto(folder_, settings);
+    Result second = PlayInto(other, settings);
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+    const auto saved = FilesOf(folder_ / "kvl2svs");
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(saved, FilesOf(other / "kvl2svs"));
+
+    settings.frames = 10 * 30;
+    ASSERT_EQ(PlayInto(folder_, settings).code, 0);
+    Application::SetPersistentDataPath(folder_.string());
+    auto index = GameSlots::Load();
+    ASSERT_EQ(index->SavedSlotsInfos.size(), 2u);
+    EXPECT_NE(index->SavedSlotsInfos[0]->SlotId, index->SavedSlotsInfos[1]->SlotId);
+    for (const auto& entry : index->SavedSlotsInfos) {
+        EXPECT_TRUE(SaveSlotInfo::IsGuidText(entry->SlotId)) << entry->SlotId;
+        auto slot = SaveSlotStatus::Load(*entry);
+        ASSERT_TRUE(slot) << entry->SlotId;
+        EXPECT_TRUE(slot->Hero);
+    }
+    // The first run's slot is as that run left it.
+    for (const auto& [name, text] : saved)
+        if (name.starts_with("zvss_")) EXPECT_EQ(FilesOf(folder_ / "kvl2svs").at(name), text) << name;
+}
+
+// A few seconds into the location, a demon lord of a far later era comes for the hero, built as the game builds it
+// at the location's level: at the game's own odds no hero of level 1 outlives it.
+class UnbeatableEnemy : public Behaviour {
+public:
+    void Update() override {
+        if (at_ < 0) at_ = Time::unscaledTime() + 3;
+        if (Time::unscaledTime() < at_ || spawned_) return;
+        auto scenes = GameObject::FindObjectsOfType<GameScene>();
+        if (scenes.empty() || !scenes.front()->heroController) return;
+        GameScene& scene = *scenes.front();
+        spawned_ = scene.SpawnCharacterAndActivate(
+                       scene.transform(), "Unbeatable", scene.heroController->transform().position(), 2,
+                       ZTConsts::CharacterTypes::FantasyDarkDemonBoss, ZTConsts::CharacterVariants::warrior,
+                       ZTConsts::CharacterGrades::boss, ZTConsts::CharacterBehaviours::Aggressive, false) != nullptr;
+    }
+
+private:
+    float at_ = -1;
+    bool spawned_ = false;
+};
+
+// Guards a run whose hero dies idling on the game-over panel until its time ends, as if it were playing: the game
+// over is said at once, the run ends once the wait has passed with step=game-over and its own exit code.
+TEST_F(RunCommandTest, AGameOverIsSaidAndEndsTheRunAfterTheWait) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the first location is not in this build";
+    EventToken token = SceneManager::sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
+        if (scene.name() == "01_UnderworldStart" && !scene.roots().empty())
+            scene.roots().front()->AddChild("UnbeatableEnemy").AddComponent<UnbeatableEnemy>();
+    });
+    RunCommand::Settings settings;
+    settings.seed = 7;
+    settings.frames = 120 * 30;
+    settings.gameOverWaitFrames = 5 * 30;
+    Result run = PlayInto(folder_, settings);
+    token.Unsubscribe();
+    EXPECT_EQ(run.code, RunCommand::GameOverCode) << run.out << run.err;
+    const std::size_t said = run.out.find("scene=01_UnderworldStart game-over frame=");
+    ASSERT_NE(said, std::string::npos) << run.out;
+    const std::size_t final = run.out.find("finished: ");
+    ASSERT_NE(final, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" step=game-over\n", final), std::string::npos) << run.out;
+    // The run ends the wait after the panel opened, long before the time asked for.
+    const std::int64_t overAt = std::stoll(run.out.substr(said + 41));
+    const std::int64_t endedAt = std::stoll(run.out.substr(run.out.find("frames=", final) + 7));
+    EXPECT_EQ(endedAt - overAt, settings.gameOverWaitFrames) << run.out;
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/SavesCommand.h"
+#include "core/SaveFolderSwap.h"
+#include "core/SaveSlotInfo.h"
+#include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
+#include "core/ZTContext.h"
 #include "engine/runtime/Application.h"
 #include "services/GamePurchasedItems.h"
 #include "support/StateGuard.h"
@@ -17,12 +21,12 @@ namespace {
 
 class SavesCommandTest : public testing::StateGuardTest {
 protected:
-    std::string Show(int expectedCode = 0) {
+    std::string Show(int expectedCode = 0, bool json = false) {
         CLI::App app;
         SavesCommand saves(app);
         std::string data = folder_.string();
-        const char* argv[] = {"kvl2", "saves", "show", "--data", data.c_str()};
-        app.parse(5, argv);
+        const char* argv[] = {"kvl2", "saves", "show", "--data", data.c_str(), "--json"};
+        app.parse(json ? 6 : 5, argv);
         EXPECT_TRUE(saves.chosen());
         std::ostringstream out;
         EXPECT_EQ(saves.Execute(out), expectedCode);
@@ -39,10 +43,9 @@ TEST_F(SavesCommandTest, ShowsEachSaveFileDecoded) {
     std::string shown = Show();
     EXPECT_NE(shown.find("ztalmusics:\n{\n  \"te\": [],\n  \"ky\": 4"), std::string::npos) << shown;
     EXPECT_NE(shown.find("usrsettx: missing"), std::string::npos);
-    EXPECT_NE(
-        shown.find(
-            "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: Error loading the slot: not valid JSON"),
-        std::string::npos);
+    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: Error loading the slot file "
+                         "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss: not valid JSON"),
+              std::string::npos);
 }
 
 // Guards the listing against stopping at the first unreadable file, showing the slot index otherwise than the
@@ -108,6 +111,69 @@ TEST_F(SavesCommandTest, EachRecordsDamageIsLabelledAsItsOwn) {
 TEST_F(SavesCommandTest, ASaveFolderThatIsAFileIsNamed) {
     std::ofstream(SaveFolder()) << "not a folder";
     EXPECT_NE(Show(1).find("is a file, not a folder"), std::string::npos);
+}
+
+// Guards a slot shown only as its stored keys: the readable block names the hero, level, gold and the active task,
+// and --json keeps the stored record alone, for tools.
+TEST_F(SavesCommandTest, ASlotReadsAsAPlayerWouldDescribeIt) {
+    ZTContext::Initialize();
+    ZTContext::CreateNewGameSlot(ZTContext::CreateNewPlayerHero(false), "Hacas", 2);
+    ASSERT_TRUE(ZTContext::Slot && ZTContext::Slot->ActiveTask);
+    const std::string id = ZTContext::Slot->SlotId;
+    const std::string task =
+        std::to_string(ZTContext::Slot->ActiveTask->TaskSeq) + " " + ZTContext::Slot->ActiveTask->TaskCode();
+    ZTContext::Reset();
+    const std::string shown = Show();
+    for (const std::string& part :
+         {std::string("hero                    \"Hacas\", level 1"),
+          std::string("experience              0 (next level at "), std::string("gold / kelvars / gems   "),
+          std::string("difficulty              NIGHTMARE"), std::string("active quest            UND_P01"),
+          std::string("current task            " + task), std::string("equipped                "),
+          std::string("  stored record:\n{")})
+        EXPECT_NE(shown.find(part), std::string::npos) << part << "\n" << shown;
+    const std::string json = Show(0, true);
+    EXPECT_NE(json.find(SaveSlotInfo::SlotFileName(id) + ":\n{\n"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"nmx\": \"Hacas\""), std::string::npos) << json;
+    EXPECT_EQ(json.find("current task"), std::string::npos) << json;
+    EXPECT_EQ(ZTContext::Slot, nullptr) << "showing a slot left it current";
+}
+
+// Guards a slot file the game refuses shown as if it loaded: another slot's id, no id or no hero are refused with
+// the reason, as the game's load refuses them.
+TEST_F(SavesCommandTest, ASlotFileTheGameRefusesIsShownAsRefused) {
+    const std::string file = "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss";
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {R"({"sd":"11111111-1111-1111-1111-111111111111","hr":{"nmx":"Aja"}})",
+         "the file holds slot '11111111-1111-1111-1111-111111111111', not slot 0f8fad5b"},
+        {R"({"hr":{"nmx":"Aja"}})", "the file holds slot '', not slot 0f8fad5b"},
+        {R"({"sd":"0f8fad5b-d9cb-469f-a165-70867728950e"})", "the slot holds no hero"},
+    };
+    for (const Case& c : cases) {
+        StorageEngine::WriteFile("kvl2svs", file, std::string_view(c.text));
+        const std::string shown = Show();
+        EXPECT_NE(shown.find(file + ":\n(refused: " + c.reason), std::string::npos) << shown;
+        EXPECT_NE(Show(0, true).find(file + ":\n(refused: "), std::string::npos);
+    }
+}
+
+// Guards the window of an interrupted restore, between its two renames, listed as "no save files": the listing
+// says what happened and names the folder the player's saves are kept in.
+TEST_F(SavesCommandTest, AnInterruptedRestoreNamesTheKeptFolder) {
+    const std::filesystem::path kept = folder_ / SaveFolderSwap::PreviousFolderName();
+    std::filesystem::create_directories(kept);
+    std::string shown = Show();
+    EXPECT_EQ(shown.find("no save files"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("interrupted between its two renames"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(kept.string()), std::string::npos) << shown;
+    // With a save folder back in place, the kept one is still named.
+    std::filesystem::create_directories(SaveFolder());
+    shown = Show();
+    EXPECT_NE(shown.find("a restore of the saves was interrupted: an earlier save folder is kept in " + kept.string()),
+              std::string::npos)
+        << shown;
 }
 
 }  // namespace

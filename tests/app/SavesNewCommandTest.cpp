@@ -49,7 +49,8 @@ TEST_F(SavesNewCommandTest, MakesANewGameThatShowReads) {
     EXPECT_NE(out.find("\"qid\": \"UND_P01\""), std::string::npos);
     EXPECT_NE(out.find("\"gdd\": 2"), std::string::npos);
 
-    EXPECT_EQ(Run({"saves", "new", "--name", "Hacas", "--difficulty", "HARD", "--data", folder_.string()}, out), 2);
+    EXPECT_THROW(Run({"saves", "new", "--name", "Hacas", "--difficulty", "HARD", "--data", folder_.string()}, out),
+                 CLI::ValidationError);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ Event<LogType, const std::string&>& Debug::LogMessageReceived() {
 
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
     std::string line(message);
-    if (context) line += " (" + context->name() + ")";
+    // An object without a name adds nothing a reader could use.
+    if (context && !context->name().empty()) line += " (" + context->name() + ")";
     switch (type) {
         case LogType::Log:
             spdlog::info("{}", line);
