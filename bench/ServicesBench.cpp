@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include <curl/curl.h>
 #include <httplib.h>
 
 #include "core/ZTContext.h"
@@ -22,12 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A loopback server answering every GET with a coupon-sized reply.
+// A loopback server answering the coupon page with a coupon-sized reply and another page with 1 MB.
 class LoopbackServer {
 public:
     LoopbackServer() {
         server_.Get("/validate_coupon.php", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("77#SPRING#kvl2_consumables_std2#1#" + std::string(400, 'd'), "text/plain");
+        });
+        server_.Get("/megabyte", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(megabyte_, "application/octet-stream");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -40,6 +44,7 @@ public:
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:
+    const std::string megabyte_ = std::string(1 << 20, 'm');
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -50,7 +55,7 @@ LoopbackServer& Server() {
     return server;
 }
 
-// One coupon request through the game's request (its own transfer thread, time and size limits, polled).
+// One coupon request through the game's request (time and size limits, polled).
 void BM_HttpGetRequestCoupon(benchmark::State& state) {
     std::string url = Server().Base() + "/validate_coupon.php?z=1&r=SPRING";
     for (auto _ : state) {
@@ -71,6 +76,42 @@ void BM_PlainHttplibCoupon(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainHttplibCoupon)->Unit(benchmark::kMicrosecond);
+
+// A 1 MB body through the game's request, polled until it ends as the frame loop polls it (without the frames'
+// pauses), with its bounds set above the body.
+void BM_HttpGetRequestMegabyte(benchmark::State& state) {
+    std::string url = Server().Base() + "/megabyte";
+    for (auto _ : state) {
+        auto request = HttpGetRequest::Get(url, {15.0f, 2 << 20});
+        while (!request->isDone()) std::this_thread::yield();
+        if (request->text().size() != 1 << 20) state.SkipWithError(request->error().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * (1 << 20));
+}
+BENCHMARK(BM_HttpGetRequestMegabyte)->Unit(benchmark::kMicrosecond);
+
+std::size_t AppendTo(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// The same body through a plain blocking libcurl transfer, a handle and a connection of its own each time.
+void BM_PlainCurlMegabyte(benchmark::State& state) {
+    std::string url = Server().Base() + "/megabyte";
+    for (auto _ : state) {
+        std::string body;
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendTo);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_perform(easy);
+        curl_easy_cleanup(easy);
+        if (body.size() != 1 << 20) state.SkipWithError("the body did not arrive whole");
+    }
+    state.SetBytesProcessed(state.iterations() * (1 << 20));
+}
+BENCHMARK(BM_PlainCurlMegabyte)->Unit(benchmark::kMicrosecond);
 
 // A save folder of a long game: the index, settings, statistics, help flags, purchase record and ten slots.
 struct BackupFixture {

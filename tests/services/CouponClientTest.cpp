@@ -19,6 +19,7 @@
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Engine.h"
 #include "platform/HttpGetRequest.h"
 #include "services/RedeemCouponParser.h"
 #include "services/VouClient.h"
@@ -56,6 +57,12 @@ public:
                         }
                         auto reply = replies.find(code);
                         response.set_content(reply == replies.end() ? "10" : reply->second, "text/plain");
+                        if (auto status = statuses.find(code); status != statuses.end()) {
+                            response.status = status->second;
+                            // A redirect points at a real coupon of this server.
+                            if (status->second / 100 == 3)
+                                response.set_header("Location", Address() + "validate_coupon.php?r=spring");
+                        }
                     });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -82,6 +89,7 @@ public:
     }
 
     std::map<std::string, std::string> replies;
+    std::map<std::string, int> statuses;  // a code answered with another status than 200
 
 private:
     httplib::Server server_;
@@ -305,9 +313,10 @@ void Trickle(int socket, std::string_view text) {
     }
 }
 
-// Guards memory and time from the reply's first byte: endless headers stop at the header budget, trickled
-// status, header and chunk lines end at the request's time limit, and replies that fail at once say what
-// happened. Each case runs in a child watched for memory and time.
+// Guards memory and time from the reply's first byte: endless or huge headers stop at the header budget, trickled
+// status, header and chunk lines and a silent server end at the request's time limit, oversized and endless bodies
+// stop at the body bound, replies that fail at once say what happened, and none of them credits a coupon. Each
+// case runs in a child watched for memory and time.
 TEST(HttpGetRequestTest, EveryReplyIsBoundedFromItsFirstByte) {
     struct Row {
         const char* what;
@@ -315,7 +324,9 @@ TEST(HttpGetRequestTest, EveryReplyIsBoundedFromItsFirstByte) {
         HttpGetRequest::Result result;
         const char* error;
         double atMostSeconds;
+        bool truncated = false;  // the body stopped at the bound, its first bytes kept
     };
+    const std::string coupon = "77#SPRING#kvl2_consumables_std2#1#Spring pack";
     const std::string pad = "X-Pad: " + std::string(1000, 'a') + "\r\n";
     const Row rows[] = {
         {"endless headers",
@@ -373,6 +384,51 @@ TEST(HttpGetRequestTest, EveryReplyIsBoundedFromItsFirstByte) {
                       "77#SPRING#kvl2_consumables_std2#1#Spring pack");
          },
          HttpGetRequest::Result::ProtocolError, "HTTP/1.1 302", 1},
+        {"one header line of 1 MB",
+         [&](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(1 << 20, 'a') + "\r\nContent-Length: 45\r\n\r\n" +
+                             coupon);
+         },
+         HttpGetRequest::Result::ProtocolError, "header is larger", 3},
+        {"a body over the bound, with its length",
+         [&](int c) { SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(100'000, 'a')); },
+         HttpGetRequest::Result::Success, "", 2, true},
+        {"a body over the bound, without a length",
+         [&](int c) { SendText(c, "HTTP/1.1 200 OK\r\n\r\n" + std::string(100'000, 'a')); },
+         HttpGetRequest::Result::Success, "", 2, true},
+        {"a body that never ends",
+         [&](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\n\r\n");
+             while (SendText(c, std::string(65536, 'a'))) {
+             }
+         },
+         HttpGetRequest::Result::Success, "", 2, true},
+        {"a chunked body that never ends",
+         [&](int c) {
+             SendText(c, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+             while (SendText(c, "1000\r\n" + std::string(4096, 'a') + "\r\n")) {
+             }
+         },
+         HttpGetRequest::Result::Success, "", 2, true},
+        {"a redirect to a valid address",
+         [&](int c) {
+             sockaddr_in self{};
+             socklen_t length = sizeof self;
+             ::getsockname(c, reinterpret_cast<sockaddr*>(&self), &length);
+             SendText(c, "HTTP/1.1 301 Moved\r\nLocation: http://127.0.0.1:" + std::to_string(ntohs(self.sin_port)) +
+                             "/coupons/validate_coupon.php?r=SPRING\r\nContent-Length: 45\r\n\r\n" + coupon);
+         },
+         HttpGetRequest::Result::ProtocolError, "HTTP/1.1 301", 1},
+        {"a 204", [](int c) { SendText(c, "HTTP/1.1 204 No Content\r\n\r\n"); }, HttpGetRequest::Result::Success, "",
+         1},
+        {"a 500 with a coupon", [&](int c) { SendText(c, "HTTP/1.1 500 Oops\r\nContent-Length: 45\r\n\r\n" + coupon); },
+         HttpGetRequest::Result::ProtocolError, "HTTP/1.1 500", 1},
+        {"a server that never answers",
+         [](int c) {
+             pollfd wait{c, POLLIN, 0};
+             (void)::poll(&wait, 1, 10'000);
+         },
+         HttpGetRequest::Result::ConnectionError, "Request timeout", 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -381,18 +437,24 @@ TEST(HttpGetRequestTest, EveryReplyIsBoundedFromItsFirstByte) {
             [&] {
                 RawServer server(row.serve);
                 auto started = std::chrono::steady_clock::now();
-                auto request = HttpGetRequest::Get(server.Address() + "validate_coupon.php?r=x", {1.0f, 2000});
+                auto request = HttpGetRequest::Get(server.Address() + "validate_coupon.php?r=SPRING", {1.0f, 2000});
                 while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+                // What came, for the parent's report of a mismatch.
+                std::fprintf(stderr, "%s: result %d, error \"%s\"\n", row.what, static_cast<int>(request->result()),
+                             request->error().c_str());
                 if (request->result() != row.result) return 10;
                 if (request->error().find(row.error) == std::string::npos) return 11;
                 if (took.count() > row.atMostSeconds) return 12;
+                if (request->bodyTruncated() != row.truncated) return 13;
+                if (row.truncated && request->text().size() != 2001) return 13;
+                if (RedeemCouponParser::ParseValidateReply(*request, "SPRING")->IsOk) return 14;
                 return 0;
             },
             std::chrono::seconds(20));
         EXPECT_FALSE(outcome.overLimit) << "peak " << outcome.peakKb << " kB";
-        EXPECT_EQ(outcome.exitCode, 0) << "10: wrong result, 11: wrong error text, 12: too slow; peak "
-                                       << outcome.peakKb << " kB";
+        EXPECT_EQ(outcome.exitCode, 0) << "10: wrong result, 11: wrong error text, 12: too slow, 13: wrong body "
+                                       << "bound, 14: a coupon credited; peak " << outcome.peakKb << " kB";
     }
 }
 
@@ -416,6 +478,39 @@ TEST(HttpGetRequestTest, ADisposedRequestClosesItsConnection) {
     EXPECT_LT(std::chrono::steady_clock::now() - disposedAt, std::chrono::seconds(3));
 }
 
+// Guards the shared transfer pool: a request dropped in the middle of its body is never called back while the
+// engine steps and another request runs on, and its connection closes at once.
+TEST(HttpGetRequestTest, ARequestDroppedMidBodyIsNeverCalledAgain) {
+    std::atomic<bool> closed{false};
+    RawServer slow([&](int c) {
+        SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(1000, 'a'));
+        while (SendText(c, std::string(1000, 'b'))) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        closed = true;
+    });
+    RawServer quick([](int c) { SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
+    Engine engine{EngineSettings{30.0f, 7}};
+    // Each frame lets a little real time pass, as the game's frames do.
+    auto frame = [](const std::function<bool()>& ready) {
+        return [ready] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return ready();
+        };
+    };
+    auto dropped = HttpGetRequest::Get(slow.Address() + "validate_coupon.php?r=x", {15.0f, 2'000'000});
+    ASSERT_TRUE(engine.RunUntil(frame([&] { return dropped->isDone() || dropped->text().size() > 1000; }), 1500));
+    ASSERT_FALSE(dropped->isDone());
+    dropped.reset();
+    auto next = HttpGetRequest::Get(quick.Address() + "validate_coupon.php?r=x", {5.0f, 1000});
+    ASSERT_TRUE(engine.RunUntil(frame([&] { return next->isDone(); }), 1500));
+    EXPECT_EQ(next->result(), HttpGetRequest::Result::Success) << next->error();
+    EXPECT_EQ(next->text(), "ok");
+    engine.RunFrames(10);
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!closed && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(closed.load());
+}
+
 // Guards the coupon's checks: only a 200 reply naming the code asked, a pack of the catalogue and a quantity in
 // range is a coupon; anything else is the protocol's data error, and nothing is granted.
 TEST_F(CouponClientTest, OnlyAValidReplyForTheCodeAskedIsACoupon) {
@@ -431,7 +526,11 @@ TEST_F(CouponClientTest, OnlyAValidReplyForTheCodeAskedIsACoupon) {
         {"negative", "77#NEGATIVE#kvl2_consumables_std2#-3#"},
         {"many", "77#MANY#kvl2_consumables_std2#" + tooMany + "#"},
         {"largest", "77#LARGEST#kvl2_consumables_std2#" + std::to_string(RedeemCouponParser::MaxPerkQuantity()) + "#"},
+        {"moved", "77#MOVED#kvl2_consumables_std2#1#Spring pack"},
+        {"broken", "77#BROKEN#kvl2_consumables_std2#1#Spring pack"},
+        {"nocontent", "77#NOCONTENT#kvl2_consumables_std2#1#Spring pack"},
     };
+    server_.statuses = {{"moved", 302}, {"broken", 500}, {"nocontent", 204}};
     struct Row {
         std::string code;
         bool ok;
@@ -446,12 +545,17 @@ TEST_F(CouponClientTest, OnlyAValidReplyForTheCodeAskedIsACoupon) {
         {"many", false, "Bad data"},
         {"largest", true, ""},
         {"missing", false, "Cannot redeem HTTP/1.1 404"},
+        {"moved", false, "Cannot redeem HTTP/1.1 302"},
+        {"broken", false, "Cannot redeem HTTP/1.1 500"},
+        {"nocontent", false, "Cannot redeem HTTP/1.1 204"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
         auto request =
             Finished(HttpGetRequest::Get(VouClient::GetValidateCoupons(row.code), VouClient::RequestOptions()));
         auto result = RedeemCouponParser::ParseValidateReply(*request, row.code);
+        // The redirect is not followed: the server saw no request after the one asked.
+        EXPECT_EQ(server_.LastQuery().find("r")->second, row.code);
         EXPECT_EQ(result->IsOk, row.ok);
         EXPECT_EQ(result->HasError, !row.ok);
         EXPECT_EQ(result->ErrorMessage, row.message);
