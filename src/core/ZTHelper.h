@@ -23,8 +23,11 @@
 namespace kvl {
 
 class AudioClip;
+class CharAnimatedController;
 class LevelCharacter;
+class RenderTexture;
 class Sprite;
+class Transform;
 
 // Small services many subsystems share: the text language from the device, number and date texts in the
 // device's culture, rounding, the standard price curve and a few scene-object helpers. Keeps no state.
@@ -121,14 +124,22 @@ public:
     // ---- portraits ----
     /// The dialogue portrait of a speaker: the sprite "Portraits/" + id, or null when there is none.
     static std::shared_ptr<const Sprite> GetCharacterPortraitByCharId(const std::string& charId);
-    /// Renders a character's look into a portrait.
-    using CharacterIconRenderer = std::function<std::shared_ptr<const Sprite>(const LevelCharacter&)>;
-    /// Size in pixels of a rendered portrait, on each side.
+    /// Size in pixels of a character icon, on each side.
     static constexpr int CharacterIconSize = 200;
-    /// A 200 by 200 portrait of the character, rendered by the installed renderer; null without one.
-    static std::shared_ptr<const Sprite> GetCharacterIcon(const LevelCharacter& character);
-    /// Installs the portrait renderer; the scene side owns the models, which core cannot reach.
-    static void SetCharacterIconRenderer(CharacterIconRenderer renderer);
+    /// Size in pixels of a portrait of the short form, on each side.
+    static constexpr int CharacterPortraitSize = 300;
+    /// Renders the character once into the target (or into a new one of width by height, kept until
+    /// RenderTexture::Release) under flat black ambient with the scene's lights off: from the camera point
+    /// when given, else from before the head bone of its main animator. The target, or null on failure (the
+    /// error is logged); the lights and ambient are back as they were either way.
+    static RenderTexture* GetCharacterPortrait(CharAnimatedController& controller, Vector3 cameraOffset,
+                                               Vector3 lookAtOffset, Transform* cameraPoint, RenderTexture* target,
+                                               int width, int height);
+    /// A new 300 by 300 portrait from the character's portrait camera point, or null on failure.
+    static RenderTexture* GetCharacterPortrait(CharAnimatedController& controller);
+    /// A 200 by 200 sprite (pivot at its corner) of the character, rendered from a display copy of its model
+    /// built far from the world and gone afterwards; null when it cannot be rendered.
+    static std::shared_ptr<const Sprite> GetCharacterIcon(const std::shared_ptr<LevelCharacter>& character);
 
     /// Whether sound is on in the player's settings (off before the settings are read).
     static bool IsSoundOn();

@@ -5,6 +5,9 @@
 #include "EngineTestSupport.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -150,6 +153,112 @@ TEST_F(CameraTest, ProjectionsFollowEveryChangeOfTheCamerasChain) {
     check("the top of the long chain scaled");
     chain[6]->transform().Translate({0, 3, 0});
     check("a link of the long chain moved");
+}
+
+// Guards the record of a render, which stands for its picture: a renderer in the view and the culling mask
+// is drawn with its layer; one behind, beyond the far plane, beside the view, on a culled layer, disabled or
+// inactive is not; a box straddling the edge of the view is drawn; the lights and ambient are those of the
+// moment; and what is read back from the target carries the record.
+TEST_F(CameraTest, ARenderRecordsTheRenderersInItsViewWithTheirLayers) {
+    Camera& camera = MakeCamera("Lens");
+    camera.transform().SetPositionAndRotation({10, 0, 0}, Quaternion::Euler(0, 90, 0));  // looking along +x
+    camera.farClipPlane = 50;
+    camera.cullingMask = ~(1 << 4);
+    RenderTexture* target = RenderTexture::GetTemporary(300, 300, 24);
+    camera.set_targetTexture(target);
+    struct Case {
+        const char* name;
+        Vector3 position;
+        int layer;
+        bool enabled, active, drawn;
+    };
+    const Case cases[] = {
+        {"Ahead", {15, 0, 0}, 8, true, true, true},
+        {"OnTheEdge", {15, 2.9f, 0}, 0, true, true, true},  // its box reaches into the view
+        {"Behind", {5, 0, 0}, 0, true, true, false},
+        {"BeyondFar", {61, 0, 0}, 0, true, true, false},
+        {"Beside", {15, 0, 9}, 0, true, true, false},
+        {"CulledLayer", {15, 0, 0}, 4, true, true, false},
+        {"Disabled", {15, 0, 0}, 0, false, true, false},
+        {"Inactive", {15, 0, 0}, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        GameObject& object = GameObject::Create(c.name);
+        object.transform().set_position(c.position);
+        object.set_layer(c.layer);
+        object.AddComponent<MeshRenderer>().set_enabled(c.enabled);
+        object.SetActive(c.active);
+    }
+    GameObject::Create("Sun").AddComponent<Light>();
+    GameObject::Create("Off").AddComponent<Light>().set_enabled(false);
+    RenderSettings::set_ambientMode(AmbientMode::Flat);
+    RenderSettings::set_ambientLight(Color(0, 0, 0, 1));
+
+    camera.Render();
+    const RenderRecord& record = camera.lastRender();
+    for (const Case& c : cases) EXPECT_EQ(record.Drew(c.name), c.drawn) << c.name;
+    ASSERT_EQ(record.objects.size(), 2u);
+    EXPECT_EQ(record.objects[0].name, "Ahead");
+    EXPECT_EQ(record.objects[0].layer, 8);
+    EXPECT_EQ(record.lights, 1);
+    EXPECT_EQ(record.ambientMode, AmbientMode::Flat);
+    EXPECT_EQ(record.ambientLight, Color(0, 0, 0, 1));
+    EXPECT_EQ(record.camera, "Lens");
+
+    RenderTexture::set_active(target);
+    Texture2D texture(300, 300);
+    texture.ReadPixels(Rect(0, 0, 300, 300), 0, 0);
+    RenderTexture::set_active(nullptr);
+    EXPECT_EQ(texture.rendered().objects.size(), 2u);
+    EXPECT_TRUE(texture.rendered().Drew("Ahead"));
+}
+
+// Guards the pre-render moment: its handlers run before anything is recorded, so what they switch off is not
+// drawn; an orthographic view frames by its size alone.
+TEST_F(CameraTest, PreRenderHandlersRunBeforeTheRecordAndOrthographicViewsFrameBySize) {
+    Camera& camera = MakeCamera("Flat");
+    camera.orthographic = true;
+    camera.orthographicSize = 2;
+    camera.set_aspect(1);
+    MeshRenderer& near = GameObject::Create("Near").AddComponent<MeshRenderer>();
+    near.transform().set_position({0, 1, 20});
+    GameObject::Create("High").AddComponent<MeshRenderer>().transform().set_position({0, 2.4f, 20});
+    int raised = 0;
+    ASSERT_NE(Camera::onPreRender(), nullptr);
+    EventToken token = Camera::onPreRender()->Subscribe([&](Camera& rendering) {
+        ++raised;
+        EXPECT_EQ(&rendering, &camera);
+        EXPECT_EQ(rendering.renderCount(), raised - 1);
+    });
+    camera.Render();
+    EXPECT_TRUE(camera.lastRender().Drew("Near"));
+    EXPECT_TRUE(camera.lastRender().Drew("High"));  // its box reaches down to 1.9
+    token.Unsubscribe();
+    Camera::onPreRender()->Subscribe([&](Camera&) { near.set_enabled(false); });
+    GameObject::Find("High")->transform().set_position({0, 2.6f, 20});
+    camera.Render();
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(camera.lastRender().objects.empty());
+}
+
+// Guards the targets made for keeping: never handed out as temporary ones, freed by Release alone (a
+// reference to one reads null afterwards), and a temporary target is not freed by Release.
+TEST_F(CameraTest, MadeTargetsStayUntilReleasedAndAreNeverHandedOutAsTemporary) {
+    RenderTexture* made = RenderTexture::Create(300, 300, 24);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width(), 300);
+    EXPECT_EQ(made->depth(), 24);
+    Ref<RenderTexture> kept = made;
+    RenderTexture::ReleaseTemporary(made);  // not a temporary one: ignored
+    RenderTexture* temporary = RenderTexture::GetTemporary(300, 300, 24);
+    EXPECT_NE(temporary, made);
+    RenderTexture::Release(temporary);  // not made by Create: ignored
+    EXPECT_TRUE(temporary->inUse());
+    EXPECT_TRUE(kept);
+    RenderTexture::set_active(made);
+    RenderTexture::Release(made);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(RenderTexture::active(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/ZTHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
@@ -24,7 +25,6 @@
 #include "hud/panels/AlertCanvas.h"
 #include "hud/panels/AutoReturnToBasePanel.h"
 #include "hud/panels/AutoReturnToRealWorldPanel.h"
-#include "hud/panels/CharacterIconStage.h"
 #include "hud/panels/FacebookRewardPanel.h"
 #include "hud/panels/GameActiveTaskInfoPanel.h"
 #include "hud/panels/GameCharacterInfoPanel.h"
@@ -374,9 +374,12 @@ TEST_F(HudPanelsTest, TheBarShowsValueOfMax) {
 // quest ally dimmed, and a portrait rendered again for the ally it already shows.
 TEST_F(HudPanelsTest, TheAllyPanelsDimTheIdleAndMarkTheDead) {
     int renders = 0;
-    ZTHelper::SetCharacterIconRenderer([&](const LevelCharacter&) {
-        ++renders;
-        return std::make_shared<Sprite>();
+    EventToken counting = Camera::onPreRender()->Subscribe([&](Camera&) { ++renders; });
+    Ally modelled;
+    modelled.PrefabFolder = "IconPanelTestAlly";
+    Resources::RegisterTemplate(LevelPrefabs::CharacterPrefabPath(modelled), [](GameObject& root) {
+        root.AddChild("Model").AddComponent<Animator>();
+        root.AddChild("IconCameraPosition");
     });
     GameObject* prefab = Resources::Load("GameScene/UI/GameHeroInfoPanel");
     ASSERT_NE(prefab, nullptr);
@@ -404,6 +407,7 @@ TEST_F(HudPanelsTest, TheAllyPanelsDimTheIdleAndMarkTheDead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto ally = std::make_shared<Ally>();
+        ally->PrefabFolder = "IconPanelTestAlly";
         ally->BaseHPMax = 120;
         ally->HPCurrent = 30;
         ally->IsAllyEvoked = c.evoked;
@@ -420,6 +424,7 @@ TEST_F(HudPanelsTest, TheAllyPanelsDimTheIdleAndMarkTheDead) {
     EXPECT_EQ(renders, 5);  // one portrait per ally
 
     auto same = std::make_shared<Ally>();
+    same->PrefabFolder = "IconPanelTestAlly";
     same->BaseHPMax = 10;
     panel.SetCharacter(same);
     panel.SetCharacter(same);
@@ -430,7 +435,7 @@ TEST_F(HudPanelsTest, TheAllyPanelsDimTheIdleAndMarkTheDead) {
     EXPECT_EQ(panel.hpBar->txtValue->text(), "7/10");
     panel.SetCharacter(nullptr);
     EXPECT_FALSE(panel.gameObject().activeSelf());
-    ZTHelper::SetCharacterIconRenderer(&CharacterIconStage::Render);
+    counting.Unsubscribe();
 }
 
 // Guards against a portrait that is not 200 by 200 or not rendered, a rendered copy left in the world, and a
@@ -438,15 +443,16 @@ TEST_F(HudPanelsTest, TheAllyPanelsDimTheIdleAndMarkTheDead) {
 TEST_F(HudPanelsTest, AnAllysPortraitIsRenderedFromACopyOfItsModel) {
     auto ally = std::make_shared<Ally>();
     ally->PrefabFolder = "IconStageTestAlly";
-    EXPECT_EQ(ZTHelper::GetCharacterIcon(*ally), nullptr);
+    EXPECT_EQ(ZTHelper::GetCharacterIcon(ally), nullptr);
     Resources::RegisterTemplate(LevelPrefabs::CharacterPrefabPath(*ally),
                                 [](GameObject& root) { root.AddChild("Model").AddComponent<Animator>(); });
-    const auto portrait = ZTHelper::GetCharacterIcon(*ally);
+    const auto portrait = ZTHelper::GetCharacterIcon(ally);
     ASSERT_NE(portrait, nullptr);
     EXPECT_EQ(portrait->size(), Vector2(200, 200));
     ASSERT_TRUE(portrait->texture);
     EXPECT_FALSE(portrait->texture->contents().empty());  // read back from a render
-    EXPECT_EQ(GameObject::Find("CharacterIconStage"), nullptr);
+    EXPECT_EQ(portrait->pivot, Vector2(0, 0));
+    EXPECT_EQ(GameObject::Find("TEMP CHAR"), nullptr);
 }
 
 // Guards the boss panel: a dead boss's slot kept, another slot hidden with it, the panel left on screen

@@ -2,6 +2,7 @@
 // weapon and the heal and mana effects. The animator and avatar they use are described assets under
 // Characters/Generic.
 #include <string>
+#include <utility>
 
 #include "characters/looks/Char_PlayerHeroController.h"
 #include "characters/looks/CharacterTemplates.h"
@@ -11,6 +12,7 @@
 #include "engine/extras/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -46,11 +48,21 @@ void AddGenericBones(GameObject& root, float unitsPerMetre) {
     hips.transform().set_localPosition(at(0, 1.0f));
 }
 
-// The points the portraits and icons are taken from.
+// The points the portraits and icons are taken from: before the face, turned back towards it.
 void AddCameraPoints(GameObject& root) {
-    root.AddChild("PortraitCameraPosition").transform().set_localPosition(Vector3(0, 1.6f, 0));
-    root.AddChild("IconCameraPosition").transform().set_localPosition(Vector3(0, 1.7f, 0));
+    for (auto [name, at] : {std::pair{"PortraitCameraPosition", Vector3(0, 1.6f, 1.0f)},
+                            std::pair{"IconCameraPosition", Vector3(0, 1.5f, 1.2f)}}) {
+        Transform& point = root.AddChild(name).transform();
+        point.set_localPosition(at);
+        point.set_localRotation(Quaternion::Euler(0, 180, 0));
+    }
     root.AddChild("PortraitCamera").transform().set_localPosition(Vector3(0, 1.6f, 1.0f));
+}
+
+// A skinned body drawn over the whole height of the model, as its mesh would be.
+void AddBodyRenderer(GameObject& root, const std::string& name) {
+    root.AddChild(name).AddComponent<SkinnedMeshRenderer>().localBounds =
+        Bounds(Vector3(0, 0.9f, 0), Vector3(0.8f, 1.8f, 0.5f));
 }
 
 void AddGenericAnimator(GameObject& root) {
@@ -68,7 +80,7 @@ void CharacterTemplates::BuildGenericHumanoid(GameObject& root) {
     capsule.set_height(1.8f);
     capsule.set_center(Vector3(0, 0.9f, 0));
     AddGenericBones(root, 1.0f);
-    root.AddChild("Body").AddComponent<SkinnedMeshRenderer>();
+    AddBodyRenderer(root, "Body");
     GameObject& weapon = root.AddChild("WEAPON");
     weapon.AddChild("TIP").transform().set_localPosition(Vector3(0, 0, 0.8f));
     weapon.AddChild("TIP2").transform().set_localPosition(Vector3(0, 0, 0.6f));
@@ -95,8 +107,7 @@ void CharacterTemplates::BuildPlayerHeroModel(GameObject& root) {
     // The hero's bones count in centimetres, as its skeleton scale and the hand anchors of its mount points do.
     AddGenericBones(root, 100.0f);
     AddCameraPoints(root);
-    for (const std::string& name : Char_PlayerHeroController::ModularPartNames())
-        root.AddChild(name).AddComponent<SkinnedMeshRenderer>();
+    for (const std::string& name : Char_PlayerHeroController::ModularPartNames()) AddBodyRenderer(root, name);
 }
 
 void CharacterTemplates::BuildGenericWeapon(GameObject& root) {
@@ -115,6 +126,13 @@ void Effect(GameObject& root) {
 }  // namespace
 
 KVL2_TEMPLATE("Characters/Generic/GenericHumanoid", CharacterTemplates::BuildGenericHumanoid);
+// The camera portraits and icons are rendered with: it clears to transparent black, so that the icon shows
+// the model alone.
+KVL2_TEMPLATE("GameScene/PortraitCamera", [](GameObject& root) {
+    auto& camera = root.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color(0, 0, 0, 0);
+});
 KVL2_TEMPLATE("Characters/Fantasy/_PlayerHero/PlayerHero", CharacterTemplates::BuildPlayerHeroModel);
 KVL2_TEMPLATE("Equipment/Generic/GenericWeapon", CharacterTemplates::BuildGenericWeapon);
 KVL2_TEMPLATE("Particles/Effects/EffectHeal", Effect);

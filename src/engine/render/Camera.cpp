@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Mathf.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTexturePool.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescriptionReader.h"
 
@@ -186,9 +193,52 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(Vector3(vx, vy, 0));
 }
 
+Event<Camera&>* Camera::onPreRender() {
+    if (!Engine::HasCurrent()) return nullptr;
+    RenderTexturePool* pool = Engine::Current().GetModule<RenderTexturePool>();
+    return pool ? &pool->preRender : nullptr;
+}
+
+// An axis-aligned box is outside the view when all eight corners lie beyond one of its six planes (a box
+// straddling a corner of the view can pass; a renderer too many is harmless where nothing is drawn).
+bool Camera::InView(const Bounds& bounds) const {
+    const Vector3 lo = bounds.min(), hi = bounds.max();
+    int beyond[6] = {0, 0, 0, 0, 0, 0};
+    const float aspectRatio = aspect();
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const Vector3 v = ToView(corner);
+        const float halfHeight = orthographic ? orthographicSize : HalfHeightAt(v.z);
+        const float halfWidth = halfHeight * aspectRatio;
+        beyond[0] += v.z < nearClipPlane;
+        beyond[1] += v.z > farClipPlane;
+        beyond[2] += v.x > halfWidth;
+        beyond[3] += v.x < -halfWidth;
+        beyond[4] += v.y > halfHeight;
+        beyond[5] += v.y < -halfHeight;
+    }
+    return std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+}
+
+// A render is rare (a portrait, an icon), so it may look at every renderer of the loaded scenes.
 void Camera::Render() {
+    if (Event<Camera&>* hook = onPreRender()) hook->Invoke(*this);
     ++renderCount_;
-    if (targetTexture_) targetTexture_->StampRender(name(), Time::frameCount(), renderCount_);
+    RenderRecord record;
+    record.camera = name();
+    record.cameraRender = renderCount_;
+    record.frame = Time::frameCount();
+    record.ambientMode = RenderSettings::ambientMode();
+    record.ambientLight = RenderSettings::ambientLight();
+    for (Light* light : GameObject::FindObjectsOfType<Light>())
+        if (light->enabled()) ++record.lights;
+    for (Renderer* renderer : GameObject::FindObjectsOfType<Renderer>()) {
+        const int layer = renderer->gameObject().layer();
+        if (!renderer->isVisible() || (cullingMask & (1 << layer)) == 0 || !InView(renderer->bounds())) continue;
+        record.objects.push_back({renderer->gameObject().name(), layer});
+    }
+    if (targetTexture_) targetTexture_->StampRender(record);
+    lastRender_ = std::move(record);
 }
 
 void Camera::CopyFrom(const Camera& other) {

@@ -7,13 +7,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/render/RenderRecord.h"
 
 namespace kvl {
 
@@ -23,8 +26,9 @@ class RenderTexture;
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A view into the scene. Nothing is drawn headless: a camera keeps its lens and viewport so that the game
-// can project between the world and the screen (markers over characters, taps on the ground), and counts
-// its renders so that tests see what was rendered where. The camera looks along its transform's +z.
+// can project between the world and the screen (markers over characters, taps on the ground), and a render
+// records what it would have drawn (the visible renderers in its view and culling mask, the lights and the
+// ambient of the moment), on the camera and on its target. The camera looks along its transform's +z.
 class Camera : public Behaviour {
 public:
     Camera();
@@ -91,10 +95,14 @@ public:
     /// The ray from the camera through a viewport point.
     Ray ViewportPointToRay(const Vector3& position) const;
 
-    /// Renders once: counts the render and stamps the target with it.
+    /// Renders once: raises onPreRender, records what is in view and stamps the target with the record.
     void Render();
     /// Number of renders so far.
     int renderCount() const { return renderCount_; }
+    /// What the last render drew.
+    const RenderRecord& lastRender() const { return lastRender_; }
+    /// Raised by every camera just before it renders (null without an engine).
+    static Event<Camera&>* onPreRender();
     /// Copies another camera's settings, its world pose and its object's layer.
     void CopyFrom(const Camera& other);
 
@@ -121,6 +129,7 @@ private:
     Vector3 ViewportToView(float vx, float vy, float depth) const;
     Vector3 Project(const Vector3& world, const Rect& pixels) const;
     float HalfHeightAt(float depth) const;
+    bool InView(const Bounds& bounds) const;
 
     float aspect_ = 1.0f;
     bool aspectSet_ = false;
@@ -129,6 +138,7 @@ private:
     mutable float tanHalfFov_ = 0.0f;
     std::uint64_t creation_ = 0;
     Ref<RenderTexture> targetTexture_;
+    RenderRecord lastRender_;
     mutable Pose pose_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/RenderTexturePool.h"
 #include "engine/runtime/Debug.h"
@@ -34,6 +35,17 @@ void RenderTexture::ReleaseTemporary(RenderTexture* target) {
     if (!pool || !pool->Release(target)) Debug::LogWarning("RenderTexture.ReleaseTemporary: not a temporary target");
 }
 
+RenderTexture* RenderTexture::Create(int width, int height, int depth) {
+    RenderTexturePool* pool = Pool();
+    return pool ? pool->Make(width, height, depth) : nullptr;
+}
+
+void RenderTexture::Release(RenderTexture* target) {
+    if (!target) return;
+    RenderTexturePool* pool = Pool();
+    if (!pool || !pool->Free(target)) Debug::LogWarning("RenderTexture.Release: not a target made by Create");
+}
+
 RenderTexture* RenderTexture::active() {
     RenderTexturePool* pool = Pool();
     return pool ? pool->active : nullptr;
@@ -43,9 +55,10 @@ void RenderTexture::set_active(RenderTexture* target) {
     if (RenderTexturePool* pool = Pool()) pool->active = target;
 }
 
-void RenderTexture::StampRender(const std::string& camera, std::int64_t frame, int cameraRender) {
+void RenderTexture::StampRender(RenderRecord record) {
     ++renderCount_;
-    contents_ = camera + "#" + std::to_string(cameraRender) + "@" + std::to_string(frame);
+    contents_ = record.camera + "#" + std::to_string(record.cameraRender) + "@" + std::to_string(record.frame);
+    lastRender_ = std::move(record);
 }
 
 RenderTexturePool::RenderTexturePool() = default;
@@ -54,7 +67,7 @@ RenderTexturePool::~RenderTexturePool() { active = nullptr; }
 
 RenderTexture* RenderTexturePool::Get(int width, int height, int depth) {
     for (auto& t : targets_) {
-        if (!t->inUse_ && t->width_ == width && t->height_ == height && t->depth_ == depth) {
+        if (!t->inUse_ && !t->made_ && t->width_ == width && t->height_ == height && t->depth_ == depth) {
             t->inUse_ = true;
             return t.get();
         }
@@ -65,9 +78,24 @@ RenderTexture* RenderTexturePool::Get(int width, int height, int depth) {
     return targets_.back().get();
 }
 
+RenderTexture* RenderTexturePool::Make(int width, int height, int depth) {
+    targets_.push_back(std::make_unique<RenderTexture>(width, height, depth));
+    targets_.back()->made_ = true;
+    return targets_.back().get();
+}
+
+bool RenderTexturePool::Free(RenderTexture* target) {
+    auto it = std::find_if(targets_.begin(), targets_.end(),
+                           [target](const auto& t) { return t.get() == target && t->made_; });
+    if (it == targets_.end()) return false;
+    if (active == target) active = nullptr;
+    targets_.erase(it);
+    return true;
+}
+
 bool RenderTexturePool::Release(RenderTexture* target) {
     for (auto& t : targets_) {
-        if (t.get() == target) {
+        if (t.get() == target && !t->made_) {
             t->inUse_ = false;
             if (active == target) active = nullptr;
             return true;

@@ -28,6 +28,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     }
     RenderTexture* from = RenderTexture::active();
     contents_ = from ? from->contents() : std::string("screen");
+    rendered_ = from ? from->lastRender() : RenderRecord{};
 }
 
 void Texture2D::Apply() { ++applyCount_; }

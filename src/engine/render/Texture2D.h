@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Rect.h"
+#include "engine/render/RenderRecord.h"
 #include "engine/scene/Asset.h"
 
 namespace kvl {
@@ -32,6 +33,8 @@ public:
     void Apply();
     /// Where the pixels came from: the active target's contents when they were read, else empty.
     const std::string& contents() const { return contents_; }
+    /// What the render read back into the texture drew (empty when read from the screen or never read).
+    const RenderRecord& rendered() const { return rendered_; }
     /// Number of Apply calls.
     int applyCount() const { return applyCount_; }
 
@@ -40,6 +43,7 @@ private:
     int height_;
     int applyCount_ = 0;
     std::string contents_;
+    RenderRecord rendered_;
 };
 
 }  // namespace kvl

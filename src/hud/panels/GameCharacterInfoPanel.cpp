@@ -45,7 +45,7 @@ void GameCharacterInfoPanel::SetCharacter(std::shared_ptr<LevelCharacter> chr) {
     if (Char->CharType() != ZTConsts::CharTypes::Ally) return;
     // Rendering a portrait builds a whole model: only a different ally is worth one.
     if (charImage && (currSpriteCharId.empty() || currSpriteCharId != Char->CharId)) {
-        auto portrait = ZTHelper::GetCharacterIcon(*Char);
+        auto portrait = ZTHelper::GetCharacterIcon(Char);
         charImage->sprite = portrait;
         charImage->gameObject().SetActive(portrait != nullptr);
         currSpriteCharId = Char->CharId;
