@@ -273,5 +273,52 @@ TEST_F(LongGameTextTest, EveryRecordOfALongGameGetsTheTreeWritersBytes) {
     EXPECT_EQ(StorageEngine::ReadFile(ZTConsts::SAVES_FOLDER, GameSlots::FileName), TreeText(*ZTContext::Slots));
 }
 
+// FNV-1a over a file's bytes, each GUID's digits read as zeros (the ids of a new game are drawn at random):
+// enough to tell any other changed byte, and short enough to record here.
+std::uint64_t Digest(const std::vector<std::uint8_t>& bytes) {
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t i = 0; i + 36 <= text.size(); ++i) {
+        if (!SaveSlotInfo::IsGuidText(std::string_view(text).substr(i, 36))) continue;
+        for (std::size_t k = i; k < i + 36; ++k)
+            if (text[k] != '-') text[k] = '0';
+        i += 35;
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char b : text) hash = (hash ^ static_cast<std::uint8_t>(b)) * 1099511628211ull;
+    return hash;
+}
+
+// Guards the three files of a save against any change of their bytes while the writer is made faster: a long
+// game's slot file, index and purchase record, from a fixed seed and clock, keep the sizes and digests
+// recorded before the writer changed. A deliberate change of what a save holds records them anew.
+TEST_F(LongGameTextTest, ALongGamesThreeFilesKeepTheirBytes) {
+    BuildLongGame();
+    ASSERT_TRUE(ZTContext::Slots && !ZTContext::Slots->SavedSlotsInfos.empty());
+    struct File {
+        std::string_view folder;
+        std::string name;
+        std::size_t size;
+        std::uint64_t digest;
+    };
+    const File files[] = {
+        {ZTConsts::SAVES_FOLDER, ZTContext::Slots->SavedSlotsInfos.front()->FileName, 138391, 14060533338235801399ull},
+        {ZTConsts::SAVES_FOLDER, std::string(GameSlots::FileName), 2674, 480683775534866534ull},
+        {ZTConsts::PURCHASES_FOLDER, std::string(GamePurchasedItems::PREF_NAME), 32, 12903098782049140537ull},
+    };
+    // The second save writes the same content again, through the buffers the first one left behind.
+    for (int save = 1; save <= 2; ++save) {
+        if (save == 2) {
+            ZTContext::PurchasedItems->IsMarkedForSaving = true;
+            ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false);
+        }
+        for (const File& file : files) {
+            SCOPED_TRACE("save " + std::to_string(save) + ", " + file.name);
+            const auto bytes = StorageEngine::ReadFileBytes(file.folder, file.name);
+            EXPECT_EQ(bytes.size(), file.size);
+            EXPECT_EQ(Digest(bytes), file.digest);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kvl
