@@ -82,8 +82,9 @@ void NavigationSystem::Build() {
     for (NavMeshAgent* agent : agents_) agent->Detach();
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
     meshes_.clear();
-    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i)
-        meshes_.push_back(NavMeshData::Build(NavMesh::GetSettingsByIndex(i), collected.sources, collected.volumes));
+    std::vector<NavMeshBuildSettings> settings;
+    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i) settings.push_back(NavMesh::GetSettingsByIndex(i));
+    meshes_ = NavMeshData::BuildAll(settings, collected.sources, collected.volumes);
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->Reattach();
 }
 
