@@ -352,8 +352,52 @@ TEST_F(GapTest, ACarvingObstacleClosesTheGapOnceStill) {
     engine.RunFor(0.4f);
     EXPECT_FALSE(ThroughGap(0));
     obstacle.set_enabled(false);
+    EXPECT_FALSE(ThroughGap(0));  // queued, not applied in the middle of the frame
     engine.RunFrame();
     EXPECT_TRUE(ThroughGap(0));
+}
+
+// Guards a burst of carving costing the whole burst in one frame, or starving the first cuts: a wall with many
+// gaps, each closed by an obstacle at once, has its first gaps closed after one frame and its last ones only
+// on later frames, and every gap within a bounded number of frames.
+TEST_F(NavigationTest, ABurstOfCutsIsSpreadOverFramesOldestFirst) {
+    constexpr int kGaps = 36;
+    constexpr float kSpacing = 10;
+    const float left = -kGaps * kSpacing * 0.5f;
+    Ground(kGaps * kSpacing + 20, 30);
+    for (int i = 0; i <= kGaps; ++i) {
+        const float from = left + i * kSpacing - kSpacing + 1, to = left + i * kSpacing - 1;
+        Wall({std::max(from, left - 10), 0, 0}, {to, 0, 0});
+    }
+    NavMesh::BuildNavMesh();
+    auto gapAt = [&](int i) { return left + i * kSpacing; };
+    auto through = [&](int i) {
+        NavMeshPath path;
+        if (!NavMesh::CalculatePath({gapAt(i), 0, -3}, {gapAt(i), 0, 3}, NavMesh::AllAreas, path)) return false;
+        return path.status() == NavMeshPathStatus::PathComplete && path.length() < 7.5f;
+    };
+    for (int i = 0; i < kGaps; ++i) ASSERT_TRUE(through(i)) << i;
+    for (int i = 0; i < kGaps; ++i) {
+        GameObject& o = GameObject::Create("Crate");
+        o.transform().set_position({gapAt(i), 0, 0});
+        auto& obstacle = o.AddComponent<NavMeshObstacle>();
+        obstacle.shape = NavMeshObstacleShape::Capsule;
+        obstacle.radius = 1.5f;
+        obstacle.carving = true;
+        obstacle.carveOnlyStationary = false;
+    }
+    engine.RunFrame();
+    EXPECT_FALSE(through(0));
+    EXPECT_TRUE(through(kGaps - 1));
+    int frames = 1;
+    auto allClosed = [&] {
+        for (int i = 0; i < kGaps; ++i)
+            if (through(i)) return false;
+        return true;
+    };
+    while (!allClosed() && frames < 20) engine.RunFrame(), ++frames;
+    EXPECT_TRUE(allClosed());
+    EXPECT_GT(frames, 1);
 }
 
 // Guards areas: a strip marked Pedestrian is what Pedestrian-mask samples and paths keep to.

@@ -34,7 +34,6 @@ constexpr int kMaxObstacles = 256;
 constexpr int kMaxCrowdAgents = 512;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxQueryNodes = 4096;
-constexpr int kMaxObstacleUpdates = 64;
 
 // Recast keeps area 0 for "not walkable", so the project's area a lives in Recast as a + 1 until the polygons
 // are made, where it becomes the polygon's area again and its flag bit (1 << a) for the area masks.
@@ -886,9 +885,10 @@ void NavMeshData::RemoveObstacle(std::uint32_t handle) {
 }
 
 bool NavMeshData::UpdateObstacles() {
-    // Each update handles a bounded batch of requests and tiles; a burst of changes settles within the bound.
+    // Each update takes in the queued cuts and uncuts and rebuilds the oldest tile waiting: a burst of changes
+    // costs at most MaxTileRebuildsPerStep tiles a step, and the rest follow, oldest first, in the next steps.
     bool upToDate = false;
-    for (int i = 0; i < kMaxObstacleUpdates && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
+    for (int i = 0; i < MaxTileRebuildsPerStep && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
     return upToDate;
 }
 

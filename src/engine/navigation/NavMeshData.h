@@ -68,8 +68,10 @@ public:
     std::uint32_t AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawDegrees);
     /// Removes a carving obstacle.
     void RemoveObstacle(std::uint32_t handle);
-    /// Applies pending carving changes; true once up to date.
+    /// Applies pending carving changes, rebuilding at most MaxTileRebuildsPerStep tiles; true once up to date.
     bool UpdateObstacles();
+    /// The tiles one navigation step rebuilds for carving at most; the rest wait for the next steps.
+    static constexpr int MaxTileRebuildsPerStep = 16;
 
     /// Detour's objects, for the agents of this folder.
     dtNavMesh* navMesh() const { return navMesh_; }
