@@ -136,6 +136,45 @@ TEST_F(CorridorTest, TimeScaleTwelveEndsWhereTimeScaleOneEnds) {
     EXPECT_LT(Vector3::Distance(one, twelve), 0.3f) << one.ToString() << " " << twelve.ToString();
 }
 
+// Guards a fast agent of another type setting everyone's sub-step: at time scale 12 a walker ends on the very same
+// spot whether or not a car drives elsewhere on the ground, while the car still keeps to its own way.
+TEST_F(NavigationTest, AWalkerStepsTheSameBesideAFastCar) {
+    Ground(40, 40);
+    NavMesh::BuildNavMesh();
+    const int vehicle = NavMesh::GetSettingsByIndex(2).agentTypeID;
+    Time::set_timeScale(12);
+    auto walkerEnd = [&](bool withCar) {
+        NavMeshAgent& walker = SpawnAgent({-10, 0, -15});
+        walker.SetDestination({-10, 0, 15});
+        NavMeshAgent* car = nullptr;
+        if (withCar) {
+            GameObject& o = GameObject::Create("Car");
+            o.transform().set_position({10, 0, -15});
+            car = &o.AddComponent<NavMeshAgent>();
+            car->agentTypeID = vehicle;
+            car->speed = 8;
+            car->acceleration = 16;
+            car->Warp({10, 0, -15});
+            EXPECT_TRUE(car->SetDestination({10, 0, 15}));
+        }
+        engine.RunFrames(8);
+        Vector3 end = walker.transform().position();
+        if (car) {
+            EXPECT_GT(car->transform().position().z, 0.0f);
+            EXPECT_NEAR(car->transform().position().x, 10, 0.3f);
+            DestroyImmediate(&car->gameObject());
+        }
+        DestroyImmediate(&walker.gameObject());
+        return end;
+    };
+    const Vector3 alone = walkerEnd(false);
+    const Vector3 beside = walkerEnd(true);
+    EXPECT_GT(alone.z, -5.0f);
+    EXPECT_EQ(alone.x, beside.x);
+    EXPECT_EQ(alone.z, beside.z);
+    Time::set_timeScale(1);
+}
+
 // Guards the two ways of holding an agent: isStopped brakes at the acceleration and keeps the remaining
 // distance; a velocity of zero written every frame holds it where it is.
 TEST_F(CorridorTest, StoppingAndWrittenVelocityHoldTheAgent) {

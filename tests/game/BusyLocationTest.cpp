@@ -123,7 +123,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 
 // Guards against a saving that changes what a frame does: one seed gives the busy location the physics digest and
 // the cast's positions recorded before the search and sync savings, at time scale 1 and at 12. (Recorded once
-// carving was applied at the navigation step alone: an obstacle switched off mid-frame used to uncut at once.)
+// carving was applied at the navigation step alone, where an obstacle switched off mid-frame used to uncut at
+// once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -133,7 +134,7 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     };
     const Case cases[] = {
         {1.0f, 150, 9116620086944029646ull, 12721095868244442049ull},
-        {12.0f, 60, 9730968843979321043ull, 1301621273737823096ull},
+        {12.0f, 60, 4676368125286851412ull, 16924596844975173976ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
