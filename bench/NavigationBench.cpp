@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBakeCache.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/object/GameObject.h"
@@ -55,6 +57,7 @@ void BM_BakeTwoHundredMetresPerAgentType(benchmark::State& state) {
     auto sources = BigWorld();
     for (auto _ : state) {
         NavMeshData::ClearBuildCache();
+        std::filesystem::remove_all(NavMeshBakeCache::Folder());  // a bake, not a read of the disk cache
         benchmark::DoNotOptimize(NavMeshData::Build(NavMesh::GetSettingsByIndex(0), sources, {}));
     }
 }
@@ -66,6 +69,7 @@ void BM_BakeTestSceneAllAgentTypes(benchmark::State& state) {
     for (int i = 0; i < 8; ++i) sources.push_back(Box({-20.0f + i * 5, 1, 0}, {0.4f, 2, 12}));
     for (auto _ : state) {
         NavMeshData::ClearBuildCache();
+        std::filesystem::remove_all(NavMeshBakeCache::Folder());  // a bake, not a read of the disk cache
         for (int i = 0; i < NavMesh::GetSettingsCount(); ++i)
             benchmark::DoNotOptimize(NavMeshData::Build(NavMesh::GetSettingsByIndex(i), sources, {}));
     }
@@ -78,10 +82,12 @@ void BM_CarvingChangeUntilUpToDate(benchmark::State& state) {
     NavMeshData* mesh = NavigationSystem::Current()->MeshFor(0);
     for (auto _ : state) {
         std::uint32_t cut = mesh->AddCylinderObstacle({5, 0, 5}, 1.5f, 2);
-        mesh->UpdateObstacles();
+        while (!mesh->UpdateObstacles()) {
+        }
         state.PauseTiming();
         mesh->RemoveObstacle(cut);
-        mesh->UpdateObstacles();
+        while (!mesh->UpdateObstacles()) {
+        }
         state.ResumeTiming();
     }
 }

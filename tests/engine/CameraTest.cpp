@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,53 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndIsNullWhenItIsDisabled) {
     tagged.set_enabled(true);
     ASSERT_EQ(Camera::allCameras().size(), 2u);
     EXPECT_EQ(Camera::allCameras()[0], &other);
+}
+
+// Guards the camera list giving another main camera than a search of the scenes in hierarchy order would:
+// after each change of tags, enabling, activity, parents and sibling order, both agree.
+TEST_F(CameraTest, MainIsTheFirstTaggedCameraInHierarchyOrderWhateverTheCreationOrder) {
+    auto searched = [] {
+        for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
+            if (camera->CompareTag("MainCamera") && camera->isActiveAndEnabled()) return camera;
+        return static_cast<Camera*>(nullptr);
+    };
+    GameObject& first = GameObject::Create("First");
+    GameObject& second = GameObject::Create("Second");
+    Camera& late = MakeCamera("Late", "MainCamera");
+    Camera& inSecond = second.AddComponent<Camera>();
+    second.set_tag("MainCamera");
+    GameObject& child = GameObject::Create("Child");
+    child.transform().SetParent(&first.transform());
+    child.set_tag("MainCamera");
+    Camera& inChild = child.AddComponent<Camera>();
+    Camera& onFirst = first.AddComponent<Camera>();
+    GameObject& kept = GameObject::Create("Kept");
+    kept.set_tag("MainCamera");
+    Camera& inKept = kept.AddComponent<Camera>();
+    DontDestroyOnLoad(kept);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Camera* expected;
+    };
+    const Step steps[] = {
+        {"nothing: the child of the first root", [] {}, &inChild},
+        {"the first root tagged: its own camera before its child's", [&] { first.set_tag("MainCamera"); }, &onFirst},
+        {"the first root's camera disabled", [&] { onFirst.set_enabled(false); }, &inChild},
+        {"the first root inactive", [&] { first.SetActive(false); }, &inSecond},
+        {"the last root made the first", [&] { late.transform().SetAsFirstSibling(); }, &late},
+        {"that root untagged", [&] { late.gameObject().set_tag("Untagged"); }, &inSecond},
+        {"the child moved under the second root", [&] { child.transform().SetParent(&second.transform()); }, &inSecond},
+        {"the second root's camera destroyed", [&] { DestroyImmediate(&inSecond); }, &inChild},
+        {"the child inactive: only the kept camera", [&] { child.SetActive(false); }, &inKept},
+        {"the kept camera disabled: none", [&] { inKept.set_enabled(false); }, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(Camera::main(), searched());
+        EXPECT_EQ(Camera::main(), step.expected);
+    }
 }
 
 // Guards the portrait: render once into a temporary target, read it into a texture, release; the released

@@ -136,6 +136,45 @@ TEST_F(CorridorTest, TimeScaleTwelveEndsWhereTimeScaleOneEnds) {
     EXPECT_LT(Vector3::Distance(one, twelve), 0.3f) << one.ToString() << " " << twelve.ToString();
 }
 
+// Guards a fast agent of another type setting everyone's sub-step: at time scale 12 a walker ends on the very same
+// spot whether or not a car drives elsewhere on the ground, while the car still keeps to its own way.
+TEST_F(NavigationTest, AWalkerStepsTheSameBesideAFastCar) {
+    Ground(40, 40);
+    NavMesh::BuildNavMesh();
+    const int vehicle = NavMesh::GetSettingsByIndex(2).agentTypeID;
+    Time::set_timeScale(12);
+    auto walkerEnd = [&](bool withCar) {
+        NavMeshAgent& walker = SpawnAgent({-10, 0, -15});
+        walker.SetDestination({-10, 0, 15});
+        NavMeshAgent* car = nullptr;
+        if (withCar) {
+            GameObject& o = GameObject::Create("Car");
+            o.transform().set_position({10, 0, -15});
+            car = &o.AddComponent<NavMeshAgent>();
+            car->agentTypeID = vehicle;
+            car->speed = 8;
+            car->acceleration = 16;
+            car->Warp({10, 0, -15});
+            EXPECT_TRUE(car->SetDestination({10, 0, 15}));
+        }
+        engine.RunFrames(8);
+        Vector3 end = walker.transform().position();
+        if (car) {
+            EXPECT_GT(car->transform().position().z, 0.0f);
+            EXPECT_NEAR(car->transform().position().x, 10, 0.3f);
+            DestroyImmediate(&car->gameObject());
+        }
+        DestroyImmediate(&walker.gameObject());
+        return end;
+    };
+    const Vector3 alone = walkerEnd(false);
+    const Vector3 beside = walkerEnd(true);
+    EXPECT_GT(alone.z, -5.0f);
+    EXPECT_EQ(alone.x, beside.x);
+    EXPECT_EQ(alone.z, beside.z);
+    Time::set_timeScale(1);
+}
+
 // Guards the two ways of holding an agent: isStopped brakes at the acceleration and keeps the remaining
 // distance; a velocity of zero written every frame holds it where it is.
 TEST_F(CorridorTest, StoppingAndWrittenVelocityHoldTheAgent) {
@@ -352,8 +391,52 @@ TEST_F(GapTest, ACarvingObstacleClosesTheGapOnceStill) {
     engine.RunFor(0.4f);
     EXPECT_FALSE(ThroughGap(0));
     obstacle.set_enabled(false);
+    EXPECT_FALSE(ThroughGap(0));  // queued, not applied in the middle of the frame
     engine.RunFrame();
     EXPECT_TRUE(ThroughGap(0));
+}
+
+// Guards a burst of carving costing the whole burst in one frame, or starving the first cuts: a wall with many
+// gaps, each closed by an obstacle at once, has its first gaps closed after one frame and its last ones only
+// on later frames, and every gap within a bounded number of frames.
+TEST_F(NavigationTest, ABurstOfCutsIsSpreadOverFramesOldestFirst) {
+    constexpr int kGaps = 36;
+    constexpr float kSpacing = 10;
+    const float left = -kGaps * kSpacing * 0.5f;
+    Ground(kGaps * kSpacing + 20, 30);
+    for (int i = 0; i <= kGaps; ++i) {
+        const float from = left + i * kSpacing - kSpacing + 1, to = left + i * kSpacing - 1;
+        Wall({std::max(from, left - 10), 0, 0}, {to, 0, 0});
+    }
+    NavMesh::BuildNavMesh();
+    auto gapAt = [&](int i) { return left + i * kSpacing; };
+    auto through = [&](int i) {
+        NavMeshPath path;
+        if (!NavMesh::CalculatePath({gapAt(i), 0, -3}, {gapAt(i), 0, 3}, NavMesh::AllAreas, path)) return false;
+        return path.status() == NavMeshPathStatus::PathComplete && path.length() < 7.5f;
+    };
+    for (int i = 0; i < kGaps; ++i) ASSERT_TRUE(through(i)) << i;
+    for (int i = 0; i < kGaps; ++i) {
+        GameObject& o = GameObject::Create("Crate");
+        o.transform().set_position({gapAt(i), 0, 0});
+        auto& obstacle = o.AddComponent<NavMeshObstacle>();
+        obstacle.shape = NavMeshObstacleShape::Capsule;
+        obstacle.radius = 1.5f;
+        obstacle.carving = true;
+        obstacle.carveOnlyStationary = false;
+    }
+    engine.RunFrame();
+    EXPECT_FALSE(through(0));
+    EXPECT_TRUE(through(kGaps - 1));
+    int frames = 1;
+    auto allClosed = [&] {
+        for (int i = 0; i < kGaps; ++i)
+            if (through(i)) return false;
+        return true;
+    };
+    while (!allClosed() && frames < 20) engine.RunFrame(), ++frames;
+    EXPECT_TRUE(allClosed());
+    EXPECT_GT(frames, 1);
 }
 
 // Guards areas: a strip marked Pedestrian is what Pedestrian-mask samples and paths keep to.

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -118,6 +119,46 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
         digests.push_back(PhysicsWorld::Current()->Digest());
     }
     EXPECT_EQ(digests[0], digests[1]);
+}
+
+// Guards against a saving that changes what a frame does: one seed gives the busy location the physics digest and
+// the cast's positions recorded before the search and sync savings, at time scale 1 and at 12. (Recorded once
+// carving was applied at the navigation step alone, where an obstacle switched off mid-frame used to uncut at
+// once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too.)
+TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
+    struct Case {
+        float scale;
+        int frames;
+        std::uint64_t digest;
+        std::uint64_t positions;
+    };
+    const Case cases[] = {
+        {1.0f, 150, 9116620086944029646ull, 12721095868244442049ull},
+        {12.0f, 60, 4676368125286851412ull, 16924596844975173976ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        std::unique_ptr<Engine> engine;
+        ASSERT_NE(OpenFresh(engine), nullptr);
+        Time::set_timeScale(c.scale);
+        engine->RunFrames(c.frames);
+        ASSERT_NE(PhysicsWorld::Current(), nullptr);
+        BusyLocationCast* cast = BusyLocation::Cast();
+        ASSERT_NE(cast, nullptr);
+        std::uint64_t positions = 1469598103934665603ull;
+        auto mix = [&positions](const Vector3& at) {
+            for (float f : {at.x, at.y, at.z})
+                positions = (positions ^ std::bit_cast<std::uint32_t>(f)) * 1099511628211ull;
+        };
+        for (const auto& group : {cast->Enemies, cast->Pedestrians})
+            for (const auto& member : group)
+                if (member) mix(member->transform().position());
+        for (const auto& ally : cast->Allies)
+            if (ally) mix(ally->transform().position());
+        for (BusyTrafficCar* car : BusyLocation::Cars()) mix(car->transform().position());
+        EXPECT_EQ(PhysicsWorld::Current()->Digest(), c.digest);
+        EXPECT_EQ(positions, c.positions);
+    }
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ public:
     void Detach();
     /// Follows moves of the transform made outside the agent, before the agent update (used by the system).
     void PrepareUpdate();
+    /// The mesh the agent walks, or null when it is off every mesh (used by the system).
+    NavMeshData* mesh() const { return mesh_; }
     /// Prepares one sub-step: speed limit with braking, the velocity override; the avoidance of others and the
     /// corridor's shortening only in a planning sub-step, the first of a frame (used by the system).
     void BeforeStep(bool plan);

@@ -1,10 +1,12 @@
 #include "engine/navigation/NavMeshData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -16,6 +18,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/navigation/DetourVectors.h"
+#include "engine/navigation/NavMeshBakeCache.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
 
@@ -31,7 +34,6 @@ constexpr int kMaxObstacles = 256;
 constexpr int kMaxCrowdAgents = 512;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxQueryNodes = 4096;
-constexpr int kMaxObstacleUpdates = 64;
 
 // Recast keeps area 0 for "not walkable", so the project's area a lives in Recast as a + 1 until the polygons
 // are made, where it becomes the polygon's area again and its flag bit (1 << a) for the area masks.
@@ -161,6 +163,31 @@ std::size_t BuildKey(const NavMeshBuildSettings& s, const std::vector<NavMeshBui
     return h;
 }
 
+// A second, independent hash of what BuildKey hashes, kept in a disk entry beside the key: an entry of other
+// inputs that happens to share the key's file name is told apart and baked again.
+std::uint64_t BuildCheck(const NavMeshBuildSettings& s, const std::vector<NavMeshBuildSource>& sources,
+                         const std::vector<NavMeshAreaVolume>& volumes) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i, value >>= 8) h = (h ^ (value & 0xffu)) * 1099511628211ull;
+    };
+    auto mixFloat = [&mix](float f) { mix(static_cast<std::uint32_t>(HashFloat(f))); };
+    for (float f : {s.agentRadius, s.agentHeight, s.agentSlope, s.agentClimb, s.voxelSize, s.voxelHeight}) mixFloat(f);
+    mix(static_cast<std::uint32_t>(s.tileSize));
+    for (const auto& source : sources) {
+        mix(static_cast<std::uint32_t>(source.area));
+        mix(static_cast<std::uint32_t>(source.vertices.size()));
+        for (const auto& v : source.vertices) mixFloat(v.x), mixFloat(v.y), mixFloat(v.z);
+        mix(static_cast<std::uint32_t>(source.indices.size()));
+        for (int i : source.indices) mix(static_cast<std::uint32_t>(i));
+    }
+    for (const auto& v : volumes) {
+        for (float f : {v.center.x, v.center.y, v.center.z, v.size.x, v.size.y, v.size.z, v.yawDegrees}) mixFloat(f);
+        mix(static_cast<std::uint32_t>(v.area));
+    }
+    return h;
+}
+
 }  // namespace
 
 void NavMeshData::ClearBuildCache() { cache().entries.clear(); }
@@ -250,21 +277,16 @@ using Heightfield = std::unique_ptr<rcHeightfield, void (*)(rcHeightfield*)>;
 using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, void (*)(rcCompactHeightfield*)>;
 using LayerSet = std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)>;
 
-// Voxelises the soup over one tile: walkable by slope, then the source's own area (steep faces stay
-// unwalkable), with the spans an agent cannot stand on filtered out. Null when Recast fails.
+// Voxelises the tile's triangles: the walkable area of each (by slope, then the source's own area, so that steep
+// faces stay unwalkable) was marked once for the whole soup; spans an agent cannot stand on are filtered out.
+// Null when Recast fails.
 Heightfield RasterizeTile(rcContext& ctx, const rcConfig& tile, const TriangleSoup& soup,
-                          std::vector<unsigned char>& triangleAreas) {
+                          const std::vector<int>& triangles, const std::vector<unsigned char>& areas) {
     Heightfield solid(rcAllocHeightfield(), rcFreeHeightField);
     if (!solid || !rcCreateHeightfield(&ctx, *solid, tile.width, tile.height, tile.bmin, tile.bmax, tile.cs, tile.ch))
         return Heightfield(nullptr, rcFreeHeightField);
-    const int ntris = soup.triangleCount();
-    std::fill(triangleAreas.begin(), triangleAreas.end(), 0);
-    rcMarkWalkableTriangles(&ctx, tile.walkableSlopeAngle, soup.vertices.data(), soup.vertexCount(),
-                            soup.triangles.data(), ntris, triangleAreas.data());
-    for (int i = 0; i < ntris; ++i)
-        if (triangleAreas[i] == RC_WALKABLE_AREA) triangleAreas[i] = soup.areas[i];
-    if (!rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.vertexCount(), soup.triangles.data(),
-                              triangleAreas.data(), ntris, *solid, tile.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.vertexCount(), triangles.data(), areas.data(),
+                              static_cast<int>(areas.size()), *solid, tile.walkableClimb))
         return Heightfield(nullptr, rcFreeHeightField);
     rcFilterLowHangingWalkableObstacles(&ctx, tile.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, tile.walkableHeight, tile.walkableClimb, *solid);
@@ -339,9 +361,9 @@ void StoreLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, std::vecto
 // Bakes one tile into layers: voxels, walkable spans, area volumes, then the layers the cache keeps. A tile
 // Recast cannot bake is left out (its area stays off the mesh).
 void BakeTile(rcContext& ctx, const rcConfig& tile, int tx, int tz, const TriangleSoup& soup,
-              const std::vector<NavMeshAreaVolume>& volumes, std::vector<unsigned char>& triangleAreas,
-              std::vector<std::vector<unsigned char>>& layersOut) {
-    Heightfield solid = RasterizeTile(ctx, tile, soup, triangleAreas);
+              const std::vector<int>& triangles, const std::vector<unsigned char>& areas,
+              const std::vector<NavMeshAreaVolume>& volumes, std::vector<std::vector<unsigned char>>& layersOut) {
+    Heightfield solid = RasterizeTile(ctx, tile, soup, triangles, areas);
     if (!solid) return;
     CompactHeightfield chf = ErodedSpans(ctx, tile, *solid);
     if (!chf) return;
@@ -351,48 +373,284 @@ void BakeTile(rcContext& ctx, const rcConfig& tile, int tx, int tz, const Triang
     StoreLayers(*layers, tx, tz, layersOut);
 }
 
+// One agent type's bake in the making: its tiles' configuration, the walkable area of every triangle for its
+// slope, and for each tile the triangles that can reach it (in the soup's order, as Recast would meet them:
+// a triangle outside a tile's box leaves no span in it, so leaving it out changes nothing).
+struct TypeBake {
+    rcConfig cfg{};
+    float agentHeight = 0;
+    int tilesX = 0, tilesZ = 0;
+    std::vector<unsigned char> walkable;
+    std::vector<std::vector<int>> tileTriangles;                      // by tile, tz * tilesX + tx
+    std::vector<std::vector<std::vector<unsigned char>>> tileLayers;  // by tile
+
+    void Prepare(rcContext& ctx, const NavMeshBuildSettings& settings, const TriangleSoup& soup) {
+        cfg = TileConfig(settings, soup.bounds);
+        agentHeight = settings.agentHeight;
+        int gridW = 0, gridH = 0;
+        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
+        tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
+        tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
+        const int ntris = soup.triangleCount();
+        walkable.assign(static_cast<std::size_t>(ntris), 0);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, soup.vertices.data(), soup.vertexCount(),
+                                soup.triangles.data(), ntris, walkable.data());
+        for (int i = 0; i < ntris; ++i)
+            if (walkable[i] == RC_WALKABLE_AREA) walkable[i] = soup.areas[i];
+        tileTriangles.assign(static_cast<std::size_t>(tilesX * tilesZ), {});
+        tileLayers.assign(static_cast<std::size_t>(tilesX * tilesZ), {});
+        const float tileWorld = cfg.tileSize * cfg.cs;
+        const float border = cfg.borderSize * cfg.cs;
+        // One tile more on each side than the boxes strictly need: an extra candidate costs a bounds test.
+        auto column = [&](float at, float origin, int count, float widen) {
+            int index = static_cast<int>(std::floor((at - origin + widen) / tileWorld));
+            return std::clamp(index + (widen < 0 ? -1 : 1), 0, count - 1);
+        };
+        for (int t = 0; t < ntris; ++t) {
+            float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            float hi[2] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+            for (int k = 0; k < 3; ++k) {
+                const float* v = &soup.vertices[static_cast<std::size_t>(soup.triangles[t * 3 + k]) * 3];
+                lo[0] = std::min(lo[0], v[0]), hi[0] = std::max(hi[0], v[0]);
+                lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
+            }
+            const int x0 = column(lo[0], cfg.bmin[0], tilesX, -border), x1 = column(hi[0], cfg.bmin[0], tilesX, border);
+            const int z0 = column(lo[1], cfg.bmin[2], tilesZ, -border), z1 = column(hi[1], cfg.bmin[2], tilesZ, border);
+            for (int tz = z0; tz <= z1; ++tz)
+                for (int tx = x0; tx <= x1; ++tx)
+                    tileTriangles[static_cast<std::size_t>(tz * tilesX + tx)].push_back(t);
+        }
+    }
+
+    void BakeTileAt(rcContext& ctx, int tile, const TriangleSoup& soup, const std::vector<NavMeshAreaVolume>& volumes) {
+        const int tx = tile % tilesX, tz = tile / tilesX;
+        const std::vector<int>& list = tileTriangles[static_cast<std::size_t>(tile)];
+        std::vector<int> triangles;
+        std::vector<unsigned char> areas;
+        triangles.reserve(list.size() * 3);
+        areas.reserve(list.size());
+        for (int t : list) {
+            triangles.insert(triangles.end(), soup.triangles.begin() + t * 3, soup.triangles.begin() + t * 3 + 3);
+            areas.push_back(walkable[static_cast<std::size_t>(t)]);
+        }
+        BakeTile(ctx, ConfigOfTile(cfg, tx, tz, agentHeight), tx, tz, soup, triangles, areas, volumes,
+                 tileLayers[static_cast<std::size_t>(tile)]);
+    }
+};
+
+// Runs work(0) .. work(count - 1) on up to threads workers (the calling thread among them); each index runs once.
+template <typename Work>
+void RunOnWorkers(int count, int threads, Work&& work) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < std::min(threads, count); ++i) pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool) thread.join();
+}
+
 }  // namespace
 
-// Bakes the tiles of one agent type: the sources as one soup, then tile by tile; null when nothing is walkable.
-std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Bake(const NavMeshBuildSettings& settings,
-                                                            const std::vector<NavMeshBuildSource>& sources,
-                                                            const std::vector<NavMeshAreaVolume>& volumes) {
+int NavMeshData::BakeThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
+// Bakes the tiles of every agent type given: the sources as one soup, then every type's tiles, each on whichever
+// worker is free. Each tile's layers land in a slot of its own and are joined in tile order afterwards, so the
+// result does not depend on the number of workers. A type with nothing walkable gets tiles without layers.
+std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
+    const std::vector<NavMeshBuildSettings>& settings, const std::vector<NavMeshBuildSource>& sources,
+    const std::vector<NavMeshAreaVolume>& volumes, int threads) {
+    std::vector<std::shared_ptr<const Tiles>> out;
     TriangleSoup soup;
-    if (!FlattenSources(sources, soup)) return nullptr;
-    const rcConfig cfg = TileConfig(settings, soup.bounds);
+    const bool any = FlattenSources(sources, soup);
+    std::vector<TypeBake> types(any ? settings.size() : 0);
+    RunOnWorkers(static_cast<int>(types.size()), threads, [&](int i) {
+        QuietContext ctx;
+        types[static_cast<std::size_t>(i)].Prepare(ctx, settings[static_cast<std::size_t>(i)], soup);
+    });
+    std::vector<std::pair<int, int>> jobs;  // (type, tile)
+    for (std::size_t t = 0; t < types.size(); ++t)
+        for (int tile = 0; tile < types[t].tilesX * types[t].tilesZ; ++tile)
+            jobs.emplace_back(static_cast<int>(t), tile);
+    RunOnWorkers(static_cast<int>(jobs.size()), threads, [&](int j) {
+        QuietContext ctx;
+        types[static_cast<std::size_t>(jobs[j].first)].BakeTileAt(ctx, jobs[j].second, soup, volumes);
+    });
+    for (std::size_t t = 0; t < settings.size(); ++t) {
+        auto tiles = std::make_shared<Tiles>();
+        if (t < types.size()) {
+            TypeBake& type = types[t];
+            std::copy(type.cfg.bmin, type.cfg.bmin + 3, tiles->origin);
+            tiles->bounds = soup.bounds;
+            tiles->tilesX = type.tilesX;
+            tiles->tilesZ = type.tilesZ;
+            for (auto& layers : type.tileLayers)
+                for (auto& layer : layers) tiles->layers.push_back(std::move(layer));
+        }
+        out.push_back(std::move(tiles));
+    }
+    return out;
+}
+
+namespace {
+
+// The disk form of a bake: origin, bounds, tile grid, then each layer's size and bytes; all native-endian.
+class ByteWriter {
+public:
+    template <typename T>
+    void Put(const T& value) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&value);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    std::vector<unsigned char> bytes;
+};
+
+// Reads within the payload only: a read past its end fails and every later read fails too.
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+    template <typename T>
+    bool Get(T& value) {
+        if (!ok_ || bytes_.size() - at_ < sizeof(T)) return ok_ = false;
+        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return true;
+    }
+    bool Take(std::size_t size, std::vector<unsigned char>& out) {
+        if (!ok_ || bytes_.size() - at_ < size) return ok_ = false;
+        out.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
+                   bytes_.begin() + static_cast<std::ptrdiff_t>(at_ + size));
+        at_ += size;
+        return true;
+    }
+    bool AtEnd() const { return ok_ && at_ == bytes_.size(); }
+
+private:
+    const std::vector<unsigned char>& bytes_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+constexpr int kMaxTilesPerSide = 1 << 12;
+
+}  // namespace
+
+std::vector<unsigned char> NavMeshData::Serialize(const Tiles& tiles) {
+    ByteWriter w;
+    for (float f : tiles.origin) w.Put(f);
+    for (float f : {tiles.bounds.center.x, tiles.bounds.center.y, tiles.bounds.center.z, tiles.bounds.extents.x,
+                    tiles.bounds.extents.y, tiles.bounds.extents.z})
+        w.Put(f);
+    w.Put(static_cast<std::int32_t>(tiles.tilesX));
+    w.Put(static_cast<std::int32_t>(tiles.tilesZ));
+    w.Put(static_cast<std::uint32_t>(tiles.layers.size()));
+    for (const auto& layer : tiles.layers) {
+        w.Put(static_cast<std::uint32_t>(layer.size()));
+        w.bytes.insert(w.bytes.end(), layer.begin(), layer.end());
+    }
+    return std::move(w.bytes);
+}
+
+// Null unless the bytes hold a whole bake whose every layer is a tile-cache layer of a tile inside the grid.
+std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Deserialize(const std::vector<unsigned char>& bytes) {
+    ByteReader r(bytes);
     auto tiles = std::make_shared<Tiles>();
-    std::copy(cfg.bmin, cfg.bmin + 3, tiles->origin);
-    tiles->bounds = soup.bounds;
-    int gridW = 0, gridH = 0;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
-    tiles->tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
-    tiles->tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
-    QuietContext ctx;
-    std::vector<unsigned char> triangleAreas(soup.triangleCount());
-    for (int tz = 0; tz < tiles->tilesZ; ++tz)
-        for (int tx = 0; tx < tiles->tilesX; ++tx)
-            BakeTile(ctx, ConfigOfTile(cfg, tx, tz, settings.agentHeight), tx, tz, soup, volumes, triangleAreas,
-                     tiles->layers);
-    if (tiles->layers.empty()) return nullptr;
+    float bounds[6];
+    for (float& f : tiles->origin) r.Get(f);
+    for (float& f : bounds) r.Get(f);
+    std::int32_t tilesX = 0, tilesZ = 0;
+    std::uint32_t count = 0;
+    if (!r.Get(tilesX) || !r.Get(tilesZ) || !r.Get(count)) return nullptr;
+    if (tilesX < 0 || tilesZ < 0 || tilesX > kMaxTilesPerSide || tilesZ > kMaxTilesPerSide ||
+        count > static_cast<std::uint64_t>(tilesX) * static_cast<std::uint64_t>(tilesZ) * kMaxLayersPerTile)
+        return nullptr;
+    for (float f : bounds)
+        if (!std::isfinite(f)) return nullptr;
+    tiles->bounds.center = Vector3(bounds[0], bounds[1], bounds[2]);
+    tiles->bounds.extents = Vector3(bounds[3], bounds[4], bounds[5]);
+    tiles->tilesX = tilesX;
+    tiles->tilesZ = tilesZ;
+    tiles->layers.resize(count);
+    for (auto& layer : tiles->layers) {
+        std::uint32_t size = 0;
+        if (!r.Get(size) || size < sizeof(dtTileCacheLayerHeader) || !r.Take(size, layer)) return nullptr;
+        dtTileCacheLayerHeader header;
+        std::memcpy(&header, layer.data(), sizeof header);
+        if (header.magic != DT_TILECACHE_MAGIC || header.version != DT_TILECACHE_VERSION || header.tx < 0 ||
+            header.ty < 0 || header.tx >= tilesX || header.ty >= tilesZ || header.tlayer < 0 ||
+            header.tlayer >= kMaxLayersPerTile ||
+            size != static_cast<std::uint32_t>(dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)))) +
+                        3u * header.width * header.height)
+            return nullptr;
+    }
+    if (!r.AtEnd()) return nullptr;
     return tiles;
+}
+
+std::vector<unsigned char> NavMeshData::BakedBytes(const NavMeshBuildSettings& settings,
+                                                   const std::vector<NavMeshBuildSource>& sources,
+                                                   const std::vector<NavMeshAreaVolume>& volumes, int threads) {
+    return Serialize(*BakeAll({settings}, sources, volumes, threads).front());
 }
 
 std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& settings,
                                                 const std::vector<NavMeshBuildSource>& sources,
                                                 const std::vector<NavMeshAreaVolume>& volumes) {
-    const std::size_t key = BuildKey(settings, sources, volumes);
-    std::shared_ptr<const Tiles> tiles;
-    if (auto cached = cache().Find(key)) {
-        tiles = std::static_pointer_cast<const Tiles>(cached);
-    } else {
-        tiles = Bake(settings, sources, volumes);
-        if (!tiles) return nullptr;
-        cache().Add(key, tiles);
+    return std::move(BuildAll({settings}, sources, volumes).front());
+}
+
+std::vector<std::unique_ptr<NavMeshData>> NavMeshData::BuildAll(const std::vector<NavMeshBuildSettings>& settings,
+                                                                const std::vector<NavMeshBuildSource>& sources,
+                                                                const std::vector<NavMeshAreaVolume>& volumes) {
+    // Memory first, then disk; what neither holds is baked, all types together, and kept in both.
+    std::vector<std::shared_ptr<const Tiles>> found(settings.size());
+    std::vector<std::size_t> keys(settings.size());
+    std::vector<std::uint64_t> checks(settings.size());
+    std::vector<NavMeshBuildSettings> missing;
+    std::vector<std::size_t> missingAt;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        keys[i] = BuildKey(settings[i], sources, volumes);
+        if (auto cached = cache().Find(keys[i])) {
+            found[i] = std::static_pointer_cast<const Tiles>(cached);
+            continue;
+        }
+        checks[i] = BuildCheck(settings[i], sources, volumes);
+        if (auto bytes = NavMeshBakeCache::Read(keys[i], checks[i])) {
+            if (auto tiles = Deserialize(*bytes)) {
+                found[i] = tiles;
+                cache().Add(keys[i], tiles);
+                continue;
+            }
+            Debug::LogWarning("The navigation cache entry " + NavMeshBakeCache::EntryPath(keys[i]).string() +
+                              " holds no whole bake: it is ignored and baked again");
+        }
+        missing.push_back(settings[i]);
+        missingAt.push_back(i);
     }
-    std::unique_ptr<NavMeshData> mesh(new NavMeshData());
-    mesh->settings_ = settings;
-    if (!mesh->Create(tiles)) return nullptr;
-    return mesh;
+    if (!missing.empty()) {
+        std::vector<std::shared_ptr<const Tiles>> baked = BakeAll(missing, sources, volumes, BakeThreads());
+        for (std::size_t m = 0; m < missing.size(); ++m) {
+            const std::size_t i = missingAt[m];
+            found[i] = baked[m];
+            cache().Add(keys[i], baked[m]);
+            NavMeshBakeCache::Write(keys[i], checks[i], Serialize(*baked[m]));
+        }
+    }
+    std::vector<std::unique_ptr<NavMeshData>> meshes;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        std::unique_ptr<NavMeshData> mesh;
+        if (found[i] && !found[i]->layers.empty()) {
+            mesh.reset(new NavMeshData());
+            mesh->settings_ = settings[i];
+            if (!mesh->Create(found[i])) mesh.reset();
+        }
+        meshes.push_back(std::move(mesh));
+    }
+    return meshes;
 }
 
 bool NavMeshData::Create(std::shared_ptr<const Tiles> tiles) {
@@ -627,9 +885,10 @@ void NavMeshData::RemoveObstacle(std::uint32_t handle) {
 }
 
 bool NavMeshData::UpdateObstacles() {
-    // Each update handles a bounded batch of requests and tiles; a burst of changes settles within the bound.
+    // Each update takes in the queued cuts and uncuts and rebuilds the oldest tile waiting: a burst of changes
+    // costs at most MaxTileRebuildsPerStep tiles a step, and the rest follow, oldest first, in the next steps.
     bool upToDate = false;
-    for (int i = 0; i < kMaxObstacleUpdates && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
+    for (int i = 0; i < MaxTileRebuildsPerStep && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
     return upToDate;
 }
 

@@ -25,7 +25,19 @@ public:
     static std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings,
                                               const std::vector<NavMeshBuildSource>& sources,
                                               const std::vector<NavMeshAreaVolume>& volumes);
-    /// Forgets the cached bakes, so that the next build bakes afresh.
+    /// Bakes (or takes from the memory or disk cache) the meshes of several agent types over the same sources,
+    /// one per settings entry, in order; null where nothing is walkable for the type. A cold bake runs on
+    /// BakeThreads() workers.
+    static std::vector<std::unique_ptr<NavMeshData>> BuildAll(const std::vector<NavMeshBuildSettings>& settings,
+                                                              const std::vector<NavMeshBuildSource>& sources,
+                                                              const std::vector<NavMeshAreaVolume>& volumes);
+    /// A fresh bake of one agent type on the given number of workers, in the form the disk cache stores.
+    static std::vector<unsigned char> BakedBytes(const NavMeshBuildSettings& settings,
+                                                 const std::vector<NavMeshBuildSource>& sources,
+                                                 const std::vector<NavMeshAreaVolume>& volumes, int threads);
+    /// The workers of a cold bake: the machine's cores, at most eight.
+    static int BakeThreads();
+    /// Forgets the bakes cached in memory, so that the next build reads the disk or bakes afresh.
     static void ClearBuildCache();
     /// A hash of sources and volumes: equal hashes mean an unchanged bake.
     static std::size_t Hash(const std::vector<NavMeshBuildSource>& sources,
@@ -56,8 +68,10 @@ public:
     std::uint32_t AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawDegrees);
     /// Removes a carving obstacle.
     void RemoveObstacle(std::uint32_t handle);
-    /// Applies pending carving changes; true once up to date.
+    /// Applies pending carving changes, rebuilding at most MaxTileRebuildsPerStep tiles; true once up to date.
     bool UpdateObstacles();
+    /// The tiles one navigation step rebuilds for carving at most; the rest wait for the next steps.
+    static constexpr int MaxTileRebuildsPerStep = 16;
 
     /// Detour's objects, for the agents of this folder.
     dtNavMesh* navMesh() const { return navMesh_; }
@@ -73,9 +87,12 @@ public:
 
 private:
     struct Tiles;
-    static std::shared_ptr<const Tiles> Bake(const NavMeshBuildSettings& settings,
-                                             const std::vector<NavMeshBuildSource>& sources,
-                                             const std::vector<NavMeshAreaVolume>& volumes);
+    static std::vector<std::shared_ptr<const Tiles>> BakeAll(const std::vector<NavMeshBuildSettings>& settings,
+                                                             const std::vector<NavMeshBuildSource>& sources,
+                                                             const std::vector<NavMeshAreaVolume>& volumes,
+                                                             int threads);
+    static std::vector<unsigned char> Serialize(const Tiles& tiles);
+    static std::shared_ptr<const Tiles> Deserialize(const std::vector<unsigned char>& bytes);
     NavMeshData() = default;
     bool Create(std::shared_ptr<const Tiles> tiles);
 

@@ -34,12 +34,9 @@ void NavMeshObstacle::OnEnable() {
 void NavMeshObstacle::OnDisable() {
     Uncut();
     RemoveStandIns();
-    // The uncut becomes visible at the next navigation step, as the tile cache applies it there.
-    if (NavigationSystem* system = NavigationSystem::Current()) {
-        for (const auto& mesh : system->meshes())
-            if (mesh) mesh->UpdateObstacles();
-        system->RemoveObstacle(*this);
-    }
+    // The uncut is only queued: the next navigation step rebuilds the tiles, as it does for every cut, so that an
+    // agent resuming after an attack pause does not pay for a rebuild in the middle of the frame.
+    if (NavigationSystem* system = NavigationSystem::Current()) system->RemoveObstacle(*this);
 }
 
 void NavMeshObstacle::Step(float dt) {

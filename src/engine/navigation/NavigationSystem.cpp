@@ -82,8 +82,9 @@ void NavigationSystem::Build() {
     for (NavMeshAgent* agent : agents_) agent->Detach();
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
     meshes_.clear();
-    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i)
-        meshes_.push_back(NavMeshData::Build(NavMesh::GetSettingsByIndex(i), collected.sources, collected.volumes));
+    std::vector<NavMeshBuildSettings> settings;
+    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i) settings.push_back(NavMesh::GetSettingsByIndex(i));
+    meshes_ = NavMeshData::BuildAll(settings, collected.sources, collected.volumes);
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->Reattach();
 }
 
@@ -136,21 +137,42 @@ void NavigationSystem::AfterUpdate(float deltaTime) {
     for (const auto& mesh : meshes_)
         if (mesh) mesh->UpdateObstacles();
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->PrepareUpdate();
-    float fastest = 0;
-    for (NavMeshAgent* agent : agents_) fastest = std::max({fastest, agent->speed, agent->velocity().magnitude()});
-    float longest = fastest > 0 ? std::min(kMaxSubStep, kMaxStepLength / fastest) : kMaxSubStep;
-    int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / longest - 1e-4f)));
-    float dt = deltaTime / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i) Step(dt, i == 0);
+    // Each agent type's crowd takes the sub-steps its own fastest agent needs: cars at 8 m/s step their crowd
+    // five times a frame at time scale 12 while the walkers' crowds keep their two. Crowds never meet, so the
+    // order of their sub-steps within the frame changes nothing.
+    std::vector<float> fastest(meshes_.size(), 0.0f);
+    for (NavMeshAgent* agent : agents_)
+        if (std::size_t m = MeshIndexOf(*agent); m < fastest.size())
+            fastest[m] = std::max({fastest[m], agent->speed, agent->velocity().magnitude()});
+    auto stepsFor = [deltaTime](float speed) {
+        float longest = speed > 0 ? std::min(kMaxSubStep, kMaxStepLength / speed) : kMaxSubStep;
+        return std::max(1, static_cast<int>(std::ceil(deltaTime / longest - 1e-4f)));
+    };
+    std::vector<int> steps(meshes_.size());
+    int most = 0;
+    for (std::size_t m = 0; m < meshes_.size(); ++m) most = std::max(most, steps[m] = stepsFor(fastest[m]));
+    for (int i = 0; i < most; ++i) Step(deltaTime, steps, i);
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->SyncTransform(deltaTime);
 }
 
-void NavigationSystem::Step(float dt, bool plan) {
+std::size_t NavigationSystem::MeshIndexOf(const NavMeshAgent& agent) const {
+    for (std::size_t m = 0; m < meshes_.size(); ++m)
+        if (meshes_[m] && meshes_[m].get() == agent.mesh()) return m;
+    return meshes_.size();
+}
+
+void NavigationSystem::Step(float deltaTime, const std::vector<int>& steps, int index) {
+    // Agents off every mesh have nothing to step. Avoidance and path shortening are planned in the first sub-step.
+    auto stepsLeft = [&](std::size_t m) { return m < steps.size() && index < steps[m]; };
     std::vector<NavMeshAgent*> agents = agents_;
-    for (NavMeshAgent* agent : agents) agent->BeforeStep(plan);
-    for (const auto& mesh : meshes_)
-        if (mesh) mesh->crowd()->update(dt, nullptr);
-    for (NavMeshAgent* agent : agents) agent->AfterStep(dt);
+    std::vector<std::size_t> of(agents.size());
+    for (std::size_t a = 0; a < agents.size(); ++a) of[a] = MeshIndexOf(*agents[a]);
+    for (std::size_t a = 0; a < agents.size(); ++a)
+        if (stepsLeft(of[a])) agents[a]->BeforeStep(index == 0);
+    for (std::size_t m = 0; m < meshes_.size(); ++m)
+        if (meshes_[m] && stepsLeft(m)) meshes_[m]->crowd()->update(deltaTime / static_cast<float>(steps[m]), nullptr);
+    for (std::size_t a = 0; a < agents.size(); ++a)
+        if (stepsLeft(of[a])) agents[a]->AfterStep(deltaTime / static_cast<float>(steps[of[a]]));
 }
 
 }  // namespace kvl

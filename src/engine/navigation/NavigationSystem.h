@@ -52,8 +52,11 @@ public:
 private:
     struct Sources;
     Sources Collect() const;
-    // One crowd update of dt seconds; avoidance and path shortening are planned only where plan is set.
-    void Step(float dt, bool plan);
+    // Sub-step index of the frame's deltaTime: each crowd with more than index sub-steps (steps, by mesh) updates
+    // by its own share of the frame, with its agents before and after.
+    void Step(float deltaTime, const std::vector<int>& steps, int index);
+    // The index of the agent's mesh in meshes_, or meshes_.size() when it is off every mesh.
+    std::size_t MeshIndexOf(const NavMeshAgent& agent) const;
     void RebuildIfChanged();
 
     std::vector<std::unique_ptr<NavMeshData>> meshes_;  // by settings index

@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescriptionReader.h"
+#include "engine/scene/Scene.h"
 
 namespace kvl {
 
@@ -26,9 +27,49 @@ KVL2_REGISTER_COMPONENT(Camera);
 
 namespace {
 std::uint64_t nextCreation = 1;
+
+// Every camera alive, so that finding one walks the cameras, not the scenes. A camera leaves the list as it is
+// destroyed, and an engine destroys every camera it holds as it stops.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
 }
 
-Camera::Camera() : creation_(nextCreation++) {}
+// The root of a camera's object, when that root lies in one of the scenes a search walks; else null.
+const GameObject* SearchedRoot(const Camera& camera, const std::vector<Scene*>& scenes) {
+    const GameObject* o = &camera.gameObject();
+    while (const Transform* parent = o->transform().parent()) o = &parent->gameObject();
+    return o->scene() && std::find(scenes.begin(), scenes.end(), o->scene()) != scenes.end() ? o : nullptr;
+}
+
+// Where a search of the scenes meets a camera: scene, root, the child index at each level (an object's own
+// components come before its children's, so -1 marks them), then its place among the object's cameras.
+std::vector<int> SearchOrder(const Camera& camera, const std::vector<Scene*>& scenes) {
+    std::vector<int> key;
+    const GameObject* o = &camera.gameObject();
+    const std::vector<Camera*> own = o->GetComponents<Camera>();
+    key.push_back(static_cast<int>(std::find(own.begin(), own.end(), &camera) - own.begin()));
+    key.push_back(-1);
+    for (; o->transform().parent(); o = &o->transform().parent()->gameObject())
+        key.push_back(o->transform().GetSiblingIndex());
+    key.push_back(o->transform().GetSiblingIndex());
+    key.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), o->scene()) - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+// The enabled cameras on active objects of the searched scenes, in the order of the live list.
+std::vector<Camera*> SearchableCameras(const std::vector<Scene*>& scenes, bool mainOnly) {
+    std::vector<Camera*> out;
+    for (Camera* camera : liveCameras())
+        if (camera->isActiveAndEnabled() && (!mainOnly || camera->CompareTag("MainCamera")) &&
+            SearchedRoot(*camera, scenes))
+            out.push_back(camera);
+    return out;
+}
+}  // namespace
+
+Camera::Camera() : creation_(nextCreation++) { liveCameras().push_back(this); }
 
 Camera::Camera(const Camera& other)
     : Behaviour(other),
@@ -45,20 +86,29 @@ Camera::Camera(const Camera& other)
       aspect_(other.aspect_),
       aspectSet_(other.aspectSet_),
       creation_(nextCreation++),
-      targetTexture_(other.targetTexture_) {}
+      targetTexture_(other.targetTexture_) {
+    liveCameras().push_back(this);
+}
 
-Camera::~Camera() = default;
+Camera::~Camera() { std::erase(liveCameras(), this); }
 
+// The answer of a search of the scenes in hierarchy order, from the few cameras alive: the hierarchy order is
+// worked out only when several tagged cameras are enabled.
 Camera* Camera::main() {
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-        if (camera->CompareTag("MainCamera") && camera->isActiveAndEnabled()) return camera;
-    return nullptr;
+    const std::vector<Scene*> scenes = Scene::SearchableScenes();
+    const std::vector<Camera*> tagged = SearchableCameras(scenes, true);
+    if (tagged.size() <= 1) return tagged.empty() ? nullptr : tagged.front();
+    Camera* first = nullptr;
+    std::vector<int> firstKey;
+    for (Camera* camera : tagged) {
+        std::vector<int> key = SearchOrder(*camera, scenes);
+        if (!first || key < firstKey) first = camera, firstKey = std::move(key);
+    }
+    return first;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    std::vector<Camera*> cameras = SearchableCameras(Scene::SearchableScenes(), false);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->creation_ < b->creation_;

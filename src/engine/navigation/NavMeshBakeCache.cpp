@@ -1,0 +1,135 @@
+#include "engine/navigation/NavMeshBakeCache.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/runtime/Debug.h"
+
+namespace kvl {
+
+namespace {
+
+constexpr std::array<char, 8> kMagic = {'K', 'V', 'L', '2', 'N', 'A', 'V', 'B'};
+// Raised whenever the payload's layout changes, so that entries of an older build read as foreign.
+constexpr std::uint32_t kFormatVersion = 1;
+
+struct EntryHeader {
+    std::array<char, 8> magic;
+    std::uint32_t version;
+    std::uint32_t reserved;
+    std::uint64_t key;
+    std::uint64_t check;
+    std::uint64_t payloadSize;
+    std::uint64_t payloadSum;
+};
+static_assert(sizeof(EntryHeader) == 48);
+
+std::uint64_t Fnv1a(const unsigned char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+// An empty or relative variable counts as unset, as the base-directory convention asks.
+std::filesystem::path AbsoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return {};
+    std::filesystem::path path(value);
+    return path.is_absolute() ? path : std::filesystem::path();
+}
+
+std::string HexKey(std::uint64_t key) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, key >>= 4) out[static_cast<std::size_t>(i)] = kDigits[key & 0xf];
+    return out;
+}
+
+void Ignore(const std::filesystem::path& path, const char* why) {
+    Debug::LogWarning("The navigation cache entry " + path.string() + " " + why + ": it is ignored and baked again");
+}
+
+}  // namespace
+
+std::filesystem::path NavMeshBakeCache::Folder() {
+    if (auto dir = AbsoluteVariable("KVL2_CACHE_DIR"); !dir.empty()) return dir / "navmesh";
+    if (auto xdg = AbsoluteVariable("XDG_CACHE_HOME"); !xdg.empty()) return xdg / "kvl2" / "navmesh";
+    if (auto home = AbsoluteVariable("HOME"); !home.empty()) return home / ".cache" / "kvl2" / "navmesh";
+    return {};
+}
+
+std::filesystem::path NavMeshBakeCache::EntryPath(std::uint64_t key) {
+    std::filesystem::path folder = Folder();
+    return folder.empty() ? folder : folder / (HexKey(key) + ".bake");
+}
+
+std::optional<std::vector<unsigned char>> NavMeshBakeCache::Read(std::uint64_t key, std::uint64_t check) {
+    const std::filesystem::path path = EntryPath(key);
+    if (path.empty()) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;  // no entry yet
+    if (size < sizeof(EntryHeader)) {
+        Ignore(path, "is cut short");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    EntryHeader header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) {
+        Ignore(path, "cannot be read");
+        return std::nullopt;
+    }
+    if (header.magic != kMagic || header.version != kFormatVersion || header.key != key || header.check != check) {
+        Ignore(path, "belongs to other sources or another build");
+        return std::nullopt;
+    }
+    if (header.payloadSize > MaxPayloadBytes || header.payloadSize != size - sizeof(EntryHeader)) {
+        Ignore(path, "is cut short or overlong");
+        return std::nullopt;
+    }
+    std::vector<unsigned char> payload(static_cast<std::size_t>(header.payloadSize));
+    if (!in.read(reinterpret_cast<char*>(payload.data()), static_cast<std::streamsize>(payload.size())) ||
+        Fnv1a(payload.data(), payload.size()) != header.payloadSum) {
+        Ignore(path, "is damaged");
+        return std::nullopt;
+    }
+    return payload;
+}
+
+bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::vector<unsigned char>& payload) {
+    const std::filesystem::path path = EntryPath(key);
+    if (path.empty() || payload.size() > MaxPayloadBytes) return false;
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    // A name no other process or thread uses: each writer renames its own whole file into place.
+    std::random_device unique;
+    std::filesystem::path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(unique());
+    EntryHeader header{kMagic, kFormatVersion, 0, key, check, payload.size(), Fnv1a(payload.data(), payload.size())};
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(reinterpret_cast<const char*>(&header), sizeof header);
+            out.write(reinterpret_cast<const char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
+            out.close();
+            written = !out.fail();
+        }
+    }
+    if (written) std::filesystem::rename(temporary, path, error);
+    if (!written || error) {
+        std::filesystem::remove(temporary, error);
+        Debug::LogWarning("The navigation cache folder " + path.parent_path().string() +
+                          " cannot be written: this bake is not kept for the next run");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kvl

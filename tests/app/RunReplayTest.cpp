@@ -1,0 +1,63 @@
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/RunCommand.h"
+#include "app/RunDriver.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "support/StateGuard.h"
+
+namespace kvl {
+namespace {
+
+class RunReplayTest : public testing::StateGuardTest {};
+
+// Guards against a saving that changes what a frame does: three minutes of `kvl2 run` on one seed, through two
+// location loads, say the same scenes and tasks on the same frames, and its physics gives the same digest at
+// each checkpoint, as recorded before the navigation, search and sync savings.
+TEST_F(RunReplayTest, TheRunReplaysAsRecorded) {
+    struct Checkpoint {
+        std::int64_t frame;
+        std::uint64_t digest;
+    };
+    const std::vector<Checkpoint> checkpoints = {
+        {1800, 16460096268071923555ull}, {3600, 5678327137910429594ull}, {5400, 12558915845656600090ull}};
+    const std::string expectedLines =
+        "scene=MainMenuScene step=title frame=2 t=0.067s\n"
+        "scene=HeroCreationScene step=creation frame=40 t=1.333s\n"
+        "scene=IntroScene step=intro frame=66 t=2.200s\n"
+        "scene=LoadingGameScene step=loading frame=859 t=28.633s\n"
+        "scene=01_UnderworldStart step=location frame=862 t=28.733s location=UWORLD_START task=T00_ZAUTO_ON_START\n"
+        "scene=01_UnderworldStart task=T00_ZAUTO_ON_START recorded frame=1131 t=37.700s\n"
+        "scene=01_UnderworldStart task=T01_EXPLORE_THE_UNDERWORLD recorded frame=1634 t=54.467s\n"
+        "scene=01_UnderworldStart task=T02_KILL_THE_MONSTERS recorded frame=1921 t=63.673s\n"
+        "scene=LoadingGameScene step=task frame=3708 t=123.060s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n"
+        "scene=LoadingGameScene task=T03_MEET_WITH_DEATH recorded frame=3708 t=123.060s\n"
+        "scene=02_UnderworldBase step=task frame=3722 t=123.527s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n";
+
+    Application::SetPersistentDataPath(folder_.string());
+    std::ostringstream out;
+    {
+        Engine engine(EngineSettings{30.0f, 7});
+        RunCommand::StartGame(7);
+        RunDriver driver(RunDriver::Options{"Aja", 1}, out);
+        std::size_t next = 0;
+        for (std::int64_t frame = 1; next < checkpoints.size(); ++frame) {
+            engine.RunFrame();
+            ASSERT_TRUE(driver.AfterFrame(frame)) << out.str();
+            if (frame != checkpoints[next].frame) continue;
+            const std::uint64_t digest = PhysicsWorld::Current() ? PhysicsWorld::Current()->Digest() : 0;
+            EXPECT_EQ(digest, checkpoints[next].digest) << "at frame " << frame;
+            ++next;
+        }
+    }
+    EXPECT_EQ(out.str(), expectedLines);
+}
+
+}  // namespace
+}  // namespace kvl
