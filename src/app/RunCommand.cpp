@@ -15,6 +15,7 @@
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
 #include "app/RunDriver.h"
+#include "core/JsonText.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "devtools/StandInTemplates.h"
@@ -98,10 +99,12 @@ CLI::Validator DifficultyValidator() {
         "DIFFICULTY");
 }
 
-// A name the creation screen would refuse (blank, or markup only) would stop the run at its alert.
+// A name the creation screen would refuse (blank, or markup only) would stop the run at its alert; one that is
+// not UTF-8 could never be saved, and the run would go on unsaved.
 CLI::Validator HeroNameValidator() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
+            if (!json::TextWriter::IsUtf8(text)) return "the hero name must be UTF-8 text";
             if (ZTContext::StoredHeroName(text).empty()) return "the hero name must hold more than blanks and markup";
             return {};
         },

@@ -8,6 +8,7 @@
 
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
+#include "core/JsonText.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
@@ -50,6 +51,10 @@ int SavesNewCommand::Execute(std::ostream& out) const {
     }
     if (name_.find_first_not_of(" \t") == std::string::npos) {
         std::cerr << "kvl2 saves new: the hero needs a name" << std::endl;
+        return 2;
+    }
+    if (!json::TextWriter::IsUtf8(name_)) {
+        std::cerr << "kvl2 saves new: the hero name must be UTF-8 text" << std::endl;
         return 2;
     }
     try {

@@ -52,5 +52,17 @@ TEST_F(SavesNewCommandTest, MakesANewGameThatShowReads) {
     EXPECT_EQ(Run({"saves", "new", "--name", "Hacas", "--difficulty", "HARD", "--data", folder_.string()}, out), 2);
 }
 
+// Guards against a name that cannot be stored making a data folder (or half a game) before it is refused.
+TEST_F(SavesNewCommandTest, ANameThatCannotBeStoredIsRefusedBeforeAnythingIsWritten) {
+    const std::filesystem::path fresh = folder_ / "fresh";
+    for (const char* name : {"Aja\xff", "\xc0\xaf", "   "}) {
+        SCOPED_TRACE(name);
+        std::string out;
+        EXPECT_EQ(Run({"saves", "new", "--name", name, "--data", fresh.string()}, out), 2);
+        EXPECT_TRUE(out.empty()) << out;
+        EXPECT_FALSE(std::filesystem::exists(fresh)) << "the data folder was made for a refused name";
+    }
+}
+
 }  // namespace
 }  // namespace kvl
