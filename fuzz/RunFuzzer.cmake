@@ -1,6 +1,7 @@
-# Runs one fuzz target (FUZZER, with ARGS) and reports how many inputs it executed; fails when it crashed or
-# made fewer than MIN_RUNS executions (a fuzzer that barely runs finds nothing).
-execute_process(COMMAND ${FUZZER} ${ARGS} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+# Runs one fuzz target (FUZZER, with ARGS separated by "|") and reports how many inputs it executed; fails when
+# it crashed or made fewer than MIN_RUNS executions (a fuzzer that barely runs finds nothing).
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${FUZZER} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 get_filename_component(name ${FUZZER} NAME)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${name} failed (${result}):\n${out}")
