@@ -237,7 +237,7 @@ void GameSlots::DeleteSlotById(std::string_view slotId) {
     try {
         SaveSlotStatus::Delete(*removed);
     } catch (const std::exception&) {
-        // The index no longer lists the slot; a file left behind does no harm.
+        // The index no longer lists the slot; a file left behind is listed again at the next load, never lost.
     }
 }
 

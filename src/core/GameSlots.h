@@ -29,7 +29,7 @@ public:
     /// The first entry with the id, or null.
     std::shared_ptr<SaveSlotInfo> GetSlotById(std::string_view slotId) const;
     /// Removes the first entry with the id, writes the index in every case, and deletes the removed
-    /// entry's slot file (errors of that deletion are ignored).
+    /// entry's slot file (errors of that deletion are ignored: a file left is listed again when next loaded).
     void DeleteSlotById(std::string_view slotId);
     /// Does nothing: slots are only ever deleted one by one.
     void DeleteAll() {}
