@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "characters/AIBaseMovement.h"
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
+#include "characters/ai/AIBaseMovement.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
 #include "core/EnumTraits.h"
 #include "core/ZTContext.h"
 #include "data/characters/CharStatsHelper.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharsSpawnProperties.h"
+#include "characters/population/CharsSpawnProperties.h"
 #include "core/ZTConsts.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"

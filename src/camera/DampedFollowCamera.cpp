@@ -1,6 +1,6 @@
 #include "camera/DampedFollowCamera.h"
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "engine/extras/CameraShaker.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"

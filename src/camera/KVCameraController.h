@@ -5,7 +5,7 @@
 
 #include "camera/KVCameraInputFreeForm.h"
 #include "camera/KVRayCastWithMags.h"
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/ZTConsts.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "camera/KVCameraController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
@@ -24,9 +24,9 @@
 #include "rules/QuestTaskStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/StdButton.h"
-#include "world/DestroyableObject.h"
-#include "world/GameLocation.h"
-#include "world/PickableObject.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl {
 

@@ -1,7 +1,7 @@
 #include "game/AttachCharacterActor.h"
 
-#include "characters/AllyController.h"
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "engine/extras/CutsceneActorGroup.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "camera/KVCameraController.h"
-#include "characters/CharBaseController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/math/Mathf.h"
@@ -16,14 +16,14 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Random.h"
 #include "game/GameScene.h"
-#include "hud/DamageHudCanvas.h"
+#include "hud/panels/DamageHudCanvas.h"
 #include "rules/CombatHandler.h"
 #include "rules/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/BloodEffectBase.h"
-#include "world/BloodSplatEffect.h"
-#include "world/PoolManager.h"
+#include "world/effects/BloodEffectBase.h"
+#include "world/effects/BloodSplatEffect.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/LogHelper.h"
 #include "engine/object/Transform.h"
 #include "game/CombatFeedback.h"
@@ -13,7 +13,7 @@
 #include "rules/LevelCharacter.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/HeroVehicleController.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

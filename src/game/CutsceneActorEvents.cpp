@@ -1,6 +1,6 @@
 #include "game/CutsceneActorEvents.h"
 
-#include "characters/CharAnimatedController.h"
+#include "characters/base/CharAnimatedController.h"
 #include "core/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "characters/AllyController.h"
-#include "characters/CharBaseController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "core/LogHelper.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
@@ -19,8 +19,8 @@
 #include "game/GameScene.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
-#include "world/GameUtils.h"
-#include "world/LevelHelperScene.h"
+#include "world/effects/GameUtils.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/CharAnimatedController.h"
+#include "characters/base/CharAnimatedController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

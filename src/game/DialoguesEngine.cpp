@@ -4,10 +4,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "characters/AllyController.h"
-#include "characters/CharBaseController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "core/LogHelper.h"
 #include "core/ZRes.h"
 #include "core/ZTHelper.h"
@@ -23,8 +23,8 @@
 #include "game/GameScene.h"
 #include "rules/QuestsHelper.h"
 #include "scenes/framework/UIHelper.h"
-#include "world/GameUtils.h"
-#include "world/LevelHelperScene.h"
+#include "world/effects/GameUtils.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "camera/DialogueCamera.h"
-#include "characters/CharAnimatedController.h"
+#include "characters/base/CharAnimatedController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIWindow.h"
-#include "hud/GameNewQuestWindow.h"
+#include "hud/windows/GameNewQuestWindow.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"

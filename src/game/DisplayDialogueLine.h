@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "characters/CharAnimatedController.h"
+#include "characters/base/CharAnimatedController.h"
 #include "engine/extras/CutsceneItems.h"
 #include "engine/object/Ref.h"
 

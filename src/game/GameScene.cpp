@@ -10,10 +10,10 @@
 
 #include "camera/CutsceneCamera.h"
 #include "camera/DialogueCamera.h"
-#include "characters/CharBaseController.h"
-#include "characters/CharsRegionSpawner.h"
-#include "characters/NpcAlliesController.h"
-#include "characters/NpcSimpleController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/npc/NpcAlliesController.h"
+#include "characters/npc/NpcSimpleController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
 #include "core/RecentRecords.h"
 #include "core/SaveSlotStatus.h"
@@ -37,8 +37,8 @@
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/WeaponController.h"
+#include "world/effects/WeaponController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "characters/AllyController.h"
-#include "characters/CharPlaceholder.h"
-#include "characters/EnemyController.h"
-#include "characters/NpcRescuableController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/npc/CharPlaceholder.h"
+#include "characters/npc/NpcRescuableController.h"
 #include "core/EnumTraits.h"
 #include "core/LogHelper.h"
 #include "core/SceneObjectExtensions.h"
@@ -19,7 +19,7 @@
 #include "game/GameScene.h"
 #include "rules/Ally.h"
 #include "rules/LevelHelper.h"
-#include "world/LevelPlaceholders.h"
+#include "world/level/LevelPlaceholders.h"
 
 namespace kvl {
 

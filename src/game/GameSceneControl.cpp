@@ -4,23 +4,23 @@
 #include <string>
 
 #include "camera/KVCameraController.h"
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/GameScene.h"
-#include "hud/KVLNavigationSystem.h"
+#include "hud/navigation/KVLNavigationSystem.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/FaderHelper.h"
 #include "scenes/framework/SceneFader.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

@@ -24,8 +24,8 @@
 #include "scenes/framework/GameUIHelper.h"
 #include "services/AnalyticsHelper.h"
 #include "services/GamePurchasedItems.h"
-#include "world/LevelDressing.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelDressing.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 

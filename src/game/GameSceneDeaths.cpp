@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "characters/AllyController.h"
-#include "characters/CharBaseController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "game/GameScene.h"

@@ -17,15 +17,15 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "hud/GamePickupPanel.h"
+#include "hud/panels/GamePickupPanel.h"
 #include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "rules/ItemSearchHandler.h"
 #include "scenes/framework/GameUIHelper.h"
-#include "world/DestroyableObject.h"
-#include "world/LevelPrefabs.h"
-#include "world/PickableObject.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl {
 

@@ -11,12 +11,12 @@
 #include "game/GameScene.h"
 #include "rules/CombatHandler.h"
 #include "rules/QuestsHelper.h"
-#include "world/BreakableObject.h"
-#include "world/DestroyableObject.h"
-#include "world/GameFocusOnObject.h"
-#include "world/PickableObject.h"
-#include "world/SoulDropController.h"
-#include "world/TrapController.h"
+#include "world/components/GameFocusOnObject.h"
+#include "world/objects/BreakableObject.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/PickableObject.h"
+#include "world/objects/TrapController.h"
+#include "world/projectiles/SoulDropController.h"
 
 namespace kvl {
 

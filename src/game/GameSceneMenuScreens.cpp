@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "characters/NpcMerchantController.h"
+#include "characters/npc/NpcMerchantController.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"

@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include "characters/NpcMerchantController.h"
-#include "characters/NpcPointsResetController.h"
-#include "characters/NpcRescuableController.h"
+#include "characters/npc/NpcMerchantController.h"
+#include "characters/npc/NpcPointsResetController.h"
+#include "characters/npc/NpcRescuableController.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"

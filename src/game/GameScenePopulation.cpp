@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "characters/CharsRegionSpawner.h"
-#include "characters/CharsSpawner.h"
+#include "characters/population/CharsRegionSpawner.h"
+#include "characters/population/CharsSpawner.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "core/ZTHelper.h"

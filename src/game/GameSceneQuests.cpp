@@ -6,9 +6,9 @@
 #include <exception>
 #include <string>
 
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/NpcSimpleController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/NpcSimpleController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/object/GameObject.h"
@@ -23,15 +23,15 @@
 #include "rules/QuestsHelper.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/BreakableObject.h"
-#include "world/BreakableSpawner.h"
-#include "world/DestroyableObject.h"
-#include "world/GameFocusOnObject.h"
-#include "world/GameLocation.h"
-#include "world/LevelHelperScene.h"
-#include "world/LevelPrefabs.h"
-#include "world/PickableObject.h"
-#include "world/SaveCheckpoint.h"
+#include "world/components/GameFocusOnObject.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/objects/BreakableObject.h"
+#include "world/objects/BreakableSpawner.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/PickableObject.h"
+#include "world/objects/SaveCheckpoint.h"
 
 namespace kvl {
 

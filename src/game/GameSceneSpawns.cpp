@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/AIUtils.h"
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
+#include "characters/ai/AIUtils.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "camera/KVCameraController.h"
-#include "characters/AIUtils.h"
-#include "characters/AllyController.h"
-#include "characters/CharPlaceholder.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/ai/AIUtils.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/npc/CharPlaceholder.h"
 #include "core/EnumTraits.h"
 #include "core/LogHelper.h"
 #include "core/RecentRecords.h"
@@ -38,11 +38,11 @@
 #include "rules/GameCardSpellEffect.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/BreakableObject.h"
-#include "world/DestroyTimed.h"
-#include "world/GameUtils.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/SpellEffectController.h"
+#include "world/components/DestroyTimed.h"
+#include "world/effects/GameUtils.h"
+#include "world/effects/SpellEffectController.h"
+#include "world/objects/BreakableObject.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {
 

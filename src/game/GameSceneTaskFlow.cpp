@@ -21,8 +21,8 @@
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "services/AnalyticsHelper.h"
-#include "world/LevelPrefabs.h"
-#include "world/PickableObject.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl {
 

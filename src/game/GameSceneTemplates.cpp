@@ -6,7 +6,7 @@
 #include "camera/CameraLockOnTarget.h"
 #include "camera/CameraOverTheShoulder.h"
 #include "camera/KVCameraController.h"
-#include "characters/GuardsManager.h"
+#include "characters/population/GuardsManager.h"
 #include "core/ZTContext.h"
 #include "engine/extras/CameraShaker.h"
 #include "engine/extras/FloatingTextPopup.h"
@@ -21,8 +21,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
-#include "hud/AlertCanvas.h"
-#include "hud/HudPanelParts.h"
+#include "hud/panels/AlertCanvas.h"
+#include "hud/panels/HudPanelParts.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "services/SettingsDialog.h"
 #include "vehicles/GroundMaterialManager.h"
@@ -97,9 +97,9 @@ KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddCompone
 KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
-// "GameScene/CONTROLS" is built beside the action panel (src/hud/GameActionsTemplates.cpp), the HUD panels
-// beside theirs (src/hud/HudPanelsTemplates.cpp), the inventory, travel and trade windows beside theirs
-// (src/hud/GameTradeAndTravelTemplates.cpp).
+// "GameScene/CONTROLS" is built beside the action panel (src/hud/panels/GameActionsTemplates.cpp), the HUD panels
+// beside theirs (src/hud/panels/HudPanelsTemplates.cpp), the inventory, travel and trade windows beside theirs
+// (src/hud/windows/GameTradeAndTravelTemplates.cpp).
 KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
 KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
 

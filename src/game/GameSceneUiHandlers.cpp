@@ -23,8 +23,8 @@
 #include "rules/SaveGameStatus.h"
 #include "scenes/framework/CoroutineBehavior.h"
 #include "scenes/framework/SceneFaderHelper.h"
-#include "world/LevelPrefabs.h"
-#include "world/PickableObject.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl {
 

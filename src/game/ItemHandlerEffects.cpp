@@ -1,6 +1,6 @@
 // The potion on a scene character: the rule on its rules state, then the heal or mana feedback.
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "rules/GameCardItem.h"
 #include "rules/ItemHandler.h"
 #include "rules/LevelCharacter.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/DescribedFields.h"
 #include "game/GameScene.h"
 #include "rules/QuestsHelper.h"
-#include "world/SceneLightSettings.h"
+#include "world/level/SceneLightSettings.h"
 
 namespace kvl {
 

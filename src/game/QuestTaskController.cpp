@@ -4,8 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "characters/NpcSimpleController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/npc/NpcSimpleController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/LogHelper.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
@@ -17,7 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "game/QuestTaskDestinationController.h"
-#include "world/GameCutSceneTrigger.h"
+#include "world/components/GameCutSceneTrigger.h"
 
 namespace kvl {
 

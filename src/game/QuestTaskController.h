@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "camera/DialogueCamera.h"
-#include "characters/CharAnimatedController.h"
-#include "characters/CharPlaceholder.h"
-#include "characters/CharsRegionSpawner.h"
-#include "characters/DialogueCharPlaceholder.h"
-#include "characters/EnemyController.h"
+#include "characters/base/CharAnimatedController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/CharPlaceholder.h"
+#include "characters/npc/DialogueCharPlaceholder.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/ZTConstsContent.h"
 #include "core/ZTConstsQuests.h"
 #include "engine/object/Behaviour.h"
@@ -22,7 +22,7 @@
 #include "rules/QuestTaskInfo.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/StaticVehicleController.h"
-#include "world/GameLocation.h"
+#include "world/objects/GameLocation.h"
 
 namespace kvl {
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "characters/NpcMerchantController.h"
+#include "characters/npc/NpcMerchantController.h"
 #include "core/GameSettings.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
@@ -20,8 +20,8 @@
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/SceneObjectEnableListener.h"
-#include "world/WeaponController.h"
+#include "world/components/SceneObjectEnableListener.h"
+#include "world/effects/WeaponController.h"
 
 namespace kvl {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/CharsRegionSpawner.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "game/LocationGameScene.h"

@@ -23,7 +23,7 @@ class MercenaryQuestInfo;
 // Level rules used all over the game: levels of enemies, quest allies and rewards relative to the hero,
 // prices, the era of each merchant, the weighted choice of spawn types and the tests on projectile names.
 // Keeps no state. Its scene work (trails, HUD markers, speakers, the portrait camera, lights) is in
-// world/LevelHelperScene.h, so that the rules and the game state can use these without the scene.
+// world/level/LevelHelperScene.h, so that the rules and the game state can use these without the scene.
 namespace LevelHelper {
 
 // ---- levels and rewards (the hero is the current slot's) ----

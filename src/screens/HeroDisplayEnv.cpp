@@ -1,6 +1,6 @@
 #include "screens/HeroDisplayEnv.h"
 
-#include "characters/Char_PlayerHeroController.h"
+#include "characters/looks/Char_PlayerHeroController.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

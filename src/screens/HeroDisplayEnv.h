@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "characters/HeroDisplayController.h"
+#include "characters/looks/HeroDisplayController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "rules/Hero.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/EnemyController.h"
+#include "characters/enemy/EnemyController.h"
 #include "data/characters/Vehicle.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"

@@ -1,6 +1,6 @@
 #include "vehicles/HeroBoatController.h"
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"

@@ -1,7 +1,7 @@
 #include "vehicles/HeroVehicleController.h"
 
-#include "characters/AllyController.h"
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/AllyController.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"

@@ -9,7 +9,7 @@
 #include "camera/CameraLockOnTarget.h"
 #include "camera/CameraOverTheShoulder.h"
 #include "camera/KVCameraController.h"
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/GameSettings.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AICombatMovement.h"
-#include "characters/AIGenericNpc.h"
-#include "characters/AIWanderMovement.h"
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/VehicleAIMovement.h"
+#include "characters/ai/AICombatMovement.h"
+#include "characters/ai/AIGenericNpc.h"
+#include "characters/ai/AIWanderMovement.h"
+#include "characters/ai/VehicleAIMovement.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/npc/AllyController.h"
 #include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
 #include "data/characters/Vehicle.h"

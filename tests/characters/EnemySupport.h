@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
 #include "core/SceneObjectExtensions.h"
 #include "core/ZTContext.h"
 #include "engine/navigation/NavMesh.h"

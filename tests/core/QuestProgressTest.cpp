@@ -8,7 +8,7 @@
 #include "rules/LevelHelper.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestsHelper.h"
-#include "world/GameTeleport.h"
+#include "world/objects/GameTeleport.h"
 
 namespace kvl::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"

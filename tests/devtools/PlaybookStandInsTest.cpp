@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharPlaceholder.h"
+#include "characters/npc/CharPlaceholder.h"
 #include "devtools/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
@@ -10,7 +10,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "support/StateGuard.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/SaveSlotInfo.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "BusyLocation.h"
-#include "characters/AllyController.h"
-#include "characters/EnemyController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Clock.h"

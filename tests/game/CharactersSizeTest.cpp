@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/HeroController.h"
-#include "characters/NpcMerchantController.h"
-#include "characters/NpcSimpleController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/NpcMerchantController.h"
+#include "characters/npc/NpcSimpleController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "game/LocationSceneFixture.h"

@@ -7,8 +7,8 @@
 
 #include "camera/CutsceneCamera.h"
 #include "camera/DialogueCamera.h"
-#include "characters/CharPlaceholder.h"
-#include "characters/NpcAlliesController.h"
+#include "characters/npc/CharPlaceholder.h"
+#include "characters/npc/NpcAlliesController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/object/GameObject.h"
@@ -16,11 +16,11 @@
 #include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
 #include "game/QuestTaskController.h"
-#include "hud/GameEnvironmentSelectionWindow.h"
+#include "hud/windows/GameEnvironmentSelectionWindow.h"
 #include "rules/SaveGameStatus.h"
 #include "rules/TeleportStatus.h"
-#include "world/GameLocation.h"
-#include "world/SaveCheckpoint.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/SaveCheckpoint.h"
 
 namespace kvl::testing {
 namespace {

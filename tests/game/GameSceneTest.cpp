@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharsRegionSpawner.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 #include "rules/GameCardSpell.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestTaskStatus.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/Char_PlayerHeroController.h"
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/looks/Char_PlayerHeroController.h"
 #include "core/SaveSlotInfo.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharBaseController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
@@ -24,14 +24,14 @@
 #include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
 #include "rules/QuestStatus.h"
-#include "world/DestroyableObject.h"
-#include "world/DestructiblePropController.h"
-#include "world/ItemSpawner.h"
-#include "world/OpenableObject.h"
-#include "world/PickableObject.h"
-#include "world/SceneLightSettings.h"
-#include "world/StaticBatchRuntime.h"
-#include "world/TrapController.h"
+#include "world/level/SceneLightSettings.h"
+#include "world/level/StaticBatchRuntime.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/DestructiblePropController.h"
+#include "world/objects/ItemSpawner.h"
+#include "world/objects/OpenableObject.h"
+#include "world/objects/PickableObject.h"
+#include "world/objects/TrapController.h"
 
 namespace kvl::testing {
 namespace {

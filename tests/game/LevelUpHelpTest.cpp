@@ -3,7 +3,7 @@
 #include "engine/extras/UIHighlightOverlay.h"
 #include "engine/render/Screen.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameActionsPanel.h"
+#include "hud/panels/GameActionsPanel.h"
 
 namespace kvl::testing {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/population/CharsRegionSpawner.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
@@ -28,18 +28,18 @@
 #include "game/LocationSceneFixture.h"
 #include "game/QuestController.h"
 #include "game/QuestTaskController.h"
-#include "hud/HudWayfinderElement.h"
+#include "hud/navigation/HudWayfinderElement.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
-#include "world/DestroyableObject.h"
-#include "world/GameLocation.h"
-#include "world/LevelHelperScene.h"
-#include "world/PickableObject.h"
-#include "world/SceneLightSettings.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/SceneLightSettings.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl::testing {
 namespace {

@@ -3,23 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AllyController.h"
-#include "characters/CharTargetController.h"
-#include "characters/EnemyController.h"
-#include "characters/GuardsManager.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/population/GuardsManager.h"
 #include "core/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 #include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/LevelPlaceholders.h"
+#include "world/level/LevelPlaceholders.h"
 
 namespace kvl::testing {
 namespace {

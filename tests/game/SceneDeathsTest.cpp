@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AllyController.h"
-#include "characters/CharsRegionSpawner.h"
-#include "characters/EnemyController.h"
-#include "characters/NpcRescuableController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/npc/NpcRescuableController.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
 #include "core/ZTGameContext.h"
@@ -18,17 +18,17 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GamePickupPanel.h"
+#include "hud/panels/GamePickupPanel.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/BreakableObject.h"
-#include "world/LevelPlaceholders.h"
-#include "world/PickableObject.h"
-#include "world/TrapController.h"
+#include "world/level/LevelPlaceholders.h"
+#include "world/objects/BreakableObject.h"
+#include "world/objects/PickableObject.h"
+#include "world/objects/TrapController.h"
 
 namespace kvl::testing {
 namespace {

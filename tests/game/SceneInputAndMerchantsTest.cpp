@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/GuardsManager.h"
-#include "characters/HeroController.h"
-#include "characters/NpcMerchantController.h"
-#include "characters/NpcPointsResetController.h"
+#include "characters/hero/HeroController.h"
+#include "characters/npc/NpcMerchantController.h"
+#include "characters/npc/NpcPointsResetController.h"
+#include "characters/population/GuardsManager.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "data/characters/Vehicle.h"
@@ -17,12 +17,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/AlertCanvas.h"
-#include "hud/FacebookRewardPanel.h"
-#include "hud/GameActionsPanel.h"
-#include "hud/GameActiveTaskInfoPanel.h"
-#include "hud/GameLevelUpPanel.h"
-#include "hud/VideoRewardPanel.h"
+#include "hud/panels/AlertCanvas.h"
+#include "hud/panels/FacebookRewardPanel.h"
+#include "hud/panels/GameActionsPanel.h"
+#include "hud/panels/GameActiveTaskInfoPanel.h"
+#include "hud/panels/GameLevelUpPanel.h"
+#include "hud/panels/VideoRewardPanel.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/BoatDockController.h"
 

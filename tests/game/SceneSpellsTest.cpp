@@ -7,23 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/AllyController.h"
-#include "characters/EnemyController.h"
 #include "characters/EnemySupport.h"
-#include "characters/GuardsManager.h"
-#include "characters/GuardsSpawnPosition.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/population/GuardsManager.h"
+#include "characters/population/GuardsSpawnPosition.h"
 #include "core/GameSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/QuestTaskController.h"
-#include "hud/AlertCanvas.h"
+#include "hud/panels/AlertCanvas.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
-#include "world/ParticleProjectile.h"
-#include "world/ProjectilePhysicsController.h"
-#include "world/SpellEffectController.h"
+#include "world/effects/SpellEffectController.h"
+#include "world/projectiles/ParticleProjectile.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharsRegionSpawner.h"
+#include "characters/population/CharsRegionSpawner.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"

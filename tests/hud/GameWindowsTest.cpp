@@ -16,14 +16,14 @@
 #include "engine/ui/UITest.h"
 #include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameNewQuestWindow.h"
+#include "hud/windows/GameNewQuestWindow.h"
 #include "rules/Hero.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskInfo.h"
 #include "rules/QuestsHelper.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameInventoryWindow.h"
+#include "hud/windows/GameInventoryWindow.h"
 #include "rules/GameCardItem.h"
 #include "rules/Hero.h"
-#include "world/PickableObject.h"
+#include "world/objects/PickableObject.h"
 
 namespace kvl::testing {
 namespace {

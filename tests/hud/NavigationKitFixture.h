@@ -14,10 +14,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "hud/HWFMapProfile.h"
-#include "hud/HudWayfinderElement.h"
-#include "hud/KVLNavigationCanvas.h"
-#include "hud/KVLNavigationSystem.h"
+#include "hud/navigation/HWFMapProfile.h"
+#include "hud/navigation/HudWayfinderElement.h"
+#include "hud/navigation/KVLNavigationCanvas.h"
+#include "hud/navigation/KVLNavigationSystem.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

@@ -7,9 +7,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hud/HudWayfinderExtensions.h"
 #include "hud/NavigationKitFixture.h"
-#include "world/LevelPrefabs.h"
+#include "hud/navigation/HudWayfinderExtensions.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

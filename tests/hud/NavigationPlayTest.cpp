@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hud/HWFSceneConfiguration.h"
-#include "hud/HudWayfinderElementSettings.h"
-#include "hud/HudWayfinderExtensions.h"
-#include "hud/HudWayfinderSceneManager.h"
 #include "hud/NavigationKitFixture.h"
+#include "hud/navigation/HWFSceneConfiguration.h"
+#include "hud/navigation/HudWayfinderElementSettings.h"
+#include "hud/navigation/HudWayfinderExtensions.h"
+#include "hud/navigation/HudWayfinderSceneManager.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/GameEnvironmentSelectionWindow.h"
+#include "hud/windows/GameEnvironmentSelectionWindow.h"
 #include "rules/GameEnvironmentInfo.h"
 #include "rules/QuestTaskStatus.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

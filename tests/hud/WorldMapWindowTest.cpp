@@ -13,11 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/HWFMapProfile.h"
-#include "hud/WorldMapWindow.h"
+#include "hud/navigation/HWFMapProfile.h"
+#include "hud/navigation/WorldMapWindow.h"
 #include "rules/QuestsHelper.h"
-#include "world/LevelHelperScene.h"
-#include "world/LevelPrefabs.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {

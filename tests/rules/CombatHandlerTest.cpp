@@ -11,8 +11,8 @@
 #include "rules/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
-#include "world/BloodEffectBase.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/effects/BloodEffectBase.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
 namespace {

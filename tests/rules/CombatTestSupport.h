@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "camera/KVCameraController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "engine/EngineTestSupport.h"
@@ -16,13 +16,13 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "hud/DamageHudCanvas.h"
+#include "hud/panels/DamageHudCanvas.h"
 #include "rules/Enemy.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "support/StateGuard.h"
-#include "world/PoolManager.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl::testing {
 

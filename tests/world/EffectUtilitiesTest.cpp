@@ -16,11 +16,11 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "rules/GameCardSpellParticle.h"
-#include "world/BloodEffectBase.h"
-#include "world/GameUtils.h"
-#include "world/IconsDatabase.h"
-#include "world/PreLoadEnemy.h"
-#include "world/WeaponController.h"
+#include "world/effects/BloodEffectBase.h"
+#include "world/effects/GameUtils.h"
+#include "world/effects/WeaponController.h"
+#include "world/level/IconsDatabase.h"
+#include "world/level/PreLoadEnemy.h"
 
 namespace kvl::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
@@ -15,15 +15,15 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
-#include "hud/HudWayfinderElement.h"
-#include "hud/KVLNavigationSystem.h"
+#include "hud/navigation/HudWayfinderElement.h"
+#include "hud/navigation/KVLNavigationSystem.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/LevelHelper.h"
 #include "support/StateGuard.h"
-#include "world/LevelHelperScene.h"
-#include "world/WeaponController.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/WeaponController.h"
+#include "world/effects/WeaponTrail.h"
+#include "world/level/LevelHelperScene.h"
 
 namespace kvl::testing {
 namespace {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharAnimatedController.h"
-#include "characters/RegionTriggerController.h"
+#include "characters/base/CharAnimatedController.h"
+#include "characters/population/RegionTriggerController.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,18 +20,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "support/StateGuard.h"
-#include "world/AreaAnimatorTrigger.h"
-#include "world/BreakableSpawner.h"
-#include "world/DestructiblePropController.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
-#include "world/GameCutSceneTrigger.h"
-#include "world/GameFocusOnObject.h"
-#include "world/GameLocation.h"
-#include "world/ItemSpawner.h"
-#include "world/LevelDressing.h"
-#include "world/ObstacleActivator.h"
-#include "world/SceneLightSettings.h"
+#include "world/components/AreaAnimatorTrigger.h"
+#include "world/components/GameCutSceneTrigger.h"
+#include "world/components/GameFocusOnObject.h"
+#include "world/level/LevelDressing.h"
+#include "world/level/SceneLightSettings.h"
+#include "world/objects/BreakableSpawner.h"
+#include "world/objects/DestructiblePropController.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/ItemSpawner.h"
+#include "world/objects/ObstacleActivator.h"
 
 namespace kvl::testing {
 namespace {

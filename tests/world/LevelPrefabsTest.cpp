@@ -16,12 +16,12 @@
 #include "rules/Enemy.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/Hero.h"
-#include "world/BreakableObject.h"
-#include "world/BreakableSpawner.h"
-#include "world/DestroyTimed.h"
-#include "world/LevelHelperScene.h"
-#include "world/LevelPrefabs.h"
-#include "world/WeaponController.h"
+#include "world/components/DestroyTimed.h"
+#include "world/effects/WeaponController.h"
+#include "world/level/LevelHelperScene.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/objects/BreakableObject.h"
+#include "world/objects/BreakableSpawner.h"
 
 namespace kvl::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/ParticleProjectile.h"
+#include "world/projectiles/ParticleProjectile.h"
 
 namespace kvl::testing {
 namespace {

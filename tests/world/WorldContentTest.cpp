@@ -15,9 +15,9 @@
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "rules/GameCardSpell.h"
-#include "world/LevelPrefabs.h"
-#include "world/ParticleProjectile.h"
-#include "world/WeaponTrail.h"
+#include "world/effects/WeaponTrail.h"
+#include "world/level/LevelPrefabs.h"
+#include "world/projectiles/ParticleProjectile.h"
 
 namespace kvl::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/CharBaseController.h"
+#include "characters/base/CharBaseController.h"
 #include "core/GameSettings.h"
 #include "core/ZTContext.h"
 #include "engine/EngineTestSupport.h"
@@ -19,8 +19,8 @@
 #include "game/GameScene.h"
 #include "rules/CombatTestSupport.h"
 #include "support/StateGuard.h"
-#include "world/PoolManager.h"
-#include "world/ProjectilePhysicsController.h"
+#include "world/level/PoolManager.h"
+#include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl::testing {
 

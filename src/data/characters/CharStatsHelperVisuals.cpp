@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "characters/CharBaseController.h"
-#include "characters/EnemyController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/HeroController.h"
 #include "core/EnumTraits.h"
 #include "core/ZTConstsContent.h"
 #include "data/characters/CharStatsHelper.h"

@@ -1,7 +1,7 @@
 #include "scenes/audio/CharSounds.h"
 
-#include "characters/CharBaseController.h"
-#include "characters/HeroController.h"
+#include "characters/base/CharBaseController.h"
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/RecentRecords.h"
 #include "core/ZTContext.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "characters/HeroController.h"
+#include "characters/hero/HeroController.h"
 #include "core/RecentRecords.h"
 #include "core/ZRes.h"
 #include "engine/extras/FloatingTextPopup.h"

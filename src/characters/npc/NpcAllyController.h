@@ -1,0 +1,14 @@
+#pragma once
+
+#include "characters/npc/NpcSimpleController.h"
+#include "core/ZTConsts.h"
+
+namespace kvl {
+
+// The character standing at the ally-hire spot for one ally type.
+class NpcAllyController : public NpcSimpleController {
+public:
+    ZTConsts::CharacterTypes AllyType{};
+};
+
+}  // namespace kvl

@@ -1,9 +1,0 @@
-#include "hud/GamePointsResetWindow.h"
-
-#include "engine/object/ComponentRegistry.h"
-
-namespace kvl {
-
-KVL2_REGISTER_COMPONENT(GameRespecWindow);
-
-}  // namespace kvl

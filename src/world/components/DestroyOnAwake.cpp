@@ -1,0 +1,16 @@
+#include "world/components/DestroyOnAwake.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(DestroyOnAwake);
+
+void DestroyOnAwake::Awake() {
+    gameObject().SetActive(false);
+    Destroy(&gameObject());
+}
+
+}  // namespace kvl

@@ -1,0 +1,11 @@
+#include "world/effects/WeaponController.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/GameObject.h"
+#include "rules/GameCardEquipment.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(WeaponController);
+
+}  // namespace kvl

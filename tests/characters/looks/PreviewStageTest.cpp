@@ -1,0 +1,143 @@
+#include <memory>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include "characters/TestStateMachines.h"
+#include "characters/looks/AllyDisplayController.h"
+#include "characters/looks/CharacterTemplates.h"
+#include "characters/looks/HeroDisplayController.h"
+#include "characters/looks/MerchantDisplayController.h"
+#include "characters/npc/NpcMerchantController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/extras/OutlineHighlight.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/Resources.h"
+#include "rules/Ally.h"
+#include "rules/CharEquipmentSlots.h"
+#include "rules/CombatTestSupport.h"
+#include "rules/Hero.h"
+#include "screens/HeroDisplayEnv.h"
+
+namespace kvl::testing {
+namespace {
+
+// Preview stages in a headless scene, with the generic humanoid as every character's model.
+class PreviewStageTest : public ArenaTest {
+protected:
+    PreviewStageTest() {
+        for (const char* path :
+             {"Characters/Fantasy/TestGeneric/TestGeneric", "Characters/Fantasy/TestGeneric/PlayerHero"})
+            Resources::RegisterTemplate(path, CharacterTemplates::BuildGenericHumanoid);
+    }
+    template <typename Record>
+    static std::shared_ptr<Record> Generic(float scale) {
+        auto record = std::make_shared<Record>();
+        record->PrefabFolder = "TestGeneric";
+        record->VisualScale = scale;
+        record->EquipmentSlots = std::make_shared<CharEquipmentSlots>();
+        if constexpr (std::is_base_of_v<Enemy, Record>) record->Environment = ZTConsts::Environments::Fantasy;
+        return record;
+    }
+};
+
+// Guards the stage's height cap: a tall ally shows at 1.08 while its record keeps its own scale, so
+// opening a stage never shrinks the character for good; a small one shows as it is.
+TEST_F(PreviewStageTest, AllyStageCapsTheShownScaleOnly) {
+    for (float scale : {1.3f, 0.9f}) {
+        auto ally = Generic<Ally>(scale);
+        auto& stage = GameObject::Create("AllyStage").AddComponent<AllyDisplayController>();
+        stage.SetCharacter(ally);
+        ASSERT_TRUE(stage.Visual) << scale;
+        EXPECT_FLOAT_EQ(stage.Visual->transform().localScale().y, scale > 1.08f ? 1.08f : scale);
+        EXPECT_FLOAT_EQ(ally->VisualScale, scale);
+        EXPECT_TRUE(stage.IsDisplayController());
+    }
+}
+
+// Guards the hero stage: showing the firearm in hand or not leaves the hero's own weapon choice as it was.
+TEST_F(PreviewStageTest, HeroStageKeepsTheWeaponChoice) {
+    for (bool usingFirearm : {false, true}) {
+        for (bool displayFiream : {false, true}) {
+            auto hero = Generic<Hero>(1);
+            hero->IsUsingFirearm = usingFirearm;
+            auto& stage = GameObject::Create("HeroStage").AddComponent<HeroDisplayController>();
+            stage.SetCharacter(hero, displayFiream);
+            EXPECT_EQ(hero->IsUsingFirearm, usingFirearm);
+            EXPECT_EQ(stage.displayFiream, displayFiream);
+            ASSERT_TRUE(stage.Visual);
+            EXPECT_EQ(stage.Visual->transform().localPosition(), Vector3::zero);
+        }
+    }
+}
+
+// Guards the selection outline: on exactly while selected, and selecting an already selected ally does
+// not touch the outline again.
+TEST_F(PreviewStageTest, AllyOutlineFollowsTheSelection) {
+    auto& stage = GameObject::Create("AllyStage").AddComponent<AllyDisplayController>();
+    stage.HighlightProfile = std::make_shared<HighlightProfile>();
+    stage.SetCharacter(Generic<Ally>(1));
+    ASSERT_TRUE(stage.Visual);
+    stage.SetIsSelected(true);
+    auto* outline = stage.Visual->GetComponent<OutlineHighlight>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->highlighted());
+    outline->set_highlighted(false);
+    stage.SetIsSelected(true);
+    EXPECT_FALSE(outline->highlighted());
+    stage.SetIsSelected(false);
+    stage.SetIsSelected(true);
+    EXPECT_TRUE(outline->highlighted());
+}
+
+// Guards the shop stage: the merchant model of the type without its in-level behaviour, on the shop's
+// state machine, which hears the type's number again whenever the screen is shown anew.
+TEST_F(PreviewStageTest, MerchantStageShowsTheTypeOnTheShopMachine) {
+    auto machine = MachineWith({{"MerchantType", AnimatorControllerParameterType::Int},
+                                {"UpdateMerchantType", AnimatorControllerParameterType::Trigger}});
+
+    auto& stage = GameObject::Create("ShopStage").AddComponent<MerchantDisplayController>();
+    stage.SetMerchant(ZTConsts::MerchantTypes::FantasyBlacksmith1, machine);
+    stage.SetMerchant(ZTConsts::MerchantTypes::FantasyDwarf, machine);
+    ASSERT_TRUE(stage.Visual);
+    EXPECT_EQ(stage.Visual->name(), "MerchantFantasyDwarf(Clone)");
+    EXPECT_EQ(stage.transform().childCount(), 1);
+    EXPECT_EQ(stage.Visual->GetComponent<NpcMerchantController>(), nullptr);
+    Animator* main = stage.GetMainAnimator();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->runtimeAnimatorController(), machine);
+    EXPECT_EQ(main->GetInteger("MerchantType"), 6);
+    main->SetInteger("MerchantType", 0);
+    stage.RefreshAnimator();
+    EXPECT_EQ(main->GetInteger("MerchantType"), 6);
+    EXPECT_TRUE(stage.DialogueCharacterCode.empty());
+}
+
+// Guards the hero stage's model: made from the display template under the container and dressed as the
+// hero; a re-dress keeps the model, a rebuild puts the new one where the old one stood.
+TEST_F(PreviewStageTest, HeroStageBuildsRedressesAndRebuildsItsModel) {
+    GameObject& stageObject = GameObject::Create("HeroStage");
+    GameObject& container = stageObject.AddChild("HeroContainer");
+    auto& stage = stageObject.AddComponent<HeroDisplayEnv>();
+    stage.heroContainer = &container;
+    auto hero = Generic<Hero>(1);
+    stage.SetHero(hero, false, false, false, false);
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_EQ(stage.heroDisplay->transform().parent(), &container.transform());
+    EXPECT_EQ(stage.heroDisplay->Char, hero);
+    ASSERT_TRUE(stage.heroDisplay->Visual);
+
+    HeroDisplayController* first = stage.heroDisplay.get();
+    first->transform().set_localPosition({1, 0, 2});
+    stage.SetHero(hero, false, false, false, true);
+    EXPECT_EQ(stage.heroDisplay.get(), first);
+    stage.SetHero(hero, true, false, false, false);
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_EQ(stage.heroDisplay->transform().localPosition(), Vector3(1, 0, 2));
+    EXPECT_TRUE(stage.heroDisplay->displayFiream);
+}
+
+}  // namespace
+}  // namespace kvl::testing
