@@ -17,3 +17,5 @@ build/test/kvl2 gen-scenes --check
 cmake --preset fuzz
 cmake --build build/fuzz --parallel "$(nproc)" --target kvl2_fuzz
 ctest --test-dir build/fuzz --output-on-failure -j"$(nproc)"
+# How many inputs each target ran.
+grep -ho "kvl2_fuzz_[a-z_]*: [0-9]* executions" build/fuzz/Testing/Temporary/LastTest.log

@@ -1,6 +1,8 @@
 // One libFuzzer target per save-file loader, chosen by KVL2_FUZZ_TARGET at compile time: the input is the
 // file as it lies on disk (the purchase record: its deciphered text), read through the game's own loader,
 // and whatever it gives is written back, so that the reader and the writer both meet every shape of damage.
+// The scene description target reads the input as a scene file and builds its objects, with the shipped
+// templates and components at hand.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +18,9 @@
 #include "core/RecordFile.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ObjectDescription.h"
+#include "engine/scene/Resources.h"
 #include "services/GamePurchasedItems.h"
 
 namespace {
@@ -38,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #define KVL2_TARGET_purchases 5
 #define KVL2_TARGET_slot_file 6
 #define KVL2_TARGET_text_resource 7
+#define KVL2_TARGET_scene_description 8
 #define KVL2_CONCAT(a, b) a##b
 #define KVL2_TARGET(name) KVL2_CONCAT(KVL2_TARGET_, name)
 #if KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_settings
@@ -63,6 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_text_resource
     BaseResourceManager::Entries entries;
     BaseResourceManager::ParseText(std::string_view(reinterpret_cast<const char*>(data), size), entries);
+#elif KVL2_TARGET(KVL2_FUZZ_TARGET) == KVL2_TARGET_scene_description
+    static Engine engine(EngineSettings{30.0f, 1});
+    static const bool assets = (Resources::SetAssetsRoot(KVL2_FUZZ_ASSETS), true);
+    (void)assets;
+    const auto file = fuzz::DataFolder() / "scene.json";
+    fuzz::PutFile(file, data, size);
+    if (std::optional<nlohmann::json> description = ObjectDescription::ReadFile(file)) {
+        try {
+            (void)ObjectDescription::BuildScene(*description);
+        } catch (const std::exception&) {
+            // A malformed description is refused whole: the reader's answer, not a fault.
+        }
+    }
 #else
 #error "KVL2_FUZZ_TARGET names no loader"
 #endif

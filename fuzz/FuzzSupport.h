@@ -33,10 +33,15 @@ inline const std::filesystem::path& DataFolder() {
     return folder;
 }
 
-/// Puts the input in place as the save file (a plain write: the loaders, not the writer, are under test).
-inline void PutSaveFile(std::string_view fileName, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(DataFolder() / "kvl2svs" / std::string(fileName), std::ios::binary | std::ios::trunc);
+/// Writes the input to the file (a plain write: the readers, not the writer, are under test).
+inline void PutFile(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+/// Puts the input in place as the save file.
+inline void PutSaveFile(std::string_view fileName, const std::uint8_t* data, std::size_t size) {
+    PutFile(DataFolder() / "kvl2svs" / std::string(fileName), data, size);
 }
 
 }  // namespace kvl::fuzz

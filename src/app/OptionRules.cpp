@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/NumberOptions.h"
+#include "core/JsonText.h"
 #include "core/ZTContext.h"
 
 namespace kvl {
@@ -85,6 +86,8 @@ CLI::Validator DifficultyValidator() {
 CLI::Validator HeroNameValidator() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
+            // Text that is not UTF-8 could never be saved: the run would go on unsaved.
+            if (!json::TextWriter::IsUtf8(text)) return "the hero name must be UTF-8 text";
             if (ZTContext::StoredHeroName(text).empty()) return "the hero name must hold more than blanks and markup";
             return {};
         },

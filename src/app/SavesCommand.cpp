@@ -109,16 +109,15 @@ std::string Shown(std::function<std::shared_ptr<Record>()> load) {
 }
 
 // The slot index as the game keeps it after loading: the entries it drops are gone, newest first, each
-// with the summary the title screen lists; the game's warnings about dropped entries come first.
+// with the summary the title screen lists; the game's warnings about what it repaired come first.
 std::string ShownSlotIndex() {
     std::vector<std::string> errors;
     auto index = LoadAsTheGame([] { return GameSlots::Load(); }, errors);
     std::string out;
-    bool damaged = std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
-        return line.find("dropped an entry") == std::string::npos;
-    });
-    if (damaged) return Unreadable(errors);
-    for (const std::string& error : errors) out += "(" + Printable(error) + ")\n";
+    // The index is never given up whole: its own lines say what the game made of it (entries dropped, the index
+    // rebuilt, unlisted slot files listed again); a slot file's own lines belong to that file's section.
+    for (const std::string& error : errors)
+        if (error.starts_with("Error loading slots: ")) out += "(" + Printable(error) + ")\n";
     if (index->SavedSlotsInfos.empty()) return out + "(no slots)";
     int position = 0;
     for (const auto& entry : index->SavedSlotsInfos) {

@@ -26,7 +26,7 @@ void GameSettings::CheckStoredRanges() const {
     constexpr int most = std::numeric_limits<int>::max();
     RecordFile::CheckStoredRange("rrc", ReviewRunCounter, 0, most);
     RecordFile::CheckStoredRange("nvr", NewVersionMessageNumber, 0, most);
-    // A negative general quality is the game's own "not chosen" (it plays as high), so it has no bound here.
+    RecordFile::CheckStoredRange("qg", QualityGeneral, 0, most);
     RecordFile::CheckStoredRange("qcw", QualityCameraViewDistance, 0, most);
     RecordFile::CheckStoredRange("qs", QualityShadows, 0, most);
     RecordFile::CheckStoredRange("ccm", CameraControlsMode, 0, most);

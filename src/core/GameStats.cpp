@@ -1,6 +1,7 @@
 #include "core/GameStats.h"
 
 #include <exception>
+#include <limits>
 
 #include "core/LogHelper.h"
 #include "core/ObjectHelper.h"
@@ -24,6 +25,11 @@ std::shared_ptr<GameStats> GameStats::Load() {
     // The statistics share the settings' message, as they always have.
     auto record = RecordFile::Load<GameStats>(kFolder, FileName, true, "Statistics Load Error: ");
     return record ? record : std::make_shared<GameStats>();
+}
+
+void GameStats::CheckStoredRanges() const {
+    for (const auto& quest : Quests)
+        if (quest) RecordFile::CheckStoredRange("xa", quest->DeathsCount, 0, std::numeric_limits<int>::max());
 }
 
 void GameStats::Save() {
@@ -63,7 +69,9 @@ static void Record(GameStats& stats, const char* what, Store store) {
 }
 
 void GameStats::StoreHeroDeath() {
-    Record(*this, "StoreHeroDeath", [](GameStatsQuest& quest) { ++quest.DeathsCount; });
+    Record(*this, "StoreHeroDeath", [](GameStatsQuest& quest) {
+        if (quest.DeathsCount < std::numeric_limits<int>::max()) ++quest.DeathsCount;
+    });
 }
 
 void GameStats::StoreQuestStarted() {

@@ -32,6 +32,8 @@ public:
 
     /// The stored record, or an empty one when the file is missing, empty or unreadable.
     static std::shared_ptr<GameStats> Load();
+    /// Throws when a death count is below 0 (the record is then damaged).
+    void CheckStoredRanges() const;
     /// Writes the record; failures are logged, never thrown.
     void Save();
     /// The entry of the quest, or null.

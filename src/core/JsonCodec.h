@@ -23,6 +23,7 @@
 #include "core/JsonText.h"
 #include "core/RecordTypes.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/scene/JsonNesting.h"
 
 namespace kvl::json {
 
@@ -122,26 +123,8 @@ inline void CountValue(ReadContext& context, std::size_t weight = 1) {
 
 /// Refuses text nested deeper than kMaxNesting before the parser builds anything from it.
 inline void CheckNesting(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting)
-                throw std::invalid_argument("nested deeper than " + std::to_string(kMaxNesting) + " levels");
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
+    if (JsonNestingDepth(text, kMaxNesting) > kMaxNesting)
+        throw std::invalid_argument("nested deeper than " + std::to_string(kMaxNesting) + " levels");
 }
 
 /// Builds the parsed value without the order-keeping object's own insert, which searches the members already

@@ -91,6 +91,20 @@ public:
         out_.push_back('"');
     }
 
+    /// Whether the text is well-formed UTF-8, which is all a save file can store.
+    static bool IsUtf8(std::string_view text) {
+        for (std::size_t i = 0; i < text.size();) {
+            if (static_cast<unsigned char>(text[i]) < 0x80) {
+                ++i;
+            } else if (std::size_t length = Utf8Length(text, i)) {
+                i += length;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
 private:
     // The bytes copied as they are: printable ASCII but the quote and the backslash.
     static constexpr auto kPlainByte = [] {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -53,6 +54,21 @@ void FlushTree(const fs::path& folder) {
     Flush(folder, true);
 }
 
+// The archive a restore downloads into the data folder, "KVL" + the local time in ticks + ".zip".
+bool IsTemporaryArchiveName(const std::string& name) {
+    if (name.size() <= 7 || !name.starts_with("KVL") || !name.ends_with(".zip")) return false;
+    return std::all_of(name.begin() + 3, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A restore stopped before it removed its downloaded archive leaves it in the data folder: nothing else would.
+void RemoveTemporaryArchives() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(DataFolder(), error)) {
+        std::string name = entry.path().filename().string();
+        if (IsTemporaryArchiveName(name) && entry.is_regular_file(error)) RemoveQuietly(entry.path());
+    }
+}
+
 // A previous folder that may be the only whole copy of the saves is kept under the first free name.
 void KeepPrevious() {
     for (int n = 1; n < 1000; ++n) {
@@ -93,6 +109,7 @@ void SaveFolderSwap::RecoverInterrupted() {
             RemoveQuietly(PreviousFolder());
         }
         if (staging) RemoveQuietly(StagingFolder());
+        RemoveTemporaryArchives();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Error recovering an interrupted restore: ") + e.what());
     }

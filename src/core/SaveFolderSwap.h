@@ -21,7 +21,8 @@ public:
     /// Finishes or undoes a swap a stop interrupted: a save folder set aside with none in its place is put
     /// back; a staging folder left behind goes; a previous folder goes only when the save folder in place is
     /// the whole staged one. A previous folder beside a save folder made after the stop (the only whole
-    /// copy, then) is kept under a fresh name and logged. Never throws: failures are logged.
+    /// copy, then) is kept under a fresh name and logged. The archive a stopped restore downloaded
+    /// ("KVL<ticks>.zip" in the data folder) goes. Never throws: failures are logged.
     static void RecoverInterrupted();
     /// Flushes the staged folder to the disk, swaps it in and removes the previous save folder; a failed
     /// second rename puts the previous folder back. Throws when the staged folder cannot take the place.

@@ -12,10 +12,15 @@
 #include <map>
 #include <set>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -79,18 +84,77 @@ std::set<std::string>& SweptFolders() {
     return folders;
 }
 
-// The process id a temporary's name carries, or 0 when the name is not a temporary's.
-pid_t TemporaryOwner(std::string_view name) {
+std::string ReadFirstLine(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// The boot the machine runs in, as 32 hex digits; empty when the system does not say.
+const std::string& BootId() {
+    static const std::string id = [] {
+        std::string text = ReadFirstLine("/proc/sys/kernel/random/boot_id");
+        std::erase(text, '-');
+        return text.size() == 32 && std::all_of(text.begin(), text.end(), ::isxdigit) ? text : std::string();
+    }();
+    return id;
+}
+
+// When the process started, in clock ticks since the boot; 0 when it is not running or the system does not say.
+std::uint64_t StartTime(pid_t pid) {
+    std::string stat = ReadFirstLine(("/proc/" + std::to_string(pid) + "/stat").c_str());
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i)  // the start time is the 22nd field
+        if (i == 22) return std::strtoull(field.c_str(), nullptr, 10);
+    return 0;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 20 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Who wrote a temporary, as its name says: "<file>.tmp-<pid>-<boot id>-<start time>-<n>".
+struct TemporaryWriter {
+    pid_t pid = 0;
+    std::string boot;
+    std::uint64_t start = 0;
+};
+
+// The writer a temporary's name carries; empty for a malformed one (a stopped save's all the same: nothing will
+// ever finish it).
+std::optional<TemporaryWriter> WriterOf(std::string_view name) {
     std::size_t at = name.rfind(".tmp-");
-    if (at == std::string_view::npos || at == 0) return 0;
-    std::string_view rest = name.substr(at + 5);
-    std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size() || dash > 9) return 0;
-    auto digits = [](std::string_view text) {
-        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
-    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = name.substr(at + 5);;) {
+        std::size_t dash = rest.find('-');
+        parts.push_back(rest.substr(0, dash));
+        if (dash == std::string_view::npos) break;
+        rest.remove_prefix(dash + 1);
+    }
+    if (parts.size() != 4 || !AllDigits(parts[0]) || parts[0].size() > 9 || !AllDigits(parts[2]) ||
+        !AllDigits(parts[3]))
+        return std::nullopt;
+    TemporaryWriter writer;
+    writer.pid = static_cast<pid_t>(std::stol(std::string(parts[0])));
+    writer.boot = std::string(parts[1]);
+    writer.start = std::strtoull(std::string(parts[2]).c_str(), nullptr, 10);
+    return writer;
+}
+
+// Whether the temporary's writer may still be finishing it: a process of this boot, alive, that started when the
+// name says (so neither an id reused since nor another boot's process passes for it).
+bool WriterMayBeAlive(std::string_view name) {
+    std::optional<TemporaryWriter> writer = WriterOf(name);
+    if (!writer || writer->pid <= 0) return false;
+    if (!BootId().empty() && writer->boot != BootId()) return false;
+    if (::kill(writer->pid, 0) != 0 && errno == ESRCH) return false;
+    const std::uint64_t start = StartTime(writer->pid);
+    return start == 0 || start == writer->start;
 }
 
 // The folders whose renames wait for the end of the open batches, and how many batches are open.
@@ -120,7 +184,22 @@ StorageEngine::FolderStandIn::~FolderStandIn() {
         it = damaged.erase(it);
 }
 
-bool StorageEngine::IsTemporaryName(std::string_view fileName) { return TemporaryOwner(fileName) != 0; }
+bool StorageEngine::IsTemporaryName(std::string_view fileName) {
+    std::size_t at = fileName.rfind(".tmp-");
+    return at != std::string_view::npos && at > 0;
+}
+
+// Read once per process (a forked child has an id and a start time of its own).
+std::string StorageEngine::TemporaryMark() {
+    static pid_t owner = 0;
+    static std::string mark;
+    if (pid_t self = ::getpid(); self != owner) {
+        owner = self;
+        mark = std::to_string(self) + "-" + (BootId().empty() ? std::string("0") : BootId()) + "-" +
+               std::to_string(StartTime(self));
+    }
+    return mark;
+}
 
 StorageEngine::FolderFlushBatch::FolderFlushBatch() { ++PendingFlushes().depth; }
 
@@ -199,6 +278,22 @@ void StorageEngine::MarkDamaged(std::string_view folderName, std::string_view fi
     DamagedFiles().insert(FilePath(folderName, fileName));
 }
 
+void StorageEngine::SetAside(std::string_view folderName, std::string_view fileName) {
+    std::string path = FilePath(folderName, fileName);
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        std::string aside = path + ".unreadable." + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            DamagedFiles().erase(path);
+            FlushFolder(fs::path(path).parent_path().string());
+            Debug::LogError("The damaged save file " + path + " is kept as " + aside);
+            return;
+        }
+        if (errno == ENOENT) return;  // gone meanwhile: nothing left in the way
+        if (errno != EEXIST) ThrowErrno("cannot keep aside the damaged file", path);
+    }
+    throw std::runtime_error("no free name to keep aside " + path);
+}
+
 bool StorageEngine::IsMarkedDamaged(std::string_view folderName, std::string_view fileName) {
     return DamagedFiles().count(FilePath(folderName, fileName)) > 0;
 }
@@ -270,7 +365,7 @@ void StorageEngine::WriteAtomically(const std::string& path, const void* data, s
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporary = path + ".tmp-" + TemporaryMark() + "-" + std::to_string(counter++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) ThrowErrno("cannot create", temporary);
     }
@@ -303,6 +398,7 @@ void StorageEngine::WriteAtomically(const std::string& path, const void* data, s
         ::unlink(temporary.c_str());
         throw;
     }
+    if (BeforeReplace) BeforeReplace(path);
     if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace", path);
     // Make the rename itself durable: now, or once for the whole batch. Within a batch each file is still
     // flushed before its rename (so it is whole, old or new), and the renames are journaled in the order they
@@ -324,19 +420,18 @@ void StorageEngine::EnsureFolderExists(std::string_view folderName) {
     RemoveStaleTemporaries(folder);
 }
 
-// A save stopped before its rename leaves its temporary behind, under the name of a process that has ended:
-// nothing will ever finish it, and left there it would go into every backup. Those of live processes (this
-// one's, another instance's) are saves under way and stay. Only plain files and links at such names go.
+// A save stopped before its rename leaves its temporary behind: nothing will ever finish it, and left there it
+// would go into every backup. Each temporary's name carries its writer's process id, boot id and start time;
+// those of a writer that may still be running (this process, another instance of the game) are saves under way
+// and stay. Every other temporary goes: an ended writer's, one whose id was reused since (by pid 1, say, or
+// after a reboot), one of another boot, and any malformed name. Only plain files and links at such names go.
 void StorageEngine::RemoveStaleTemporaries(const std::string& folder) {
     if (!SweptFolders().insert(folder).second) return;
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
     std::vector<std::string> stale;
     while (const dirent* entry = ::readdir(listing)) {
-        pid_t owner = TemporaryOwner(entry->d_name);
-        if (owner <= 0 || owner == ::getpid()) continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-        stale.emplace_back(entry->d_name);
+        if (IsTemporaryName(entry->d_name) && !WriterMayBeAlive(entry->d_name)) stale.emplace_back(entry->d_name);
     }
     ::closedir(listing);
     for (const std::string& name : stale) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     /// "<file>.unreadable.<n>" with the first free n, so that what a player had stays on disk. Nothing is
     /// written now (reading a save never writes).
     static void MarkDamaged(std::string_view folderName, std::string_view fileName);
+    /// Renames a damaged file that nothing will ever write over to "<file>.unreadable.<n>" (the first free n),
+    /// out of the game's way and whole; throws when it cannot.
+    static void SetAside(std::string_view folderName, std::string_view fileName);
     /// Whether the file is noted as damaged and not yet moved aside.
     static bool IsMarkedDamaged(std::string_view folderName, std::string_view fileName);
     /// Creates the folder when missing, then replaces the file with the UTF-8 text.
@@ -48,8 +52,11 @@ public:
     static std::unique_ptr<std::fstream> OpenStream(std::string_view folderName, std::string_view fileName);
     /// Deletes every file directly in the folder (subfolders untouched); failures are logged, not thrown.
     static void DeleteAllFiles(std::string_view folderName);
-    /// Whether the name is one a save's temporary file takes ("<file>.tmp-<pid>-<n>"), never a save file.
+    /// Whether the name is one a save's temporary file takes ("<file>.tmp-..."), never a save file.
     static bool IsTemporaryName(std::string_view fileName);
+    /// What this process's temporaries carry in their names, "<pid>-<boot id>-<start time>": enough to tell,
+    /// at the next start-up, whether their writer may still be running.
+    static std::string TemporaryMark();
 
     /// While one lives, the folder's files are read from a stand-in folder beside it, and damage read there
     /// is noted there: a restore reads its staged folder with the game's own loaders before it becomes the
@@ -75,6 +82,10 @@ public:
         FolderFlushBatch(const FolderFlushBatch&) = delete;
         FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
     };
+
+    /// Test seam: called with the target's path once its new content is whole on disk, before it takes the
+    /// name (a test stops the process there).
+    static inline std::function<void(const std::string& path)> BeforeReplace;
 
 private:
     static void WriteAtomically(const std::string& path, const void* data, std::size_t size);

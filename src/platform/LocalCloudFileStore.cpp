@@ -7,7 +7,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/runtime/Application.h"
 #include "platform/PlayerServices.h"
@@ -77,14 +81,25 @@ std::shared_ptr<CloudLoadOperation> LocalCloudFileStore::LoadBytesAsync(const st
         operation->Complete(Refused(key, "key", "a key must be a plain file name"));
         return operation;
     }
-    std::ifstream in(StoreFolder() / key, std::ios::binary);
-    if (!in) {
-        operation->Complete(CloudStoreError{CloudStoreFailure::Other, "no file under the key " + key, {}});
+    // O_NOFOLLOW: a link is never read through; O_NONBLOCK: a pipe or device at the name cannot hang the load.
+    const std::filesystem::path path = StoreFolder() / key;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const std::string why = errno == ELOOP ? "a link, not a file, is under the key " : "no file under the key ";
+        operation->Complete(CloudStoreError{CloudStoreFailure::Other, why + key, {}});
         return operation;
     }
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::uint64_t>(in.tellg());
-    in.seekg(0, std::ios::beg);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        operation->Complete(
+            CloudStoreError{CloudStoreFailure::Other, "the entry under the key " + key + " is not a plain file", {}});
+        return operation;
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
     if (size > maxBytes) {
         operation->Complete(CloudStoreError{CloudStoreFailure::Other,
                                             "the file under the key " + key + " holds " + std::to_string(size) +
@@ -92,12 +107,22 @@ std::shared_ptr<CloudLoadOperation> LocalCloudFileStore::LoadBytesAsync(const st
                                             {}});
         return operation;
     }
-    operation->Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        operation->Bytes.clear();
-        operation->Complete(CloudStoreError{CloudStoreFailure::Other, "cannot read the file under the key " + key, {}});
-        return operation;
+    // A file that grows meanwhile is read no further than the bound.
+    operation->Bytes.resize(static_cast<std::size_t>(size));
+    std::size_t filled = 0;
+    while (filled < operation->Bytes.size()) {
+        const ssize_t got = ::read(fd, operation->Bytes.data() + filled, operation->Bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            operation->Bytes.clear();
+            operation->Complete(
+                CloudStoreError{CloudStoreFailure::Other, "cannot read the file under the key " + key, {}});
+            return operation;
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
     }
+    operation->Bytes.resize(filled);
     operation->Complete();
     return operation;
 }

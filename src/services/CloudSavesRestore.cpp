@@ -33,11 +33,6 @@ fs::path DataFolder() { return fs::path(Application::persistentDataPath()); }
 
 fs::path SaveFolder() { return DataFolder() / ZTConsts::SAVES_FOLDER; }
 
-bool IsTemporaryArchiveName(const std::string& name) {
-    if (name.size() <= 7 || !name.starts_with("KVL") || !name.ends_with(".zip")) return false;
-    return std::all_of(name.begin() + 3, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 void WriteWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -155,18 +150,9 @@ void CloudSavesRestore::CheckEntries(const std::vector<ZipReader::Entry>& entrie
     }
 }
 
-void CloudSavesRestore::RemoveTemporaryArchives() {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(DataFolder(), error)) {
-        std::string name = entry.path().filename().string();
-        if (IsTemporaryArchiveName(name) && entry.is_regular_file(error)) RemoveQuietly(entry.path());
-    }
-}
-
 void CloudSavesRestore::RestoreFromBytes(const std::vector<std::uint8_t>& archiveBytes) {
     if (archiveBytes.size() > MaxArchiveBytes) throw std::runtime_error("the backup is larger than any save folder");
-    SaveFolderSwap::RecoverInterrupted();
-    RemoveTemporaryArchives();
+    SaveFolderSwap::RecoverInterrupted();  // a stopped restore's folders and archive go first
     fs::create_directories(DataFolder());
     const fs::path archive = DataFolder() / ("KVL" + std::to_string(Clock::Now().ticks) + ".zip");
     try {

@@ -37,9 +37,6 @@ public:
     /// Refuses (throws, naming the entry) anything but plain files at the archive's root: no folders, paths,
     /// "..", drive names, backslashes, links, encrypted or duplicate entries, and no more than the bounds.
     static void CheckEntries(const std::vector<ZipReader::Entry>& entries);
-    /// Deletes the temporary restore archives ("KVL" + digits + ".zip") left in the data folder.
-    static void RemoveTemporaryArchives();
-
     /// The whole restore as a timed routine: lists the store, fetches the backup, restores it and reports
     /// true, or logs "Error restoring save files" and reports false. Nothing to restore reports false.
     static Routine RestoreSavedGames(std::shared_ptr<CloudFileStore> store, std::function<void(bool)> finished);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
+
 #include "app/RunCommand.h"
+#include "app/SavesCommand.h"
 #include "core/GameSlots.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
@@ -305,6 +309,55 @@ TEST_F(RunCommandTest, AGameOverIsSaidAndEndsTheRunAfterTheWait) {
     const std::int64_t overAt = std::stoll(run.out.substr(said + 41));
     const std::int64_t endedAt = std::stoll(run.out.substr(run.out.find("frames=", final) + 7));
     EXPECT_EQ(endedAt - overAt, settings.gameOverWaitFrames) << run.out;
+}
+
+// Guards the way back to old games through a damaged index: a run over an index cut short (or holding one
+// damaged entry) saves its new game, and "saves show" then lists it beside both old slots, each loadable.
+TEST_F(RunCommandTest, ARunOverADamagedIndexKeepsTheOldSlotsListed) {
+    const std::filesystem::path index = SaveFolder() / "zvsfis";
+    for (const char* damage : {"cut short", "a damaged entry"}) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(SaveFolder());
+        Application::SetPersistentDataPath(folder_.string());
+        ZTContext::Reset();
+        ZTContext::Initialize();
+        std::vector<std::string> old;
+        for (const char* name : {"Venli", "Hacas"}) {
+            ZTContext::CreateNewGameSlot(ZTContext::CreateNewPlayerHero(false), name, 1);
+            old.push_back(ZTContext::Slot->SlotId);
+        }
+        std::ifstream in(index, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        if (std::string(damage) == "cut short")
+            text.resize(text.size() / 2);
+        else
+            text.insert(text.find("[") + 1, R"({"ssid":"0f8fad5b-d9cb-469f-a165-70867728950e","shh":{},"ssdf":99},)");
+        std::ofstream(index, std::ios::binary | std::ios::trunc) << text;
+        ZTContext::Reset();
+
+        Result run = Play(45 * 30, "Aja", 1);
+        EXPECT_EQ(run.code, 0) << run.err;
+        ASSERT_TRUE(ZTContext::Slot);
+        const std::string played = ZTContext::Slot->SlotId;
+
+        CLI::App app;
+        SavesCommand saves(app);
+        const std::string data = folder_.string();
+        const char* argv[] = {"kvl2", "saves", "show", "--data", data.c_str()};
+        app.parse(5, argv);
+        std::ostringstream shown;
+        EXPECT_EQ(saves.Execute(shown), 0);
+        for (const std::string& id : {old[0], old[1], played})
+            EXPECT_NE(shown.str().find(". slot " + id), std::string::npos) << id << "\n" << shown.str();
+        for (const std::string& id : old) {
+            ZTContext::Reset();
+            ZTContext::Initialize();
+            auto entry = ZTContext::Slots->GetSlotById(id);
+            ASSERT_TRUE(entry) << id;
+            EXPECT_NO_THROW(ZTContext::LoadSavedSlot(entry)) << id;
+        }
+    }
 }
 
 }  // namespace

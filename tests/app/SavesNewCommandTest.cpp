@@ -53,5 +53,17 @@ TEST_F(SavesNewCommandTest, MakesANewGameThatShowReads) {
                  CLI::ValidationError);
 }
 
+// Guards against a name that cannot be stored making a data folder (or half a game) before it is refused.
+TEST_F(SavesNewCommandTest, ANameThatCannotBeStoredIsRefusedBeforeAnythingIsWritten) {
+    const std::filesystem::path fresh = folder_ / "fresh";
+    for (const char* name : {"Aja\xff", "\xc0\xaf", "   "}) {
+        SCOPED_TRACE(name);
+        std::string out;
+        EXPECT_THROW(Run({"saves", "new", "--name", name, "--data", fresh.string()}, out), CLI::ValidationError);
+        EXPECT_TRUE(out.empty()) << out;
+        EXPECT_FALSE(std::filesystem::exists(fresh)) << "the data folder was made for a refused name";
+    }
+}
+
 }  // namespace
 }  // namespace kvl

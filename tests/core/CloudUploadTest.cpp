@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,17 +161,34 @@ TEST(LocalCloudFileStoreTest, RefusalsAndFailures) {
 }
 
 // Guards against temporaries of interrupted saves piling up and going into every upload (until the game's own
-// backup holds more entries than a restore takes): the first write of the folder removes those of ended
-// processes, keeps those of live ones (a save under way), and no upload ever holds one.
+// backup holds more entries than a restore takes): the first write of the folder removes every temporary whose
+// writer cannot be running (ended, an id reused since, another boot, a malformed name), keeps those of a
+// writer that may be (a save under way), and no upload ever holds one.
 TEST_F(GameStateTest, StaleTemporariesAreRemovedAndNeverUploaded) {
     pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ::waitpid(ended, nullptr, 0);
+    // This process's mark: "<pid>-<boot id>-<start time>".
+    const std::string mark = StorageEngine::TemporaryMark();
+    const std::string self = mark.substr(0, mark.find('-'));
+    const std::string boot = mark.substr(self.size() + 1, mark.rfind('-') - self.size() - 1);
+    const std::string start = mark.substr(mark.rfind('-') + 1);
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"zvsfis.tmp-" + mark + "-9999", true},
+        {"usrsettx.tmp-" + std::to_string(ended) + "-" + boot + "-" + start + "-3", false},
+        {"usrsettx.tmp-1-" + boot + "-" + start + "-4", false},  // pid 1 is alive, but not the writer
+        {"stssher.tmp-" + self + "-" + boot + "-" + std::to_string(std::stoull(start) + 1) + "-5", false},
+        {"stssher.tmp-" + self + "-00000000000000000000000000000000-" + start + "-6", false},  // another boot
+        {"usrsettx.tmp-" + self + "-7", false},  // the marking of older builds
+        {"x.tmp-12-", false},
+        {"usrsettx.tmp-notapid", false},
+    };
     std::filesystem::create_directories(SaveFolder());
-    const std::string stale = "usrsettx.tmp-" + std::to_string(ended) + "-3";
-    const std::string live = "zvsfis.tmp-" + std::to_string(::getpid()) + "-9999";
-    const std::string notTemporary = "usrsettx.tmp-notapid";
-    for (const std::string& name : {stale, live, notTemporary}) std::ofstream(SaveFolder() / name) << "partial";
+    for (const Case& c : cases) std::ofstream(SaveFolder() / c.name) << "partial";
 
     Engine engine(EngineSettings{30.0f, 1});
     auto store = std::make_shared<ScriptedStore>();
@@ -178,14 +197,11 @@ TEST_F(GameStateTest, StaleTemporariesAreRemovedAndNeverUploaded) {
     ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, true);
     engine.RunFrames(2);
 
-    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / stale));
-    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / live));
-    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / notTemporary));
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(SaveFolder() / c.name), c.kept) << c.name;
     ASSERT_FALSE(store->saved.empty());
     auto entries = ZipArchive::ReadEntries(store->saved);
     EXPECT_TRUE(entries.count("zvsfis"));
     for (const auto& [name, bytes] : entries) EXPECT_FALSE(StorageEngine::IsTemporaryName(name)) << name;
-    EXPECT_FALSE(entries.count(live));
 }
 
 }  // namespace

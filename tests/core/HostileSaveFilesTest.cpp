@@ -186,11 +186,39 @@ std::vector<HostileCase> Cases() {
          },
          {},
          [] { return ZTContext::Settings->QualityGeneral == 1; }},
+        {"records of 30000 distinct member names are read, a slot file among them",
+         [](const fs::path& s, const fs::path&) {
+             std::string keys;
+             for (int i = 0; i < 30000; ++i) keys += ",\"k" + std::to_string(i) + "\":" + std::to_string(i % 7);
+             Put(s / "zvsfis", "{\"sgxss\":[]" + keys + "}");
+             Put(s / "stssher", "{\"Quests\":[]" + keys + "}");
+             Put(s / "ztlhlpmsgs", "{\"DisplayedMessagesCodes\":[\"HelpGame01Move\"]" + keys + "}");
+             Put(s / (std::string("zvss_") + kGuid + ".ztss"),
+                 std::string("{\"sd\":\"") + kGuid + "\",\"hr\":{\"chl\":2}" + keys + "}");
+         },
+         {},
+         [] {
+             return ZTContext::HelpMsgs->DisplayedMessagesCodes.size() == 1 &&
+                    ZTContext::Slots->SavedSlotsInfos.size() == 1;
+         },
+         "is listed again"},
         {"negative settings values",
          [](const fs::path& s, const fs::path&) { Put(s / "usrsettx", "{\"qs\":-3,\"rrc\":1}"); },
          {"usrsettx"},
          [] { return ZTContext::Settings->QualityShadows == 2 && ZTContext::Settings->ReviewRunCounter == 0; },
          "member \"qs\": -3 is outside the game's range"},
+        {"a negative general quality",
+         [](const fs::path& s, const fs::path&) { Put(s / "usrsettx", "{\"qg\":-1,\"rrc\":1}"); },
+         {"usrsettx"},
+         [] { return ZTContext::Settings->QualityGeneral == 2 && ZTContext::Settings->ReviewRunCounter == 0; },
+         "member \"qg\": -1 is outside the game's range"},
+        {"a negative death count",
+         [](const fs::path& s, const fs::path&) {
+             Put(s / "stssher", "{\"Quests\":[{\"qid\":\"UND_P01\",\"xa\":-1}]}");
+         },
+         {"stssher"},
+         [] { return ZTContext::Stats->Quests.empty(); },
+         "member \"xa\": -1 is outside the game's range"},
         {"an index entry of difficulty 99",
          [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", IndexOf(",\"ssdf\":99")); },
          {"zvsfis"},
@@ -212,7 +240,7 @@ std::vector<HostileCase> Cases() {
              Put(s / "zvsfis", "{\"sgxss\":[" + entry + "," + entry + "]}");
          },
          {"zvsfis"},
-         [] { return ZTContext::Slots->SavedSlotsInfos.empty(); },
+         [] { return ZTContext::Slots->SavedSlotsInfos.size() == 1; },
          "is listed twice"},
         {"a sound index is read",
          [](const fs::path& s, const fs::path&) { Put(s / "zvsfis", IndexOf(",\"ssdf\":3,\"sstptt\":5")); },

@@ -48,21 +48,21 @@ TEST_F(ZTContextTest, FirstStartOnAnEmptyFolder) {
     EXPECT_FALSE(std::filesystem::exists(SaveFolder())) << "start-up must not write";
 }
 
-// Guards start-up over stored records: the stored language wins, a negative quality means high, shadows as stored.
+// Guards start-up over stored records: the stored language wins, quality and shadows as stored.
 TEST_F(ZTContextTest, StartOverStoredRecordsAndASecondInitializeChangesNothing) {
     Application::SetCultureName("de-DE");
-    Write("usrsettx", R"({"ms":true,"sf":false,"al":"fr","qg":-1,"qs":1})");
+    Write("usrsettx", R"({"ms":true,"sf":false,"al":"fr","qg":0,"qs":1})");
     Write("ztlhlpmsgs", R"({"DisplayedMessagesCodes":["HelpGame01Move"]})");
     Write("stssher", R"({"Quests":[{"qid":"UND_P01","xa":2}]})");
     ZTContext::Initialize();
     EXPECT_EQ(ZTContext::CurrentCulture, "fr");
     EXPECT_FALSE(ZTContext::Settings->IsSoundOn);
-    EXPECT_EQ(ZTContext::Settings->QualityGeneral, 2);
+    EXPECT_EQ(ZTContext::Settings->QualityGeneral, 0);
     EXPECT_EQ(QualitySettings::shadowDistance(), 12.0f);
     EXPECT_EQ(QualitySettings::shadowResolution(), ShadowResolution::Low);
     EXPECT_EQ(ZTContext::HelpMsgs->DisplayedMessagesCodes, std::vector<std::string>{"HelpGame01Move"});
     EXPECT_EQ(ZTContext::Stats->GetQuest("UND_P01")->DeathsCount, 2);
-    EXPECT_EQ(Read("usrsettx"), R"({"ms":true,"sf":false,"al":"fr","qg":-1,"qs":1})") << "nothing is written back";
+    EXPECT_EQ(Read("usrsettx"), R"({"ms":true,"sf":false,"al":"fr","qg":0,"qs":1})") << "nothing is written back";
 
     Write("usrsettx", R"({"al":"ru"})");
     ZTContext::Initialize();

@@ -344,5 +344,49 @@ TEST_F(SceneDescriptionTest, AMalformedTemplateIsUnknown) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A scene (or a template) whose text nests `depth` levels: objects inside objects through "children", the last
+// one closing on an empty list when the depth is even.
+std::string Nested(int depth, bool scene) {
+    std::string text = scene ? R"({"objects":[)" : R"({"name":"T","children":[)";
+    int level = 2;
+    for (; level + 2 <= depth; level += 2) text += R"({"name":"N","children":[)";
+    if (level + 1 == depth) text += R"({"name":"Deepest"})";
+    for (int open = level / 2; open > 0; --open) text += "]}";
+    return text;
+}
+
+// Guards the description reader against a scene nested deep enough to overflow the stack while it is copied:
+// past the bound it is refused unread, logged with its file and depth, and treated as a missing scene; at the
+// bound it loads. Templates are refused alike.
+TEST_F(SceneDescriptionTest, ADescriptionNestedPastTheBoundIsRefusedAsMissing) {
+    struct Case {
+        int depth;
+        bool loads;
+    };
+    for (const Case c : {Case{100000, false}, Case{65, false}, Case{64, true}, Case{63, true}}) {
+        SCOPED_TRACE(c.depth);
+        UseAssets({{"Scenes/DescribedDeep.json", Nested(c.depth, true)},
+                   {"Resources/Described/Deep.json", Nested(c.depth, false)}});
+        messages.clear();
+        EXPECT_EQ(SceneRegistry::Contains("DescribedDeep"), c.loads);
+        Scene* scene = LoadAdditive("DescribedDeep");
+        EXPECT_EQ(scene != nullptr, c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            ASSERT_EQ(scene->roots().size(), 1u);
+            SceneManager::UnloadSceneAsync("DescribedDeep");
+            engine.RunFrame();
+            continue;
+        }
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages[0].find("Scenes/DescribedDeep.json' nests " + std::to_string(c.depth) + " levels deep"),
+                  std::string::npos)
+            << messages[0];
+        EXPECT_EQ(Resources::Load("Described/Deep"), nullptr);
+    }
+    UseAssets({{"Resources/Described/Deep.json", Nested(64, false)}});
+    EXPECT_NE(Resources::Load("Described/Deep"), nullptr);
+}
+
 }  // namespace
 }  // namespace kvl::testing

@@ -467,6 +467,9 @@ TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
     // The same id read from the slot index: the title lists nothing to continue or delete, and the file stays.
     NewGame();
     ASSERT_FALSE(ZTContext::Slots->SavedSlotsInfos.empty());
+    // Without its own slot file, which would be listed again under its real id.
+    std::filesystem::remove(SaveFolder() /
+                            SaveSlotInfo::SlotFileName(ZTContext::Slots->SavedSlotsInfos.front()->SlotId));
     ZTContext::Slots->SavedSlotsInfos.front()->SlotId = "../victim";
     ZTContext::Slots->Save();
     ZTContext::Slot.reset();

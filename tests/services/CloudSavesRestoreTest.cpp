@@ -169,7 +169,8 @@ TEST_F(CloudSavesRestoreTest, HostileArchivesLeaveTheSaveFolderUntouched) {
 }
 
 // Guards against a restore stopped between its two renames: the next start-up puts the save folder back before
-// anything reads it, so that no later save recreates the folder and no later restore deletes the only copy.
+// anything reads it, so that no later save recreates the folder and no later restore deletes the only copy, and
+// removes the archive the restore downloaded.
 TEST_F(CloudSavesRestoreTest, AStopBetweenTheRenamesIsRecoveredAtTheNextStart) {
     const auto before = Snapshot();
     const auto backup = Craft({{Crafted::File, "usrsettx", "{\"al\":\"it\"}"}});
@@ -181,6 +182,13 @@ TEST_F(CloudSavesRestoreTest, AStopBetweenTheRenamesIsRecoveredAtTheNextStart) {
     ASSERT_EQ(stopped.exitCode, 7) << "the seam was not reached";
     ASSERT_FALSE(fs::exists(SaveFolder()));
     ASSERT_TRUE(fs::exists(folder_ / "kvl2svs.previous"));
+    auto archives = [&] {
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            found += entry.path().filename().string().rfind("KVL", 0) == 0;
+        return found;
+    };
+    ASSERT_EQ(archives(), 1) << "the stopped restore left no archive";
 
     ZTContext::Reset();
     ZTContext::Initialize();
@@ -189,6 +197,7 @@ TEST_F(CloudSavesRestoreTest, AStopBetweenTheRenamesIsRecoveredAtTheNextStart) {
     for (const auto& [path, bytes] : before) EXPECT_EQ(after[path], bytes) << path;
     EXPECT_FALSE(fs::exists(folder_ / "kvl2svs.previous"));
     EXPECT_FALSE(fs::exists(folder_ / "kvl2svs.restoring"));
+    EXPECT_EQ(archives(), 0) << "start-up left the stopped restore's archive";
     ASSERT_EQ(ZTContext::Slots->SavedSlotsInfos.size(), 1u);
 }
 
@@ -258,8 +267,14 @@ TEST_F(CloudSavesRestoreTest, TheUploadedBackupRestoresAndItsSlotLoads) {
 
     ASSERT_TRUE(RunRestore());
     EXPECT_EQ(ZTContext::PlayerGems(), backupGems);
-    ASSERT_EQ(ZTContext::Slots->SavedSlotsInfos.size(), 1u);
-    ZTContext::LoadSavedSlot(ZTContext::Slots->SavedSlotsInfos.front());
+    // The game played after the backup keeps its slot file, which the restored index does not list: it is
+    // listed again beside the backup's own.
+    ASSERT_EQ(ZTContext::Slots->SavedSlotsInfos.size(), 2u);
+    std::shared_ptr<SaveSlotInfo> restored;
+    for (const auto& entry : ZTContext::Slots->SavedSlotsInfos)
+        if (entry->Hero->HeroName == "Venli") restored = entry;
+    ASSERT_TRUE(restored);
+    ZTContext::LoadSavedSlot(restored);
     EXPECT_EQ(ZTContext::Hero()->HeroName, "Venli");
     EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", "extra.txt"), "kept");
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -267,6 +282,26 @@ TEST_F(CloudSavesRestoreTest, TheUploadedBackupRestoresAndItsSlotLoads) {
         EXPECT_EQ(name.rfind("KVL", 0), std::string::npos) << name;
         EXPECT_EQ(name.find(".restoring"), std::string::npos) << name;
         EXPECT_EQ(name.find(".previous"), std::string::npos) << name;
+    }
+}
+
+// Guards the local cloud store's load against what is not a plain file at the backup's name: a pipe would block
+// the load for ever, a link would be read through, a folder would be read as empty; each is refused at once.
+TEST_F(CloudSavesRestoreTest, ABackupThatIsNoPlainFileIsRefusedAtOnce) {
+    const fs::path store = folder_ / LocalCloudFileStore::FolderName;
+    const fs::path backup = store / "KelvarQuestLegends2";
+    fs::create_directories(store);
+    std::ofstream(folder_ / "outside") << "not the store's";
+    for (const char* kind : {"pipe", "link", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(backup);
+        if (std::string(kind) == "pipe") ASSERT_EQ(::mkfifo(backup.c_str(), 0644), 0);
+        if (std::string(kind) == "link") fs::create_symlink(folder_ / "outside", backup);
+        if (std::string(kind) == "folder") fs::create_directories(backup);
+        auto loading = ZTContext::CloudStore->LoadBytesAsync("KelvarQuestLegends2", CloudSavesRestore::MaxArchiveBytes);
+        ASSERT_TRUE(loading->IsDone());
+        ASSERT_TRUE(loading->Error());
+        EXPECT_TRUE(loading->Bytes.empty());
     }
 }
 

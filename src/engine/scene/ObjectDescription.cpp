@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/DescriptionReader.h"
+#include "engine/scene/JsonNesting.h"
 #include "engine/scene/ObjectReference.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -304,13 +306,27 @@ Object* DescriptionContext::Resolve(const ObjectReference& reference, Component&
     return component;
 }
 
-std::optional<nlohmann::json> ObjectDescription::ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ObjectDescription::ReadText(const std::filesystem::path& file, bool quiet) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Debug::LogError("Can't read the description file '" + file.generic_string() + "'");
+        if (!quiet) Debug::LogError("Can't read the description file '" + file.generic_string() + "'");
         return std::nullopt;
     }
-    json parsed = json::parse(in, nullptr, /*allow_exceptions*/ false, /*ignore_comments*/ false);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (int depth = JsonNestingDepth(text); depth > MaxNesting) {
+        if (!quiet)
+            Debug::LogError("The description file '" + file.generic_string() + "' nests " + std::to_string(depth) +
+                            " levels deep, more than the " + std::to_string(MaxNesting) +
+                            " a description may: it is not read");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<nlohmann::json> ObjectDescription::ReadFile(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadText(file);
+    if (!text) return std::nullopt;
+    json parsed = json::parse(*text, nullptr, /*allow_exceptions*/ false, /*ignore_comments*/ false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Debug::LogError("The description file '" + file.generic_string() + "' is not a JSON object");
         return std::nullopt;

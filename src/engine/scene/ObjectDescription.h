@@ -34,6 +34,13 @@ public:
     /// The one version of the grammar; a description without "format" reads as it.
     static constexpr std::string_view Format = "kvl2-scene/1";
 
+    /// The deepest a description's lists and objects nest. Content nests some 16 levels (a scene's deepest
+    /// object and its fields); a file past this is damage, refused before it is parsed.
+    static constexpr int MaxNesting = 64;
+
+    /// The text of a description file; empty when it can't be read or nests deeper than MaxNesting (with a
+    /// logged error naming the file and its depth, unless quiet).
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, bool quiet = false);
     /// The parsed contents of a description file; empty (and a logged error) when unreadable or malformed.
     static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file);
     /// Builds a detached object tree from a template description (one object, "format" allowed), named

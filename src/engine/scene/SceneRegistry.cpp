@@ -25,10 +25,13 @@ std::map<std::string, SceneRegistry::Entry, std::less<>>& registered() {
     return entries;
 }
 
-// Listing scenes must not log: a malformed file is reported when the scene is built.
-int DescriptionBuildIndex(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+// The build index a description gives (-1 without one); empty when the file is refused unread (it nests past
+// the reader's bound, or can't be opened): such a scene is treated as missing. Listing scenes must not log: a
+// malformed file is reported when the scene is built, a refused one when it is asked for.
+std::optional<int> DescriptionBuildIndex(const std::filesystem::path& file) {
+    std::optional<std::string> text = ObjectDescription::ReadText(file, /*quiet*/ true);
+    if (!text) return std::nullopt;
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (!parsed.is_object()) return -1;
     auto index = parsed.find("buildIndex");
     return index != parsed.end() && index->is_number_integer() ? index->get<int>() : -1;
@@ -50,10 +53,15 @@ void BuildDescribedScene(const std::string& name, const std::filesystem::path& f
     for (auto& root : roots) GameObject::AttachToScene(std::move(root), scene);
 }
 
-std::optional<SceneRegistry::Entry> DescribedEntry(std::string_view name) {
+std::optional<SceneRegistry::Entry> DescribedEntry(std::string_view name, bool logRefusal) {
     std::optional<std::filesystem::path> file = AssetIndex::Find(kSection, name);
     if (!file) return std::nullopt;
-    SceneRegistry::Entry entry{std::string(name), DescriptionBuildIndex(*file), {}};
+    std::optional<int> buildIndex = DescriptionBuildIndex(*file);
+    if (!buildIndex) {
+        if (logRefusal) ObjectDescription::ReadText(*file);  // logs why
+        return std::nullopt;
+    }
+    SceneRegistry::Entry entry{std::string(name), *buildIndex, {}};
     entry.builder = [name = entry.name, path = *file](Scene& scene) { BuildDescribedScene(name, path, scene); };
     return entry;
 }
@@ -69,12 +77,14 @@ void SceneRegistry::Register(std::string name, int buildIndex, Builder builder) 
 }
 
 bool SceneRegistry::Contains(std::string_view name) {
-    return registered().contains(name) || AssetIndex::Find(kSection, name).has_value();
+    if (registered().contains(name)) return true;
+    std::optional<std::filesystem::path> file = AssetIndex::Find(kSection, name);
+    return file && ObjectDescription::ReadText(*file, /*quiet*/ true).has_value();
 }
 
 std::optional<SceneRegistry::Entry> SceneRegistry::Find(std::string_view name) {
     auto it = registered().find(name);
-    if (it == registered().end()) return DescribedEntry(name);
+    if (it == registered().end()) return DescribedEntry(name, /*logRefusal*/ true);
     // A builder and a description of one name: neither may silently win.
     if (std::optional<std::filesystem::path> file = AssetIndex::Find(kSection, name)) {
         Debug::LogError("The scene '" + std::string(name) + "' has both a C++ builder and the description '" +
@@ -88,7 +98,9 @@ std::vector<std::string> SceneRegistry::Names() {
     std::vector<std::pair<int, std::string>> all;
     for (const auto& [name, entry] : registered()) all.emplace_back(entry.buildIndex, name);
     for (const std::string& key : AssetIndex::Keys(kSection))
-        if (!registered().contains(key)) all.emplace_back(DescribedEntry(key)->buildIndex, key);
+        if (!registered().contains(key))
+            if (std::optional<Entry> entry = DescribedEntry(key, /*logRefusal*/ false))
+                all.emplace_back(entry->buildIndex, key);
     // Scenes outside the build order go last.
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
         if ((a.first < 0) != (b.first < 0)) return a.first >= 0;

@@ -28,9 +28,10 @@ public:
 
     /// Registers a builder under a scene name; a later registration of the name replaces it.
     static void Register(std::string name, int buildIndex, Builder builder);
-    /// Whether a scene of that name can be loaded.
+    /// Whether a scene of that name can be loaded (a description refused unread, nested too deep, is none).
     static bool Contains(std::string_view name);
-    /// The scene of that name, or empty (with a logged error when a builder and a description share it).
+    /// The scene of that name, or empty (with a logged error when a builder and a description share it, or
+    /// when its description is refused unread).
     static std::optional<Entry> Find(std::string_view name);
     /// Every loadable scene name: the build order (by build index, then name), then the rest by name.
     static std::vector<std::string> Names();

@@ -1,0 +1,17 @@
+# Runs one fuzz target (FUZZER, with ARGS separated by "|") and reports how many inputs it executed; fails when
+# it crashed or made fewer than MIN_RUNS executions (a fuzzer that barely runs finds nothing).
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${FUZZER} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+get_filename_component(name ${FUZZER} NAME)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${name} failed (${result}):\n${out}")
+endif()
+string(REGEX MATCH "stat::number_of_executed_units: ([0-9]+)" found "${out}")
+if(NOT found)
+    message(FATAL_ERROR "${name} reported no execution count:\n${out}")
+endif()
+set(runs ${CMAKE_MATCH_1})
+message("${name}: ${runs} executions")
+if(runs LESS MIN_RUNS)
+    message(FATAL_ERROR "${name} made ${runs} executions, fewer than ${MIN_RUNS}")
+endif()
