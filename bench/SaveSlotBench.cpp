@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -163,12 +166,31 @@ void BM_StorageWriteSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_StorageWriteSameBytes)->Unit(benchmark::kMillisecond);
 
+// Where the sized save goes: 0 the project's disk (the long game's own folder, under TMPDIR), 1 a memory file
+// system (KVL2_BENCH_MEMORY_FOLDER, else /dev/shm), where no flush waits for a disk and the save's own work
+// shows. Nothing when the memory folder does not exist.
+std::optional<fs::path> SizedSaveFolder(std::int64_t where) {
+    if (where == 0) return LongGame::Get().folder;
+    const char* named = std::getenv("KVL2_BENCH_MEMORY_FOLDER");
+    const fs::path memory = named && *named ? fs::path(named) : fs::path("/dev/shm");
+    std::error_code error;
+    if (!fs::is_directory(memory, error)) return std::nullopt;
+    return memory / ("kvl2-bench-" + std::to_string(::getpid()));
+}
+
 // A full save of the long game with its slot grown (or shrunk) to about range(0) bytes by the number of
-// equipment cards, paired in each iteration with the plain write and flush of the same three files' bytes:
-// the "ratio" counter is the save over the plain write, and the text's time per byte should not grow with
+// equipment cards, in the folder range(1) picks, paired in each iteration with the plain write and flush of
+// the same three files' bytes there: the "ratio" counter is the save over the plain write. The slot's text
+// alone is timed per byte beside a plain copy of the same bytes ("text_over_copy"); neither should grow with
 // the size.
 void BM_SaveSlotOfSize(benchmark::State& state) {
-    LongGame::Get();
+    LongGame& game = LongGame::Get();
+    const std::optional<fs::path> folder = SizedSaveFolder(state.range(1));
+    if (!folder) {
+        state.SkipWithError("no memory file system folder (set KVL2_BENCH_MEMORY_FOLDER)");
+        return;
+    }
+    state.SetLabel(state.range(1) == 0 ? "disk" : "memory");
     SaveSlotStatus& slot = *ZTContext::Slot;
     const auto target = static_cast<std::size_t>(state.range(0));
     auto kept = slot.Equipments;
@@ -188,6 +210,8 @@ void BM_SaveSlotOfSize(benchmark::State& state) {
         for (int k = 0; k < more; ++k)
             slot.Equipments.push_back(LongGameCard(static_cast<int>(slot.Equipments.size())));
     }
+    Application::SetPersistentDataPath(folder->string());
+    ZTContext::AddPlayerGems(1, false);  // so that the folder gets the purchase record too
     ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false);
     auto files = SaveFiles(".plain");
     bench::PairClock ours, plain;
@@ -205,25 +229,39 @@ void BM_SaveSlotOfSize(benchmark::State& state) {
     }
     for (const auto& file : files) fs::remove(file.first);
     bench::ReportPair(state, ours.nanoseconds(), plain.nanoseconds(), state.iterations());
-    state.counters["slot_bytes"] = static_cast<double>(
-        fs::file_size(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, LongGame::Get().entry->FileName)));
-    // The slot's text alone, per byte: the part of the save that grows with the slot (the flushes do not).
-    bench::PairClock text;
-    for (int i = 0; i < 5; ++i) {
-        text.Start();
-        benchmark::DoNotOptimize(ObjectHelper<SaveSlotStatus>::JSonSerialize(ZTContext::Slot));
-        text.Stop();
+    const auto slotBytes =
+        static_cast<double>(fs::file_size(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, game.entry->FileName)));
+    state.counters["slot_bytes"] = slotBytes;
+    // The slot's text alone, into the buffer the saves reuse, against copying the same bytes: the part of the
+    // save that grows with the slot (the flushes do not).
+    std::string& text = json::SaveTextBuffer();
+    ObjectHelper<SaveSlotStatus>::JSonSerializeTo(slot, text);
+    std::string copy(text.size(), '\0');
+    bench::PairClock writing, copying;
+    constexpr int kRounds = 20;
+    for (int i = 0; i < kRounds; ++i) {
+        writing.Start();
+        ObjectHelper<SaveSlotStatus>::JSonSerializeTo(slot, text);
+        benchmark::DoNotOptimize(text.data());
+        writing.Stop();
+        copying.Start();
+        std::memcpy(copy.data(), text.data(), text.size());
+        benchmark::DoNotOptimize(copy.data());
+        copying.Stop();
     }
-    state.counters["text_ns_per_byte"] = text.nanoseconds() / 5 / state.counters["slot_bytes"].value;
+    state.counters["text_ns_per_byte"] = writing.nanoseconds() / kRounds / slotBytes;
+    state.counters["copy_ns_per_byte"] = copying.nanoseconds() / kRounds / slotBytes;
+    state.counters["text_over_copy"] = writing.nanoseconds() / copying.nanoseconds();
     slot.Equipments = std::move(kept);
     slot.Merchants = std::move(merchants);
     slot.CompletedQuests = std::move(quests);
+    Application::SetPersistentDataPath(game.folder.string());
+    if (*folder != game.folder) fs::remove_all(*folder);
     ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameShop, false);
 }
 BENCHMARK(BM_SaveSlotOfSize)
-    ->Arg(64 << 10)
-    ->Arg(256 << 10)
-    ->Arg(1 << 20)
+    ->ArgNames({"bytes", "memory"})
+    ->ArgsProduct({{64 << 10, 256 << 10, 1 << 20}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
