@@ -41,10 +41,6 @@ int SavesNewCommand::Execute(std::ostream& out) const {
         std::cerr << "kvl2 saves new: '" << difficulty_ << "' is not a difficulty" << std::endl;
         return 2;
     }
-    if (name_.find_first_not_of(" \t") == std::string::npos) {
-        std::cerr << "kvl2 saves new: the hero needs a name" << std::endl;
-        return 2;
-    }
     try {
         Application::SetPersistentDataPath(DataFolder::Prepare(data_).string());
         ZTContext::Reset();
