@@ -13,6 +13,7 @@ template <typename Owner, typename T>
 struct Member {
     std::string_view name;
     std::string_view key;
+    std::string_view commaQuotedKey;  // `,"key":`, as the save writer puts it before the value
     T Owner::*pointer;
     bool ignored;
     using Type = T;
@@ -20,14 +21,15 @@ struct Member {
 
 /// A member saved under a key of its own.
 template <typename Owner, typename T>
-constexpr Member<Owner, T> Field(std::string_view name, std::string_view key, T Owner::*pointer) {
-    return {name, key, pointer, false};
+constexpr Member<Owner, T> Field(std::string_view name, std::string_view key, std::string_view commaQuotedKey,
+                                 T Owner::*pointer) {
+    return {name, key, commaQuotedKey, pointer, false};
 }
 
 /// A member that is neither written nor read (listed so that the developer tools can still see it).
 template <typename Owner, typename T>
-constexpr Member<Owner, T> Ignored(std::string_view name, T Owner::*pointer) {
-    return {name, name, pointer, true};
+constexpr Member<Owner, T> Ignored(std::string_view name, std::string_view commaQuotedName, T Owner::*pointer) {
+    return {name, name, commaQuotedName, pointer, true};
 }
 
 /// Whether T declares its member table.
@@ -50,8 +52,8 @@ concept JsonRecord = requires {
     static auto JsonMembers() { return std::tuple_cat(Base::JsonMembers(), std::tuple{__VA_ARGS__}); }
 
 /// A member saved under the given short key.
-#define KVL2_KEY(member, key) ::kvl::json::Field(#member, key, &JsonSelf::member)
+#define KVL2_KEY(member, key) ::kvl::json::Field(#member, key, ",\"" key "\":", &JsonSelf::member)
 /// A member saved under its own name.
-#define KVL2_FIELD(member) ::kvl::json::Field(#member, #member, &JsonSelf::member)
+#define KVL2_FIELD(member) ::kvl::json::Field(#member, #member, ",\"" #member "\":", &JsonSelf::member)
 /// A member kept out of save files.
-#define KVL2_IGNORE(member) ::kvl::json::Ignored(#member, &JsonSelf::member)
+#define KVL2_IGNORE(member) ::kvl::json::Ignored(#member, ",\"" #member "\":", &JsonSelf::member)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,60 +36,112 @@ struct WriteContext {
     }
 };
 
-// The save writer: compact JSON text appended to one buffer while the members are walked, with the bytes the
+// The save writer: compact JSON text written into one buffer while the members are walked, with the bytes the
 // tree writer (Codec<T>::Write, then dump) gives for the same record. No value tree is built: the keys are
 // constants written as they are, and numbers and texts go straight into the buffer.
+//
+// The text is written through a cursor into room the buffer already has (grown by doubling when a piece would
+// not fit), so that each small piece is a bounds check and a copy rather than a string append; the buffer is
+// trimmed to what was written when the writer finishes or goes away.
 class TextWriter {
 public:
-    explicit TextWriter(std::string& out) : out_(out) {}
+    explicit TextWriter(std::string& out) : out_(out) {
+        const std::size_t start = out.size();
+        out_.resize(std::max(out_.capacity(), start + kFirstRoom));
+        cursor_ = out_.data() + start;
+        end_ = out_.data() + out_.size();
+    }
+    // A writer left by an exception still leaves the buffer holding only what it wrote.
+    ~TextWriter() {
+        if (!finished_) Finish();
+    }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
-    void Raw(char c) { out_.push_back(c); }
-    void Raw(std::string_view text) { out_.append(text); }
-    void Null() { out_.append("null"); }
-    void Bool(bool v) { out_.append(v ? "true" : "false"); }
+    /// Trims the buffer to the text written; the last use of the writer, before the buffer is read or moved.
+    void Finish() {
+        out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+        finished_ = true;
+    }
+
+    void Raw(char c) {
+        Room(1);
+        *cursor_++ = c;
+    }
+    void Raw(std::string_view text) { Copy(text.data(), text.size()); }
+    void Null() { Copy("null", 4); }
+    void Bool(bool v) { v ? Copy("true", 4) : Copy("false", 5); }
 
     template <typename I>
     void Integer(I v) {
-        char buffer[24];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-        out_.append(buffer, result.ptr);
+        Room(kNumberRoom);
+        cursor_ = std::to_chars(cursor_, cursor_ + kNumberRoom, v).ptr;
     }
 
     /// A finite double as the tree writer prints it (its shortest round-trip form, ".0" on whole numbers).
     void Double(double v) {
-        char buffer[64];
-        char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v);
-        out_.append(buffer, end);
+        Room(kNumberRoom);
+        cursor_ = nlohmann::detail::to_chars(cursor_, cursor_ + kNumberRoom, v);
     }
 
     /// A key known to need no escaping (a record's member key), quoted, with its colon.
     void ConstantKey(std::string_view key) {
-        out_.push_back('"');
-        out_.append(key);
-        out_.append("\":", 2);
+        Room(key.size() + 3);
+        *cursor_++ = '"';
+        std::memcpy(cursor_, key.data(), key.size());
+        cursor_ += key.size();
+        *cursor_++ = '"';
+        *cursor_++ = ':';
+    }
+
+    /// A member's key already quoted, with its colon and a comma before it, which is left out for the first
+    /// member of an object.
+    void MemberKey(std::string_view commaQuotedKey, bool first) {
+        if (first) commaQuotedKey.remove_prefix(1);
+        Copy(commaQuotedKey.data(), commaQuotedKey.size());
     }
 
     /// A text quoted and escaped as the tree writer does: the two-letter escapes, \u00XX for the other control
     /// characters, UTF-8 as it is. Text that is not valid UTF-8 throws the tree writer's own error.
     void String(std::string_view text) {
-        out_.push_back('"');
+        Room(text.size() + 2);
+        *cursor_++ = '"';
         std::size_t plain = 0;  // start of the run of bytes copied as they are
-        for (std::size_t i = 0; i < text.size();) {
+        for (std::size_t i = SkipPlain(text, 0); i < text.size(); i = SkipPlain(text, i)) {
             auto c = static_cast<unsigned char>(text[i]);
-            if (kPlainByte[c]) {
-                ++i;
-            } else if (c >= 0x80) {
+            if (c >= 0x80) {
                 std::size_t length = Utf8Length(text, i);
                 if (length == 0) InvalidUtf8(text);
                 i += length;
-            } else {
-                out_.append(text.data() + plain, i - plain);
-                Escape(c);
-                plain = ++i;
+                continue;
             }
+            std::memcpy(cursor_, text.data() + plain, i - plain);
+            cursor_ += i - plain;
+            // An escape is at most six bytes where the text had one: room for it and the rest, quote included.
+            Room(kLongestEscape + (text.size() - i) + 1);
+            Escape(c);
+            plain = i + 1;
+            i = plain;
         }
-        out_.append(text.data() + plain, text.size() - plain);
-        out_.push_back('"');
+        std::memcpy(cursor_, text.data() + plain, text.size() - plain);
+        cursor_ += text.size() - plain;
+        *cursor_++ = '"';
+    }
+
+    /// A text known to need no escaping (a name from the game's own tables), quoted.
+    void PlainString(std::string_view text) {
+        Room(text.size() + 2);
+        *cursor_++ = '"';
+        std::memcpy(cursor_, text.data(), text.size());
+        cursor_ += text.size();
+        *cursor_++ = '"';
+    }
+
+    /// Whether the text is written as it is between its quotes (printable ASCII, no quote, no backslash).
+    static constexpr bool IsPlain(std::string_view text) {
+        for (char c : text)
+            if (!kPlainByte[static_cast<unsigned char>(c)]) return false;
+        return true;
     }
 
     /// Whether the text is well-formed UTF-8, which is all a save file can store.
@@ -113,35 +166,77 @@ private:
         return plain;
     }();
 
+    // The index of the first byte at or after i that is not copied as it is; eight bytes at a time while none of
+    // them is a control character, a quote, a backslash or a byte of a multi-byte sequence.
+    static std::size_t SkipPlain(std::string_view text, std::size_t i) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text.data() + i, 8);
+            const std::uint64_t look = (w & kHighs) | ((w - kOnes * 0x20) & ~w & kHighs) | hasZero(w ^ (kOnes * '"')) |
+                                       hasZero(w ^ (kOnes * '\\'));
+            if (look) break;
+        }
+        while (i < text.size() && kPlainByte[static_cast<unsigned char>(text[i])]) ++i;
+        return i;
+    }
+
+    static constexpr std::size_t kFirstRoom = 256;
+    static constexpr std::size_t kNumberRoom = 32;  // the longest integer or shortest-form double, and more
+    static constexpr std::size_t kLongestEscape = 6;
+
+    void Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(end_ - cursor_) < bytes) Grow(bytes);
+    }
+    [[gnu::noinline]] void Grow(std::size_t bytes) {
+        const auto written = static_cast<std::size_t>(cursor_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, written + bytes + kFirstRoom));
+        cursor_ = out_.data() + written;
+        end_ = out_.data() + out_.size();
+    }
+    void Copy(const char* bytes, std::size_t size) {
+        Room(size);
+        std::memcpy(cursor_, bytes, size);
+        cursor_ += size;
+    }
+
+    // Room for kLongestEscape bytes was made by the caller.
     void Escape(unsigned char c) {
         static constexpr char kHex[] = "0123456789abcdef";
+        const char* two = nullptr;
         switch (c) {
             case '\b':
-                out_.append("\\b");
-                return;
+                two = "\\b";
+                break;
             case '\t':
-                out_.append("\\t");
-                return;
+                two = "\\t";
+                break;
             case '\n':
-                out_.append("\\n");
-                return;
+                two = "\\n";
+                break;
             case '\f':
-                out_.append("\\f");
-                return;
+                two = "\\f";
+                break;
             case '\r':
-                out_.append("\\r");
-                return;
+                two = "\\r";
+                break;
             case '"':
-                out_.append("\\\"");
-                return;
+                two = "\\\"";
+                break;
             case '\\':
-                out_.append("\\\\");
-                return;
+                two = "\\\\";
+                break;
             default:
-                out_.append("\\u00");
-                out_.push_back(kHex[c >> 4]);
-                out_.push_back(kHex[c & 15]);
+                std::memcpy(cursor_, "\\u00", 4);
+                cursor_[4] = kHex[c >> 4];
+                cursor_[5] = kHex[c & 15];
+                cursor_ += 6;
+                return;
         }
+        cursor_[0] = two[0];
+        cursor_[1] = two[1];
+        cursor_ += 2;
     }
 
     // The length of the well-formed UTF-8 sequence at i (no overlong forms, no surrogates, nothing past
@@ -169,6 +264,9 @@ private:
     }
 
     std::string& out_;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
+    bool finished_ = false;
 };
 
 /// What the tree writer makes of a value: a value, null (a member leaves it out, a list writes null, a
@@ -241,10 +339,31 @@ struct TextCodec<DateTime> {
 template <typename E>
 struct TextCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Write(E v, TextWriter& out, WriteContext&) {
-        for (const auto& e : EnumEntries<E>())
-            if (e.value == v) return out.String(e.name);
+        auto write = [&](std::string_view name) { kPlainNames ? out.PlainString(name) : out.String(name); };
+        if constexpr (kInOrder) {
+            const auto index = static_cast<std::size_t>(v);
+            if (index < EnumEntries<E>().size()) return write(EnumEntries<E>()[index].name);
+        } else {
+            for (const auto& e : EnumEntries<E>())
+                if (e.value == v) return write(e.name);
+        }
         out.String(EnumName(v));
     }
+
+private:
+    // Most tables list their members in order from zero: the name is then found by the value itself.
+    static constexpr bool InOrder() {
+        for (std::size_t i = 0; i < EnumEntries<E>().size(); ++i)
+            if (static_cast<std::size_t>(EnumEntries<E>()[i].value) != i) return false;
+        return true;
+    }
+    static constexpr bool PlainNames() {
+        for (const auto& e : EnumEntries<E>())
+            if (!TextWriter::IsPlain(e.name)) return false;
+        return true;
+    }
+    static constexpr bool kInOrder = InOrder();
+    static constexpr bool kPlainNames = PlainNames();
 };
 
 template <typename T>
@@ -299,9 +418,8 @@ void WriteMembersText(const T& record, TextWriter& out, WriteContext& context, b
                 if (m.ignored && !context.includeIgnored) return;
                 const auto& value = record.*(m.pointer);
                 if (PresenceOf(value, context) != TextPresence::Value) return;  // nulls and loops are left out
-                if (!first) out.Raw(',');
+                out.MemberKey(m.commaQuotedKey, first);
                 first = false;
-                out.ConstantKey(m.key);
                 WriteText(value, out, context);
             };
             (one(member), ...);

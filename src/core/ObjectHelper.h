@@ -45,6 +45,7 @@ public:
         json::WriteContext context{GetSerializerSettings().includeIgnored, {}};
         json::TextWriter writer(out);
         json::WriteText(source, writer, context);
+        writer.Finish();
     }
     /// Reads a record in the plain mode or, with setDefaults, the defaults-populating mode; empty or
     /// whitespace-only text gives null.
@@ -101,6 +102,7 @@ public:
         json::WriteContext context{settings.includeIgnored, {}};
         json::TextWriter writer(text);
         json::WriteText(source, writer, context);
+        writer.Finish();
         return text;
     }
     static std::shared_ptr<T> Deserialize(std::string_view contents, const JsonDeserializerSettings& settings) {

@@ -160,6 +160,14 @@ TEST(SaveTextWriterTest, HostileValuesGiveTheTreeWritersBytes) {
          }},
         {"an unregistered derived record", [](auto& o) { o->Next = std::make_shared<Unregistered>(); }},
         {"a long text", [](auto& o) { o->Text = std::string(100000, 'q') + "\"" + std::string(100000, '\t'); }},
+        {"a byte to escape or check at every place of the words the writer reads at once",
+         [](auto& o) {
+             for (std::string special : {"\"", "\\", "\x1f", "\x7f", "\xc3\xa9"})
+                 for (std::size_t at = 0; at < 18; ++at)
+                     o->Texts.push_back(std::string(at, 'a') + special + std::string(17 - at, 'b'));
+         }},
+        {"a broken byte after whole plain words",
+         [](auto& o) { o->Text = std::string(12, 'a') + "\xff" + std::string(12, 'b'); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
