@@ -44,12 +44,12 @@ concept JsonRecord = requires {
 //   KVL2_JSON_RECORD(SaveSlotInfo, KVL2_KEY(Gold, "ppgfd"), KVL2_FIELD(SlotId), KVL2_IGNORE(Cached))
 #define KVL2_JSON_RECORD(Class, ...) \
     using JsonSelf = Class;          \
-    static auto JsonMembers() { return std::tuple{__VA_ARGS__}; }
+    static constexpr auto JsonMembers() { return std::tuple{__VA_ARGS__}; }
 
 // Declares the member table of a record derived from another record: the base's members come first.
 #define KVL2_JSON_DERIVED(Class, Base, ...) \
     using JsonSelf = Class;                 \
-    static auto JsonMembers() { return std::tuple_cat(Base::JsonMembers(), std::tuple{__VA_ARGS__}); }
+    static constexpr auto JsonMembers() { return std::tuple_cat(Base::JsonMembers(), std::tuple{__VA_ARGS__}); }
 
 /// A member saved under the given short key.
 #define KVL2_KEY(member, key) ::kvl::json::Field(#member, key, ",\"" key "\":", &JsonSelf::member)

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -412,19 +413,20 @@ struct TextCodec<std::optional<T>> {
 /// nothing precedes them in the object, and is left so only when none was written.
 template <typename T>
 void WriteMembersText(const T& record, TextWriter& out, WriteContext& context, bool& first) {
-    std::apply(
-        [&](const auto&... member) {
-            auto one = [&](const auto& m) {
-                if (m.ignored && !context.includeIgnored) return;
-                const auto& value = record.*(m.pointer);
-                if (PresenceOf(value, context) != TextPresence::Value) return;  // nulls and loops are left out
-                out.MemberKey(m.commaQuotedKey, first);
-                first = false;
-                WriteText(value, out, context);
-            };
-            (one(member), ...);
-        },
-        T::JsonMembers());
+    // One table for every write, so that each member's key and whether it is ignored are constants here.
+    static constexpr auto kMembers = T::JsonMembers();
+    auto one = [&]<std::size_t K>() {
+        constexpr const auto& m = std::get<K>(kMembers);
+        if constexpr (m.ignored)
+            if (!context.includeIgnored) return;
+        const auto& value = record.*(m.pointer);
+        if (PresenceOf(value, context) != TextPresence::Value) return;  // nulls and loops are left out
+        out.MemberKey(m.commaQuotedKey, first);
+        first = false;
+        WriteText(value, out, context);
+    };
+    [&]<std::size_t... K>(std::index_sequence<K...>) { (one.template operator()<K>(), ...); }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_const_t<decltype(kMembers)>>>{});
 }
 
 template <JsonRecord T>

@@ -53,7 +53,7 @@ public:
     void ResurrectAlly(float hpFactor);
 
     using JsonSelf = Ally;
-    static auto JsonMembers() {
+    static constexpr auto JsonMembers() {
         return std::tuple_cat(LevelCharacter::JsonMembers(), Enemy::EnemyMembers(),
                               std::tuple{KVL2_KEY(EquippedSlotIndex, "sli")});
     }

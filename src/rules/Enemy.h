@@ -70,7 +70,7 @@ public:
     virtual void InitDefaultEquipment();
 
     // The table without the kind marker, which allies do not write.
-    static auto EnemyMembers() {
+    static constexpr auto EnemyMembers() {
         using JsonSelf = Enemy;
         return std::tuple{KVL2_KEY(Type, "t"),
                           KVL2_KEY(CharVariant, "v"),
@@ -85,7 +85,7 @@ public:
                           KVL2_KEY(SfxFolder, "sf")};
     }
     using JsonSelf = Enemy;
-    static auto JsonMembers() {
+    static constexpr auto JsonMembers() {
         return std::tuple_cat(LevelCharacter::JsonMembers(), std::tuple{KVL2_KEY(charTypeName_, "CharType")},
                               EnemyMembers());
     }
