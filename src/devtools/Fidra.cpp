@@ -28,6 +28,11 @@ constexpr float MinFogStart = 5;
 std::string Level(float value) { return ZTHelper::FormatString("{0:F1}", {value}); }
 }  // namespace
 
+// Out of line so that the scene and terrain types its references name are complete where it is copied.
+Fidra::Fidra() = default;
+Fidra::Fidra(const Fidra& other) = default;
+Fidra::~Fidra() = default;
+
 void Fidra::Initialize(GameScene* scene, bool hasFog) {
     parent = scene;
     firstUpdate = true;
@@ -117,8 +122,8 @@ float Fidra::UpdateFpsList() {
 float Fidra::TargetFps() {
     if (DesiredFps > 0) return static_cast<float>(DesiredFps);
     if (!fallbackLogged_) {
-        Debug::LogWarning("Fidra: no target frame rate is set (" + std::to_string(DesiredFps) + "), measuring against " +
-                          std::to_string(DefaultFps));
+        Debug::LogWarning("Fidra: no target frame rate is set (" + std::to_string(DesiredFps) +
+                          "), measuring against " + std::to_string(DefaultFps));
         fallbackLogged_ = true;
     }
     return static_cast<float>(DefaultFps);

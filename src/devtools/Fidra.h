@@ -21,6 +21,10 @@ public:
     enum class ShadowResolutions : int { Off = 0, Low = 1, Medium = 2, High = 3, VeryHigh = 4 };
     enum class AntiAliasingLevels : int { Off = 0, Two = 1, Four = 2, Eight = 3 };
 
+    Fidra();
+    Fidra(const Fidra& other);
+    ~Fidra() override;
+
     /// The frame rate the game runs at when the application names none.
     static constexpr int DefaultFps = 30;
     static constexpr int FpsSamples = 60;
