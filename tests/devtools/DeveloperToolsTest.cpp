@@ -243,10 +243,20 @@ TEST_F(DeveloperToolsTest, TerrainCopySetsEveryListedField) {
         EXPECT_EQ(to.GetDetailLayer(0, 0, 8, 8, layer), from.GetDetailLayer(0, 0, 8, 8, layer));
     EXPECT_EQ(to.refreshCount(), 1);
     EXPECT_TRUE(Logged("Complete"));
+}
 
-    TerrainData other;
+// Keeps CloneTerrain's unused name: the copy is the same whatever name is asked for.
+TEST_F(DeveloperToolsTest, CloneTerrainIgnoresTheDesiredName) {
+    auto& source = GameObject::Create("Source").AddComponent<Terrain>();
+    source.terrainData->detailPrototypes.resize(1);
+    source.terrainData->SetDetailResolution(4, 16);
+    source.terrainData->SetDetailLayer(0, 0, 0, {{3, 4}});
+    auto& copier = GameObject::Create("Copier").AddComponent<TerrainCopy>();
+    TerrainData named, other;
+    copier.CloneTerrain(source, named, "Target");
     copier.CloneTerrain(source, other, "anything at all");
-    EXPECT_EQ(other.GetDetailLayer(0, 0, 8, 8, 1), from.GetDetailLayer(0, 0, 8, 8, 1));
+    EXPECT_EQ(named.GetDetailLayer(0, 0, 4, 4, 0), other.GetDetailLayer(0, 0, 4, 4, 0));
+    EXPECT_EQ(other.GetDetailLayer(0, 0, 2, 1, 0), (std::vector<std::vector<int>>{{3, 4}}));
 }
 
 // Guards the reload key: F1 loads the first scene of the build, and nothing happens without it.
