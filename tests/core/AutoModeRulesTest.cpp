@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,21 @@ TEST_F(AutoModeRulesTest, AutoBuyEquipBuysOnePickPerCategory) {
     // A bow alone, however good, is never bought.
     Rich();
     EXPECT_FALSE(ZTContext::AutoBuyEquip({bow}));
+}
+
+// Guards the rules on the first underworld merchant's real stock: a rich hero buys, wears only the bot's
+// weapon kinds and keeps nothing it does not wear, and the slot is not saved by any of it.
+TEST_F(AutoModeRulesTest, MerchantStockBoughtAndWornWithoutSaving) {
+    Rich();
+    hero().CharLevel = 20;
+    const auto saved = std::filesystem::last_write_time(SaveFolder());
+    EXPECT_TRUE(ZTContext::AutoBuyEquip());
+    ZTContext::AutoEquipBest();
+    const auto allowed = ZTContext::GetAutoModeWeaponCategories();
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), hero().PrimaryWeapon()->EquipmentSubCategory), allowed.end());
+    for (const auto& owned : slot().Equipments) EXPECT_TRUE(hero().EquipmentSlots->Contains(owned));
+    EXPECT_LT(slot().PlayerGold, 50'000'000);
+    EXPECT_EQ(std::filesystem::last_write_time(SaveFolder()), saved);
 }
 
 // Guards equip-best: better owned items are worn, a bow is never worn, and only worn items stay owned.
