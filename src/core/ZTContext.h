@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AutoModeHeroSpell.h"
 #include "core/GameSettings.h"
 #include "core/GameSlots.h"
 #include "core/GameStats.h"
@@ -37,6 +38,8 @@ class QuestDialogueAnswer;
 class QuestInfo;
 class QuestTaskInfo;
 class SaveSlotInfo;
+class AutoLogEngine;
+class GameCardSpell;
 
 // Every value ZTContext holds, in one record: its Reset is one assignment, so a value added here can never
 // outlive a game or a test. ZTContext's static names are the callers' view of this one record; a new value goes
@@ -70,6 +73,7 @@ struct ZTContextState {
 
     float TmpFidraLevel = 0;
     int RecordQuestIdx = 0;
+    std::shared_ptr<AutoLogEngine> X;
     std::int64_t EscKeyConsumedFrame = -1;
 };
 
@@ -126,6 +130,8 @@ public:
     // ---- developer-tool values ----
     static inline float& TmpFidraLevel = state_.TmpFidraLevel;
     static inline int& RecordQuestIdx = state_.RecordQuestIdx;
+    /// The auto-play bot's play-test log; null unless the developer hook that starts the bot creates it.
+    static inline std::shared_ptr<AutoLogEngine>& X = state_.X;
 
     // ---- start-up ----
     /// Loads the records once per process; later calls do nothing.
@@ -305,6 +311,36 @@ public:
     static bool IsBetterEquipment(const std::shared_ptr<kvl::Hero>& hero,
                                   const std::shared_ptr<GameCardEquipment>& owned,
                                   const std::shared_ptr<GameCardEquipment>& other);
+
+    // ---- the auto-play bot's management rules (ZTContextAutoMode.cpp) ----
+    // They act on the current slot, hero and purchase record in place and never save: the game's own save
+    // points do. Normal play never calls them.
+    /// Spends the stat points in steps of 5 (odd levels strength and constitution, even levels intelligence
+    /// too), refilling health and mana after each step; with log, the stats go to the play-test log.
+    static void AutoIncreaseHeroesStats(bool log);
+    /// Tops the health, then the mana potions up towards 4, buying the strongest affordable type each time.
+    static void AutoBuyPotions();
+    /// The six melee subcategories the bot buys and wears, a new array on each call.
+    static std::vector<ZTConsts::EquipSubCategories> GetAutoModeWeaponCategories();
+    /// Buys at most one better item per category from the first underworld merchant; whether one was bought.
+    static bool AutoBuyEquip();
+    /// AutoBuyEquip over a given stock (the merchant's, or a test's).
+    static bool AutoBuyEquip(std::vector<std::shared_ptr<GameCardEquipment>> stock);
+    /// Does nothing: the bot never levels equipment up.
+    static void AutoLevelUpEquip() {}
+    /// Wears the better owned items, then disassembles every item not worn; whether something was equipped.
+    static bool AutoEquipBest();
+    /// Whether the new ally outscores the current one (prices break a near tie).
+    static bool IsBetterHollow(const std::shared_ptr<Ally>& currentAlly, const std::shared_ptr<Ally>& newAlly);
+    /// Learns or raises preferred spells while spell points last; whether a spell was given.
+    static bool AutoLearnSpells();
+    /// The bot's spell preferences in order, a new list on each call.
+    static std::vector<AutoModeHeroSpell> AutoGetHeroPreferredSpells();
+    /// Whether the hero may learn the spell card (or, when it knows the type, its next level) now.
+    static bool AutoIsSpellLearnEnabled(const std::shared_ptr<kvl::Hero>& hero,
+                                        const std::shared_ptr<GameCardSpell>& spell);
+    /// The bot's percent chance to cast the spell type; 0 for a type it does not prefer.
+    static int GetAutoSpellPct(ZTConsts::SpellCardTypes spellType);
 
     // ---- statistics hooks: the game reports here; nothing is recorded ----
     static void LogEnemyKilled(const std::shared_ptr<Enemy>&) {}

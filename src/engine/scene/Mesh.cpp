@@ -28,6 +28,43 @@ std::vector<int> Mesh::GetTriangles(int subMesh) const {
     return std::vector<int>(triangles.begin() + start, triangles.begin() + end);
 }
 
+bool Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
+    if (subMesh < 0 || subMesh >= subMeshCount() || indices.size() % 3 != 0) return false;
+    const auto vertexCount = static_cast<int>(vertices.size());
+    for (int i : indices)
+        if (i < 0 || i >= vertexCount) return false;
+    if (subMeshes.empty()) {
+        triangles = indices;
+        return true;
+    }
+    std::vector<int> rebuilt;
+    std::vector<SubMesh> runs;
+    for (int s = 0; s < subMeshCount(); ++s) {
+        const std::vector<int> part = s == subMesh ? indices : GetTriangles(s);
+        runs.push_back({static_cast<int>(rebuilt.size()), static_cast<int>(part.size())});
+        rebuilt.insert(rebuilt.end(), part.begin(), part.end());
+    }
+    triangles = std::move(rebuilt);
+    subMeshes = std::move(runs);
+    return true;
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> sums(vertices.size(), Vector3::zero);
+    const auto count = static_cast<int>(vertices.size());
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        // The cross product's length is twice the triangle's area: larger faces weigh more.
+        const Vector3 face =
+            Vector3::Cross(vertices[static_cast<std::size_t>(b)] - vertices[static_cast<std::size_t>(a)],
+                           vertices[static_cast<std::size_t>(c)] - vertices[static_cast<std::size_t>(a)]);
+        for (int i : {a, b, c}) sums[static_cast<std::size_t>(i)] = sums[static_cast<std::size_t>(i)] + face;
+    }
+    for (Vector3& n : sums) n = n.normalized();
+    normals = std::move(sums);
+}
+
 namespace {
 
 void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
@@ -69,6 +106,24 @@ std::shared_ptr<Mesh> ParseMesh(const nlohmann::json& node) {
     for (const auto& v : node.at("vertices"))
         mesh->vertices.emplace_back(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
     for (const auto& i : node.at("triangles")) mesh->triangles.push_back(i.get<int>());
+    const std::size_t vertexCount = mesh->vertices.size();
+    auto perVertex = [&](const char* key) {
+        if (node.at(key).size() != vertexCount)
+            throw std::invalid_argument(std::string("a mesh needs one entry of ") + key + " per vertex");
+        return node.at(key);
+    };
+    if (node.contains("normals"))
+        for (const auto& n : perVertex("normals"))
+            mesh->normals.emplace_back(n.at(0).get<float>(), n.at(1).get<float>(), n.at(2).get<float>());
+    if (node.contains("colors"))
+        for (const auto& c : perVertex("colors"))
+            mesh->colors.emplace_back(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                                      c.size() > 3 ? c.at(3).get<float>() : 1.0f);
+    const std::pair<const char*, std::vector<Vector2>*> uvSets[] = {
+        {"uv", &mesh->uv}, {"uv2", &mesh->uv2}, {"uv3", &mesh->uv3}, {"uv4", &mesh->uv4}};
+    for (const auto& [key, set] : uvSets)
+        if (node.contains(key))
+            for (const auto& t : perVertex(key)) set->emplace_back(t.at(0).get<float>(), t.at(1).get<float>());
     if (mesh->triangles.size() % 3 != 0) throw std::invalid_argument("a mesh needs three indices per triangle");
     for (int i : mesh->triangles)
         if (i < 0 || i >= static_cast<int>(mesh->vertices.size()))
