@@ -120,11 +120,6 @@ void SettingsDialog::Start() {
     InitGUI();
 }
 
-void SettingsDialog::OnDestroy() {
-    if (restoreConfirmDlg) restoreConfirmDlg->ConfirmDialogClosed.Clear();
-    BaseUIWindow::OnDestroy();
-}
-
 void SettingsDialog::FindControls() {
     GameObject& root = gameObject();
     using S = SceneObjectExtensions;

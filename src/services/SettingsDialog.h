@@ -138,7 +138,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     bool HandleMessage(std::string_view message, const std::any& argument) override;
 
     bool isFromMainMenu = false;

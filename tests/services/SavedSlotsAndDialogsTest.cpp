@@ -17,6 +17,7 @@
 #include "services/MainReviewDialog.h"
 #include "services/ReplayDifficultyDialog.h"
 #include "services/SavedSlotsListPanel.h"
+#include "services/SettingsDialog.h"
 #include "services/TutorialConfirmDialog.h"
 
 namespace kvl {
@@ -180,6 +181,23 @@ TEST_F(SavedSlotsAndDialogsTest, ReplayAndTutorialDialogsResetAndReport) {
         EXPECT_EQ(tutorial.DialogResult, result);
     }
     EXPECT_EQ(closed, 3);
+}
+
+// Guards a scene that places the settings canvas finding no window in it, or one without its controls.
+TEST_F(SavedSlotsAndDialogsTest, SettingsCanvasesCarryAWholeWindow) {
+    for (const char* path : {"GameScene/UI/CanvasSettings", "GameScene/UI/CanvasSettingsDlg"}) {
+        SCOPED_TRACE(path);
+        GameObject* original = Resources::Load(path);
+        ASSERT_NE(original, nullptr);
+        GameObject& canvas = Instantiate(*original);
+        engine.RunFrames(2);
+        auto* window = canvas.GetComponentInChildren<SettingsDialog>(true);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->transform().parent()->name(), "SafeArea");
+        EXPECT_TRUE(window->chkQualityHigh && window->sldCameraDistance && window->cboLanguage &&
+                    window->btnRestoreSave);
+        EXPECT_FALSE(window->IsOpen());
+    }
 }
 
 }  // namespace
