@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/UITest.h"
 #include "rules/Hero.h"
 #include "scenes/framework/UIHelper.h"
+#include "services/CloudSavesListItem.h"
 #include "services/MainReviewDialog.h"
 #include "services/ReplayDifficultyDialog.h"
 #include "services/SavedSlotsListPanel.h"
@@ -181,6 +183,31 @@ TEST_F(SavedSlotsAndDialogsTest, ReplayAndTutorialDialogsResetAndReport) {
         EXPECT_EQ(tutorial.DialogResult, result);
     }
     EXPECT_EQ(closed, 3);
+}
+
+// Guards a backup tile showing its platform title as markup, or its play time or date wrongly, and buttons
+// that report another tile or none.
+TEST_F(SavedSlotsAndDialogsTest, CloudBackupTileShowsItsSaveAndReportsItself) {
+    GameObject& root = GameObject::Create("Tile");
+    root.SetActive(false);
+    for (const char* name : {"txtTitle", "txtSaveTime", "txtPlayTime"}) root.AddChild(name).AddComponent<Text>();
+    for (const char* name : {"btnDelete", "btnRestore"}) root.AddChild(name).AddComponent<Button>();
+    auto& tile = root.AddComponent<CloudSavesListItem>();
+    root.SetActive(true);
+    auto item = std::make_shared<CloudSaveItem>();
+    item->Title = "<b>Venli</b>";
+    item->SaveTime = DateTime::FromParts(2026, 2, 3, 14, 5);
+    item->TotalTimePlayed = std::chrono::minutes(125);
+    tile.SetCurrentItem(item);
+    EXPECT_EQ(tile.txtTitle->text(), "Venli");
+    EXPECT_EQ(tile.txtSaveTime->text(), SavedSlotsListItem::GetSaveTimeString(item->SaveTime));
+    EXPECT_EQ(tile.txtPlayTime->text(), ZRes::GetString("actcompletePlayTime") + ": 2H 5m");
+    std::vector<std::string> pressed;
+    tile.DeleteClicked += [&](CloudSavesListItem& from) { pressed.push_back(&from == &tile ? "delete" : "?"); };
+    tile.RestoreClicked += [&](CloudSavesListItem& from) { pressed.push_back(&from == &tile ? "restore" : "?"); };
+    ASSERT_TRUE(UITest::Click(*tile.btnDelete));
+    ASSERT_TRUE(UITest::Click(*tile.btnRestore));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"delete", "restore"}));
 }
 
 // Guards a scene that places the settings canvas finding no window in it, or one without its controls.
