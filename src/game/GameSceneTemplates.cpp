@@ -24,7 +24,6 @@
 #include "hud/panels/AlertCanvas.h"
 #include "hud/panels/HudPanelParts.h"
 #include "scenes/framework/SafeAreaUpdater.h"
-#include "services/SettingsDialog.h"
 #include "vehicles/GroundMaterialManager.h"
 
 namespace kvl {
@@ -99,8 +98,8 @@ KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<F
 
 // "GameScene/CONTROLS" is built beside the action panel (src/hud/panels/GameActionsTemplates.cpp), the HUD panels
 // beside theirs (src/hud/panels/HudPanelsTemplates.cpp), the inventory, travel and trade windows beside theirs
-// (src/hud/windows/GameTradeAndTravelTemplates.cpp).
-KVL2_TEMPLATE("GameScene/UI/SettingsDialog", [](GameObject& root) { Panel<SettingsDialog>(root); });
+// (src/hud/windows/GameTradeAndTravelTemplates.cpp), the settings window beside its own
+// (src/services/SettingsAndSlotsTemplates.cpp).
 KVL2_TEMPLATE("GameScene/UI/Canvas_HealthBar", [](GameObject& root) { Canvased(root); });
 
 }  // namespace kvl

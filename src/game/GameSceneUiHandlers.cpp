@@ -296,8 +296,11 @@ void GameScene::ShowSettings() {
 
 void GameScene::SettingsDlg_SettingsDialogClosed(bool changed) {
     try {
-        // The stand-in window reports only whether anything changed: the scene takes the settings again.
-        if (changed) InitQualitySettings();
+        // The window's result is never true; its change flags tell what the player changed.
+        const bool qualityChanged =
+            settingsDlg && (settingsDlg->IsQualityChanged || settingsDlg->IsCameraViewDistanceChanged ||
+                            settingsDlg->IsShadowsChanged);
+        if (changed || qualityChanged) InitQualitySettings();
     } catch (const std::exception& e) {
         HandleException(e);
     }

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {
 
-// A help window of the title; the title only asks whether it is open.
-class HelpDialog : public Behaviour {
+// The title's help window: its close button hides it and it has no content logic; the title ignores the back
+// key while it is open.
+class HelpDialog : public BaseUIWindow {
 public:
-    /// Opens the window.
-    void Show() { isOpen_ = true; }
-    /// Closes the window.
-    void Hide() { isOpen_ = false; }
-    /// Whether the window is open.
-    bool IsOpen() const { return isOpen_; }
-
-private:
-    bool isOpen_ = false;
+    void Awake() override {
+        BaseUIWindow::Awake();
+        BindCloseAndTransition(&HelpDialog::WindowTransitionCompleted);
+    }
+    void WindowTransitionCompleted(UIWindow&, VisualState) {}
 };
 
 }  // namespace kvl

@@ -1,33 +1,44 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include <any>
+#include <string_view>
+
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Button.h"
+#include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {
 
-// The rate-the-game window of the title. Until its screen lands it keeps whether it is open and the answer
-// it closed with.
-class MainReviewDialog : public Behaviour {
+// The rate-the-game prompt of the title: yes, no or later, read by the owner from DialogResult once the
+// window has hidden. Hidden without a press, the answer is later.
+class MainReviewDialog : public BaseUIWindow {
 public:
-    /// The answer: 2 yes, 1 no, 0 later.
-    int DialogResult = 0;
-    /// Raised when the window has closed.
-    Event<> MainReviewDialogClosed;
+    enum MainReviewDialogResults : int { Later = 0, No = 1, Yes = 2 };
 
-    /// Opens the window.
-    void Show() { isOpen_ = true; }
-    /// Whether the window is open.
-    bool IsOpen() const { return isOpen_; }
-    /// Closes the window with an answer.
-    void Close(int result) {
-        if (!isOpen_) return;
-        isOpen_ = false;
-        DialogResult = result;
-        MainReviewDialogClosed.Invoke();
-    }
+    /// The answer of the last opening.
+    int DialogResult = Later;
+    /// Raised once the window has hidden.
+    Event<> MainReviewDialogClosed;
+    Ref<Button> btnYes;
+    Ref<Button> btnNo;
+    Ref<Button> btnLater;
+
+    /// Opens the window with the answer reset to later.
+    void Show(bool instant = false) override;
+    void InitGUI() { DialogResult = Later; }
+    void ButtonYesClicked() { Choose(Yes); }
+    void ButtonNoClicked() { Choose(No); }
+    void ButtonLaterClicked() { Choose(Later); }
+    /// Closes at once with an answer (the event follows inside the call).
+    void Close(int result) { Choose(result, true); }
+    void WindowTransitionCompleted(UIWindow& window, VisualState state);
+
+    void Awake() override;
+    bool HandleMessage(std::string_view message, const std::any& argument) override;
 
 private:
-    bool isOpen_ = false;
+    void Choose(int result, bool instant = false);
 };
 
 }  // namespace kvl

@@ -4,34 +4,34 @@
 #include <vector>
 
 #include "core/SaveSlotInfo.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "scenes/framework/BaseUI.h"
+#include "services/SavedSlotsListItem.h"
 
 namespace kvl {
 
-// The title's list of saved slots: one entry per slot in list order, and the selection.
-class SavedSlotsListPanel : public Behaviour {
+// The title's list of saved slots, newest first as the slot index keeps them, one selected at a time.
+class SavedSlotsListPanel : public BaseUI {
 public:
     /// An entry was selected, with its index (none and -1 when there is nothing to select).
     Event<const std::shared_ptr<SaveSlotInfo>&, int> OnItemSelected;
+    std::vector<std::shared_ptr<SaveSlotInfo>> items;
+    std::vector<Ref<SavedSlotsListItem>> itemsIcons;
+    Ref<GameObject> GridItems;
+    Ref<SavedSlotsListItem> ItemIconPrefab;
 
     /// Rebuilds the list, one entry per slot in list order.
-    void SetItems(std::vector<std::shared_ptr<SaveSlotInfo>> items) { items_ = std::move(items); }
-    /// Selects the first entry, or reports none with index -1 when the list is empty.
-    void SelectFirstItem() { SelectItem(0); }
-    /// Selects the entry at the index (a player's tap); none with -1 when there is no such entry.
-    void SelectItem(int index) {
-        if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
-            OnItemSelected.Invoke(nullptr, -1);
-            return;
-        }
-        OnItemSelected.Invoke(items_[static_cast<std::size_t>(index)], index);
-    }
+    void SetItems(std::vector<std::shared_ptr<SaveSlotInfo>> slotInfos);
+    /// Selects entry 0; without entries raises the event with none and -1 and answers false.
+    bool SelectFirstItem();
+    /// Selects the entry at the index as a tap on it would.
+    void ItemIcon_OnItemButtonClicked(const std::shared_ptr<SaveSlotInfo>& slotInfo, int index);
+    void UnselectAll();
     /// The entries listed.
-    const std::vector<std::shared_ptr<SaveSlotInfo>>& Items() const { return items_; }
+    const std::vector<std::shared_ptr<SaveSlotInfo>>& Items() const { return items; }
 
-private:
-    std::vector<std::shared_ptr<SaveSlotInfo>> items_;
+    void Awake() override;
 };
 
 }  // namespace kvl
