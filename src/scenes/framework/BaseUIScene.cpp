@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -34,6 +35,8 @@
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {
+
+KVL2_REGISTER_COMPONENT(BaseUIScene);
 
 float BaseUIScene::GetHighRatioScaler(const std::string&) const { return 0.9f; }
 
