@@ -9,8 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include <httplib.h>
-
+#include "LoopbackHttpServer.h"
 #include "ServicesTestSupport.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
@@ -41,48 +40,37 @@ namespace {
 class StoreCouponServer {
 public:
     StoreCouponServer() {
-        server_.Get("/coupons/validate_coupon.php",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        ++validations;
-                        std::string code = request.get_param_value("r");
-                        if (code == "never") {
-                            std::unique_lock lock(mutex_);
-                            released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
-                            return;
-                        }
-                        if (code == "slow") {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                            response.set_content("77#SLOW#kvl2_consumables_std1#1#Slow", "text/plain");
-                            return;
-                        }
-                        std::lock_guard lock(mutex_);
-                        auto reply = replies.find(code);
-                        response.set_content(reply == replies.end() ? "10" : reply->second, "text/plain");
-                        if (auto status = statuses.find(code); status != statuses.end()) {
-                            response.status = status->second;
-                            if (status->second / 100 == 3)
-                                response.set_header("Location", "/coupons/validate_coupon.php?r=x");
-                        }
-                    });
-        server_.Get("/coupons/redeemcoupons.php", [this](const httplib::Request&, httplib::Response& response) {
+        http_.server().Get("/coupons/validate_coupon.php",
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                               ++validations;
+                               std::string code = request.get_param_value("r");
+                               if (code == "never") {
+                                   http_.HoldUntilStopped();
+                                   return;
+                               }
+                               if (code == "slow") {
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                   response.set_content("77#SLOW#kvl2_consumables_std1#1#Slow", "text/plain");
+                                   return;
+                               }
+                               std::lock_guard lock(mutex_);
+                               auto reply = replies.find(code);
+                               response.set_content(reply == replies.end() ? "10" : reply->second, "text/plain");
+                               if (auto status = statuses.find(code); status != statuses.end()) {
+                                   response.status = status->second;
+                                   if (status->second / 100 == 3)
+                                       response.set_header("Location", "/coupons/validate_coupon.php?r=x");
+                               }
+                           });
+        http_.server().Get("/coupons/redeemcoupons.php", [this](const httplib::Request&, httplib::Response& response) {
             ++marks;
             response.status = redeemStatus.load();
             response.set_content("1", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http_.Start();
     }
-    ~StoreCouponServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/coupons/"; }
+    ~StoreCouponServer() { http_.Stop(); }
+    std::string Address() const { return http_.Address("/coupons/"); }
     void Reply(const std::string& code, const std::string& reply, int status = 200) {
         std::lock_guard lock(mutex_);
         replies[code] = reply;
@@ -94,12 +82,8 @@ public:
     std::atomic<int> redeemStatus{200};
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    testing::LoopbackHttpServer http_;
     std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
     std::map<std::string, std::string> replies;
     std::map<std::string, int> statuses;
 };
