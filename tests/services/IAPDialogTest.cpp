@@ -18,6 +18,7 @@
 #include "core/ZUIRes.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -224,6 +225,8 @@ TEST_F(StoreDialogTest, TheViewsOfReadyAndFailedStores) {
 // Guards the paid purchase: credited, counted and written once, announced once, and the window closed and
 // destroyed; a failed or cancelled one only hides the busy overlay.
 TEST_F(StoreDialogTest, APurchaseIsCreditedOnceAndClosesTheStore) {
+    // At the auto-play speed: the window and the service keep their own clocks.
+    Time::set_timeScale(12);
     NewGame();
     const int gold = Gold();
     const int gems = ZTContext::PlayerGems();
