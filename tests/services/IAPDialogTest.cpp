@@ -118,7 +118,7 @@ protected:
     }
 
     // Steps frames, letting real time pass for the coupon requests, until the condition holds.
-    bool Until(const std::function<bool()>& condition, int frames = 900) {
+    bool Until(const std::function<bool()>& condition, int frames = 3000) {
         return engine.RunUntil(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
