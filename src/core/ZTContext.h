@@ -199,8 +199,9 @@ public:
     static void LoadSavedSlot(const std::shared_ptr<SaveSlotInfo>& entry);
     /// Writes the current slot and its index entry, then the purchase record when its gems changed; nothing
     /// without a slot. A current slot that is not new and has no index entry throws, writing nothing.
-    /// totalPlaytimeTicksToUse, when not 0, replaces the slot's total play time.
-    static void SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnCloud,
+    /// totalPlaytimeTicksToUse, when not 0, replaces the slot's total play time. False when the slot file or
+    /// the purchase record could not be written (logged), so that a caller crediting a purchase can undo it.
+    static bool SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnCloud,
                                 std::int64_t totalPlaytimeTicksToUse = 0);
     /// Removes the slot from the index and deletes its file; the current slot in memory is not touched.
     static void DeleteGameSlot(const std::string& slotId);

@@ -186,9 +186,9 @@ void ZTContext::LoadSavedSlot(const std::shared_ptr<SaveSlotInfo>& entry) {
 
 // The slot file is written before the index that names it: a failed slot write leaves the index as it was
 // on disk, never naming a save that does not exist or describing one newer than the file holds.
-void ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnCloud,
+bool ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnCloud,
                                 std::int64_t totalPlaytimeTicksToUse) {
-    if (!Slot) return;
+    if (!Slot) return false;
     if (!Slots) Slots = GameSlots::Load();
     auto slot = Slot;
     std::shared_ptr<SaveSlotInfo> entry;
@@ -228,14 +228,15 @@ void ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnClo
         // The time stays uncounted and, for a new game, the slot stays new, so the next save tries again.
         entry->TotalPlayTimeTicks = previousTotal;
         slot->IsNewSlot = isNew;
-        return;
+        return false;
     }
     slot->LoadTime = now;
     if (isNew) Slots->SavedSlotsInfos.push_back(entry);
     Slots->Save();
-    if (PurchasedItems) PurchasedItems->SlotSaved();
+    const bool recordWritten = !PurchasedItems || PurchasedItems->SlotSaved();
     RequestShowProgressSaved = true;
     if (saveOnCloud) SaveSlotsOnTheCloud();
+    return recordWritten;
 }
 
 // The id names the file that is deleted: anything but GUID text could name a file outside the slot's own.

@@ -39,7 +39,9 @@ void CommonParser::ParseResult(std::string_view content, BaseResult& result) {
     } else if (content.starts_with(VouConsts::STD_RESULT_CUSTOM_MESSAGE)) {
         result.HasError = true;
         std::vector<std::string> parts = VouHelper::Split(content, VouConsts::STD_SEPARATOR);
-        result.ErrorMessage = parts.size() >= 2 ? parts[1] : ZRes::GetString("onlineconnectionerror") + "(!777!)";
+        // "XXX#" carries an empty message, which would leave the player looking at a blank result.
+        result.ErrorMessage =
+            parts.size() >= 2 && !parts[1].empty() ? parts[1] : ZRes::GetString("onlineconnectionerror") + "(!777!)";
     }
 }
 

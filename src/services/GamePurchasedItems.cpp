@@ -70,10 +70,12 @@ void GamePurchasedItems::AddPlayerGems(int value, bool saveImmediate) {
         IsMarkedForSaving = true;
 }
 
-void GamePurchasedItems::SlotSaved() {
-    if (!IsMarkedForSaving) return;
+bool GamePurchasedItems::SlotSaved() {
+    if (!IsMarkedForSaving) return true;
     LogHelper::LogDebug("**SAVING PURCHASED ITEMS (GEMS: " + std::to_string(IAPGems) + ")**");
-    if (Save()) IsMarkedForSaving = false;
+    if (!Save()) return false;
+    IsMarkedForSaving = false;
+    return true;
 }
 
 }  // namespace kvl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     int IAPGems = 0;
     bool HasLikedFacebook = false;
     bool IsMarkedForSaving = false;  // changed since the last write; written with the next slot save
+    /// Coupon codes this device has redeemed (as the service named them); a code is credited once.
+    std::vector<std::string> RedeemedCoupons;
+    /// Redeemed codes the coupon service has not yet confirmed as used; marked again at each store opening.
+    std::vector<std::string> PendingCouponMarks;
 
     /// The record from the file, or a fresh one when the file is missing or unreadable (never throws).
     static std::shared_ptr<GamePurchasedItems> Load();
@@ -30,11 +35,12 @@ public:
     void SetHasLikedFacebook();
     /// Adds (or, when negative, spends) gems, never below 0; writes at once or marks for the next slot save.
     void AddPlayerGems(int value, bool saveImmediate);
-    /// After a slot save: writes the record when marked, keeping the mark if the write failed.
-    void SlotSaved();
+    /// After a slot save: writes the record when marked, keeping the mark if the write failed (then false).
+    bool SlotSaved();
 
     KVL2_JSON_RECORD(GamePurchasedItems, KVL2_KEY(IAPConsumableProducts, "te"), KVL2_KEY(IAPGems, "ky"),
-                     KVL2_KEY(HasLikedFacebook, "tf"), KVL2_IGNORE(IsMarkedForSaving))
+                     KVL2_KEY(HasLikedFacebook, "tf"), KVL2_IGNORE(IsMarkedForSaving), KVL2_KEY(RedeemedCoupons, "rcu"),
+                     KVL2_KEY(PendingCouponMarks, "pcm"))
 };
 
 }  // namespace kvl

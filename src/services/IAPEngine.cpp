@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LogHelper.h"
+#include "platform/ServiceDispatcher.h"
 #include "services/IAPHelper.h"
 
 namespace kvl {
@@ -22,6 +23,11 @@ void IAPEngine::InitIAP() {
     try {
         if (IsInitialized()) {
             if (IAPHandler) IAPHandler->OnInitialized();
+            // The service answers a started store on a later frame with what an earlier handler left
+            // pending, as it does when it starts: the new handler credits it.
+            if (PurchaseService::PendingTransactions() > 0)
+                ServiceDispatcher::Post([] { PurchaseService::RedeliverPending(); },
+                                        PurchaseService::settings().answerSeconds);
             return;
         }
         PurchaseService::Initialize(this, IAPHelper::GetBuilder());

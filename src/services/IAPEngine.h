@@ -21,7 +21,8 @@ public:
 
     /// Whether the service has started.
     bool IsInitialized() const { return StoreController && StoreExtensions; }
-    /// Starts the service, or tells the handler at once that it is ready.
+    /// Starts the service, or tells the handler at once that it is ready and has the service deliver again,
+    /// on a later frame, the purchases left pending.
     void InitIAP();
     /// Forgets the started service and the handler (a new process, in tests).
     void Reset();

@@ -121,12 +121,32 @@ void IAPHelper::ApplyConsumableProduct(std::string_view productId) {
     // again later.
     if (!slot && (gold != 0 || kelvars != 0))
         throw std::runtime_error("no current slot to credit " + std::string(productId) + " to");
-    if (gold != 0) slot->AddPlayerGold(gold);
-    if (kelvars != 0) slot->AddPlayerKelvars(kelvars);
-    if (gems != 0) ZTContext::AddPlayerGems(gems, false);
     if (gold == 0 && kelvars == 0 && gems == 0) return;
-    // One save writes the slot and, marked by the gems, the purchase record, then starts the cloud backup.
-    if (slot) ZTContext::SaveCurrentSlot(slot->SaveType, true, 0);
+    // A pack answered Complete but never written would be lost with the next start, and one left in memory
+    // after a failed write would be credited again when the store delivers the purchase once more.
+    const int goldBefore = slot ? slot->PlayerGold : 0;
+    const int kelvarsBefore = slot ? slot->PlayerKelvars : 0;
+    const std::shared_ptr<GamePurchasedItems> record = ZTContext::PurchasedItems;
+    const int gemsBefore = record ? record->IAPGems : 0;
+    const bool markedBefore = record ? record->IsMarkedForSaving : false;
+    try {
+        if (gold != 0) slot->AddPlayerGold(gold);
+        if (kelvars != 0) slot->AddPlayerKelvars(kelvars);
+        if (gems != 0) ZTContext::AddPlayerGems(gems, false);
+        // One save writes the slot and, marked by the gems, the purchase record, then starts the cloud backup.
+        if (slot && !ZTContext::SaveCurrentSlot(slot->SaveType, true, 0))
+            throw std::runtime_error("the save folder could not take " + std::string(productId));
+    } catch (...) {
+        if (slot) {
+            slot->PlayerGold = goldBefore;
+            slot->PlayerKelvars = kelvarsBefore;
+        }
+        if (record) {
+            record->IAPGems = gemsBefore;
+            record->IsMarkedForSaving = markedBefore;
+        }
+        throw;
+    }
 }
 
 std::string IAPHelper::GetProductTitle(std::string_view productId) {

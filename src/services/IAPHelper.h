@@ -35,7 +35,8 @@ public:
     /// Gems in the pack; 0 for another id.
     static int GetGemsByProduct(std::string_view productId);
     /// Credits the pack to the current slot and the purchase record and saves once; nothing for another id.
-    /// Throws when a pack is credited without a current slot.
+    /// Throws when a pack is credited without a current slot, and when the save fails, having then taken back
+    /// what it added: a pack is credited and written, or not credited at all.
     static void ApplyConsumableProduct(std::string_view productId);
 
     /// The game's own name of the pack, else the store's title.

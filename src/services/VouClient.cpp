@@ -2,6 +2,7 @@
 
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Debug.h"
 #include "platform/HttpGetRequest.h"
 #include "services/VouConsts.h"
 #include "services/VouContext.h"
@@ -20,7 +21,35 @@ std::string WithCoupon(std::string_view page, std::string_view couponCode) {
 
 }  // namespace
 
+bool VouClient::IsServerAddressAllowed(std::string_view address) {
+    std::string schemeHostPort, pathAndQuery;
+    if (!HttpGetRequest::SplitUrl(address, schemeHostPort, pathAndQuery)) return false;
+    // Credentials before the host would let the address name one host and reach another.
+    if (schemeHostPort.find('@') != std::string::npos) return false;
+    if (schemeHostPort.starts_with("https://")) return true;
+    std::string_view host = std::string_view(schemeHostPort).substr(std::string_view("http://").size());
+    if (host.starts_with("[::1]")) {
+        host.remove_prefix(5);
+    } else {
+        std::size_t colon = host.find(':');
+        std::string_view name = host.substr(0, colon);
+        if (name != "127.0.0.1" && name != "localhost") return false;
+        host.remove_prefix(name.size());
+    }
+    // Only a port may follow the loopback name.
+    if (host.empty()) return true;
+    if (host.front() != ':' || host.size() == 1) return false;
+    for (char c : host.substr(1))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 std::string VouClient::GetBaseUrl(std::string_view page, bool) {
+    if (!IsServerAddressAllowed(VouConsts::SERVER_ADDRESS())) {
+        // The address itself stays out of the log: it may carry credentials.
+        Debug::LogError("The coupon server address is refused: it must be https, or http on the loopback address");
+        return {};
+    }
     std::string url = VouConsts::SERVER_ADDRESS() + std::string(page);
     url += "?" + std::string(VouConsts::STD_PARAM_DEVICEID) + "=" + Escape(VouContext::DeviceId);
     url += "&" + std::string(VouConsts::STD_PARAM_DEVICE_TYPE) + "=" + Escape(VouContext::OsVersion);

@@ -311,7 +311,7 @@ TEST_F(LongGameTextTest, ALongGamesThreeFilesKeepTheirBytes) {
     const File files[] = {
         {ZTConsts::SAVES_FOLDER, ZTContext::Slots->SavedSlotsInfos.front()->FileName, 138391, 14060533338235801399ull},
         {ZTConsts::SAVES_FOLDER, std::string(GameSlots::FileName), 2674, 480683775534866534ull},
-        {ZTConsts::PURCHASES_FOLDER, std::string(GamePurchasedItems::PREF_NAME), 32, 12903098782049140537ull},
+        {ZTConsts::PURCHASES_FOLDER, std::string(GamePurchasedItems::PREF_NAME), 48, 8574598524543909488ull},
     };
     // The second save writes the same content again, through the buffers the first one left behind.
     for (int save = 1; save <= 2; ++save) {

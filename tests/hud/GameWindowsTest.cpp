@@ -126,7 +126,7 @@ TEST_F(GameWindowsTest, ARevivePressedShortOfGemsOffersTheStoreAndEnoughGemsRevi
     scene.baseConfirmDlg->ButtonCancelClicked();
     engine.RunFrames(30);
     EXPECT_FALSE(scene.baseConfirmDlg);
-    EXPECT_EQ(scene.IAPDialogOpens, 0);
+    EXPECT_FALSE(scene.iapDlg);
     EXPECT_TRUE(panel.IsOpen());
     EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
 
@@ -134,11 +134,12 @@ TEST_F(GameWindowsTest, ARevivePressedShortOfGemsOffersTheStoreAndEnoughGemsRevi
     ASSERT_TRUE(scene.baseConfirmDlg);
     scene.baseConfirmDlg->ButtonConfirmClicked();
     engine.RunFrames(30);
-    EXPECT_EQ(scene.IAPDialogOpens, 1);
-    ASSERT_TRUE(scene.IAPDialogPurchaseHandler);
+    ASSERT_TRUE(scene.iapDlg);
+    EXPECT_TRUE(scene.iapDlg->IsOpen());
     const int pulses = panel.playerGoldKelvarsPanel->GemPulses;
     ZTContext::AddPlayerGems(3, true);
-    scene.IAPDialogPurchaseHandler();
+    // The dialog raises its purchase event once a pack is credited: the panel's own handler hears it.
+    scene.iapDlg->OnMarketplaceItemPurchased.Invoke();
     EXPECT_EQ(panel.playerGoldKelvarsPanel->GemPulses, pulses + 1);
     ASSERT_TRUE(scene.baseAlertDlg);
     EXPECT_EQ(scene.baseAlertDlg->txtBody->text(), ZRes::GetString("marketplaceIAPComplete"));

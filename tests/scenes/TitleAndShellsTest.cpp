@@ -588,11 +588,13 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
         else
             box->ButtonCancelClicked();
         ASSERT_TRUE(engine.RunUntil([&] { return !shop->baseConfirmDlg; }, 60)) << yes;
-        EXPECT_EQ(shop->IAPDialogOpens, yes ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(shop->iapDlg), yes);
     }
-    ASSERT_TRUE(shop->IAPDialogPurchaseHandler);
+    ASSERT_TRUE(shop->iapDlg);
+    EXPECT_TRUE(shop->iapDlg->IsOpen());
     const int refreshes = shop->equipmentPanel->RefreshCount;
-    shop->IAPDialogPurchaseHandler();
+    // The dialog raises its purchase event once a pack is credited: the shop's own handler hears it.
+    shop->iapDlg->OnMarketplaceItemPurchased.Invoke();
     EXPECT_EQ(shop->equipmentPanel->RefreshCount, refreshes + 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
     EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);

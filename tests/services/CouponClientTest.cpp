@@ -14,8 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include <httplib.h>
-
+#include "LoopbackHttpServer.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Clock.h"
@@ -38,47 +37,36 @@ namespace {
 class LocalCouponServer {
 public:
     LocalCouponServer() {
-        server_.Get("/coupons/validate_coupon.php",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        std::string code = request.get_param_value("r");
-                        {
-                            std::lock_guard lock(mutex_);
-                            lastQuery_ = request.params;
-                            lastTarget_ = request.target;
-                        }
-                        if (code == "never") {
-                            std::unique_lock lock(mutex_);
-                            released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
-                            return;
-                        }
-                        if (code == "missing") {
-                            response.status = 404;
-                            return;
-                        }
-                        auto reply = replies.find(code);
-                        response.set_content(reply == replies.end() ? "10" : reply->second, "text/plain");
-                        if (auto status = statuses.find(code); status != statuses.end()) {
-                            response.status = status->second;
-                            // A redirect points at a real coupon of this server.
-                            if (status->second / 100 == 3)
-                                response.set_header("Location", Address() + "validate_coupon.php?r=spring");
-                        }
-                    });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http_.server().Get("/coupons/validate_coupon.php",
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                               std::string code = request.get_param_value("r");
+                               {
+                                   std::lock_guard lock(mutex_);
+                                   lastQuery_ = request.params;
+                                   lastTarget_ = request.target;
+                               }
+                               if (code == "never") {
+                                   http_.HoldUntilStopped();
+                                   return;
+                               }
+                               if (code == "missing") {
+                                   response.status = 404;
+                                   return;
+                               }
+                               auto reply = replies.find(code);
+                               response.set_content(reply == replies.end() ? "10" : reply->second, "text/plain");
+                               if (auto status = statuses.find(code); status != statuses.end()) {
+                                   response.status = status->second;
+                                   // A redirect points at a real coupon of this server.
+                                   if (status->second / 100 == 3)
+                                       response.set_header("Location", Address() + "validate_coupon.php?r=spring");
+                               }
+                           });
+        http_.Start();
     }
-    ~LocalCouponServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
+    ~LocalCouponServer() { http_.Stop(); }
 
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/coupons/"; }
+    std::string Address() const { return http_.Address("/coupons/"); }
     std::multimap<std::string, std::string> LastQuery() {
         std::lock_guard lock(mutex_);
         return lastQuery_;
@@ -92,12 +80,8 @@ public:
     std::map<std::string, int> statuses;  // a code answered with another status than 200
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    testing::LoopbackHttpServer http_;
     std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
     std::multimap<std::string, std::string> lastQuery_;
     std::string lastTarget_;
 };
@@ -172,6 +156,7 @@ TEST_F(CouponClientTest, EveryReplyOfTheValidationPage) {
         {"params", "999"},
         {"message", "XXX#Come back tomorrow"},
         {"bare", "XXX"},
+        {"blank", "XXX#"},
         {"expired", "11"},
         {"used", "12"},
         {"old", "13"},
@@ -195,6 +180,7 @@ TEST_F(CouponClientTest, EveryReplyOfTheValidationPage) {
         {"params", false, "No connection(ERRPM01)", "999"},
         {"message", false, "Come back tomorrow", ""},
         {"bare", false, "No connection(!777!)", ""},
+        {"blank", false, "No connection(!777!)", ""},
         {"spaced", false, "Bad data", ""},
         {"at500", false, "Bad data", ""},
         {"at501", false, "No connection\n(ERREX01)", ""},

@@ -23,15 +23,20 @@ TEST_F(GamePurchasedItemsTest, RoundTripThroughTheEncipheredFile) {
     GamePurchasedItems record;
     record.AddConsumableItems("kvl2_consumables_std2", 125000, 300);
     record.AddPlayerGems(6, true);
+    record.RedeemedCoupons = {"SPRING", "AUTUMN"};
+    record.PendingCouponMarks = {"AUTUMN"};
     record.SetHasLikedFacebook();
     auto bytes = StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics");
-    EXPECT_EQ(EncryptionHelper::DecryptFromBytes_AesToString(bytes),
-              R"({"te":[{"dor":"kvl2_consumables_std2","ytt":125000,"jgg":300}],"ky":6,"tf":true})");
+    EXPECT_EQ(
+        EncryptionHelper::DecryptFromBytes_AesToString(bytes),
+        R"({"te":[{"dor":"kvl2_consumables_std2","ytt":125000,"jgg":300}],"ky":6,"tf":true,"rcu":["SPRING","AUTUMN"],"pcm":["AUTUMN"]})");
     auto loaded = GamePurchasedItems::Load();
     ASSERT_EQ(loaded->IAPConsumableProducts.size(), 1u);
     EXPECT_EQ(loaded->IAPConsumableProducts[0].GoldQuantity, 125000);
     EXPECT_EQ(loaded->IAPGems, 6);
     EXPECT_TRUE(loaded->HasLikedFacebook);
+    EXPECT_EQ(loaded->RedeemedCoupons, (std::vector<std::string>{"SPRING", "AUTUMN"}));
+    EXPECT_EQ(loaded->PendingCouponMarks, std::vector<std::string>{"AUTUMN"});
 }
 
 // Guards the fallbacks: a missing, truncated or foreign-key file gives an empty record, and the unreadable

@@ -89,7 +89,7 @@ TEST_F(IAPCatalogueTest, TitlesAndPrices) {
 }
 
 // Guards the record's key, vector and padding: a fixed record must encipher to the same bytes in every build,
-// or every purchase file written earlier becomes unreadable.
+// and a file written before the record kept coupons must still read, or purchase files become unreadable.
 TEST_F(IAPCatalogueTest, PurchaseRecordKnownCiphertext) {
     EncryptionHelper::UseConfiguredKey();
     GamePurchasedItems record;
@@ -98,8 +98,22 @@ TEST_F(IAPCatalogueTest, PurchaseRecordKnownCiphertext) {
     ASSERT_TRUE(record.Save());
     EXPECT_EQ(Hex(StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics")),
               "967df4235ebaadef7b64ba1bb1702503fd402e8bc4ffd52bffa8260822f671115dee121c77a3317ea62e75f0a4d866"
-              "ec99d31918f106b7427d797cb8f1bdd6bf53496f811f795e579d63061d40eea9d790ad877a9ac817aad0bfab1bb15f"
-              "0cd1");
+              "ec99d31918f106b7427d797cb8f1bdd6bfa59acbad956ced46214d3537fbdc321771863a69f294962a3ae3916462a0"
+              "827b15e5657961f06b28fd8600cc7a057a4d");
+
+    const std::string earlier =
+        "967df4235ebaadef7b64ba1bb1702503fd402e8bc4ffd52bffa8260822f671115dee121c77a3317ea62e75f0a4d866"
+        "ec99d31918f106b7427d797cb8f1bdd6bf53496f811f795e579d63061d40eea9d790ad877a9ac817aad0bfab1bb15f"
+        "0cd1";
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < earlier.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(earlier.substr(i, 2), nullptr, 16)));
+    StorageEngine::WriteFile("kvl2svs", "ztalmusics", bytes);
+    auto loaded = GamePurchasedItems::Load();
+    EXPECT_EQ(loaded->IAPGems, 3);
+    ASSERT_EQ(loaded->IAPConsumableProducts.size(), 1u);
+    EXPECT_TRUE(loaded->RedeemedCoupons.empty());
+    EXPECT_TRUE(loaded->PendingCouponMarks.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -34,6 +35,8 @@
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {
+
+KVL2_REGISTER_COMPONENT(BaseUIScene);
 
 float BaseUIScene::GetHighRatioScaler(const std::string&) const { return 0.9f; }
 
@@ -99,6 +102,7 @@ void BaseUIScene::Update() {
     StartPendingNavigation();
     if (baseConfirmDlg && baseConfirmDlg->IsOpen()) return;
     if (baseAlertDlg && baseAlertDlg->IsOpen()) return;
+    if (iapDlg && iapDlg->IsOpen()) return;
     if (isInTransition) return;
     // With a shell loaded over a location, two screens run: the back key acts once.
     if (Input::GetKeyUp(KeyCode::Escape) && !ZTContext::IsEscKeyConsumed()) {
@@ -318,9 +322,53 @@ void BaseUIScene::ShowIAPTransactionCompletedMessage() {
 
 // ---- store ----
 
-void BaseUIScene::OpenIAPDialog(std::function<void()> onPurchased) {
-    ++IAPDialogOpens;
-    IAPDialogPurchaseHandler = std::move(onPurchased);
+void BaseUIScene::ButtonStoreClicked() {
+    try {
+        OpenIAPDialog();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+IAPDialog* BaseUIScene::OpenIAPDialog() {
+    Ref<BaseUIScene> self(this);
+    return OpenIAPDialog([self] {
+        if (self) self->MarketplaceDlg_OnMarketplaceItemPurchased();
+    });
+}
+
+IAPDialog* BaseUIScene::OpenIAPDialog(std::function<void()> onPurchased) {
+    // A second dialog would take the store from the first and leave two windows over the screen.
+    if (iapDlg) return iapDlg.get();
+    try {
+        if (!iapDialogPrefab) iapDialogPrefab = Resources::Load("GameScene/UI/Canvas_WindowIAPConsumables");
+        if (!iapDialogPrefab) throw std::runtime_error("no store dialog template");
+        GameObject& copy = Instantiate(*iapDialogPrefab, &transform());
+        // Named as in the template, so that its buttons' listeners find it under the screen.
+        copy.set_name(iapDialogPrefab->name());
+        IAPDialog* dialog = copy.GetComponentInChildren<IAPDialog>(true);
+        if (!dialog) throw std::runtime_error("no store dialog in its template");
+        iapDlg = dialog;
+        Ref<BaseUIScene> self(this);
+        dialog->WindowClosed += [self](IAPDialog& closed) {
+            if (self) self->IapDlg_WindowClosed(closed);
+        };
+        if (onPurchased) dialog->OnMarketplaceItemPurchased += std::move(onPurchased);
+        dialog->Initialize(this);
+        dialog->Show();
+        return iapDlg.get();
+    } catch (const std::exception& e) {
+        HandleException(e);
+        return nullptr;
+    }
+}
+
+void BaseUIScene::IapDlg_WindowClosed(IAPDialog&) {
+    try {
+        DestroyDialog(iapDlg.get());
+    } catch (const std::exception&) {
+    }
+    iapDlg = nullptr;
 }
 
 // ---- menu music ----

@@ -19,6 +19,7 @@ class AudioSource;
 class ConfirmDialog;
 class GameHelpManager;
 class GameLocationInfo;
+class IAPDialog;
 class RectTransform;
 class Transform;
 
@@ -36,6 +37,10 @@ public:
     Ref<ConfirmDialog> baseConfirmDlg;
     /// The alert box shown, if any.
     Ref<ConfirmDialog> baseAlertDlg;
+    /// The store dialog currently open, if any.
+    Ref<IAPDialog> iapDlg;
+    /// The store dialog's template, loaded on first use.
+    Ref<GameObject> iapDialogPrefab;
     /// The screen's own sound-effect source.
     Ref<AudioSource> sfx;
     /// The screen's music (may be empty).
@@ -98,11 +103,15 @@ public:
     void ShowIAPTransactionCompletedMessage();
 
     // ---- store ----
-    /// Opens the store dialog; onPurchased runs after a purchase has been credited. Until the store lands it
-    /// records the call: how often it was opened and the last purchase handler.
-    void OpenIAPDialog(std::function<void()> onPurchased);
-    int IAPDialogOpens = 0;
-    std::function<void()> IAPDialogPurchaseHandler;
+    /// The store button's action: the store with this screen's purchase handler; errors go to the error box.
+    void ButtonStoreClicked();
+    /// Opens the store with this screen's MarketplaceDlg_OnMarketplaceItemPurchased as purchase handler.
+    IAPDialog* OpenIAPDialog();
+    /// Opens the store dialog under this screen; onPurchased runs after a pack has been credited. While a
+    /// dialog is open, that one is returned and nothing else changes. Null after an error (shown).
+    IAPDialog* OpenIAPDialog(std::function<void()> onPurchased);
+    /// The store dialog has closed: it is destroyed and forgotten.
+    void IapDlg_WindowClosed(IAPDialog& dialog);
 
     // ---- menu music ----
     void MusicStop();
@@ -154,3 +163,6 @@ private:
 };
 
 }  // namespace kvl
+
+// The store dialog keeps its screen and the screen its dialog: each header completes the other's type.
+#include "services/IAPDialog.h"
