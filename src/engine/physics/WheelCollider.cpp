@@ -46,7 +46,7 @@ Rigidbody* WheelCollider::attachedRigidbody() const {
 
 // The body's mass split over its enabled wheels so that the split balances at the centre of mass in the
 // horizontal plane: the smallest such split (m = Aᵀ(AAᵀ)⁻¹b with rows 1, x, z). The sums are taken while
-// walking the body's hierarchy, so that a vehicle asking every wheel every step allocates nothing.
+// walking the body's active hierarchy, so that a vehicle asking every wheel every step allocates nothing.
 float WheelCollider::sprungMass() const {
     Rigidbody* rb = attachedRigidbody();
     if (!rb) return 0;
@@ -61,7 +61,9 @@ float WheelCollider::sprungMass() const {
         [&](GameObject& object) {
             for (const auto& component : object.components()) {
                 auto* w = dynamic_cast<WheelCollider*>(component.get());
-                if (!w || !w->isActiveAndEnabled() || w->attachedRigidbody() != rb) continue;
+                // Active in the hierarchy counts, before the wheel's own OnEnable has run: a vehicle enabled
+                // with its wheels fits its springs to the split of all of them.
+                if (!w || !w->isEnabled() || w->attachedRigidbody() != rb) continue;
                 Vector3 p = inverse * (w->transform().TransformPoint(w->center) - origin) - com;
                 double x = p.x, z = p.z;
                 sx += x, sz += z, sxx += x * x, szz += z * z, sxz += x * z;

@@ -191,7 +191,7 @@ void QelVehicleController::FromTransformToParametricCoM() {
 
 void QelVehicleController::AdjustSuspension(WheelData& wd, float sprungMass) {
     WheelCollider* wc = wd.collider.get();
-    if (!wc || !wc->isActiveAndEnabled()) return;
+    if (!wc || !wc->gameObject().activeInHierarchy()) return;
     float distance = wc->suspensionDistance;
     if (distance <= 0) return;  // no travel to fit a spring to
     float weight = sprungMass * -Physics::gravity().y;
@@ -351,7 +351,7 @@ void QelVehicleController::UpdateSuspension(WheelData& wd, float frameTime) {
     WheelCollider& wc = *wd.collider;
     WheelHit hit;
     // A wheel collider switched off touches nothing, whatever its last step found.
-    wd.grounded = wc.isActiveAndEnabled() && wc.GetGroundHit(hit);
+    wd.grounded = wc.gameObject().activeInHierarchy() && wc.GetGroundHit(hit);
     wd.hit.collider = hit.collider;
     // The contact is the last step's: carried along with the body to where it is now.
     wd.hit.point = hit.point + m_rigidbody->velocity() * frameTime;

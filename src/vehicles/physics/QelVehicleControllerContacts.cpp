@@ -70,7 +70,7 @@ void QelVehicleController::UpdateVisualWheel(WheelData& wd, float dt) {
         wd.rayHit.normal = wd.hit.normal;
         return;
     }
-    if (!wc.isActiveAndEnabled()) {
+    if (!wc.gameObject().activeInHierarchy()) {
         if (wheel) wheel->gameObject().SetActive(false);
         if (caliper) caliper->gameObject().SetActive(false);
         return;

@@ -28,6 +28,7 @@ public:
     using QelVehicleController::ComputeDemand;
     using QelVehicleController::ComputeDriveForce;
     using QelVehicleController::ComputeSteerAngle;
+    using QelVehicleController::UpdateLocalFrame;
     using QelVehicleController::UpdateTireForces;
     void SetMotion(float speed, float speedAngle = 0) {
         m_speed = speed;
@@ -56,7 +57,7 @@ struct VehicleScene {
     struct Car {
         GameObject* object = nullptr;
         Rigidbody* body = nullptr;
-        QelVehicleController* controller = nullptr;
+        OpenController* controller = nullptr;
         TestDriver* driver = nullptr;
         std::vector<WheelCollider*> wheels;  // front-left, front-right, rear-left, rear-right
     };
@@ -101,7 +102,7 @@ struct VehicleScene {
             wheels.push_back(wheel);
         }
         if (build) build(o);
-        auto& controller = o.AddComponent<QelVehicleController>();
+        auto& controller = o.AddComponent<OpenController>();
         controller.wheels = wheels;
         controller.maxSpeedForward = 10;
         controller.maxDriveForce = 1500;
