@@ -570,9 +570,11 @@ BENCHMARK(BM_Move27AmongColliders_Plain);
 
 // ---- four wheels per step (goal < 4 µs) ----
 
-std::vector<WheelCollider*> OurCar() {
+// Our car at a height: at 1 m its wheels hang in the air, at 0.87 m they stand on the ground. The game's
+// vehicles switch the wheels' own tire friction off.
+std::vector<WheelCollider*> OurCar(float height = 1, bool gameFriction = false) {
     OurBox({0, -0.5f, 0}, {200, 1, 200});
-    GameObject& car = OurBox({0, 1, 0}, {1.8f, 0.5f, 4});
+    GameObject& car = OurBox({0, height, 0}, {1.8f, 0.5f, 4});
     car.AddComponent<Rigidbody>().set_mass(1200);
     std::vector<WheelCollider*> wheels;
     for (Vector3 p : {Vector3(-0.8f, -0.3f, 1.4f), Vector3(0.8f, -0.3f, 1.4f), Vector3(-0.8f, -0.3f, -1.4f),
@@ -581,6 +583,7 @@ std::vector<WheelCollider*> OurCar() {
         w.transform().set_localPosition(p);
         auto& wc = w.AddComponent<WheelCollider>();
         wc.radius = 0.35f;
+        if (gameFriction) wc.forwardFriction.stiffness = wc.sidewaysFriction.stiffness = 0;
         wheels.push_back(&wc);
     }
     Physics::SyncTransforms();
@@ -636,26 +639,6 @@ BENCHMARK(BM_FourWheels_Ratio);
 
 // ---- four wheels on the ground with the physics step on both sides (the tire model's fair baseline) ----
 
-// Our car standing on its wheels: each step casts the four suspension rays, pushes the body and steps it.
-std::vector<WheelCollider*> OurGroundedCar() {
-    OurBox({0, -0.5f, 0}, {200, 1, 200});
-    GameObject& car = OurBox({0, 0.87f, 0}, {1.8f, 0.5f, 4});
-    car.AddComponent<Rigidbody>().set_mass(1200);
-    std::vector<WheelCollider*> wheels;
-    for (Vector3 p : {Vector3(-0.8f, -0.3f, 1.4f), Vector3(0.8f, -0.3f, 1.4f), Vector3(-0.8f, -0.3f, -1.4f),
-                      Vector3(0.8f, -0.3f, -1.4f)}) {
-        GameObject& w = car.AddChild("Wheel");
-        w.transform().set_localPosition(p);
-        auto& wc = w.AddComponent<WheelCollider>();
-        wc.radius = 0.35f;
-        wc.forwardFriction.stiffness = 0;
-        wc.sidewaysFriction.stiffness = 0;
-        wheels.push_back(&wc);
-    }
-    Physics::SyncTransforms();
-    return wheels;
-}
-
 // The same car in plain Bullet: four rays, the same spring and damper law at each wheel that touches, and
 // one step of the world.
 struct PlainGroundedCar : PlainWorld {
@@ -687,7 +670,7 @@ struct PlainGroundedCar : PlainWorld {
 
 void BM_FourWheelsGrounded_Ratio(benchmark::State& state) {
     Engine engine;
-    std::vector<WheelCollider*> wheels = OurGroundedCar();
+    std::vector<WheelCollider*> wheels = OurCar(0.87f, true);
     PhysicsWorld& world = World(engine);
     PlainGroundedCar w;
     for (int i = 0; i < 100; ++i) world.FixedStep(0.02f), w.Step();  // both settle on their springs
