@@ -180,6 +180,25 @@ TEST_F(MotorTest, SprungMassBalancesAtTheCentreOfMassOverTheEnabledWheels) {
     EXPECT_GT(wheels[0]->sprungMass(), wheels[2]->sprungMass());  // the front carries more
 }
 
+// Guards the ground of a wheel's last contact: once that ground is destroyed the contact names no collider,
+// instead of a collider that no longer exists.
+TEST_F(MotorTest, AWheelsContactForgetsADestroyedGround) {
+    GameObject& ground = Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& car = Box("Car", {0, 1, 0}, {1.8f, 0.5f, 4});
+    Body(car, 1200, false, true);
+    GameObject& wheel = car.AddChild("Wheel");
+    wheel.transform().set_localPosition({0, -0.6f, 0});
+    auto& wc = wheel.AddComponent<WheelCollider>();
+    wc.radius = 0.35f;
+    Steps(1);
+    WheelHit hit;
+    ASSERT_TRUE(wc.GetGroundHit(hit));
+    EXPECT_EQ(hit.collider, ground.GetComponent<BoxCollider>());
+    DestroyImmediate(&ground);
+    ASSERT_TRUE(wc.GetGroundHit(hit));  // until the next step casts again
+    EXPECT_EQ(hit.collider, nullptr);
+}
+
 // Guards the wheel's kept pose: its ray starts from where the wheel is now after its car is teleported, the
 // wheel is moved on the car or its centre changes, and a copy of the car casts from its own place.
 TEST_F(MotorTest, AWheelCastsFromWhereItIsNow) {

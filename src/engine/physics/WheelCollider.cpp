@@ -97,6 +97,7 @@ float WheelCollider::sprungMass() const {
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
     hit = hit_;
+    hit.collider = hitCollider_.get();
     return true;
 }
 
@@ -140,6 +141,7 @@ void WheelCollider::PhysicsStep(float dt) {
         compression_ = 0;
         hadCompression_ = false;
         hit_ = WheelHit{};
+        hitCollider_ = nullptr;
         angularVelocity_ += motorTorque / inertia * dt;
         rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
         spin_ += angularVelocity_ * dt;
@@ -186,7 +188,8 @@ void WheelCollider::PhysicsStep(float dt) {
     grounded_ = true;
     rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
     spin_ += angularVelocity_ * dt;
-    hit_.collider = h.collider;
+    hit_.collider = nullptr;  // handed out through hitCollider_
+    hitCollider_ = h.collider;
     hit_.point = h.point;
     hit_.normal = h.normal;
     hit_.forwardDir = forward;

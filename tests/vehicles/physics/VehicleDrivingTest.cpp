@@ -228,6 +228,35 @@ TEST(VehicleDeterminismTest, OneSeedGivesOnePhysicsDigest) {
     Time::set_timeScale(1);
 }
 
+// Moves a kinematic platform forward at a steady speed, through the physics.
+class PlatformMover : public Behaviour {
+public:
+    void FixedUpdate() override {
+        Rigidbody* rb = GetComponent<Rigidbody>();
+        rb->MovePosition(rb->position() + Vector3(0, 0, 2) * Time::fixedDeltaTime());
+    }
+};
+
+// Guards riding on a moving body: once the wheels stand on it the speed is measured against it and the braked
+// car is carried along; when it is destroyed the speed is the car's own again.
+TEST_F(VehicleDrivingTest, ACarOnAMovingPlatformMeasuresItsSpeedAgainstIt) {
+    GameObject& platform = Box("Platform", {0, 0.5f, 0}, {20, 1, 60});
+    platform.AddComponent<Rigidbody>().set_isKinematic(true);
+    Car car = MakeCar({0, 1.57f, 0});
+    car.driver->brake = 1;  // parked: the rolling brake alone would let the platform slide away under it
+    Play(1);
+    platform.AddComponent<PlatformMover>();
+    Play(3);
+    EXPECT_NEAR(car.body->velocity().z, 2, 0.1f);
+    EXPECT_NEAR(Speed(car), 0, 0.1f);
+    EXPECT_GT(car.object->transform().position().z, 4);
+    DestroyImmediate(&platform);
+    engine.RunFrames(2);
+    EXPECT_NEAR(Speed(car), Vector3::Dot(car.body->velocity(), car.object->transform().forward()), 0.2f);
+    Play(2);
+    EXPECT_TRUE(Finite(car.body->velocity()));
+}
+
 // Guards the physics' zeros: a suspension distance, spring or wheel radius of 0, no grip and a top speed of 0
 // drive a car without a NaN or an infinity reaching the body.
 TEST_F(VehicleDrivingTest, ZeroSettingsNeverReachTheBodyAsNaN) {

@@ -1,9 +1,13 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "VehicleTestSupport.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/Mesh.h"
 
 namespace kvl::testing {
 namespace {
@@ -101,6 +105,44 @@ TEST_F(VehicleSetupTest, RigForceHoldsOnTheSlopeOnlyAtLowSpeed) {
         EXPECT_NEAR(slopePart, 2800 * std::tan(angle) * c.ramp, 1);  // up the slope, against the pull
         EXPECT_NEAR(wd.localRigForce.x, 0, 1e-2f);
     }
+}
+
+// Guards the set-up tools: a wheel collider is placed above its wheel by half its travel and sized to the
+// wheel's meshes at their scale; a wheel that is no wheel, one without meshes and a missing transform are
+// named.
+TEST_F(VehicleSetupTest, WheelCollidersAreFittedToTheirWheelMeshes) {
+    Car car = MakeCar({0, 0.57f, 0});
+    std::vector<std::string> messages;
+    EventToken token =
+        Debug::LogMessageReceived().Subscribe([&](LogType, const std::string& text) { messages.push_back(text); });
+    auto wheelMesh = [&](const char* name, Vector3 place, Vector3 scale) {
+        GameObject& w = car.object->AddChild(name);
+        w.transform().set_localPosition(place);
+        GameObject& mesh = w.AddChild("Mesh");
+        mesh.transform().set_localScale(scale);
+        mesh.AddComponent<MeshFilter>().set_sharedMesh(Mesh::CreatePrimitive("Cube"));
+        return &w.transform();
+    };
+    Transform* round = wheelMesh("Round", {-0.8f, 0, 1.4f}, {0.3f, 0.8f, 0.8f});
+    Transform* square = wheelMesh("Long", {0.8f, 0, 1.4f}, {0.3f, 0.8f, 1.2f});
+    Transform* empty = &car.object->AddChild("Empty").transform();
+    car.controller->wheels[0].wheelTransform = round;
+    car.controller->wheels[1].wheelTransform = square;
+    car.controller->wheels[2].wheelTransform = empty;
+    car.controller->AdjustWheelColliders();
+    token.Unsubscribe();
+    EXPECT_NEAR(car.wheels[0]->radius, 0.4f, 1e-5f);
+    EXPECT_NEAR((car.wheels[0]->transform().position() - (round->position() + Vector3(0, 0.15f, 0))).magnitude(), 0,
+                1e-5f);
+    EXPECT_NEAR(car.wheels[1]->radius, 0.4f, 1e-5f);  // the vertical extent, with a warning
+    EXPECT_EQ(car.wheels[2]->radius, 0.35f);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0],
+              "Car: The Wheel mesh might not be a correct wheel. The calculated radius is different "
+              "along forward and vertical axis.");
+    EXPECT_EQ(messages[1],
+              "Car: Couldn't calculate radius. There are no meshes in the Wheel transform or its children");
+    EXPECT_EQ(messages[2], "Car: A Wheel transform is required");
 }
 
 }  // namespace
