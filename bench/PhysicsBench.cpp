@@ -570,9 +570,11 @@ BENCHMARK(BM_Move27AmongColliders_Plain);
 
 // ---- four wheels per step (goal < 4 µs) ----
 
-std::vector<WheelCollider*> OurCar() {
+// Our car at a height: at 1 m its wheels hang in the air, at 0.87 m they stand on the ground. The game's
+// vehicles switch the wheels' own tire friction off.
+std::vector<WheelCollider*> OurCar(float height = 1, bool gameFriction = false) {
     OurBox({0, -0.5f, 0}, {200, 1, 200});
-    GameObject& car = OurBox({0, 1, 0}, {1.8f, 0.5f, 4});
+    GameObject& car = OurBox({0, height, 0}, {1.8f, 0.5f, 4});
     car.AddComponent<Rigidbody>().set_mass(1200);
     std::vector<WheelCollider*> wheels;
     for (Vector3 p : {Vector3(-0.8f, -0.3f, 1.4f), Vector3(0.8f, -0.3f, 1.4f), Vector3(-0.8f, -0.3f, -1.4f),
@@ -581,6 +583,7 @@ std::vector<WheelCollider*> OurCar() {
         w.transform().set_localPosition(p);
         auto& wc = w.AddComponent<WheelCollider>();
         wc.radius = 0.35f;
+        if (gameFriction) wc.forwardFriction.stiffness = wc.sidewaysFriction.stiffness = 0;
         wheels.push_back(&wc);
     }
     Physics::SyncTransforms();
@@ -633,6 +636,49 @@ void BM_FourWheels_Ratio(benchmark::State& state) {
         [&] { w.Step(); });
 }
 BENCHMARK(BM_FourWheels_Ratio);
+
+// ---- four wheels on the ground with the physics step on both sides (the tire model's fair baseline) ----
+
+// The same car in plain Bullet: four rays, the same spring and damper law at each wheel that touches, and
+// one step of the world.
+struct PlainGroundedCar : PlainWorld {
+    btRigidBody* car;
+    btVector3 offsets[4] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
+    PlainGroundedCar() {
+        AddStatic({0, -0.5f, 0}, {100, 0.5f, 100});
+        car = &AddBody({0, 0.87f, 0}, {0.9f, 0.25f, 2}, 1200);
+        car->setActivationState(DISABLE_DEACTIVATION);
+        world.updateAabbs();
+    }
+    void Step() {
+        const btTransform& pose = car->getWorldTransform();
+        btVector3 up = pose.getBasis().getColumn(1);
+        for (const btVector3& o : offsets) {
+            btVector3 from = pose * o, to = from - up * 0.65f;
+            SlabRay ray(from, to);
+            broadphase.rayTest(from, to, ray);
+            if (!ray.hit()) continue;
+            float c = std::min(0.3f, 0.65f - ray.nearest);
+            btVector3 arm = from - pose.getOrigin();
+            float rate = -(car->getLinearVelocity() + car->getAngularVelocity().cross(arm)).dot(up);
+            float force = std::max(0.0f, 35000 * c + 4500 * rate);
+            car->applyForce(up * force, arm - up * ray.nearest);
+        }
+        world.stepSimulation(0.02f, 0, 0.02f);
+    }
+};
+
+void BM_FourWheelsGrounded_Ratio(benchmark::State& state) {
+    Engine engine;
+    std::vector<WheelCollider*> wheels = OurCar(0.87f, true);
+    PhysicsWorld& world = World(engine);
+    PlainGroundedCar w;
+    for (int i = 0; i < 100; ++i) world.FixedStep(0.02f), w.Step();  // both settle on their springs
+    PairedRatio(
+        state, 16, [&] { world.FixedStep(0.02f); }, [&] { w.Step(); });
+    state.counters["grounded"] = wheels[0]->isGrounded() ? 1 : 0;
+}
+BENCHMARK(BM_FourWheelsGrounded_Ratio);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "data/characters/VehicleStatsHelper.h"
 #include "engine/runtime/Debug.h"
 #include "support/StateGuard.h"
+#include "vehicles/physics/QelVehicleController.h"
 
 namespace kvl {
 namespace {
@@ -526,6 +527,43 @@ TEST(VehicleStatsHelperTest, IdentityIsTheVehicleId) {
     EXPECT_FALSE(Vehicle::Equals(nullptr, a));
     EXPECT_TRUE(Vehicle::Equals(nullptr, nullptr));
     EXPECT_TRUE(Vehicle::Equals(a, a));
+}
+
+// Guards the physics settings from a record: the record's top speeds as they stand, its factors applied to the
+// template's values only where above 0, the wheels updated each frame in fast mode, and traction control off
+// only when the record says so.
+TEST(VehicleStatsHelperTest, InitQelVehicleControllerAppliesTheRecordToTheTemplate) {
+    using Controller = Torvan::QelVehicleController;
+    struct Case {
+        const char* name;
+        float factor;
+        bool noTractionControl;
+        float drive, brake, friction, steer;
+        bool tractionControl;
+    };
+    for (Case c : {Case{"factors 0", 0, false, 2000, 3000, 1, 35, true},
+                   Case{"factors 1.1, no traction control", 1.1f, true, 2200, 3300, 1.1f, 38.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        auto vehicle = std::make_shared<Vehicle>(T::ModernSedan01);
+        vehicle->PhysicsDriveForceFactor = c.factor;
+        vehicle->PhysicsBrakeForceFactor = c.factor;
+        vehicle->PhysicsTireFrictionPct = c.factor;
+        vehicle->PhysicsMaxSteerAnglePct = c.factor;
+        vehicle->PhysicsNoTractionControl = c.noTractionControl;
+        Controller controller;
+        controller.tractionControl = true;
+        VehicleStatsHelper::InitQelVehicleController(vehicle, controller);
+        EXPECT_EQ(controller.Vehicle, vehicle);
+        EXPECT_EQ(controller.wheelUpdateRate, Controller::UpdateRate::OnUpdate);
+        EXPECT_EQ(controller.wheelPositionMode, Controller::PositionMode::Fast);
+        EXPECT_EQ(controller.maxSpeedForward, 90);  // as the record gives it
+        EXPECT_EQ(controller.maxSpeedReverse, 20);
+        EXPECT_FLOAT_EQ(controller.maxDriveForce, c.drive);
+        EXPECT_FLOAT_EQ(controller.maxBrakeForce, c.brake);
+        EXPECT_FLOAT_EQ(controller.tireFriction, c.friction);
+        EXPECT_FLOAT_EQ(controller.maxSteerAngle, c.steer);
+        EXPECT_EQ(controller.tractionControl, c.tractionControl);
+    }
 }
 
 }  // namespace

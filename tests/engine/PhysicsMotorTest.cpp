@@ -151,6 +151,54 @@ TEST_F(MotorTest, ACarSettlesOnFourWheelsAndMeetsNoTyreForce) {
     EXPECT_NEAR(rb.velocity().z, 2, 0.05f);
 }
 
+// Guards the sprung mass on an uneven car: the enabled wheels' shares add up to the mass and balance at the
+// centre of mass, a wheel on an inactive object takes no share, and asking again gives the same bits.
+TEST_F(MotorTest, SprungMassBalancesAtTheCentreOfMassOverTheEnabledWheels) {
+    GameObject& car = Box("Car", {0, 1, 0}, {1.8f, 0.5f, 4});
+    Rigidbody& rb = Body(car, 1000, false, true);
+    rb.set_centerOfMass({0.1f, 0, 0.4f});
+    std::vector<WheelCollider*> wheels;
+    for (Vector3 p : {Vector3(-0.8f, -0.3f, 1.5f), Vector3(0.9f, -0.3f, 1.3f), Vector3(-0.7f, -0.3f, -1.4f),
+                      Vector3(0.8f, -0.3f, -1.2f), Vector3(0, -0.3f, 3)}) {
+        GameObject& w = car.AddChild("Wheel");
+        w.transform().set_localPosition(p);
+        wheels.push_back(&w.AddComponent<WheelCollider>());
+    }
+    wheels[4]->gameObject().SetActive(false);
+    double total = 0, momentX = 0, momentZ = 0;
+    for (int i = 0; i < 4; ++i) {
+        float share = wheels[static_cast<std::size_t>(i)]->sprungMass();
+        EXPECT_EQ(share, wheels[static_cast<std::size_t>(i)]->sprungMass());
+        Vector3 p = wheels[static_cast<std::size_t>(i)]->transform().localPosition();
+        total += share;
+        momentX += share * (p.x - 0.1);
+        momentZ += share * (p.z - 0.4);
+    }
+    EXPECT_NEAR(total, 1000, 1e-3);
+    EXPECT_NEAR(momentX, 0, 1e-3);
+    EXPECT_NEAR(momentZ, 0, 1e-3);
+    EXPECT_GT(wheels[0]->sprungMass(), wheels[2]->sprungMass());  // the front carries more
+}
+
+// Guards the ground of a wheel's last contact: once that ground is destroyed the contact names no collider,
+// instead of a collider that no longer exists.
+TEST_F(MotorTest, AWheelsContactForgetsADestroyedGround) {
+    GameObject& ground = Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& car = Box("Car", {0, 1, 0}, {1.8f, 0.5f, 4});
+    Body(car, 1200, false, true);
+    GameObject& wheel = car.AddChild("Wheel");
+    wheel.transform().set_localPosition({0, -0.6f, 0});
+    auto& wc = wheel.AddComponent<WheelCollider>();
+    wc.radius = 0.35f;
+    Steps(1);
+    WheelHit hit;
+    ASSERT_TRUE(wc.GetGroundHit(hit));
+    EXPECT_EQ(hit.collider, ground.GetComponent<BoxCollider>());
+    DestroyImmediate(&ground);
+    ASSERT_TRUE(wc.GetGroundHit(hit));  // until the next step casts again
+    EXPECT_EQ(hit.collider, nullptr);
+}
+
 // Guards the wheel's kept pose: its ray starts from where the wheel is now after its car is teleported, the
 // wheel is moved on the car or its centre changes, and a copy of the car casts from its own place.
 TEST_F(MotorTest, AWheelCastsFromWhereItIsNow) {

@@ -8,6 +8,8 @@
 #include "core/ZTGameContext.h"
 #include "data/characters/Vehicle.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Debug.h"
+#include "vehicles/physics/QelVehicleController.h"
 
 namespace kvl {
 
@@ -133,6 +135,25 @@ std::shared_ptr<Vehicle> VehicleStatsHelper::GetRandomVehicleBySubcategory(Env e
                             " SubCategory: " + EnumName(subcategory));
     }
     return std::make_shared<Vehicle>(type);
+}
+
+void VehicleStatsHelper::InitQelVehicleController(const std::shared_ptr<Vehicle>& vehicle,
+                                                  Torvan::QelVehicleController& controller) {
+    if (!vehicle) {
+        Debug::LogError("No vehicle record for the vehicle physics: its template values are kept.", &controller);
+        return;
+    }
+    using Controller = Torvan::QelVehicleController;
+    controller.Vehicle = vehicle;
+    controller.wheelUpdateRate = Controller::UpdateRate::OnUpdate;
+    controller.wheelPositionMode = Controller::PositionMode::Fast;
+    controller.maxSpeedForward = vehicle->PhysicsMaxSpeed;
+    controller.maxSpeedReverse = vehicle->PhysicsReverseSpeed;
+    if (vehicle->PhysicsDriveForceFactor > 0) controller.maxDriveForce *= vehicle->PhysicsDriveForceFactor;
+    if (vehicle->PhysicsBrakeForceFactor > 0) controller.maxBrakeForce *= vehicle->PhysicsBrakeForceFactor;
+    if (vehicle->PhysicsTireFrictionPct > 0) controller.tireFriction *= vehicle->PhysicsTireFrictionPct;
+    if (vehicle->PhysicsMaxSteerAnglePct > 0) controller.maxSteerAngle *= vehicle->PhysicsMaxSteerAnglePct;
+    if (vehicle->PhysicsNoTractionControl) controller.tractionControl = false;
 }
 
 }  // namespace kvl

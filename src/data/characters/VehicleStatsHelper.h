@@ -8,6 +8,9 @@
 namespace kvl {
 
 class Vehicle;
+namespace Torvan {
+class QelVehicleController;
+}
 
 // The vehicle catalogue: what each vehicle type is, what it costs, what an era sells, and the cars the
 // traffic draws. Keeps no state; the traffic picks draw from the game's random generator, so the number and
@@ -28,6 +31,11 @@ public:
     /// A new record of a type of the subcategory drawn by traffic weight; ModernSedan01 when none can be drawn.
     static std::shared_ptr<Vehicle> GetRandomVehicleBySubcategory(ZTConsts::Environments env,
                                                                   ZTConsts::VehicleSubCategories subcategory);
+    /// Gives the drivable vehicle's physics the record's top speeds and handling: links the record, updates
+    /// the visible wheels each frame in fast mode, and multiplies the template's forces, friction and
+    /// steering by the record's factors above 0 (once per new controller: the factors compound).
+    static void InitQelVehicleController(const std::shared_ptr<Vehicle>& vehicle,
+                                         Torvan::QelVehicleController& controller);
 
 private:
     /// Writes the type's family and row values; false for a type outside the catalogue.

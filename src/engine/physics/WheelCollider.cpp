@@ -45,29 +45,36 @@ Rigidbody* WheelCollider::attachedRigidbody() const {
 }
 
 // The body's mass split over its enabled wheels so that the split balances at the centre of mass in the
-// horizontal plane: the smallest such split (m = Aᵀ(AAᵀ)⁻¹b with rows 1, x, z).
+// horizontal plane: the smallest such split (m = Aᵀ(AAᵀ)⁻¹b with rows 1, x, z). The sums are taken while
+// walking the body's active hierarchy, so that a vehicle asking every wheel every step allocates nothing.
 float WheelCollider::sprungMass() const {
     Rigidbody* rb = attachedRigidbody();
     if (!rb) return 0;
-    std::vector<WheelCollider*> wheels;
-    for (WheelCollider* w : rb->gameObject().GetComponentsInChildren<WheelCollider>())
-        if (w->isActiveAndEnabled() && w->attachedRigidbody() == rb) wheels.push_back(w);
-    if (wheels.empty()) return 0;
-    Quaternion inverse = Quaternion::Inverse(rb->transform().rotation());
-    Vector3 origin = rb->transform().position();
-    Vector3 com = rb->centerOfMass();
-    std::vector<double> x, z;
-    std::size_t self = 0;
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        Vector3 p = inverse * (wheels[i]->transform().TransformPoint(wheels[i]->center) - origin) - com;
-        x.push_back(p.x);
-        z.push_back(p.z);
-        if (wheels[i] == this) self = i;
-    }
-    double n = static_cast<double>(wheels.size()), sx = 0, sz = 0, sxx = 0, szz = 0, sxz = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sx += x[i], sz += z[i], sxx += x[i] * x[i], szz += z[i] * z[i], sxz += x[i] * z[i];
-    }
+    const Quaternion inverse = Quaternion::Inverse(rb->transform().rotation());
+    const Vector3 origin = rb->transform().position();
+    const Vector3 com = rb->centerOfMass();
+    std::size_t count = 0;
+    double sx = 0, sz = 0, sxx = 0, szz = 0, sxz = 0;
+    double selfX = 0, selfZ = 0;  // this wheel's place, or the first wheel's when this one is not counted
+    bool selfFound = false;
+    rb->gameObject().VisitHierarchy(
+        [&](GameObject& object) {
+            for (const auto& component : object.components()) {
+                auto* w = dynamic_cast<WheelCollider*>(component.get());
+                // Active in the hierarchy counts, before the wheel's own OnEnable has run: a vehicle enabled
+                // with its wheels fits its springs to the split of all of them.
+                if (!w || !w->isEnabled() || w->attachedRigidbody() != rb) continue;
+                Vector3 p = inverse * (w->transform().TransformPoint(w->center) - origin) - com;
+                double x = p.x, z = p.z;
+                sx += x, sz += z, sxx += x * x, szz += z * z, sxz += x * z;
+                if (count == 0 || (!selfFound && w == this)) selfX = x, selfZ = z;
+                if (w == this) selfFound = true;
+                ++count;
+            }
+        },
+        false);
+    if (count == 0) return 0;
+    double n = static_cast<double>(count);
     double M = rb->mass();
     // AAᵀ y = b with b = (M, 0, 0) in centre-of-mass coordinates; then m_i = y0 + y1·x_i + y2·z_i.
     double a[3][3] = {{n, sx, sz}, {sx, sxx, sxz}, {sz, sxz, szz}};
@@ -84,12 +91,13 @@ float WheelCollider::sprungMass() const {
     } else if (double d3 = n * szz - sz * sz; std::fabs(d3) > 1e-9) {
         y0 = M * szz / d3, y2 = -M * sz / d3;  // wheels in a line along z
     }
-    return static_cast<float>(y0 + y1 * x[self] + y2 * z[self]);
+    return static_cast<float>(y0 + y1 * selfX + y2 * selfZ);
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
     hit = hit_;
+    hit.collider = hitCollider_.get();
     return true;
 }
 
@@ -133,6 +141,7 @@ void WheelCollider::PhysicsStep(float dt) {
         compression_ = 0;
         hadCompression_ = false;
         hit_ = WheelHit{};
+        hitCollider_ = nullptr;
         angularVelocity_ += motorTorque / inertia * dt;
         rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
         spin_ += angularVelocity_ * dt;
@@ -179,7 +188,8 @@ void WheelCollider::PhysicsStep(float dt) {
     grounded_ = true;
     rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
     spin_ += angularVelocity_ * dt;
-    hit_.collider = h.collider;
+    hit_.collider = nullptr;  // handed out through hitCollider_
+    hitCollider_ = h.collider;
     hit_.point = h.point;
     hit_.normal = h.normal;
     hit_.forwardDir = forward;

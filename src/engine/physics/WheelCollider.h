@@ -8,6 +8,7 @@
 #include "engine/object/PoseStamp.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/BeforeSolverStep.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WheelHit.h"
 
@@ -49,7 +50,7 @@ public:
     float rpm() const { return rpm_; }
     /// The share of the body's mass this wheel carries.
     float sprungMass() const;
-    /// The last step's ground contact; false when in the air.
+    /// The last step's ground contact; false when in the air. Its collider is null once that ground is gone.
     bool GetGroundHit(WheelHit& hit) const;
     /// The wheel's world centre and rotation (steer and spin), for drawing.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
@@ -80,6 +81,7 @@ private:
     float angularVelocity_ = 0;
     float spin_ = 0;
     WheelHit hit_;
+    Ref<Collider> hitCollider_;  // the ground of hit_, read live: it may be destroyed before the next step
     std::vector<RaycastHit> hits_;
     mutable Ref<Rigidbody> body_;  // attachedRigidbody's answer, while the hierarchy above is unchanged
     mutable std::uint64_t bodyStamp_ = ~0ull;
