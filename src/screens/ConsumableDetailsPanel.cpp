@@ -41,38 +41,12 @@ ConsumableDetailsPanel::InventorySpace ConsumableDetailsPanel::HeroInventorySpac
 
 void ConsumableDetailsPanel::Awake() {
     Bind();
-    Ref<ConsumableDetailsPanel> self(this);
-    auto bind = [&](StdButton* button, void (ConsumableDetailsPanel::*action)()) {
-        if (!button) return;
-        button->OnClick += [self, action] {
-            if (self) ((*self).*action)();
-        };
-    };
-    bind(btnAction1.get(), &ConsumableDetailsPanel::BtnAction1Clicked);
-    bind(btnAction2.get(), &ConsumableDetailsPanel::BtnAction2Clicked);
-    bind(btnAction3.get(), &ConsumableDetailsPanel::BtnAction3Clicked);
+    BindActionButtons();
     InitGUI();
 }
 
-void ConsumableDetailsPanel::InitGUI() { UIHelper::InitComponentSfx(&gameObject()); }
-
-bool ConsumableDetailsPanel::HandleMessage(std::string_view message, const std::any& argument) {
-    if (message == "BtnAction1Clicked") {
-        BtnAction1Clicked();
-        return true;
-    }
-    if (message == "BtnAction2Clicked") {
-        BtnAction2Clicked();
-        return true;
-    }
-    if (message == "BtnAction3Clicked") {
-        BtnAction3Clicked();
-        return true;
-    }
-    return BaseUI::HandleMessage(message, argument);
-}
-
 void ConsumableDetailsPanel::Bind() {
+    FindActionButtons();
     GameObject& root = gameObject();
     auto text = [&](Ref<Text>& field, const char* name) {
         if (!field) field = SceneObjectExtensions::FindByName<Text>(&root, name, true);
@@ -89,9 +63,6 @@ void ConsumableDetailsPanel::Bind() {
     text(txtDescription, "txtDescription");
     if (!CostPanel) CostPanel = root.GetComponentInChildren<DetailsCostPanel>(true);
     if (!imgIcon) imgIcon = SceneObjectExtensions::FindByName<Image>(&root, "imgIcon", true);
-    button(btnAction1, "btnAction1");
-    button(btnAction2, "btnAction2");
-    button(btnAction3, "btnAction3");
     button(btnAction1Locked, "btnAction1Locked");
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <any>
 #include <memory>
-#include <string_view>
 
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/framework/BaseUI.h"
 #include "scenes/framework/StdButton.h"
+#include "screens/ActionDetailsPanel.h"
 #include "screens/DetailsCostPanel.h"
 
 namespace kvl {
@@ -19,7 +17,7 @@ class GameCardItem;
 
 // The details of one consumable and its actions: bought in the shop, used or dropped in the in-game
 // inventory, only shown in hero management.
-class ConsumableDetailsPanel : public BaseUI {
+class ConsumableDetailsPanel : public ActionDetailsPanel {
 public:
     enum class DetailsModes : int { ConsumablesManagement = 0, ShopPurchase = 1, InGameInventory = 2 };
 
@@ -48,24 +46,18 @@ public:
     Ref<Text> txtInventorySpace;
     Ref<Image> imgIcon;
     Ref<Text> txtDescription;
-    Ref<StdButton> btnAction1;
-    Ref<StdButton> btnAction2;
-    Ref<StdButton> btnAction3;
     Ref<StdButton> btnAction1Locked;
 
     /// Shows the card with its texts, price and buttons for the mode; none hides the panel.
     void SetConsumable(std::shared_ptr<GameCardItem> card, int index);
     /// Buy in the shop, use in the game.
-    void BtnAction1Clicked();
+    void BtnAction1Clicked() override;
     /// Drop in the game.
-    void BtnAction2Clicked();
+    void BtnAction2Clicked() override;
     /// No mode has a third action.
-    void BtnAction3Clicked() {}
-    void InitGUI();
+    void BtnAction3Clicked() override {}
 
     void Awake() override;
-    /// The buttons' messages of described layouts ("BtnAction1Clicked", "BtnAction2Clicked", "BtnAction3Clicked").
-    bool HandleMessage(std::string_view message, const std::any& argument) override;
 
 private:
     // The owner may call before this panel's own Awake: the parts are looked up on first use.

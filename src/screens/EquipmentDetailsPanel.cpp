@@ -39,38 +39,12 @@ bool HeroWeaponIsTwoHanded(const std::shared_ptr<Hero>& hero) {
 
 void EquipmentDetailsPanel::Awake() {
     Bind();
-    Ref<EquipmentDetailsPanel> self(this);
-    auto bind = [&](StdButton* button, void (EquipmentDetailsPanel::*action)()) {
-        if (!button) return;
-        button->OnClick += [self, action] {
-            if (self) ((*self).*action)();
-        };
-    };
-    bind(btnAction1.get(), &EquipmentDetailsPanel::BtnAction1Clicked);
-    bind(btnAction2.get(), &EquipmentDetailsPanel::BtnAction2Clicked);
-    bind(btnAction3.get(), &EquipmentDetailsPanel::BtnAction3Clicked);
+    BindActionButtons();
     InitGUI();
 }
 
-void EquipmentDetailsPanel::InitGUI() { UIHelper::InitComponentSfx(&gameObject()); }
-
-bool EquipmentDetailsPanel::HandleMessage(std::string_view message, const std::any& argument) {
-    if (message == "BtnAction1Clicked") {
-        BtnAction1Clicked();
-        return true;
-    }
-    if (message == "BtnAction2Clicked") {
-        BtnAction2Clicked();
-        return true;
-    }
-    if (message == "BtnAction3Clicked") {
-        BtnAction3Clicked();
-        return true;
-    }
-    return BaseUI::HandleMessage(message, argument);
-}
-
 void EquipmentDetailsPanel::Bind() {
+    FindActionButtons();
     GameObject& root = gameObject();
     auto find = [&root]<typename T>(Ref<T>& field, const char* name) {
         if (!field) field = SceneObjectExtensions::FindByName<T>(&root, name, true);
@@ -95,9 +69,6 @@ void EquipmentDetailsPanel::Bind() {
     find(txtEquipAttribute, "txtEquipAttribute");
     find(txtAttributes, "txtAttributes");
     find(affixesPanel, "affixesPanel");
-    find(btnAction1, "btnAction1");
-    find(btnAction2, "btnAction2");
-    find(btnAction3, "btnAction3");
     find(btnAction1Locked, "btnAction1Locked");
     find(btnAction2Locked, "btnAction2Locked");
     find(btnAction3Locked, "btnAction3Locked");

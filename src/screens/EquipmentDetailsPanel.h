@@ -1,8 +1,6 @@
 #pragma once
 
-#include <any>
 #include <memory>
-#include <string_view>
 
 #include "core/ZTConsts.h"
 #include "engine/object/Event.h"
@@ -11,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIWindow.h"
-#include "scenes/framework/BaseUI.h"
 #include "scenes/framework/StdButton.h"
+#include "screens/ActionDetailsPanel.h"
 #include "screens/DamageTypeIconPanel.h"
 #include "screens/DetailsCostPanel.h"
 #include "screens/EquipmentAffixesPanel.h"
@@ -25,7 +23,7 @@ class GameCardEquipment;
 
 // The details of one equipment card and its actions by details mode; beside it, on request, the card the
 // hero wears in that slot in the compare window. The panel never changes the game: each action is an event.
-class EquipmentDetailsPanel : public BaseUI {
+class EquipmentDetailsPanel : public ActionDetailsPanel {
 public:
     Event<std::shared_ptr<GameCardEquipment>> OnButtonEquipClicked;
     Event<std::shared_ptr<GameCardEquipment>> OnButtonUnEquipClicked;
@@ -55,9 +53,6 @@ public:
     Ref<Text> txtEquipAttribute;
     Ref<Text> txtAttributes;
     Ref<EquipmentAffixesPanel> affixesPanel;
-    Ref<StdButton> btnAction1;
-    Ref<StdButton> btnAction2;
-    Ref<StdButton> btnAction3;
     Ref<StdButton> btnAction1Locked;
     Ref<StdButton> btnAction2Locked;
     Ref<StdButton> btnAction3Locked;
@@ -68,9 +63,9 @@ public:
     /// Shows the card with its texts, sockets, price and the buttons of the mode; none hides the panel and
     /// closes the compare window at once.
     void SetEquipment(std::shared_ptr<GameCardEquipment> card);
-    void BtnAction1Clicked();
-    void BtnAction2Clicked();
-    void BtnAction3Clicked();
+    void BtnAction1Clicked() override;
+    void BtnAction2Clicked() override;
+    void BtnAction3Clicked() override;
     /// Opens the compare window on the worn card of the shown card's slot; nothing when none is worn.
     void OpenCompareWindow();
     void CloseCompareWindow(bool instant);
@@ -81,11 +76,8 @@ public:
     /// Closes an open compare window at once and answers false: one back press closes it and leaves the
     /// tab as well.
     bool IsDialogOpen();
-    void InitGUI();
 
     void Awake() override;
-    /// The buttons' messages of described layouts ("BtnAction1Clicked", "BtnAction2Clicked", "BtnAction3Clicked").
-    bool HandleMessage(std::string_view message, const std::any& argument) override;
 
 private:
     // The owner may call before this panel's own Awake: the parts are looked up on first use.

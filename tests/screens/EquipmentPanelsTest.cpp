@@ -6,14 +6,17 @@
 
 #include "core/SaveSlotStatus.h"
 #include "core/ZRes.h"
+#include "core/ZTHelper.h"
 #include "core/ZUIRes.h"
 #include "rules/CharEquipmentSlots.h"
 #include "rules/EquipmentAffix.h"
 #include "rules/EquipmentSlotCategory.h"
 #include "screens/CategorySelectableIconPanel.h"
 #include "screens/EquipmentAffixesPanel.h"
+#include "screens/EquipmentCategoriesListPanel.h"
 #include "screens/EquipmentCompareWindow.h"
 #include "screens/EquipmentDetailsPanel.h"
+#include "screens/EquipmentIconPanel.h"
 #include "screens/EquipmentListPanel.h"
 #include "screens/WidgetsFixture.h"
 
@@ -238,6 +241,57 @@ TEST_F(EquipmentPanelsTest, SocketsShowTheSlotsAndGemsTheAffixesWithinTheLayout)
     card->SuffixesSlots = 0;
     sockets.SetCurrentItem(card);
     EXPECT_FALSE(sockets.gameObject().activeSelf());
+}
+
+// Guards against a worn card drawn on the plain backgrounds, a mark shown when the host asked for none, a
+// level change that leaves the old price, and a slot strip that hides the better mark or the special caption.
+TEST_F(EquipmentPanelsTest, WornCardsUseTheirOwnBackgroundsAndTheStripShowsItsMarks) {
+    auto worn = Card(Types::FantasySword1H);
+    Wear({worn});
+    auto& list = Get<EquipmentListPanel>(root_);
+    list.SetItems(Modes::HeroManagement, Slot(Categories::Weapon, 2), {Card(Types::FantasyAxe1H), worn}, true, false);
+    auto& plain = *list.itemsIcons[0];
+    auto& equipped = *list.itemsIcons[1];
+    EXPECT_FALSE(plain.IsEquipped);
+    EXPECT_TRUE(equipped.IsEquipped);
+    EXPECT_FALSE(equipped.IsBetterEquipment) << "no better marks were asked for";
+    EXPECT_TRUE(equipped.imgBgEquippedNormal->gameObject().activeSelf());
+    EXPECT_FALSE(equipped.imgBgNormal->gameObject().activeSelf());
+    ASSERT_TRUE(Press(equipped));
+    EXPECT_TRUE(equipped.imgBgEquippedSelected->gameObject().activeSelf());
+    EXPECT_FALSE(equipped.imgBgSelected->gameObject().activeSelf());
+
+    const std::string before = equipped.costPanel->txtGoldCost->text();
+    worn->IncreaseLevel();
+    list.UpdateEquipmentLevel(std::make_shared<GameCardEquipment>(*worn));
+    EXPECT_EQ(equipped.costPanel->txtGoldCost->text(), ZTHelper::FormatValue(worn->GoldCost()));
+    EXPECT_NE(equipped.costPanel->txtGoldCost->text(), before);
+    list.SetItems(Modes::HeroManagement, Slot(Categories::Weapon, 1), {worn}, false, false);
+    EXPECT_FALSE(list.itemsIcons[0]->IsEquipped);
+
+    auto& strip = Get<EquipmentCategoriesListPanel>(root_);
+    auto special = Slot(Categories::Weapon, 3);
+    special->IsSpecialCategory = true;
+    auto better = Slot(Categories::Body, 1);
+    better->HasBetterItem = true;
+    strip.SetItems({special, better});
+    EXPECT_EQ(strip.itemsIcons[0]->txtDesc->text(), Key("equipCategorySpecial"));
+    EXPECT_FALSE(strip.itemsIcons[0]->imgBetterEquipment->gameObject().activeSelf());
+    EXPECT_TRUE(strip.itemsIcons[1]->imgBetterEquipment->gameObject().activeSelf());
+    EXPECT_FALSE(strip.itemsIcons[1]->IsGrayed());
+}
+
+// Guards against the hero sheet's tile showing a damage per second for armour, or an empty tile.
+TEST_F(EquipmentPanelsTest, TheSheetTileShowsDamagePerSecondForWeaponsOnly) {
+    auto& tile = Get<EquipmentIconPanel>(root_);
+    tile.SetCurrentEquipment(Card(Types::FantasySword1H), 0);
+    EXPECT_TRUE(tile.txtDamagePerSecond->gameObject().activeSelf());
+    EXPECT_FALSE(tile.txtDamage->text().empty());
+    tile.SetCurrentEquipment(Card(Types::BodyHeavy), 1);
+    EXPECT_FALSE(tile.txtDamagePerSecond->gameObject().activeSelf());
+    EXPECT_EQ(tile.ItemIdx, 1);
+    tile.SetCurrentEquipment(nullptr, 2);
+    EXPECT_FALSE(tile.gameObject().activeSelf());
 }
 
 // Guards against the generic category icon answering clicks while greyed, or showing both pictures.
