@@ -24,6 +24,7 @@ public:
 
     /// Shows the quest's title and the text of its type.
     void SetCurrentQuest(std::shared_ptr<QuestInfo> quest, int itemIdx);
+    Event<std::shared_ptr<QuestInfo>, int>& ClickEvent() { return OnQuestButtonClicked; }
 
     void Awake() override;
 
