@@ -1,59 +1,143 @@
 #include "screens/ConsumableDetailsPanel.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
+#include "core/LogHelper.h"
+#include "core/SaveSlotStatus.h"
 #include "core/SceneObjectExtensions.h"
-#include "core/ZTHelper.h"
+#include "core/ZRes.h"
+#include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/object/GameObject.h"
 #include "rules/GameCardItem.h"
+#include "rules/Hero.h"
+#include "scenes/framework/UIHelper.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(ConsumableDetailsPanel);
 
+namespace {
+
+std::string Highlighted(const std::string& key, int value) {
+    return "<size=80%>" + ZRes::GetString(key) + ":</size> <color=#f1d852>" + std::to_string(value) + "</color>";
+}
+
+std::string SpaceLine() {
+    const auto space = ConsumableDetailsPanel::HeroInventorySpace();
+    return "<size=75%>" + ZRes::GetString("gameItemsAvailable") + ":</size> <color=#ff6e48>" +
+           std::to_string(space.free) + "/" + std::to_string(space.size) + "</color>";
+}
+
+}  // namespace
+
+ConsumableDetailsPanel::InventorySpace ConsumableDetailsPanel::HeroInventorySpace() {
+    auto hero = ZTContext::Slot ? ZTContext::Hero() : nullptr;
+    if (!hero) return {};
+    return {hero->GetInventorySpace(), hero->GetCurrentInventorySize()};
+}
+
 void ConsumableDetailsPanel::Awake() {
     Bind();
-    Ref<ConsumableDetailsPanel> self(this);
-    AddButtonOnClickListener(btnUse.get(), [self] {
-        if (self) self->ButtonUseClicked();
-    });
-    AddButtonOnClickListener(btnDrop.get(), [self] {
-        if (self) self->ButtonDropClicked();
-    });
+    BindActionButtons();
+    InitGUI();
 }
 
 void ConsumableDetailsPanel::Bind() {
+    FindActionButtons();
     GameObject& root = gameObject();
+    auto text = [&](Ref<Text>& field, const char* name) {
+        if (!field) field = SceneObjectExtensions::FindByName<Text>(&root, name, true);
+    };
+    auto button = [&](Ref<StdButton>& field, const char* name) {
+        if (!field) field = SceneObjectExtensions::FindByName<StdButton>(&root, name, true);
+    };
     if (!pnlContent) pnlContent = SceneObjectExtensions::FindByName(&root, "pnlContent", true);
-    if (!txtTitle) txtTitle = SceneObjectExtensions::FindByName<Text>(&root, "txtTitle", true);
-    if (!txtDescription) txtDescription = SceneObjectExtensions::FindByName<Text>(&root, "txtDescription", true);
-    if (!txtQuantity) txtQuantity = SceneObjectExtensions::FindByName<Text>(&root, "txtQuantity", true);
-    if (!btnUse) btnUse = SceneObjectExtensions::FindByName<Button>(&root, "btnUse", true);
-    if (!btnDrop) btnDrop = SceneObjectExtensions::FindByName<Button>(&root, "btnDrop", true);
+    text(txtName, "txtName");
+    text(txtInventoryLabel, "txtInventoryLabel");
+    text(txtInventoryQuantity, "txtInventoryQuantity");
+    text(txtSaleQuantity, "txtSaleQuantity");
+    text(txtInventorySpace, "txtInventorySpace");
+    text(txtDescription, "txtDescription");
+    if (!CostPanel) CostPanel = root.GetComponentInChildren<DetailsCostPanel>(true);
+    if (!imgIcon) imgIcon = SceneObjectExtensions::FindByName<Image>(&root, "imgIcon", true);
+    button(btnAction1Locked, "btnAction1Locked");
 }
 
 void ConsumableDetailsPanel::SetConsumable(std::shared_ptr<GameCardItem> card, int index) {
-    Bind();
-    Item = std::move(card);
-    ItemIdx = Item ? index : -1;
-    SetActive(pnlContent.get(), Item != nullptr);
-    const bool inGame = DetailsMode == DetailsModes::InGameInventory;
-    SetActive(btnUse.get(), Item && inGame);
-    SetActive(btnDrop.get(), Item && inGame);
-    if (!Item) return;
-    SetText(txtTitle.get(), Item->Name);
-    SetText(txtDescription.get(), Item->Description);
-    SetText(txtQuantity.get(), ZTHelper::FormatValue(Item->InventoryQuantity));
+    try {
+        Bind();
+        Consumable = std::move(card);
+        ItemIdx = index;
+        SetActive(pnlContent.get(), Consumable != nullptr);
+        if (!Consumable) return;
+        const GameCardItem& item = *Consumable;
+        const int held = ZTContext::Slot ? ZTContext::Slot->GetItemQuantityByType(item.ItemType) : 0;
+        SetText(txtName.get(), item.Name);
+        SetText(txtDescription.get(), item.GetCardDescription(DetailsMode == DetailsModes::ShopPurchase));
+        switch (DetailsMode) {
+            case DetailsModes::ShopPurchase:
+                SetTextAndActive(txtInventoryQuantity.get(), Highlighted("itemInInventory", held));
+                SetTextAndActive(txtSaleQuantity.get(), Highlighted("itemForSale", item.InventoryQuantity));
+                SetTextAndActive(txtInventorySpace.get(), SpaceLine());
+                break;
+            case DetailsModes::InGameInventory:
+                SetTextAndActive(txtInventoryLabel.get(), ZRes::GetString("itemInInventory"));
+                SetTextAndActive(txtInventoryQuantity.get(), std::to_string(held));
+                SetActive(txtSaleQuantity.get(), false);
+                break;
+            case DetailsModes::ConsumablesManagement:
+                SetTextAndActive(txtInventoryQuantity.get(), Highlighted("itemInInventory", item.InventoryQuantity));
+                SetActive(txtSaleQuantity.get(), false);
+                SetTextAndActive(txtInventorySpace.get(), SpaceLine());
+                break;
+        }
+        if (imgIcon) imgIcon->sprite = LevelPrefabs::GetItemIcon(item);
+        SetActive(imgIcon.get(), imgIcon && imgIcon->sprite);
+
+        for (StdButton* button : {btnAction1.get(), btnAction2.get(), btnAction3.get(), btnAction1Locked.get()})
+            SetActive(button, false);
+        SetActive(CostPanel.get(), false);
+        auto show = [this](StdButton* button, const char* key) {
+            if (!button) return;
+            SetActive(button, true);
+            button->SetText(ZRes::GetString(key));
+        };
+        switch (DetailsMode) {
+            case DetailsModes::ShopPurchase:
+                SetActive(CostPanel.get(), true);
+                if (CostPanel) CostPanel->SetCosts(item.GemsCost(), item.GoldCost(), item.KelvarsCost());
+                if (HeroInventorySpace().free <= 0)
+                    show(btnAction1Locked.get(), "itemInventoryFull");
+                else
+                    show(btnAction1.get(), "itemBuy");
+                break;
+            case DetailsModes::InGameInventory:
+                show(btnAction1.get(), "itemUse");
+                show(btnAction2.get(), "itemDrop");
+                break;
+            case DetailsModes::ConsumablesManagement:
+                break;
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
+    }
 }
 
-void ConsumableDetailsPanel::ButtonUseClicked() {
-    if (Item && !OnButtonUseClicked.empty()) OnButtonUseClicked.Invoke(Item, ItemIdx);
+void ConsumableDetailsPanel::BtnAction1Clicked() {
+    if (!Consumable) return;
+    if (DetailsMode == DetailsModes::InGameInventory) {
+        if (!OnButtonUseClicked.empty()) OnButtonUseClicked.Invoke(Consumable, ItemIdx);
+    } else if (DetailsMode == DetailsModes::ShopPurchase) {
+        if (!OnButtonPurchaseClicked.empty()) OnButtonPurchaseClicked.Invoke(Consumable);
+    }
 }
 
-void ConsumableDetailsPanel::ButtonDropClicked() {
-    if (Item && !OnButtonDropClicked.empty()) OnButtonDropClicked.Invoke(Item, ItemIdx);
+void ConsumableDetailsPanel::BtnAction2Clicked() {
+    if (Consumable && DetailsMode == DetailsModes::InGameInventory && !OnButtonDropClicked.empty())
+        OnButtonDropClicked.Invoke(Consumable, ItemIdx);
 }
 
 }  // namespace kvl

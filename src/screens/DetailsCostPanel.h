@@ -1,20 +1,38 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/framework/BaseUI.h"
 
 namespace kvl {
 
-// A cost line of the hero-management and shop screens: the gem cost alone, or the gold and kelvar amounts.
-class DetailsCostPanel : public Behaviour {
+// The cost line under an item: its gem price alone, or its gold and kelvar parts, each shown only when above
+// zero.
+class DetailsCostPanel : public BaseUI {
 public:
-    Ref<Text> txtGems;
-    Ref<Text> txtGold;
-    Ref<Text> txtKelvars;
+    Ref<GameObject> GoldCostContainer;
+    Ref<Text> txtGoldCost;
+    Ref<Image> imgGoldIcon;
+    Ref<Text> txtKelvarCost;
+    Ref<Image> imgKelvarIcon;
+    Ref<Text> txtGemsCost;
+    Ref<Image> imgGemsIcon;
 
-    /// Shows the gem cost alone when above zero, else gold and kelvars, each hidden at zero ("#,##0").
-    void SetCosts(int gems, int gold, int kelvars);
+    /// A gem price shows alone; else the gold and the kelvar parts show when above zero, both amounts
+    /// written ("#,##0") even when hidden. The layout is rebuilt at once.
+    void SetCosts(int gemsCost, int goldCost, int kelvarsCost);
+    /// Shows the gold part whatever the last costs were (a free price that must still read "0").
+    void ForceShowGold();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    // The owner may set costs before this panel's own Awake: the parts are looked up on first use.
+    void Bind();
+    void ShowGold(bool shown);
 };
 
 }  // namespace kvl

@@ -71,9 +71,7 @@ void EnvironmentSelectableIconPanel::SetKind(Kind kind, std::shared_ptr<GameEnvi
 void EnvironmentSelectableIconPanel::ApplySelectedLook() {
     SetActive(imgBgSelected.get(), _isSelected);
     SetActive(imgBgNormal.get(), !_isSelected);
-    if (txtDesc)
-        txtDesc->fontStyle = _isSelected ? FontStyles::UpperCase | FontStyles::Underline : FontStyles::UpperCase;
-    ScaleTo(_isSelected ? kSelectedScale : 1.0f, _isSelected ? kSelectSeconds : kDeselectSeconds);
+    Pop(PopStyle::Category, txtDesc.get());
 }
 
 void EnvironmentSelectableIconPanel::RaiseClicked() {

@@ -17,9 +17,7 @@ class GameEnvironmentInfo;
 // unique, enemy). Selected, it grows to 1.1 and its text is underlined.
 class EnvironmentSelectableIconPanel : public SelectableIconPanel {
 public:
-    static constexpr float kSelectedScale = 1.1f;
-    static constexpr float kSelectSeconds = 0.15f;
-    static constexpr float kDeselectSeconds = 0.1f;
+    static constexpr float kSelectedScale = kPopScale;
 
     /// Raised by the icon's button with its world, index and kind flags.
     Event<std::shared_ptr<GameEnvironmentInfo>, int, bool, bool, bool, bool, bool> OnEnvironmentButtonClicked;

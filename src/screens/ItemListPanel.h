@@ -7,45 +7,45 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "scenes/framework/BaseUI.h"
-#include "screens/ConsumableDetailsPanel.h"
+#include "screens/ItemSelectableIconPanel.h"
+#include "screens/SelectableListPanel.h"
 
 namespace kvl {
 
 class GameCardItem;
 
-// The grid of consumable icons with one selection. An icon is a copy of the icon template: its button
-// selects it, its "txtQuantity" shows the units and its "imgSelected" marks the selection.
-class ItemListPanel : public BaseUI {
+// The compact grid of consumables with one selection, its title and the hero's free inventory places.
+class ItemListPanel : public SelectableListPanel<std::shared_ptr<GameCardItem>, ItemSelectableIconPanel> {
 public:
     /// Raised on every selection; with none and -1 when the list is empty.
     Event<std::shared_ptr<GameCardItem>, int> OnItemSelected;
-    /// Any mode but ShopPurchase titles the list "gameInventoryList".
-    ConsumableDetailsPanel::DetailsModes Mode = ConsumableDetailsPanel::DetailsModes::ConsumablesManagement;
     Ref<Text> txtTitle;
-    Ref<GameObject> GridItems;
-    Ref<GameObject> ItemIconPrefab;
-    std::vector<std::shared_ptr<GameCardItem>> items;
-    std::vector<Ref<GameObject>> itemsIcons;
+    Ref<Text> txtAvailableSpace;
+    /// 1 lists goods for sale; any other value the inventory.
+    int Mode = 0;
 
-    /// Sets the mode and the list's title.
-    void SetMode(ConsumableDetailsPanel::DetailsModes mode);
-    /// Rebuilds the grid with one icon per card; nothing is selected.
-    void SetItems(std::vector<std::shared_ptr<GameCardItem>> list);
-    /// Selects the first card of that type; whether there was one.
+    ItemListPanel();
+    /// The grid itself (the shared icon container).
+    GameObject* GridItems() const { return ItemsContainer.get(); }
+
+    /// Writes the title and the free places, and rebuilds the grid with one icon per card; nothing is
+    /// selected.
+    void SetItems(std::vector<std::shared_ptr<GameCardItem>> cards);
+    /// Selects the first card of that type; false, with no event, when none is.
     bool TrySelectItemType(ZTConsts::ItemCardTypes itemType);
-    /// Selects the card at the index, or the first card when the index is out of range.
-    void TrySelectItemIndex(int index);
-    /// The selected card's index; -1 when none.
-    int GetSelectedIndex() const { return selectedIndex_; }
+    /// Selects the card at the index, or the first card when the index is outside the list.
+    void TrySelectItemIndex(int index) { SelectItemAtIndex(index); }
+    void ItemIcon_OnItemButtonClicked(const std::shared_ptr<GameCardItem>& card, int index) {
+        IconClicked(card, index);
+    }
 
     void Awake() override;
 
+protected:
+    void RaiseSelected(const std::shared_ptr<GameCardItem>& card, int index) override;
+
 private:
-    // The owner may call before this panel's own Awake: the parts are looked up on first use.
-    void Bind();
-    void Select(int index);
-    int selectedIndex_ = -1;
+    void BindTexts();
 };
 
 }  // namespace kvl

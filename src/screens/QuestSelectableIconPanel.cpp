@@ -41,10 +41,7 @@ void QuestSelectableIconPanel::SetCurrentQuest(std::shared_ptr<QuestInfo> quest,
 
 void QuestSelectableIconPanel::ApplySelectedLook() {
     SetActive(imgBgSelected.get(), _isSelected);
-    if (_isSelected)
-        ScaleTo(kSelectedScale, kSelectSeconds, Ease::OutQuad);
-    else
-        ScaleTo(1.0f, kDeselectSeconds);
+    Pop(PopStyle::Item);
 }
 
 void QuestSelectableIconPanel::RaiseClicked() {

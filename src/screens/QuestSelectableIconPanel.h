@@ -14,9 +14,7 @@ class QuestInfo;
 // One quest of the journal's list with its title and type. Selected, it grows to 1.1.
 class QuestSelectableIconPanel : public SelectableIconPanel {
 public:
-    static constexpr float kSelectedScale = 1.1f;
-    static constexpr float kSelectSeconds = 0.1f;
-    static constexpr float kDeselectSeconds = 0.05f;
+    static constexpr float kSelectedScale = kPopScale;
 
     /// Raised by the icon's button with its quest and index.
     Event<std::shared_ptr<QuestInfo>, int> OnQuestButtonClicked;
@@ -26,6 +24,7 @@ public:
 
     /// Shows the quest's title and the text of its type.
     void SetCurrentQuest(std::shared_ptr<QuestInfo> quest, int itemIdx);
+    Event<std::shared_ptr<QuestInfo>, int>& ClickEvent() { return OnQuestButtonClicked; }
 
     void Awake() override;
 

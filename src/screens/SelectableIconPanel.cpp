@@ -47,7 +47,27 @@ void SelectableIconPanel::set_IsGrayed(bool value) {
 
 void SelectableIconPanel::ApplyGrayedLook() {
     SetActive(imgDisabledOverlay.get(), _isGrayed);
+    if (ClickableWhenGrayed()) return;
     if (auto* button = gameObject().GetComponentInChildren<Button>(true)) button->set_enabled(!_isGrayed);
+}
+
+void SelectableIconPanel::Pop(PopStyle style, Text* caption) {
+    switch (style) {
+        case PopStyle::Item:
+            if (_isSelected)
+                ScaleTo(kPopScale, 0.1f, Ease::OutQuad);
+            else
+                ScaleTo(1.0f, 0.05f);
+            break;
+        case PopStyle::Category:
+            if (caption)
+                caption->fontStyle =
+                    _isSelected ? FontStyles::UpperCase | FontStyles::Underline : FontStyles::UpperCase;
+            ScaleTo(_isSelected ? kPopScale : 1.0f, _isSelected ? 0.15f : 0.1f);
+            break;
+        case PopStyle::None:
+            break;
+    }
 }
 
 void SelectableIconPanel::ScaleTo(float scale, float seconds, std::optional<Ease> ease) {
@@ -71,7 +91,7 @@ void SelectableIconPanel::OnScaleUpdate() {
 }
 
 void SelectableIconPanel::OnButtonClick() {
-    if (!_isGrayed) RaiseClicked();
+    if (!_isGrayed || ClickableWhenGrayed()) RaiseClicked();
 }
 
 }  // namespace kvl

@@ -36,7 +36,7 @@ protected:
     }
 
     static Items Selected(const GameInventoryWindow& window) {
-        return window.detailsPanel->Item ? window.detailsPanel->Item->ItemType : Items::None;
+        return window.detailsPanel->Consumable ? window.detailsPanel->Consumable->ItemType : Items::None;
     }
 
     static int Held(Items type) {
@@ -55,7 +55,7 @@ TEST_F(InventoryWindowTest, OpeningSelectsTheFirstEntryAndAnEmptyInventoryShowsN
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(empty.listPanel->itemsIcons.empty());
     EXPECT_EQ(empty.listPanel->GetSelectedIndex(), -1);
-    EXPECT_FALSE(empty.detailsPanel->Item);
+    EXPECT_FALSE(empty.detailsPanel->Consumable);
     EXPECT_EQ(empty.detailsPanel->ItemIdx, -1);
     EXPECT_FALSE(empty.detailsPanel->pnlContent->activeSelf());
     EXPECT_EQ(empty.listPanel->txtTitle->text(), ZRes::GetString("gameInventoryList"));
@@ -64,8 +64,8 @@ TEST_F(InventoryWindowTest, OpeningSelectsTheFirstEntryAndAnEmptyInventoryShowsN
     EXPECT_EQ(window.listPanel->itemsIcons.size(), 2u);
     EXPECT_EQ(Selected(window), Items::PotionHP01);
     EXPECT_EQ(window.detailsPanel->ItemIdx, 0);
-    EXPECT_TRUE(window.detailsPanel->btnUse->gameObject().activeSelf());
-    EXPECT_TRUE(window.detailsPanel->btnDrop->gameObject().activeSelf());
+    EXPECT_TRUE(window.detailsPanel->btnAction1->gameObject().activeSelf());
+    EXPECT_TRUE(window.detailsPanel->btnAction2->gameObject().activeSelf());
 }
 
 // Guards against a potion wasted at full health, a used-up entry leaving the selection on nothing, and a
@@ -75,12 +75,12 @@ TEST_F(InventoryWindowTest, UsingKeepsTheWindowOpenAndAfterTheLastUnitSelectsThe
     ASSERT_TRUE(UITest::Click(*window.listPanel->itemsIcons[1]->GetComponent<Button>()));
     ASSERT_EQ(Selected(window), Items::PotionHP02);
 
-    ASSERT_TRUE(UITest::Click(*window.detailsPanel->btnUse));
+    ASSERT_TRUE(UITest::Click(*window.detailsPanel->btnAction1->BtnEnabled));
     EXPECT_EQ(Held(Items::PotionHP02), 1) << "a health potion at full health is kept";
     EXPECT_EQ(Selected(window), Items::PotionHP02);
 
     scene_->hero->RemoveHealthPoints(scene_->hero->GetMaxHealthPoints() / 2);
-    ASSERT_TRUE(UITest::Click(*window.detailsPanel->btnUse));
+    ASSERT_TRUE(UITest::Click(*window.detailsPanel->btnAction1->BtnEnabled));
     EXPECT_EQ(Held(Items::PotionHP02), 0);
     EXPECT_EQ(window.listPanel->itemsIcons.size(), 2u);
     EXPECT_EQ(Selected(window), Items::PotionHP01);
@@ -93,7 +93,7 @@ TEST_F(InventoryWindowTest, UsingKeepsTheWindowOpenAndAfterTheLastUnitSelectsThe
 TEST_F(InventoryWindowTest, DroppingLaysOneUnitBesideTheHeroAndClosingResumesOnce) {
     GameInventoryWindow& window = Open({{Items::PotionHP01, 1}, {Items::PotionMP01, 3}});
     ASSERT_TRUE(UITest::Click(*window.listPanel->itemsIcons[1]->GetComponent<Button>()));
-    ASSERT_TRUE(UITest::Click(*window.detailsPanel->btnDrop));
+    ASSERT_TRUE(UITest::Click(*window.detailsPanel->btnAction2->BtnEnabled));
     EXPECT_EQ(Held(Items::PotionMP01), 2);
     EXPECT_EQ(Selected(window), Items::PotionMP01);
     std::vector<PickableObject*> drops;

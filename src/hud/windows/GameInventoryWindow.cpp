@@ -22,7 +22,7 @@ void GameInventoryWindow::Awake() {
     if (!detailsPanel) detailsPanel = root.GetComponentInChildren<ConsumableDetailsPanel>(true);
     Ref<GameInventoryWindow> self(this);
     if (listPanel) {
-        listPanel->SetMode(ConsumableDetailsPanel::DetailsModes::InGameInventory);
+        listPanel->Mode = static_cast<int>(ConsumableDetailsPanel::DetailsModes::InGameInventory);
         listPanel->OnItemSelected += [self](std::shared_ptr<GameCardItem> item, int itemIdx) {
             if (self) self->ListPanel_OnItemSelected(item, itemIdx);
         };

@@ -20,8 +20,7 @@
 #include "hud/windows/MercenaryQuestListPanel.h"
 #include "hud/windows/MercenaryQuestSelectablePanel.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "screens/ConsumableDetailsPanel.h"
-#include "screens/ItemListPanel.h"
+#include "screens/WidgetParts.h"
 
 namespace kvl {
 
@@ -45,27 +44,6 @@ GameObject& Templates(GameObject& parent) {
     GameObject& templates = Part(parent, "Templates");
     templates.SetActive(false);
     return templates;
-}
-
-void ItemList(GameObject& parent) {
-    GameObject& list = Part(parent, "ItemListPanel");
-    Label(list, "txtTitle");
-    Part(list, "GridItems");
-    GameObject& icon = Part(Templates(list), "ItemIconPrefab");
-    icon.AddComponent<Image>();
-    icon.AddComponent<Button>();
-    Label(icon, "txtQuantity");
-    ImagePart(icon, "imgSelected");
-    list.AddComponent<ItemListPanel>();
-}
-
-void ConsumableDetails(GameObject& parent) {
-    GameObject& details = Part(parent, "ConsumableDetailsPanel");
-    GameObject& content = Part(details, "pnlContent");
-    for (const char* name : {"txtTitle", "txtDescription", "txtQuantity"}) Label(content, name);
-    ButtonPart(content, "btnUse");
-    ButtonPart(content, "btnDrop");
-    details.AddComponent<ConsumableDetailsPanel>();
 }
 
 void EnvironmentCard(GameObject& parent) {
@@ -109,8 +87,8 @@ void MerchantPictures(GameObject& parent) {
 
 KVL2_TEMPLATE("GameScene/UI/GameInventoryWindow", [](GameObject& root) {
     Stretched(root);
-    ItemList(root);
-    ConsumableDetails(root);
+    widget_parts::ItemListPart(root);
+    widget_parts::ConsumableDetailsPart(root);
     ButtonPart(root, "btnClose");
     root.AddComponent<GameInventoryWindow>().startingState = UIWindow::VisualState::Hidden;
 });
