@@ -309,6 +309,8 @@ struct TextCodec<float> {
     // The shortest decimal that reads back as the same float, printed as the double it reads as.
     static void Write(float v, TextWriter& out, WriteContext&) {
         if (!std::isfinite(v)) return out.Null();
+        // A whole number below 2^24 is its own shortest decimal, which reads back as exactly that double.
+        if (std::fabs(v) < 16777216.0f && std::trunc(v) == v) return out.Double(static_cast<double>(v));
         char buffer[32];
         auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, v);
         *result.ptr = '\0';

@@ -124,7 +124,13 @@ TEST(SaveTextWriterTest, HostileValuesGiveTheTreeWritersBytes) {
                            123456.789f,
                            std::numeric_limits<float>::denorm_min(),
                            -std::numeric_limits<float>::min(),
-                           3.0f};
+                           3.0f,
+                           -5.0f,
+                           16777215.0f,
+                           -16777215.0f,
+                           1e7f,
+                           8388607.5f,
+                           16777218.0f};
              o->Maybe = 0.0f;
          }},
         {"an enumeration value outside its table", [](auto& o) { o->Tone = static_cast<Shade>(42); }},
