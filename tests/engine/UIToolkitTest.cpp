@@ -254,8 +254,8 @@ TEST_F(UIToolkitTest, AFittedVerticalGroupTakesItsChildrensHeight) {
 }
 
 // Guards the reach of a rectangle's own change: a child moved inside a group is laid out again by the group,
-// the children of a resized rectangle follow its new size, and a move under no group relays nothing else (a
-// rectangle placed by hand elsewhere in the tree keeps its place, as the health bars need).
+// the children of a resized rectangle follow its new size, and a move or a new text under no group relays
+// nothing else (a rectangle placed by hand elsewhere in the tree keeps its place, as the health bars need).
 TEST_F(UIToolkitTest, ARectangleChangeRelaysOnlyWhatItGoverns) {
     Canvas& canvas = MakeCanvas("Canvas", 0);
     RectTransform& list = MakeRect(canvas.gameObject(), "List", {0.5f, 1}, {0.5f, 1}, {300, 200});
@@ -266,6 +266,7 @@ TEST_F(UIToolkitTest, ARectangleChangeRelaysOnlyWhatItGoverns) {
     RectTransform& corner = MakeRect(panel.gameObject(), "Corner", {1, 1}, {1, 1}, {10, 10});
     RectTransform& marker = MakeRect(canvas.gameObject(), "Marker", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
     RectTransform& placed = MakeRect(canvas.gameObject(), "Placed", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+    Text& label = marker.gameObject().AddComponent<Text>();
     engine.RunFrame();
     const Vector2 laidOut = item.anchoredPosition();
 
@@ -273,6 +274,7 @@ TEST_F(UIToolkitTest, ARectangleChangeRelaysOnlyWhatItGoverns) {
     panel.set_sizeDelta({400, 300});
     placed.set_localPosition({123, 45, 0});
     marker.set_anchoredPosition({50, 60});
+    label.set_text("a new label");  // read by no group nor fitter
     engine.RunFrame();
     EXPECT_FLOAT_EQ(item.anchoredPosition().x, laidOut.x) << "the group lays its child out again";
     EXPECT_FLOAT_EQ(item.anchoredPosition().y, laidOut.y);

@@ -97,6 +97,20 @@ void LayoutRebuilder::MarkRectChanged(RectTransform& rect, bool sizeMayChange) {
         module.MarkDirty(rect);
 }
 
+void LayoutRebuilder::MarkPreferredSizeChanged(Transform& element) {
+    if (!Engine::HasCurrent() || !element.attached() || !element.gameObject().scene()) return;
+    RectTransform* rect = AsRect(element);
+    if (!rect) return;
+    UILayoutModule& module = UILayoutModule::Current();
+    if (module.rebuilding()) return;
+    const GameObject& object = rect->gameObject();
+    RectTransform* top = Enabled<LayoutGroup>(object) || Enabled<ContentSizeFitter>(object) ? rect : nullptr;
+    for (RectTransform* p = rect->parentRectTransform(); p && Enabled<LayoutGroup>(p->gameObject());
+         p = p->parentRectTransform())
+        top = p;
+    if (top) module.MarkDirty(*top);
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(LayoutRoot(rect)); }
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {
