@@ -414,6 +414,7 @@ void BM_Overlap500Characters_NonAllocPaired(benchmark::State& state) {
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(50, 1, 50)));
     Collider* found[64];
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::OverlapSphereNonAlloc({50, 1, 50}, 10, found));
     bench::MeasurePair(
         state,
         [&] {
