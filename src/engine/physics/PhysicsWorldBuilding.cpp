@@ -146,9 +146,20 @@ void PhysicsWorld::Impl::Rehome() {
     homedParentingVersion = parenting;
 }
 
+Rigidbody* PhysicsWorld::Impl::AttachedBody(ColliderRec& rec) {
+    GameObject* root = &rec.collider->gameObject();
+    while (GameObject* up = root->parent()) root = up;
+    if (rec.homeRoot.get() != root || rec.homeRootVersion != root->hierarchyVersion()) {
+        rec.homeRoot = root;
+        rec.homeRootVersion = root->hierarchyVersion();
+        rec.homeBody = rec.collider->attachedRigidbody();
+    }
+    return rec.homeBody.get();
+}
+
 void PhysicsWorld::Impl::RehomeCollider(ColliderRec& rec) {
     Collider& c = *rec.collider;
-    Rigidbody* rb = c.attachedRigidbody();
+    Rigidbody* rb = AttachedBody(rec);
     BodyRec* target = rb ? Rec(*rb) : nullptr;
     rec.attached = target ? rb : nullptr;
     bool trigger = c.isTrigger();

@@ -69,6 +69,11 @@ struct ColliderRec {
     std::vector<Ref<Behaviour>> listeners;
     std::uint64_t listenersStamp = ~0ull;
     const GameObject* listenersBodyObject = nullptr;
+    // The body the collider's ancestors hold, looked up again only once anything in its tree changed (its
+    // root's hierarchy version) or it lies in another tree.
+    Ref<GameObject> homeRoot;
+    std::uint64_t homeRootVersion = 0;
+    Ref<Rigidbody> homeBody;
 
     bool alive() const { return live && live->alive; }
     // The world pose of the shape.
@@ -319,6 +324,7 @@ struct PhysicsWorld::Impl {
     void BuildShape(ColliderRec& rec);
     void Rehome();
     void RehomeCollider(ColliderRec& rec);
+    static Rigidbody* AttachedBody(ColliderRec& rec);
     void NoteUnhomed(ColliderRec& rec) {
         homesDirty = true;
         if (!allHomesDirty) unhomed.push_back(&rec);
