@@ -249,7 +249,7 @@ public:
             params.radius = 0.5f;
             params.height = 2;
             params.maxAcceleration = 8;
-            params.maxSpeed = 3.5f;
+            params.maxSpeed = kAgentSpeed;
             params.collisionQueryRange = 0.5f * 12;
             params.pathOptimizationRange = 0.5f * 30;
             params.separationWeight = 2;
@@ -266,9 +266,12 @@ public:
         }
     }
 
-    // One frame: the sub-steps, then each agent's position read back, as a game moving its objects would.
+    // One frame: the sub-steps, then each agent's position read back, as a game moving its objects would. The
+    // sub-steps are as many as the engine takes for this crowd: none longer than 0.2 s nor than its fastest
+    // agent takes to walk 0.7 m.
     void Frame(float deltaTime) {
-        int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / kEngineSubStep - 1e-4f)));
+        const float longest = std::min(kEngineLongestSubStep, kEngineLongestSubStepLength / kAgentSpeed);
+        int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / longest - 1e-4f)));
         for (int i = 0; i < steps; ++i) crowd_->update(deltaTime / static_cast<float>(steps), nullptr);
         for (int i = 0, n = 0; i < crowd_->getAgentCount() && n < static_cast<int>(walks_.size()); ++i)
             if (const dtCrowdAgent* agent = crowd_->getAgent(i); agent->active)
@@ -276,7 +279,9 @@ public:
     }
 
 private:
-    static constexpr float kEngineSubStep = 0.05f;  // the engine's longest crowd step
+    static constexpr float kEngineLongestSubStep = 0.2f;
+    static constexpr float kEngineLongestSubStepLength = 0.7f;
+    static constexpr float kAgentSpeed = 3.5f;
     const NavMeshData& mesh_;
     const std::vector<Walk>& walks_;
     dtCrowd* crowd_ = nullptr;

@@ -11,6 +11,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "PairedTiming.h"
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -386,6 +388,45 @@ void BM_Overlap500Characters_Plain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Overlap500Characters_Plain);
+
+// The same overlap through the form that fills a buffer of the caller's, paired in one run with plain Bullet's
+// contact test on the same 500 capsules: "ratio" is ours over plain.
+void BM_Overlap500Characters_NonAllocPaired(benchmark::State& state) {
+    Engine engine;
+    PlainWorld w;
+    Random::InitState(7);
+    for (int i = 0; i < 500; ++i) {
+        const Vector3 at(Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f));
+        GameObject& o = GameObject::Create("Character");
+        o.transform().set_position(at);
+        o.AddComponent<CapsuleCollider>();
+        w.shapes.push_back(std::make_unique<btCapsuleShape>(0.5f, 1.0f));
+        auto plain = std::make_unique<btCollisionObject>();
+        plain->setCollisionShape(w.shapes.back().get());
+        plain->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        w.world.addCollisionObject(plain.get());
+        w.objects.push_back(std::move(plain));
+    }
+    Physics::SyncTransforms();
+    w.world.updateAabbs();
+    btSphereShape sphere(10);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(50, 1, 50)));
+    Collider* found[64];
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::OverlapSphereNonAlloc({50, 1, 50}, 10, found));
+    bench::MeasurePair(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(Physics::OverlapSphereNonAlloc({50, 1, 50}, 10, found));
+        },
+        [&] {
+            CountContacts cb;
+            w.world.contactTest(&probe, cb);
+            benchmark::DoNotOptimize(cb.count);
+        });
+}
+BENCHMARK(BM_Overlap500Characters_NonAllocPaired);
 
 // ---- 300 movers and 200 triggers, per step (goal < 0.3 ms) ----
 

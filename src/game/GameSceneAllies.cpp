@@ -23,12 +23,15 @@
 
 namespace kvl {
 
+// Asked by every ally and the camera each frame: the characters alive are walked, cheapest test first, and
+// only a fighting one is looked up under the scene.
 bool GameScene::HasEnemiesActive() const {
-    for (EnemyController* enemy : gameObject().GetComponentsInChildren<EnemyController>(false))
-        if (enemy->gameObject().activeInHierarchy() && !enemy->IsAllyAny() && enemy->IsPlaying() &&
-            enemy->IsInActiveStatus())
-            return true;
-    return false;
+    const GameObject& root = gameObject();
+    if (!root.activeInHierarchy()) return false;
+    return EnemyController::AnyAlive([&](EnemyController& enemy) {
+        return enemy.IsInActiveStatus() && enemy.gameObject().activeInHierarchy() && !enemy.IsAllyAny() &&
+               enemy.IsPlaying() && enemy.transform().IsChildOf(root.transform());
+    });
 }
 
 void GameScene::ActivateAllies() {

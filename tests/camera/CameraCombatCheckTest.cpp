@@ -1,6 +1,7 @@
 #include "camera/CameraFreeForm.h"
 #include "camera/KVCameraController.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Instantiate.h"
 #include "rules/CombatTestSupport.h"
 
 namespace kvl::testing {
@@ -36,6 +37,25 @@ TEST_F(ArenaTest, CombatViewLastsWhileEnemiesFight) {
 
     orc.aiStatus = EnemyController::AIStatuses::Attack;
     orc.Char->Status = ZTConsts::CharStatuses::Dead;
+    EXPECT_FALSE(scene->HasEnemiesActive());
+}
+
+// Guards the count of fighting enemies against copies and removals, which it follows without walking the
+// scene: a copy of a fighting enemy counts once the original is gone, and a destroyed one no longer does.
+TEST_F(ArenaTest, FightingEnemiesFollowCopiesAndRemovals) {
+    auto& orc = SpawnEnemy("Orc", {0, 0, 5});
+    orc.set_enabled(false);  // as above: the test holds the status
+    orc.aiStatus = EnemyController::AIStatuses::Attack;
+    orc.transform().SetParent(&scene->transform());
+    ASSERT_TRUE(scene->HasEnemiesActive());
+    GameObject& copy = Instantiate(orc.gameObject(), &scene->transform());
+    DestroyImmediate(&orc.gameObject());
+    EXPECT_TRUE(scene->HasEnemiesActive()) << "the copy fights on";
+    copy.SetActive(false);
+    EXPECT_FALSE(scene->HasEnemiesActive()) << "an inactive copy";
+    copy.SetActive(true);
+    EXPECT_TRUE(scene->HasEnemiesActive());
+    DestroyImmediate(&copy);
     EXPECT_FALSE(scene->HasEnemiesActive());
 }
 

@@ -7,6 +7,8 @@
 #include "EngineTestSupport.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/FixedSteps.h"
+#include "engine/runtime/Time.h"
 
 namespace kvl::testing {
 namespace {
@@ -419,6 +421,33 @@ TEST_F(FrameHooksTest, AThrowingHookIsLoggedAndTheNextBehaviourStillRuns) {
         DestroyImmediate(&next.gameObject());
         Take();
     }
+}
+
+// Notes, for each fixed step, whether it was called the frame's last.
+class LastStepNoter : public Behaviour {
+public:
+    std::vector<bool> steps;
+    void FixedUpdate() override { steps.push_back(FixedSteps::InLastOfFrame()); }
+};
+
+// Guards the frame's last fixed step, which work read only after the steps is left to: every frame with steps
+// names exactly one of them its last, the final one, whatever the time scale; outside a step none is named.
+TEST_F(FrameHooksTest, EachFrameNamesOnlyItsFinalFixedStepTheLast) {
+    auto& noter = GameObject::Create("Steps").AddComponent<LastStepNoter>();
+    for (float scale : {1.0f, 12.0f, 0.3f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        Time::set_timeScale(scale);
+        for (int frame = 0; frame < 7; ++frame) {
+            noter.steps.clear();
+            engine.RunFrame();
+            EXPECT_FALSE(FixedSteps::InLastOfFrame());
+            if (noter.steps.empty()) continue;
+            std::vector<bool> expected(noter.steps.size(), false);
+            expected.back() = true;
+            EXPECT_EQ(noter.steps, expected);
+        }
+    }
+    Time::set_timeScale(1);
 }
 
 }  // namespace

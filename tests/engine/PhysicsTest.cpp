@@ -123,6 +123,13 @@ TEST_F(PhysicsTest, OverlapsComeInTheOrderOfFirstEnabling) {
     engine.RunFrames(1);
     Box("D", {1, 0, 0}, {1, 1, 1});
     EXPECT_EQ(names(), "ACD");
+    // Into a buffer: the lowest ids that fit, and no more than found.
+    Collider* two[2] = {nullptr, nullptr};
+    ASSERT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 5, two), 2);
+    EXPECT_EQ(two[0]->gameObject().name() + two[1]->gameObject().name(), "AC");
+    Collider* five[5] = {};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 5, five), 3);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0, five), 0) << "a sphere of no size";
     EXPECT_TRUE(Physics::CheckBox({3, 0, 0}, {0.1f, 0.1f, 0.1f}));
     EXPECT_FALSE(Physics::CheckSphere({0, 10, 0}, 1));
     EXPECT_EQ(Physics::OverlapCapsule({3, -2, 0}, {3, 2, 0}, 0.2f).size(), 1u);

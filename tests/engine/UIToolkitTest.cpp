@@ -253,6 +253,38 @@ TEST_F(UIToolkitTest, AFittedVerticalGroupTakesItsChildrensHeight) {
     EXPECT_FLOAT_EQ(list.rect().height, 4 * 20 + 3 * 10 + 10.0f);
 }
 
+// Guards the reach of a rectangle's own change: a child moved inside a group is laid out again by the group,
+// the children of a resized rectangle follow its new size, and a move or a new text under no group relays
+// nothing else (a rectangle placed by hand elsewhere in the tree keeps its place, as the health bars need).
+TEST_F(UIToolkitTest, ARectangleChangeRelaysOnlyWhatItGoverns) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    RectTransform& list = MakeRect(canvas.gameObject(), "List", {0.5f, 1}, {0.5f, 1}, {300, 200});
+    list.set_pivot({0.5f, 1});
+    list.gameObject().AddComponent<VerticalLayoutGroup>().childForceExpandHeight = false;
+    RectTransform& item = MakeRect(list.gameObject(), "Item", {0, 0}, {0, 0}, {100, 50});
+    RectTransform& panel = MakeRect(canvas.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+    RectTransform& corner = MakeRect(panel.gameObject(), "Corner", {1, 1}, {1, 1}, {10, 10});
+    RectTransform& marker = MakeRect(canvas.gameObject(), "Marker", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+    RectTransform& placed = MakeRect(canvas.gameObject(), "Placed", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+    Text& label = marker.gameObject().AddComponent<Text>();
+    engine.RunFrame();
+    const Vector2 laidOut = item.anchoredPosition();
+
+    item.set_anchoredPosition(laidOut + Vector2(40, -40));
+    panel.set_sizeDelta({400, 300});
+    placed.set_localPosition({123, 45, 0});
+    marker.set_anchoredPosition({50, 60});
+    label.set_text("a new label");  // read by no group nor fitter
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(item.anchoredPosition().x, laidOut.x) << "the group lays its child out again";
+    EXPECT_FLOAT_EQ(item.anchoredPosition().y, laidOut.y);
+    EXPECT_FLOAT_EQ(corner.localPosition().x, 200) << "the corner follows the panel's new size";
+    EXPECT_FLOAT_EQ(corner.localPosition().y, 150);
+    EXPECT_FLOAT_EQ(marker.localPosition().x, 50);
+    EXPECT_FLOAT_EQ(marker.localPosition().y, 60);
+    EXPECT_FLOAT_EQ(placed.localPosition().x, 123) << "a move elsewhere relays nothing";
+}
+
 // Guards the scroll position: 1 is the top and 0 the bottom, and writing does nothing when the content fits.
 TEST_F(UIToolkitTest, ScrollPositionsMoveTheContentBetweenItsEdges) {
     Canvas& canvas = MakeCanvas("Canvas", 0);

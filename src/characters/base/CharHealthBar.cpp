@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FixedSteps.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
@@ -122,7 +123,9 @@ Vector2 CharHealthBar::BarSize() const {
 
 void CharHealthBar::FixedUpdate() {
     if (!HealthbarInstance) return;
-    if (cam && thisT) {
+    // Only the last step's placement is ever read (by this frame's update): the camera does not move between
+    // the steps of a frame, and the earlier placements were each overwritten by the next.
+    if (cam && thisT && FixedSteps::InLastOfFrame()) {
         const Vector3 screen = cam->WorldToScreenPoint(thisT->position() + Vector3(0, yOffset, 0));
         inFront_ = screen.z > 0;
         HealthbarInstance->set_position(screen);

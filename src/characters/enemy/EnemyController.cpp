@@ -30,6 +30,19 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(EnemyController);
 
 namespace {
+// Every controller leaves the list as it is destroyed, and an engine destroys every object it holds as it stops.
+std::vector<EnemyRosterEntry*>& roster() {
+    static std::vector<EnemyRosterEntry*> entries;
+    return entries;
+}
+}  // namespace
+
+EnemyRosterEntry::EnemyRosterEntry() { roster().push_back(this); }
+EnemyRosterEntry::EnemyRosterEntry(const EnemyRosterEntry&) : EnemyRosterEntry() {}
+EnemyRosterEntry::~EnemyRosterEntry() { std::erase(roster(), this); }
+const std::vector<EnemyRosterEntry*>& EnemyRosterEntry::Roster() { return roster(); }
+
+namespace {
 using L = ZTContext::Layers;
 constexpr int CapsuleAlongZ = 2;
 }  // namespace

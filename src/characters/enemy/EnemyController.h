@@ -35,10 +35,22 @@ class CharTargetController;
 class GameCardSpell;
 class GameCardSpellEffect;
 
+// A place in the list of every AI-driven character alive, held from construction (a copy takes a place of
+// its own) to destruction, so that asking after them walks the characters, not the scene.
+class EnemyRosterEntry {
+protected:
+    EnemyRosterEntry();
+    EnemyRosterEntry(const EnemyRosterEntry&);
+    EnemyRosterEntry& operator=(const EnemyRosterEntry&) { return *this; }
+    ~EnemyRosterEntry();
+    /// The places taken, in the order they were taken.
+    static const std::vector<EnemyRosterEntry*>& Roster();
+};
+
 // Every AI-driven character: enemies, guards, bystanders, summons and, through the ally controller, the
 // hero's companions. It is set up from its record, sleeps until activated, notices targets by sight and
 // distance or is woken by the rest of the game, and then runs one behaviour per AI status each frame.
-class EnemyController : public CharBaseController {
+class EnemyController : public CharBaseController, private EnemyRosterEntry {
 public:
     enum class AIStatuses : int {
         None = 0,
@@ -126,6 +138,10 @@ public:
         controller.SetCharacterForPortrait(std::move(enemy), nullptr);
         return controller;
     }
+
+    /// Calls `visit` on every controller alive, in the order they were made, until it returns true; true then.
+    template <typename Visit>
+    static bool AnyAlive(Visit&& visit);
 
     /// The rules state as an enemy record.
     std::shared_ptr<kvl::Enemy> Enemy() const { return std::dynamic_pointer_cast<kvl::Enemy>(Char); }
@@ -373,5 +389,14 @@ private:
     RoutineHandle StartPausable(Routine routine);
     RoutineHandle lockRoutine_;
 };
+
+template <typename Visit>
+bool EnemyController::AnyAlive(Visit&& visit) {
+    // By index: a visit may make or destroy a controller.
+    const std::vector<EnemyRosterEntry*>& roster = Roster();
+    for (size_t i = 0; i < roster.size(); ++i)
+        if (visit(*static_cast<EnemyController*>(roster[i]))) return true;
+    return false;
+}
 
 }  // namespace kvl

@@ -748,17 +748,24 @@ int NavMeshData::CrowdFilterFor(int areaMask) {
     return slot;
 }
 
-bool NavMeshData::Nearest(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& nearest,
-                          std::uint64_t* polygon) const {
-    dtQueryFilter filter = FilterFor(areaMask);
+namespace {
+// The nearest polygon in a box round a point, under a filter the caller made once for all its searches.
+bool NearestUnder(const dtNavMeshQuery& query, const dtQueryFilter& filter, const Vector3& position,
+                  const Vector3& halfExtents, Vector3& nearest, std::uint64_t* polygon) {
     float center[3], extents[3], point[3];
     ToFloats(position, center);
     ToFloats(halfExtents, extents);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, point)) || !ref) return false;
+    if (dtStatusFailed(query.findNearestPoly(center, extents, &filter, &ref, point)) || !ref) return false;
     nearest = ToVector(point);
     if (polygon) *polygon = ref;
     return true;
+}
+}  // namespace
+
+bool NavMeshData::Nearest(const Vector3& position, const Vector3& halfExtents, int areaMask, Vector3& nearest,
+                          std::uint64_t* polygon) const {
+    return NearestUnder(*query_, FilterFor(areaMask), position, halfExtents, nearest, polygon);
 }
 
 bool NavMeshData::Sample(const Vector3& position, float maxDistance, int areaMask, NavMeshHit& hit) const {
@@ -776,8 +783,9 @@ bool NavMeshData::Sample(const Vector3& position, float maxDistance, int areaMas
     float size = std::min(limit, 2.0f);
     Vector3 nearest;
     std::uint64_t ref = 0;
+    const dtQueryFilter filter = FilterFor(areaMask);
     for (;;) {
-        if (Nearest(from, Vector3(size, size, size), areaMask, nearest, &ref) &&
+        if (NearestUnder(*query_, filter, from, Vector3(size, size, size), nearest, &ref) &&
             Vector3::Distance(from, nearest) <= size)
             break;
         ref = 0;
@@ -805,9 +813,10 @@ bool NavMeshData::FindPath(const Vector3& source, const Vector3& target, int are
     Vector3 extents(horizontal, settings_.agentHeight, horizontal);
     Vector3 start, end;
     std::uint64_t startRef = 0, endRef = 0;
-    if (!Nearest(source, extents, areaMask, start, &startRef) || !Nearest(target, extents, areaMask, end, &endRef))
+    const dtQueryFilter filter = FilterFor(areaMask);
+    if (!NearestUnder(*query_, filter, source, extents, start, &startRef) ||
+        !NearestUnder(*query_, filter, target, extents, end, &endRef))
         return false;
-    dtQueryFilter filter = FilterFor(areaMask);
     float startPos[3], endPos[3];
     ToFloats(start, startPos);
     ToFloats(end, endPos);
@@ -834,10 +843,11 @@ bool NavMeshData::Raycast(const Vector3& source, const Vector3& target, int area
     const float horizontal = settings_.agentRadius * 2 + 0.5f;
     Vector3 start;
     std::uint64_t startRef = 0;
-    if (!Nearest(source, Vector3(horizontal, settings_.agentHeight, horizontal), areaMask, start, &startRef)) {
+    const dtQueryFilter filter = FilterFor(areaMask);
+    if (!NearestUnder(*query_, filter, source, Vector3(horizontal, settings_.agentHeight, horizontal), start,
+                      &startRef)) {
         return true;  // off the mesh: blocked at once, as the reference engine reports it
     }
-    dtQueryFilter filter = FilterFor(areaMask);
     float startPos[3], endPos[3], normal[3] = {0, 0, 0}, t = 0;
     ToFloats(start, startPos);
     ToFloats(target, endPos);

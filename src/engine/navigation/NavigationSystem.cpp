@@ -34,13 +34,27 @@ struct NavigationSystem::Sources {
 
 NavigationSystem::NavigationSystem() = default;
 
+namespace {
+// Every query, agent and obstacle asks for the system, thousands of times a frame in a busy location: the lookup
+// among the modules is kept for the engine it was made in, and forgotten as the system goes.
+const Engine* currentEngine = nullptr;
+NavigationSystem* currentSystem = nullptr;
+}  // namespace
+
 NavigationSystem::~NavigationSystem() {
+    if (currentSystem == this) currentSystem = nullptr, currentEngine = nullptr;
     for (NavMeshAgent* agent : agents_) agent->Detach();
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
 }
 
 NavigationSystem* NavigationSystem::Current() {
-    return Engine::HasCurrent() ? Engine::Current().GetModule<NavigationSystem>() : nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& engine = Engine::Current();
+    if (&engine != currentEngine || !currentSystem) {
+        currentEngine = &engine;
+        currentSystem = engine.GetModule<NavigationSystem>();
+    }
+    return currentSystem;
 }
 
 NavMeshData* NavigationSystem::MeshFor(int agentTypeID) const {

@@ -4,9 +4,16 @@
 #include <stdexcept>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Parenting.h"
 #include "engine/scene/Scene.h"
 
 namespace kvl {
+
+namespace {
+std::uint64_t parentings = 0;  // only ever compared for a change
+}  // namespace
+
+std::uint64_t Parenting::Version() { return parentings; }
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
@@ -124,6 +131,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!newParent && !scene) throw std::logic_error("an object outside any scene can't become a root");
     std::unique_ptr<GameObject> owned = self.Detach();
     if (!owned) throw std::logic_error("a detached object can't be re-parented");
+    ++parentings;
     if (newParent)
         GameObject::AttachToParent(std::move(owned), newParent->gameObject());
     else

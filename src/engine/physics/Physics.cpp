@@ -145,10 +145,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
 }
 int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction qti) {
-    std::vector<Collider*> all = OverlapSphere(position, radius, layerMask, qti);
-    std::size_t n = std::min(all.size(), results.size());
-    std::copy_n(all.begin(), n, results.begin());
-    return static_cast<int>(n);
+    PhysicsWorld* w = World();
+    if (!w) return 0;
+    std::size_t all = w->OverlapInto(OverlapShape::Sphere, position, position, radius, Vector3::zero,
+                                     Quaternion::identity, Filter(layerMask, qti), results);
+    return static_cast<int>(std::min(all, results.size()));
 }
 std::vector<Collider*> Physics::OverlapCapsule(Vector3 p0, Vector3 p1, float radius, int layerMask,
                                                QueryTriggerInteraction qti) {
@@ -166,14 +167,20 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
     return out;
 }
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction qti) {
-    return !OverlapSphere(position, radius, layerMask, qti).empty();
+    PhysicsWorld* w = World();
+    return w && w->OverlapInto(OverlapShape::Sphere, position, position, radius, Vector3::zero, Quaternion::identity,
+                               Filter(layerMask, qti), {}) > 0;
 }
 bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggerInteraction qti) {
-    return !OverlapCapsule(start, end, radius, layerMask, qti).empty();
+    PhysicsWorld* w = World();
+    return w && w->OverlapInto(OverlapShape::Capsule, start, end, radius, Vector3::zero, Quaternion::identity,
+                               Filter(layerMask, qti), {}) > 0;
 }
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                        QueryTriggerInteraction qti) {
-    return !OverlapBox(center, halfExtents, orientation, layerMask, qti).empty();
+    PhysicsWorld* w = World();
+    return w && w->OverlapInto(OverlapShape::Box, center, center, 0, halfExtents, orientation, Filter(layerMask, qti),
+                               {}) > 0;
 }
 
 }  // namespace kvl

@@ -15,6 +15,7 @@
 
 namespace kvl {
 
+struct ColliderRec;
 class Collider;
 class Component;
 class Rigidbody;
@@ -79,6 +80,10 @@ public:
     /// the orientation), in ascending physics id.
     void OverlapHits(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
                      Quaternion orientation, const QueryFilter& filter, std::vector<Collider*>& out);
+    /// As OverlapHits into a buffer, without allocating once warm: the lowest ids that fit; returns how many
+    /// overlap in all (more than the buffer holds when it is full).
+    std::size_t OverlapInto(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
+                            Quaternion orientation, const QueryFilter& filter, std::span<Collider*> results);
 
     /// Appends the world triangles of the enabled static solid colliders on the masked layers (for building
     /// navigation meshes); returns the number of colliders read.
@@ -130,6 +135,9 @@ private:
     void ApplyQueuedForces(float dt);
     void WriteBack(float dt);
     void DispatchCallbacks();
+    const std::vector<ColliderRec*>& Overlapping(OverlapShape kind, Vector3 p0, Vector3 p1, float radius,
+                                                 Vector3 halfExtents, Quaternion orientation,
+                                                 const QueryFilter& filter);
 
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_ = Vector3(0, -9.81f, 0);

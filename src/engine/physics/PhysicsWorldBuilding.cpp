@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
+#include "engine/object/Parenting.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Mesh.h"
 
@@ -131,40 +132,63 @@ void PhysicsWorld::Impl::RemoveOwnObject(ColliderRec& rec) {
 // object of its own.
 void PhysicsWorld::Impl::Rehome() {
     homesDirty = false;
-    for (auto& owned : colliders) {
-        ColliderRec& rec = *owned;
-        Collider& c = *rec.collider;
-        Rigidbody* rb = c.attachedRigidbody();
-        BodyRec* target = rb ? Rec(*rb) : nullptr;
-        rec.attached = target ? rb : nullptr;
-        bool trigger = c.isTrigger();
-        if (trigger || rec.isController) target = nullptr;
-        bool placed = target ? rec.body == target : (rec.object != nullptr && rec.isTrigger == trigger);
-        if (placed) continue;
-        if (rec.body) {
-            // The body must let go of the shape before it is rebuilt below.
-            BodyRec* old = rec.body;
-            std::erase(old->children, &rec);
-            rec.body = nullptr;
-            RebuildCompound(*old);
-        }
-        RemoveOwnObject(rec);
-        if (rec.isTrigger != trigger) {
-            triggerCount += trigger ? 1 : -1;
-            rec.isTrigger = trigger;
-        }
-        rec.shapeDirty = true;
-        if (target) {
-            rec.body = target;
-            auto at = std::lower_bound(target->children.begin(), target->children.end(), &rec,
-                                       [](ColliderRec* x, ColliderRec* y) { return x->id < y->id; });
-            target->children.insert(at, &rec);
-            target->compoundDirty = true;
-            BuildShape(rec);
-        } else {
-            BuildShape(rec);
-            AddOwnObject(rec);
-        }
+    const std::uint64_t parenting = Parenting::Version();
+    if (allHomesDirty || parenting != homedParentingVersion) {
+        for (auto& owned : colliders) RehomeCollider(*owned);
+    } else {
+        // The same work as a walk over every collider, which would find the others placed: in id order.
+        std::sort(unhomed.begin(), unhomed.end(), [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; });
+        unhomed.erase(std::unique(unhomed.begin(), unhomed.end()), unhomed.end());
+        for (ColliderRec* rec : unhomed) RehomeCollider(*rec);
+    }
+    allHomesDirty = false;
+    unhomed.clear();
+    homedParentingVersion = parenting;
+}
+
+Rigidbody* PhysicsWorld::Impl::AttachedBody(ColliderRec& rec) {
+    GameObject* root = &rec.collider->gameObject();
+    while (GameObject* up = root->parent()) root = up;
+    if (rec.homeRoot.get() != root || rec.homeRootVersion != root->hierarchyVersion()) {
+        rec.homeRoot = root;
+        rec.homeRootVersion = root->hierarchyVersion();
+        rec.homeBody = rec.collider->attachedRigidbody();
+    }
+    return rec.homeBody.get();
+}
+
+void PhysicsWorld::Impl::RehomeCollider(ColliderRec& rec) {
+    Collider& c = *rec.collider;
+    Rigidbody* rb = AttachedBody(rec);
+    BodyRec* target = rb ? Rec(*rb) : nullptr;
+    rec.attached = target ? rb : nullptr;
+    bool trigger = c.isTrigger();
+    if (trigger || rec.isController) target = nullptr;
+    bool placed = target ? rec.body == target : (rec.object != nullptr && rec.isTrigger == trigger);
+    if (placed) return;
+    if (rec.body) {
+        // The body must let go of the shape before it is rebuilt below.
+        BodyRec* old = rec.body;
+        std::erase(old->children, &rec);
+        rec.body = nullptr;
+        RebuildCompound(*old);
+    }
+    RemoveOwnObject(rec);
+    if (rec.isTrigger != trigger) {
+        triggerCount += trigger ? 1 : -1;
+        rec.isTrigger = trigger;
+    }
+    rec.shapeDirty = true;
+    if (target) {
+        rec.body = target;
+        auto at = std::lower_bound(target->children.begin(), target->children.end(), &rec,
+                                   [](ColliderRec* x, ColliderRec* y) { return x->id < y->id; });
+        target->children.insert(at, &rec);
+        target->compoundDirty = true;
+        BuildShape(rec);
+    } else {
+        BuildShape(rec);
+        AddOwnObject(rec);
     }
 }
 

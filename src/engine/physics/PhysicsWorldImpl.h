@@ -69,6 +69,11 @@ struct ColliderRec {
     std::vector<Ref<Behaviour>> listeners;
     std::uint64_t listenersStamp = ~0ull;
     const GameObject* listenersBodyObject = nullptr;
+    // The body the collider's ancestors hold, looked up again only once anything in its tree changed (its
+    // root's hierarchy version) or it lies in another tree.
+    Ref<GameObject> homeRoot;
+    std::uint64_t homeRootVersion = 0;
+    Ref<Rigidbody> homeBody;
 
     bool alive() const { return live && live->alive; }
     // The world pose of the shape.
@@ -219,7 +224,13 @@ struct PhysicsWorld::Impl {
     int triggerCount = 0;
     std::uint64_t syncedGlobalVersion = ~0ull;
     bool dirty = true;
-    bool homesDirty = true;
+    bool homesDirty = true;  // a home is to be found at the next sync: every collider's, or only those unhomed
+    // Every collider's home may have changed (a body joined or left): no list of them says which.
+    bool allHomesDirty = true;
+    // Colliders that joined or changed between solid and trigger since the last homing; the others keep their
+    // homes while no body joins or leaves and no object changes its ancestors.
+    std::vector<ColliderRec*> unhomed;
+    std::uint64_t homedParentingVersion = ~0ull;
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
     PairTable triggerPairs, collisionPairs;          // the pairs of the last dispatch
     PairTable nextTriggerPairs, nextCollisionPairs;  // the tables the next dispatch fills
@@ -229,6 +240,7 @@ struct PhysicsWorld::Impl {
     using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
     std::vector<ObjectPair> triggerCandidates, freshCandidates, mergedCandidates;
     std::vector<Sweep> sweeps;
+    std::vector<ColliderRec*> overlapScratch;  // the overlaps of the latest query, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
     std::map<std::tuple<bool, int, int>, std::size_t> pendingEnters;
@@ -311,6 +323,17 @@ struct PhysicsWorld::Impl {
 
     void BuildShape(ColliderRec& rec);
     void Rehome();
+    void RehomeCollider(ColliderRec& rec);
+    static Rigidbody* AttachedBody(ColliderRec& rec);
+    void NoteUnhomed(ColliderRec& rec) {
+        homesDirty = true;
+        if (!allHomesDirty) unhomed.push_back(&rec);
+    }
+    void NoteAllUnhomed() {
+        homesDirty = true;
+        allHomesDirty = true;
+        unhomed.clear();
+    }
     void RebuildCompound(BodyRec& b);
     void SyncCollider(ColliderRec& rec);
     void SyncBody(BodyRec& b);

@@ -19,8 +19,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.record_ = rec.get();
     auto at = std::lower_bound(impl_->colliders.begin(), impl_->colliders.end(), rec->id,
                                [](const std::unique_ptr<ColliderRec>& r, int id) { return r->id < id; });
-    impl_->colliders.insert(at, std::move(rec));
-    impl_->homesDirty = true;
+    ColliderRec& added = **impl_->colliders.insert(at, std::move(rec));
+    impl_->NoteUnhomed(added);
     impl_->dirty = true;
 }
 
@@ -40,6 +40,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         impl_->RebuildCompound(*rec->body);
     }
     impl_->RemoveOwnObject(*rec);
+    std::erase(impl_->unhomed, rec);
     if (rec->isTrigger) --impl_->triggerCount;
     collider.record_ = nullptr;
     std::erase_if(impl_->colliders, [rec](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; });
@@ -51,12 +52,12 @@ void PhysicsWorld::ColliderShapeChanged(Collider& collider) {
     if (!rec) return;
     rec->shapeDirty = true;
     if (rec->body) rec->body->compoundDirty = true;
-    if (rec->isTrigger != collider.isTrigger()) impl_->homesDirty = true;
+    if (rec->isTrigger != collider.isTrigger()) impl_->NoteUnhomed(*rec);
     impl_->dirty = true;
 }
 
 void PhysicsWorld::ColliderMembershipChanged() {
-    impl_->homesDirty = true;
+    impl_->NoteAllUnhomed();
     impl_->dirty = true;
 }
 
@@ -77,7 +78,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     b->body->setLinearVelocity(ToBt(rb.velocity_));
     b->body->setAngularVelocity(ToBt(rb.angularVelocity_));
     impl_->bodies.push_back(std::move(b));
-    impl_->homesDirty = true;
+    impl_->NoteAllUnhomed();
     impl_->dirty = true;
 }
 
@@ -96,7 +97,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         if (rec->attached == &rb) rec->attached = nullptr;
     rb.record_ = nullptr;
     std::erase_if(impl_->bodies, [b](const std::unique_ptr<BodyRec>& r) { return r.get() == b; });
-    impl_->homesDirty = true;
+    impl_->NoteAllUnhomed();
     impl_->dirty = true;
 }
 

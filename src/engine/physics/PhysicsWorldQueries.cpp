@@ -219,6 +219,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* skipObject = nullptr;
     std::vector<ColliderRec*> found;
     std::vector<std::pair<ColliderRec*, Vector3>> pushes;  // depenetration: normal × depth toward the probe
+    bool keepPushes = true;
     OverlapCollector(PhysicsWorld::Impl& i, const QueryFilter& f, const btCollisionObject* p)
         : impl(i), filter(f), probe(p) {
         m_closestDistanceThreshold = kOverlapTolerance;
@@ -234,6 +235,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         ColliderRec* rec = PhysicsWorld::Impl::Resolve(probeIsA ? w1 : w0);
         if (!rec || !impl.PassesFilter(*rec, filter)) return 0;
         if (std::find(found.begin(), found.end(), rec) == found.end()) found.push_back(rec);
+        if (!keepPushes) return 0;
         Vector3 towardProbe = FromBt(cp.m_normalWorldOnB) * (probeIsA ? 1.0f : -1.0f);
         pushes.emplace_back(rec, towardProbe * -cp.getDistance());
         return 0;
@@ -318,17 +320,46 @@ void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 d
 void PhysicsWorld::OverlapHits(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
                                Quaternion orientation, const QueryFilter& filter, std::vector<Collider*>& out) {
     out.clear();
-    if (kind != OverlapShape::Box && !(radius > 0)) return;
+    for (ColliderRec* rec : Overlapping(kind, p0, p1, radius, halfExtents, orientation, filter))
+        out.push_back(rec->collider);
+}
+
+std::size_t PhysicsWorld::OverlapInto(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
+                                      Quaternion orientation, const QueryFilter& filter, std::span<Collider*> results) {
+    const std::vector<ColliderRec*>& found = Overlapping(kind, p0, p1, radius, halfExtents, orientation, filter);
+    const std::size_t n = std::min(found.size(), results.size());
+    for (std::size_t i = 0; i < n; ++i) results[i] = found[i]->collider;
+    return found.size();
+}
+
+// The overlaps in ascending id, gathered into the world's own buffer (valid until the next query): a sphere,
+// the most asked, is probed without a shape on the heap.
+const std::vector<ColliderRec*>& PhysicsWorld::Overlapping(OverlapShape kind, Vector3 p0, Vector3 p1, float radius,
+                                                           Vector3 halfExtents, Quaternion orientation,
+                                                           const QueryFilter& filter) {
+    std::vector<ColliderRec*>& found = impl_->overlapScratch;
+    found.clear();
+    if (kind != OverlapShape::Box && !(radius > 0)) return found;
     SyncTransforms();
-    ProbeShape probeShape = MakeProbeShape(kind, p0, p1, radius, halfExtents, orientation);
+    std::optional<btSphereShape> sphere;
+    ProbeShape probeShape;
+    if (kind == OverlapShape::Sphere) {
+        sphere.emplace(radius);
+        probeShape.pose = btTransform(btQuaternion::getIdentity(), ToBt(p0));
+    } else {
+        probeShape = MakeProbeShape(kind, p0, p1, radius, halfExtents, orientation);
+    }
     btCollisionObject probe;
-    probe.setCollisionShape(probeShape.shape.get());
+    probe.setCollisionShape(sphere ? &*sphere : probeShape.shape.get());
     probe.setWorldTransform(probeShape.pose);
     probe.setUserIndex(kQueryObject);
     OverlapCollector overlap(*impl_, filter, &probe);
+    overlap.keepPushes = false;
+    overlap.found.swap(found);
     impl_->world.contactTest(&probe, overlap);
-    std::sort(overlap.found.begin(), overlap.found.end(), [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; });
-    for (ColliderRec* rec : overlap.found) out.push_back(rec->collider);
+    overlap.found.swap(found);
+    std::sort(found.begin(), found.end(), [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; });
+    return found;
 }
 
 bool PhysicsWorld::SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius, Vector3 displacement,

@@ -36,11 +36,15 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     Transform& t = b.rb->transform();
     std::uint64_t bodyVersion = t.poseVersion();
     if (!b.compoundDirty) {
-        for (ColliderRec* rec : b.children)
-            if (rec->shapeDirty || rec->collider->transform().poseVersion() - bodyVersion != rec->version) {
+        for (ColliderRec* rec : b.children) {
+            // A collider on the body's own object has its pose: no second walk up the parents for it.
+            const Transform& own = rec->collider->transform();
+            const std::uint64_t relative = &own == &t ? 0 : own.poseVersion() - bodyVersion;
+            if (rec->shapeDirty || relative != rec->version) {
                 b.compoundDirty = true;
                 break;
             }
+        }
     }
     if (b.compoundDirty) {
         RebuildCompound(b);

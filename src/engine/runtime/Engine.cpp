@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/EngineStatics.h"
+#include "engine/runtime/FixedSteps.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
@@ -18,7 +19,8 @@ namespace kvl {
 
 namespace {
 Engine* current = nullptr;
-}
+bool inLastFixedStep = false;  // set only while a fixed step runs
+}  // namespace
 
 std::int64_t CurrentFixedStep() { return current ? current->fixedStepCount_ : 0; }
 
@@ -82,6 +84,8 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+bool FixedSteps::InLastOfFrame() { return inLastFixedStep; }
 
 void Engine::set_frameRate(float framesPerSecond) {
     if (framesPerSecond > 0) frameLength_ = 1.0f / framesPerSecond;
@@ -255,12 +259,14 @@ void Engine::RunFrame() {
     while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.inFixedStep = true;
+        inLastFixedStep = fixedAccumulator_ + 1e-7 < t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         WalkHook<&Behaviour::FixedUpdate>(BehaviourHook::FixedUpdate);
         ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
         ++fixedStepCount_;
         routines_.Resume(RoutinePhase::FixedUpdate);
         t.inFixedStep = false;
+        inLastFixedStep = false;
         RunStarts();
     }
 

@@ -80,6 +80,37 @@ void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) {
     if (!module.rebuilding()) module.MarkDirty(LayoutRoot(*r));
 }
 
+void LayoutRebuilder::MarkRectChanged(RectTransform& rect, bool sizeMayChange) {
+    if (!Engine::HasCurrent() || !rect.gameObject().scene()) return;
+    UILayoutModule& module = UILayoutModule::Current();
+    if (module.rebuilding()) return;
+    // A group reads its children's sizes (and, through its own totals, is read by a group above it): the
+    // change reaches as far as the groups go up, and no further, as a rectangle without a group reads
+    // nothing of its children.
+    RectTransform* top = nullptr;
+    for (RectTransform* p = rect.parentRectTransform(); p && Enabled<LayoutGroup>(p->gameObject());
+         p = p->parentRectTransform())
+        top = p;
+    if (top)
+        module.MarkDirty(*top);
+    else if (sizeMayChange)
+        module.MarkDirty(rect);
+}
+
+void LayoutRebuilder::MarkPreferredSizeChanged(Transform& element) {
+    if (!Engine::HasCurrent() || !element.attached() || !element.gameObject().scene()) return;
+    RectTransform* rect = AsRect(element);
+    if (!rect) return;
+    UILayoutModule& module = UILayoutModule::Current();
+    if (module.rebuilding()) return;
+    const GameObject& object = rect->gameObject();
+    RectTransform* top = Enabled<LayoutGroup>(object) || Enabled<ContentSizeFitter>(object) ? rect : nullptr;
+    for (RectTransform* p = rect->parentRectTransform(); p && Enabled<LayoutGroup>(p->gameObject());
+         p = p->parentRectTransform())
+        top = p;
+    if (top) module.MarkDirty(*top);
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(LayoutRoot(rect)); }
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {
@@ -88,7 +119,8 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
     module.set_rebuilding(true);
     if (auto* canvas = Enabled<Canvas>(root.gameObject())) canvas->UpdateRootRect();
     LayoutWalk walk;
-    Gather(root, true, walk);
+    // A subtree is laid out as the rebuild of its whole tree lays it out: only under active objects.
+    Gather(root, !root.parentRectTransform() || root.gameObject().activeInHierarchy(), walk);
     for (int axis = 0; axis < 2; ++axis) {
         for (const LayoutNode& node : walk.childrenFirst)
             if (node.group) node.group->CalculateLayoutInput(axis);

@@ -11,6 +11,14 @@ class LayoutRebuilder {
 public:
     /// Marks the layout tree that holds the rectangle for the rebuild after the late updates.
     static void MarkLayoutForRebuild(Transform& rect);
+    /// After a rectangle's own geometry changed: marks the topmost of the unbroken chain of layout groups above
+    /// it, which lay it out; under no group, its own subtree when its size may have changed, else nothing (a
+    /// move changes no other rectangle's layout).
+    static void MarkRectChanged(RectTransform& rect, bool sizeMayChange);
+    /// After an element's preferred size may have changed (its text): marks the topmost of the rectangle
+    /// itself, when a group or fitter of its own reads that size, and the unbroken chain of groups above it;
+    /// nothing when no one reads it.
+    static void MarkPreferredSizeChanged(Transform& element);
     /// Rebuilds the layout tree that holds the rectangle now.
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
     /// Runs the layout pass over a subtree.

@@ -25,7 +25,8 @@ void RectTransform::set_pivot(Vector2 value) {
 }
 void RectTransform::set_anchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
-    Changed();
+    SyncLocalPosition();
+    if (attached()) LayoutRebuilder::MarkRectChanged(*this, false);
 }
 void RectTransform::set_sizeDelta(Vector2 value) {
     sizeDelta_ = value;
@@ -174,7 +175,7 @@ void RectTransform::ApplyDescription(const nlohmann::json& properties) {
 void RectTransform::Changed() {
     // The local position follows at once, so that a world position read right after a change is right.
     SyncLocalPosition();
-    MarkDirty();
+    if (attached()) LayoutRebuilder::MarkRectChanged(*this, true);
 }
 
 void RectTransform::MarkDirty() {

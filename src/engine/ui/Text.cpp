@@ -18,7 +18,7 @@ KVL2_REGISTER_COMPONENT(Text);
 void Text::set_text(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
-    if (attached()) LayoutRebuilder::MarkLayoutForRebuild(transform());
+    if (attached()) LayoutRebuilder::MarkPreferredSizeChanged(transform());
 }
 
 std::string Text::StripRichText(std::string_view text) {
