@@ -255,9 +255,10 @@ TEST_F(SceneGenTest, RegionKeysFallBackOnThePopulation) {
 // Guards the building blocks the scenes are made of: a template the loader refuses would fail every scene
 // that uses it at load time.
 TEST_F(SceneGenTest, EveryStandInTemplateLoads) {
-    for (const char* name : {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit",
-                             "GameLocationArrival", "KillRegion", "BossRegion", "SpawnPoint", "QuestPickable",
-                             "QuestLever", "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
+    for (const char* name :
+         {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit", "GameLocationArrival",
+          "KillRegion", "BossRegion", "SpawnPoint", "QuestPickable", "QuestLever", "QuestDestroyable", "SaveCheckpoint",
+          "Cutscene", "StaticVehicle", "Boat", "BoatDock"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(Resources::Load(std::string("StandIn/") + name), nullptr);
     }
