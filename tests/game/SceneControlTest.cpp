@@ -420,8 +420,12 @@ TEST_F(HarbourPlayTest, TheHeroBoardsSailsAndMoorsBetweenDocks) {
         PressEnterExit();
         ASSERT_TRUE(ReachMode(scene, Modes::Character));
         EXPECT_EQ(dock2->DockedBoat.get(), boatA);
+        // Away from boat A, so that the targeting offers none while boat C is boarded.
+        scene.heroController->transform().set_position({-10, 0, 15});
+        ASSERT_TRUE(engine.RunUntil([&] { return !scene.currentTargetBoat; }, 60));
         scene.EnterBoatManually(*boatC);
         ASSERT_TRUE(ReachMode(scene, Modes::Boat));
+        EXPECT_EQ(scene.heroBoat->boatVisual.get(), boatC);
         EXPECT_EQ(dock1->DockedBoat.get(), nullptr);
         EXPECT_EQ(dock2->DockedBoat.get(), boatA);
         EXPECT_EQ(dock3->DockedBoat.get(), boatB);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ZTContext.h"
 #include "engine/extras/Buoyancy.h"
 #include "engine/extras/ShipPhysics.h"
 #include "engine/object/GameObject.h"
@@ -19,6 +20,7 @@ inline BoatVisualController& BuildBoat(Transform& parent, const std::string& nam
                                        bool shipPhysics = true) {
     GameObject& object = GameObject::Create(name, &parent);
     object.transform().set_position(at);
+    object.set_layer(ZTContext::Layers::Vehicle);  // where the hero's targeting looks for boats
     auto& body = object.AddComponent<Rigidbody>();
     body.set_mass(500);
     body.set_drag(0.6f);
