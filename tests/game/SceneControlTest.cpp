@@ -1,14 +1,19 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/npc/AllyController.h"
 #include "characters/population/GuardsManager.h"
 #include "core/ZTContext.h"
+#include "devtools/Playbook.h"
+#include "devtools/PlaybookDriver.h"
+#include "devtools/StandInTemplates.h"
 #include "engine/extras/Buoyancy.h"
 #include "engine/extras/WaterLevel.h"
 #include "engine/input/TouchInput.h"
@@ -430,6 +435,44 @@ TEST_F(HarbourPlayTest, TheHeroBoardsSailsAndMoorsBetweenDocks) {
         EXPECT_EQ(dock2->DockedBoat.get(), boatA);
         EXPECT_EQ(dock3->DockedBoat.get(), boatB);
         Time::set_timeScale(1);
+        Destroy(&scene.gameObject());
+        engine.RunFrames(1);
+    }
+}
+
+// Guards the scripted player's boat step: it walks to the boat, boards it by the enter button, steers by the boat
+// buttons to the free dock and goes ashore there, at time scale 12 as at 1.
+TEST_F(HarbourPlayTest, ThePlaybookBoardsAndSailsToTheFreeDock) {
+    for (float timeScale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(timeScale);
+        StandInTemplates::InstallFallbacks();  // a hero model that walks
+        PlayQuestFrom("FAN_P05", 7);
+        GameScene& scene = BuildHarbour();
+        scene.heroController->transform().set_position({-6, 0, 4});  // a walk from the boat
+        std::string error;
+        std::optional<Playbook> playbook = Playbook::Parse(
+            nlohmann::json::parse(R"({"playbook": [{"task": "FAN_P05/7", "do": "boat", "target": "Location/BoatA"}]})"),
+            error);
+        ASSERT_TRUE(playbook) << error;
+        PlaybookDriver driver(*playbook);
+        Time::set_timeScale(timeScale);
+        bool boarded = false;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                boarded = boarded || scene.ControlsMode == Modes::Boat;
+                if (boarded && scene.ControlsMode == Modes::Character && scene.IsInputEnabled) return true;
+                driver.AfterFrame();
+                return false;
+            },
+            3000))
+            << boarded << " step " << (driver.CurrentStep() != nullptr) << " playing " << scene.IsGamePlaying()
+            << " boat " << boatA->transform().position().x << "," << boatA->transform().position().z << " hero "
+            << scene.heroController->transform().position().x << "," << scene.heroController->transform().position().z
+            << " target " << (driver.CurrentTarget() ? driver.CurrentTarget()->name() : "-");
+        EXPECT_EQ(dock2->DockedBoat.get(), boatA);
+        EXPECT_EQ(dock1->DockedBoat.get(), nullptr);
+        Time::set_timeScale(1);
+        TouchInput::ResetAll();
         Destroy(&scene.gameObject());
         engine.RunFrames(1);
     }
