@@ -1,6 +1,7 @@
 #include "devtools/PlaybookDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "camera/KVCameraController.h"
@@ -24,6 +25,9 @@
 #include "rules/QuestTaskStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/StdButton.h"
+#include "vehicles/BoatDockController.h"
+#include "vehicles/BoatVisualController.h"
+#include "vehicles/HeroBoatController.h"
 #include "world/objects/DestroyableObject.h"
 #include "world/objects/GameLocation.h"
 #include "world/objects/PickableObject.h"
@@ -150,6 +154,13 @@ GameObject* PlaybookDriver::FindTarget(const Playbook::Step& step) const {
 }
 
 void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
+    // Afloat, whatever the step: the boat task is done on boarding, and the hero goes ashore at a dock first.
+    if (scene.ControlsMode == ZTConsts::GameControlModes::Boat) {
+        Sail(scene);
+        return;
+    }
+    dock_ = nullptr;
+    ReleaseBoatButtons();
     GameObject* object = FindTarget(step);
     HeroController& hero = *scene.heroController;
     const Vector3 from = hero.transform().position();
@@ -213,9 +224,22 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
             WalkTo(scene, area->transform().position());
             return;
         }
+        case Actions::boat: {
+            target_ = object;
+            auto* boat = object->GetComponent<BoatVisualController>();
+            if (!boat) {
+                Stand();
+            } else if (scene.currentTargetBoat.get() == boat) {
+                // Offered: board it.
+                Stand();
+                if (scene.IsInputEnabled) TouchInput::Tap("EnterExitVehicle");
+            } else {
+                WalkTo(scene, boat->transform().position());
+            }
+            return;
+        }
         case Actions::wait:
         case Actions::vehicle:
-        case Actions::boat:
         case Actions::horse:
         case Actions::fight:
             // Vehicles, boats, horses and fist fights play in scenes of their own kind; the driver waits here.
@@ -265,6 +289,51 @@ void PlaybookDriver::WalkTo(GameScene& scene, Vector3 goal) {
     TouchInput::SetAxis("Horizontal", Mathf::Sin(yaw));
     TouchInput::SetAxis("Vertical", Mathf::Cos(yaw));
     moving_ = true;
+}
+
+void PlaybookDriver::Sail(GameScene& scene) {
+    Stand();
+    HeroBoatController* steering = scene.heroBoat.get();
+    BoatVisualController* boat = steering ? steering->boatVisual.get() : nullptr;
+    if (!boat) return;
+    if (!dock_) {
+        // Once per voyage: a free dock other than the one the boat left, else that one.
+        for (BoatDockController* dock : scene.gameObject().GetComponentsInChildren<BoatDockController>(false)) {
+            if (!dock->IsDockEnabled) continue;
+            if (!dock_ || dock_.get() == boat->CurrentDock.get()) dock_ = dock;
+        }
+        if (!dock_) return;
+    }
+    target_ = &dock_->gameObject();
+    if (scene.currentBoatDock.get() == dock_.get()) {
+        ReleaseBoatButtons();
+        if (scene.IsInputEnabled) TouchInput::Tap("EnterExitVehicle");
+        return;
+    }
+    Transform* slot = dock_->BoatPosition ? dock_->BoatPosition.get() : &dock_->transform();
+    const Vector3 to = slot->position() - boat->transform().position();
+    float turn = Mathf::Atan2Deg(to.x, to.z) - boat->transform().eulerAngles().y;
+    while (turn > 180) turn -= 360;
+    while (turn < -180) turn += 360;
+    HoldBoatButton("BoatRight", turn > 8);
+    HoldBoatButton("BoatLeft", turn < -8);
+    HoldBoatButton("BoatForward", std::abs(turn) < 70);
+}
+
+void PlaybookDriver::HoldBoatButton(const std::string& name, bool down) {
+    auto held = std::find(held_.begin(), held_.end(), name);
+    if (down && held == held_.end()) {
+        TouchInput::Press(name);
+        held_.push_back(name);
+    } else if (!down && held != held_.end()) {
+        TouchInput::Release(name);
+        held_.erase(held);
+    }
+}
+
+void PlaybookDriver::ReleaseBoatButtons() {
+    for (const std::string& name : held_) TouchInput::Release(name);
+    held_.clear();
 }
 
 void PlaybookDriver::Stand() {

@@ -9,6 +9,7 @@
 
 namespace kvl {
 
+class BoatDockController;
 class CharBaseController;
 class GameObject;
 class GameScene;
@@ -37,6 +38,10 @@ private:
     void Fight(GameScene& scene, CharBaseController& hero, GameObject& enemy);
     void WalkTo(GameScene& scene, Vector3 goal);
     void Stand();
+    /// In boat control: steers by the boat buttons to a free dock and goes ashore once in its zone.
+    void Sail(GameScene& scene);
+    void HoldBoatButton(const std::string& name, bool down);
+    void ReleaseBoatButtons();
     static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
     static float CameraYaw(const GameScene& scene);
 
@@ -49,6 +54,8 @@ private:
     bool moving_ = false;
     bool attackQueued_ = false;  // a tap is on its way: the next frame must not tap again
     bool warnedAnswer_ = false;
+    Ref<BoatDockController> dock_;   // where the boat is sailed to
+    std::vector<std::string> held_;  // the boat buttons held down
 };
 
 }  // namespace kvl

@@ -92,6 +92,21 @@ void AddChild(json& parent, json child) {
     parent["children"].push_back(std::move(child));
 }
 
+// The water's surface in a harbour: 1 m above the ground, so a floating boat clears it.
+constexpr double kWaterLevel = 1;
+
+// A boat moored at dock 1 and a free dock 2 14 m north of it, at the parent's origin; path is the parent's path
+// from the scene's root, which the dock names its boat by.
+void AddMooredBoat(json& parent, const std::string& path) {
+    json boat = At("Boat", "StandIn/Boat", {0, 0}, 0);
+    boat["pos"] = Vec(0, kWaterLevel, 0);
+    AddChild(parent, boat);
+    json moored = At("Dock1", "StandIn/BoatDock", {0, 0}, 0);
+    Set(moored, "BoatDockController.DockedBoat", "@/" + path + "/Boat#BoatVisualController");
+    AddChild(parent, moored);
+    AddChild(parent, At("Dock2", "StandIn/BoatDock", {0, 14}, 0));
+}
+
 std::shared_ptr<RegionCharsInfo> RegionOf(const LocationCharsInfo& record, const std::string& key) {
     for (const auto& region : record.Regions)
         if (region && region->RegionType == key) return region;
@@ -199,6 +214,7 @@ private:
     Layout layout_;
     std::vector<double> bandAngles_;
     std::size_t bandUsed_ = 0;
+    bool boatMoored_ = false;       // a boat task moored its boat at its station
     json waves_ = json::array();    // the regions the pirate side quest spawns in turn
     json portals_ = json::array();  // and the portal each wave comes out of
     int bossTasks_ = 0;
@@ -335,6 +351,20 @@ GeneratedScene LocationBuilder::Build() {
     if (!order.empty()) AddChild(root, quests);
     AddChild(root, BuildCutscenes());
     AddChild(root, BuildServices());
+    if (const LocationSceneInfo* row = LocationScenes::Find(location_.Id); row && row->SceneHasBoats) {
+        json water = Object("WATER");
+        water["pos"] = Vec(0, kWaterLevel, 0);
+        water["components"] = json::array({Component("WaterLevel")});
+        AddChild(root, water);
+        // Without a boat task of its own the location still moors a boat, beyond the exits' arc in the east.
+        if (!boatMoored_) {
+            json harbour = Object("HARBOUR");
+            const Point at = layout_.OnCircle(0, layout_.radius + kBandMargin);
+            harbour["pos"] = Vec(at.x, 0, at.z);
+            AddMooredBoat(harbour, rootName_ + "/HARBOUR");
+            AddChild(root, harbour);
+        }
+    }
     if (!waves_.empty()) {
         root["components"][0]["fields"]["A04EnemiesWaves"] = waves_;
         root["components"][0]["fields"]["A04EnemiesPortals"] = portals_;
@@ -525,7 +555,8 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
             break;
         }
         case Types::ENTER_BOAT:
-            AddChild(object, At("Boat", "StandIn/Boat", {0, 0}, 0));
+            AddMooredBoat(object, taskPath);
+            boatMoored_ = true;
             fields["CompleteOnEnterBoats"] = json::array({"@Boat#BoatVisualController"});
             AddPlay(entry, "boat", taskPath + "/Boat");
             break;

@@ -601,9 +601,6 @@ std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) con
             case Types::CHASE_VEHICLE:
                 gap = "the vehicle chase needs its road, vehicles and waypoints";
                 break;
-            case Types::ENTER_BOAT:
-                gap = "the boat needs water, ship physics and docks";
-                break;
             default:
                 break;
         }

@@ -129,10 +129,8 @@ void GameScene::controlsChangeFader_FadeInCompleted() {
     } else if (ControlsMode == Modes::Character && currentTargetBoat) {
         HeroBoatController& boat = HeroBoatController::CreateHeroBoat(transform(), *currentTargetBoat);
         heroBoat = &boat;
-        if (BoatDockController* dock = currentTargetBoat->Dock.get()) {
-            dock->UpdateDockedBoat(nullptr);
-            currentTargetBoat->Dock = nullptr;
-        }
+        // The dock it lay at is free again (its zone back on), so the boat can be moored there once more.
+        if (BoatDockController* dock = currentTargetBoat->CurrentDock.get()) dock->UpdateDockedBoat(nullptr);
         offTheGround();
         ControlsMode = Modes::Boat;
         if (hudWayfinder) hudWayfinder->UpdateTarget(&boat.transform(), camera);
@@ -168,7 +166,7 @@ void GameScene::UpdateCameraControlsMode() {
             CheckVehicleEnterTasks();
             break;
         case Modes::Boat:
-            gameCamera->SetModeBoat(heroBoat ? heroBoat->gameObject().GetComponentInChildren<Camera>(true) : nullptr,
+            gameCamera->SetModeBoat(heroBoat ? heroBoat->BoatCamera() : nullptr,
                                     BoatAdditionalMaxCameraFarClipDistance());
             CheckBoatEnterTasks();
             break;

@@ -1,22 +1,31 @@
 #pragma once
 
+#include "engine/extras/ShipPhysics.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "vehicles/BoatDockController.h"
+#include "engine/render/Camera.h"
+#include "hud/navigation/HudWayfinderElement.h"
 
 namespace kvl {
 
-// A boat placed in a level, maybe moored at a dock, with its minimap icon. Until boats land it counts its
-// initialisations.
+class BoatDockController;
+
+// A boat in the level: its camera, its ship physics (switched off while nobody steers it), the dock it is
+// moored at, and its map marker.
 class BoatVisualController : public Behaviour {
 public:
-    /// Prepares it for the location.
-    void Initialize() { ++Initializations; }
-    void SetMinimapIconEnabled(bool enabled) { MinimapIconShown = enabled; }
+    Ref<Camera> BoatCamera;
+    Ref<ShipPhysics> ShipController;
+    Ref<BoatDockController> CurrentDock;
+    bool IsPhysicsEnabled = false;
+    Ref<HudWayfinderElement> minimapIcon;
 
-    Ref<BoatDockController> Dock;  // the dock it lies at, or null
-    int Initializations = 0;
-    bool MinimapIconShown = false;
+    /// Takes the ship physics, makes the boat marker and switches physics off.
+    void Initialize();
+    /// On: the body is simulated and every buoyancy below floats it. Off: the body is kinematic and the
+    /// buoyancy is off. A boat without ship physics or body only switches its buoyancy.
+    void SetPhysicsEnabled(bool enabled);
+    void SetMinimapIconEnabled(bool enabled);
 };
 
 }  // namespace kvl

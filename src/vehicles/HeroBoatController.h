@@ -10,25 +10,40 @@ namespace kvl {
 class AllyController;
 class BoatDockController;
 class BoatVisualController;
+class Camera;
+class Collider;
 class HeroController;
 class Transform;
 
-// The boat the hero steers. Until boats sail it takes the moored boat's place and gives it back.
+// A thing in reach and how far it is.
+template <typename T>
+struct CollisionTarget {
+    Ref<T> Target;
+    float Distance = 0;
+};
+
+// Sits on the boat the hero steers: steps its ship physics from the boat buttons each physics step, and tells
+// the scene which free dock's zone the boat is in.
 class HeroBoatController : public Behaviour {
 public:
-    /// The moored boat the hero took, shown again when he leaves.
-    Ref<BoatVisualController> MooredBoat;
+    Ref<BoatVisualController> boatVisual;
 
-    /// The hero takes the helm: a hero boat under the parent at the moored boat's pose; the moored boat is
-    /// hidden.
-    static HeroBoatController& CreateHeroBoat(Transform& parent, BoatVisualController& target);
-    /// The hero goes ashore at the dock (beside the boat without one); the moored boat lies at the dock, or
-    /// where this one stopped, and this one is gone.
-    void ExitBoat(HeroController* hero, const std::vector<Ref<AllyController>>& allies, BoatDockController* dock);
-    /// Pauses or resumes the vehicle with the game.
-    void SetPaused(bool paused) { IsPaused = paused; }
+    /// The boat gets physics and exactly one steering component, the one returned (the parent is unused).
+    static HeroBoatController& CreateHeroBoat(Transform& parentTransform, BoatVisualController& boat);
+    /// The boat is moored at the dock with physics off, the hero at the dock's place, and this component goes.
+    /// Without a dock the boat stays where it is with physics off and the hero is put at it.
+    void ExitBoat(HeroController* heroController, const std::vector<Ref<AllyController>>& allyControllers,
+                  BoatDockController* dock);
+    /// Boat and hero at the dock's boat and hero positions.
+    void PositionHeroAndBoat(HeroController* heroController, BoatDockController& dock);
+    /// The boat's own camera, or null.
+    Camera* BoatCamera() const;
+    /// The boat keeps going while the game pauses; the scene switches the component off instead.
+    void SetPaused(bool paused) { (void)paused; }
 
-    bool IsPaused = false;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace kvl

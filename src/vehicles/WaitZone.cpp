@@ -13,6 +13,5 @@ KVL2_DESCRIBED_FIELDS(WaitZone, fields) {
         .Field("CanPass", &WaitZone::canPass);
 }
 KVL2_REGISTER_COMPONENT(VehicleWaypoint);
-KVL2_REGISTER_COMPONENT(HorseWaypoint);
 
 }  // namespace kvl

@@ -33,6 +33,7 @@
 #include "rules/CharBuildStats.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/BaseVehicleController.h"
+#include "vehicles/StdHorseController.h"
 #include "vehicles/TrafficSystemHelper.h"
 #include "vehicles/WaitZone.h"
 #include "vehicles/Waypoints.h"
@@ -149,7 +150,7 @@ TEST_F(BehavioursPlayTest, AVehicleDrivesItsRouteAndAnEmptyRouteEnds) {
     empty.Update();
     EXPECT_TRUE(empty.HasReachedTarget);
     HorseAIMoveToWaypoints noRide;
-    noRide.Init(agent, {});
+    noRide.Init(car.gameObject().AddComponent<StdHorseController>(), {});
     noRide.Update();
     EXPECT_TRUE(noRide.HasReachedTarget);
 }
@@ -169,7 +170,7 @@ TEST_F(BehavioursPlayTest, AHorseRidesItsRoute) {
             route.emplace_back(&waypoint);
         }
         HorseAIMoveToWaypoints ride;
-        ride.Init(agent, route);
+        ride.Init(horse.AddComponent<StdHorseController>(), route);
         Play(
             scale, 20, [&] { ride.Update(); }, [&] { return ride.HasReachedTarget; });
         EXPECT_TRUE(ride.HasReachedTarget);

@@ -9,7 +9,10 @@
 
 #include "devtools/SceneGen.h"
 #include "devtools/SceneLint.h"
+#include "engine/extras/Buoyancy.h"
 #include "engine/extras/Cutscene.h"
+#include "engine/extras/ShipPhysics.h"
+#include "engine/extras/WaterLevel.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetIndex.h"
@@ -17,6 +20,8 @@
 #include "engine/scene/Resources.h"
 #include "game/DisplayDialogueLine.h"
 #include "support/StateGuard.h"
+#include "vehicles/BoatDockController.h"
+#include "vehicles/BoatVisualController.h"
 
 namespace kvl::testing {
 namespace {
@@ -252,12 +257,36 @@ TEST_F(SceneGenTest, RegionKeysFallBackOnThePopulation) {
               (std::vector<std::string>{"BOSS", "GOBLINS"}));
 }
 
+// Guards the boat locations: a floating boat with its camera moored at one dock, a second dock free, and water for
+// the boat to float on; a dock that names no boat would leave the boat unmoored and its zone on under it.
+TEST_F(SceneGenTest, TheBoatLocationsMoorABoatAtADockOnWater) {
+    for (const char* sceneName : {"FAN_P05_02_VikingsVillage", "PIR_OpenWorld"}) {
+        SCOPED_TRACE(sceneName);
+        const std::string text = ReadText(AssetIndex::root() / "Scenes" / (std::string(sceneName) + ".json"));
+        std::vector<std::unique_ptr<GameObject>> roots = ObjectDescription::BuildScene(nlohmann::json::parse(text));
+        ASSERT_EQ(roots.size(), 1u);
+        std::vector<BoatDockController*> docks = roots[0]->GetComponentsInChildren<BoatDockController>(true);
+        ASSERT_EQ(docks.size(), 2u);
+        BoatVisualController* boat = docks[0]->DockedBoat.get();
+        ASSERT_NE(boat, nullptr);
+        EXPECT_EQ(docks[1]->DockedBoat.get(), nullptr);
+        EXPECT_NE(boat->GetComponent<ShipPhysics>(), nullptr);
+        EXPECT_NE(boat->GetComponent<Buoyancy>(), nullptr);
+        EXPECT_NE(boat->BoatCamera.get(), nullptr);
+        EXPECT_EQ(boat->transform().position(), docks[0]->BoatPosition->position());
+        std::vector<WaterLevel*> water = roots[0]->GetComponentsInChildren<WaterLevel>(true);
+        ASSERT_EQ(water.size(), 1u);
+        EXPECT_EQ(water[0]->transform().position().y, boat->transform().position().y);
+    }
+}
+
 // Guards the building blocks the scenes are made of: a template the loader refuses would fail every scene
 // that uses it at load time.
 TEST_F(SceneGenTest, EveryStandInTemplateLoads) {
-    for (const char* name : {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit",
-                             "GameLocationArrival", "KillRegion", "BossRegion", "SpawnPoint", "QuestPickable",
-                             "QuestLever", "QuestDestroyable", "SaveCheckpoint", "Cutscene", "StaticVehicle", "Boat"}) {
+    for (const char* name :
+         {"CharPlaceholder", "Destination", "Npc", "Rescuable", "Merchant", "GameLocationExit", "GameLocationArrival",
+          "KillRegion", "BossRegion", "SpawnPoint", "QuestPickable", "QuestLever", "QuestDestroyable", "SaveCheckpoint",
+          "Cutscene", "StaticVehicle", "Boat", "BoatDock"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(Resources::Load(std::string("StandIn/") + name), nullptr);
     }

@@ -1,26 +1,39 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/npc/AllyController.h"
 #include "characters/population/GuardsManager.h"
 #include "core/ZTContext.h"
+#include "devtools/Playbook.h"
+#include "devtools/PlaybookDriver.h"
+#include "devtools/StandInTemplates.h"
+#include "engine/extras/Buoyancy.h"
+#include "engine/extras/WaterLevel.h"
 #include "engine/input/TouchInput.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"
 #include "game/QuestTaskController.h"
+#include "hud/navigation/HudWayfinderElement.h"
 #include "hud/panels/AlertCanvas.h"
+#include "hud/panels/GameActionsPanel.h"
 #include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
+#include "support/BoatRig.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
+#include "vehicles/HeroBoatController.h"
 #include "world/level/LevelPlaceholders.h"
 
 namespace kvl::testing {
@@ -56,10 +69,11 @@ protected:
         return vehicle;
     }
 
+    // A floating boat moored at the dock (a dock is placed with its zone) on the scene's water.
     BoatVisualController& MoorBoat(GameScene& scene, Vector3 at, BoatDockController* dock) {
-        GameObject& object = GameObject::Create("Boat", &scene.transform());
-        object.transform().set_position(at);
-        auto& boat = object.AddComponent<BoatVisualController>();
+        scene.gameObject().AddChild("Water").AddComponent<WaterLevel>();
+        auto& boat = BuildBoat(scene.transform(), "Boat", at);
+        boat.Initialize();
         if (dock) dock->UpdateDockedBoat(&boat);
         return boat;
     }
@@ -143,8 +157,8 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
 TEST_F(SceneControlTest, TheEnterPressFollowsTheInputAndPrefersTheVehicle) {
     GameScene& scene = Play();
     BaseVehicleController& car = ParkVehicle(scene, {3, 0, 0});
-    GameObject& pier = GameObject::Create("Dock", &scene.transform());
-    auto& dock = pier.AddComponent<BoatDockController>();
+    BoatDockController& dock = BuildDock(scene.transform(), "Dock", {0, 0, 0});
+    dock.Initialize();
     BoatVisualController& boat = MoorBoat(scene, {0, 0, 9}, &dock);
 
     scene.UpdateCurrentTargetVehicle(&car);
@@ -165,19 +179,22 @@ TEST_F(SceneControlTest, TheEnterPressFollowsTheInputAndPrefersTheVehicle) {
     scene.UpdateCurrentTargetVehicle(nullptr);
     scene.EnterBoatManually(boat);
     ASSERT_TRUE(ReachMode(scene, Modes::Boat));
-    EXPECT_EQ(dock.DockedBoat(), nullptr);
-    EXPECT_EQ(boat.Dock, nullptr);
-    EXPECT_TRUE(dock.MinimapIconShown);  // docks show on the minimap while sailing
+    EXPECT_EQ(dock.DockedBoat.get(), nullptr);
+    EXPECT_TRUE(dock.IsDockEnabled);
+    EXPECT_TRUE(dock.minimapIcon && dock.minimapIcon->enabled());  // docks show on the minimap while sailing
     // Without a dock in reach the hero cannot go ashore.
     PressEnterExit();
     engine.RunFrames(10);
     EXPECT_EQ(scene.ControlsMode, Modes::Boat);
-    scene.currentBoatDock = &dock;
+    // Astern into the dock's zone, which offers the way ashore.
+    TouchInput::Press("BoatBack");
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.currentBoatDock.get() == &dock; }, 300));
+    TouchInput::Release("BoatBack");
     PressEnterExit();
     ASSERT_TRUE(ReachMode(scene, Modes::Character));
-    EXPECT_EQ(dock.DockedBoat(), &boat);
+    EXPECT_EQ(dock.DockedBoat.get(), &boat);
     EXPECT_TRUE(boat.gameObject().activeSelf());
-    EXPECT_FALSE(dock.MinimapIconShown);
+    EXPECT_FALSE(dock.minimapIcon->enabled());
 }
 
 // Guards against interaction switched off leaving the camera, the touch controls, the wanted-level stars or the
@@ -305,6 +322,160 @@ TEST_F(SceneControlTest, NoHiredAllyEntersABase) {
     root.SetActive(true);
     engine.RunFrames(2);
     EXPECT_TRUE(base.allyControllers.empty());
+}
+
+// A harbour: a quay west of x = 2, water east of it; boat A moored at dock 1, dock 2 free 30 m north, dock 3
+// holding boat B further east, and boat C adrift, never moored. The hero stands on the quay beside boat A.
+class HarbourPlayTest : public SceneControlTest {
+protected:
+    GameScene& BuildHarbour() {
+        return BuildQuestLocation("FAN_VIK_CITY01", [this](GameObject& root) {
+            root.transform().Find("Hero")->set_position({1.5f, 0, 0});
+            GameObject& quay = root.AddChild("Quay");
+            quay.transform().set_position({-9, -0.5f, 10});
+            quay.AddComponent<BoxCollider>().set_size({22, 1, 80});
+            root.AddChild("Water").AddComponent<WaterLevel>();
+            dock1 = &BuildDock(root.transform(), "Dock1", {4.5f, 0, 0});
+            dock2 = &BuildDock(root.transform(), "Dock2", {4.5f, 0, 30});
+            dock3 = &BuildDock(root.transform(), "Dock3", {30, 0, 0});
+            boatA = &BuildBoat(root.transform(), "BoatA", {4.5f, 0, 0});
+            boatB = &BuildBoat(root.transform(), "BoatB", {30, 0, 0});
+            boatC = &BuildBoat(root.transform(), "BoatC", {30, 0, 30});
+            dock1->DockedBoat = boatA;
+            dock3->DockedBoat = boatB;
+        });
+    }
+
+    static bool Floating(BoatVisualController& boat) {
+        return !boat.GetComponent<Rigidbody>()->isKinematic() && boat.GetComponent<Buoyancy>()->enabled();
+    }
+    static bool Shown(const Ref<HudWayfinderElement>& icon) { return icon && icon->enabled(); }
+    static bool ZoneOn(BoatDockController& dock) { return dock.GetComponent<BoxCollider>()->enabled(); }
+
+    BoatDockController *dock1 = nullptr, *dock2 = nullptr, *dock3 = nullptr;
+    BoatVisualController *boatA = nullptr, *boatB = nullptr, *boatC = nullptr;
+};
+
+// Guards the whole harbour round: boarding that leaves the boat without physics, with two steering components or
+// its dock still occupied; markers that ignore the mode; buttons that do not move the boat; a leave button that
+// ignores the docks' zones (or an occupied dock's); a boat left off its dock's slot; a dock that stays occupied
+// once the boat is taken again; a boat never moored that frees some dock. At time scale 12 as at 1.
+TEST_F(HarbourPlayTest, TheHeroBoardsSailsAndMoorsBetweenDocks) {
+    for (float timeScale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(timeScale);
+        GameScene& scene = BuildHarbour();
+        Time::set_timeScale(timeScale);
+        GameObject& exitButton = scene.actionsPanel->boatBtnExitBoat->gameObject();
+        EXPECT_EQ(boatA->CurrentDock.get(), dock1);
+        EXPECT_FALSE(dock1->IsDockEnabled);
+        EXPECT_FALSE(ZoneOn(*dock1));
+        EXPECT_TRUE(ZoneOn(*dock2));
+        EXPECT_FALSE(Floating(*boatA));
+
+        // On foot beside boat A the targeting offers it.
+        ASSERT_TRUE(engine.RunUntil([&] { return scene.currentTargetBoat.get() == boatA; }, 60));
+        PressEnterExit();
+        ASSERT_TRUE(ReachMode(scene, Modes::Boat));
+        EXPECT_EQ(boatA->gameObject().GetComponents<HeroBoatController>().size(), 1u);
+        EXPECT_EQ(scene.heroBoat->boatVisual.get(), boatA);
+        EXPECT_TRUE(Floating(*boatA));
+        EXPECT_EQ(dock1->DockedBoat.get(), nullptr);
+        EXPECT_TRUE(ZoneOn(*dock1));
+        EXPECT_EQ(boatA->CurrentDock.get(), dock1);  // boarding leaves the old dock named on the boat
+        EXPECT_TRUE(Shown(dock1->minimapIcon) && Shown(dock2->minimapIcon));
+        EXPECT_FALSE(Shown(dock3->minimapIcon));  // occupied
+        EXPECT_FALSE(Shown(boatA->minimapIcon) || Shown(boatB->minimapIcon) || Shown(boatC->minimapIcon));
+
+        // The forward button takes the boat out of dock 1's zone (leaving it offers no exit) into dock 2's.
+        bool leftDock1 = false;
+        TouchInput::Press("BoatForward");
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                if (!scene.currentBoatDock && boatA->transform().position().z > 5) leftDock1 = true;
+                return leftDock1 && scene.currentBoatDock.get() == dock2;
+            },
+            900));
+        TouchInput::Release("BoatForward");
+        EXPECT_TRUE(leftDock1);
+        EXPECT_TRUE(exitButton.activeSelf());
+        // An occupied dock's zone gives no exit.
+        scene.heroBoat->OnTriggerEnter(*dock3->GetComponent<BoxCollider>());
+        EXPECT_EQ(scene.currentBoatDock.get(), dock2);
+
+        PressEnterExit();
+        ASSERT_TRUE(ReachMode(scene, Modes::Character));
+        EXPECT_EQ(boatA->transform().position(), dock2->BoatPosition->position());
+        EXPECT_EQ(boatA->transform().rotation(), dock2->BoatPosition->rotation());
+        EXPECT_LT(Vector3::Distance(scene.heroController->transform().position(), dock2->HeroPosition->position()),
+                  0.1f);
+        EXPECT_FALSE(Floating(*boatA));
+        engine.RunFrames(1);
+        EXPECT_TRUE(boatA->gameObject().GetComponents<HeroBoatController>().empty());
+        EXPECT_EQ(dock2->DockedBoat.get(), boatA);
+        EXPECT_FALSE(ZoneOn(*dock2));
+        EXPECT_FALSE(Shown(dock1->minimapIcon) || Shown(dock2->minimapIcon));
+        EXPECT_TRUE(Shown(boatA->minimapIcon) && Shown(boatC->minimapIcon));
+
+        // Boarding at dock 2 frees it; boat C, never moored, frees nothing.
+        ASSERT_TRUE(engine.RunUntil([&] { return scene.currentTargetBoat.get() == boatA; }, 60));
+        PressEnterExit();
+        ASSERT_TRUE(ReachMode(scene, Modes::Boat));
+        EXPECT_EQ(dock2->DockedBoat.get(), nullptr);
+        ASSERT_TRUE(engine.RunUntil([&] { return scene.currentBoatDock.get() == dock2; }, 30));
+        PressEnterExit();
+        ASSERT_TRUE(ReachMode(scene, Modes::Character));
+        EXPECT_EQ(dock2->DockedBoat.get(), boatA);
+        // Away from boat A, so that the targeting offers none while boat C is boarded.
+        scene.heroController->transform().set_position({-10, 0, 15});
+        ASSERT_TRUE(engine.RunUntil([&] { return !scene.currentTargetBoat; }, 60));
+        scene.EnterBoatManually(*boatC);
+        ASSERT_TRUE(ReachMode(scene, Modes::Boat));
+        EXPECT_EQ(scene.heroBoat->boatVisual.get(), boatC);
+        EXPECT_EQ(dock1->DockedBoat.get(), nullptr);
+        EXPECT_EQ(dock2->DockedBoat.get(), boatA);
+        EXPECT_EQ(dock3->DockedBoat.get(), boatB);
+        Time::set_timeScale(1);
+        Destroy(&scene.gameObject());
+        engine.RunFrames(1);
+    }
+}
+
+// Guards the scripted player's boat step: it walks to the boat, boards it by the enter button, steers by the boat
+// buttons to the free dock and goes ashore there, at time scale 12 as at 1.
+TEST_F(HarbourPlayTest, ThePlaybookBoardsAndSailsToTheFreeDock) {
+    for (float timeScale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(timeScale);
+        StandInTemplates::InstallFallbacks();  // a hero model that walks
+        PlayQuestFrom("FAN_P05", 7);
+        GameScene& scene = BuildHarbour();
+        scene.heroController->transform().set_position({-6, 0, 4});  // a walk from the boat
+        std::string error;
+        std::optional<Playbook> playbook = Playbook::Parse(
+            nlohmann::json::parse(R"({"playbook": [{"task": "FAN_P05/7", "do": "boat", "target": "Location/BoatA"}]})"),
+            error);
+        ASSERT_TRUE(playbook) << error;
+        PlaybookDriver driver(*playbook);
+        Time::set_timeScale(timeScale);
+        bool boarded = false;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                boarded = boarded || scene.ControlsMode == Modes::Boat;
+                if (boarded && scene.ControlsMode == Modes::Character && scene.IsInputEnabled) return true;
+                driver.AfterFrame();
+                return false;
+            },
+            3000))
+            << boarded << " step " << (driver.CurrentStep() != nullptr) << " playing " << scene.IsGamePlaying()
+            << " boat " << boatA->transform().position().x << "," << boatA->transform().position().z << " hero "
+            << scene.heroController->transform().position().x << "," << scene.heroController->transform().position().z
+            << " target " << (driver.CurrentTarget() ? driver.CurrentTarget()->name() : "-");
+        EXPECT_EQ(dock2->DockedBoat.get(), boatA);
+        EXPECT_EQ(dock1->DockedBoat.get(), nullptr);
+        Time::set_timeScale(1);
+        TouchInput::ResetAll();
+        Destroy(&scene.gameObject());
+        engine.RunFrames(1);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -24,7 +25,9 @@
 #include "hud/panels/GameLevelUpPanel.h"
 #include "hud/panels/VideoRewardPanel.h"
 #include "scenes/audio/CharSounds.h"
+#include "support/BoatRig.h"
 #include "vehicles/BoatDockController.h"
+#include "vehicles/HeroBoatController.h"
 
 namespace kvl::testing {
 namespace {
@@ -233,25 +236,31 @@ TEST_F(SceneInputAndMerchantsTest, PointsResetPlacesTheHeroAtItsMarker) {
     EXPECT_EQ(HeroAt(scene), Vector3(2, 0, -4));
 }
 
-// Guards against the leave-boat button following a dock while the hero is not sailing, or not following it
-// while sailing.
+// Guards against the leave-boat button following a dock's zone while the hero is not sailing, or not following
+// it while sailing.
 TEST_F(SceneInputAndMerchantsTest, TheLeaveBoatButtonFollowsTheDockWhileSailing) {
     GameScene& scene = Play();
-    auto& dock = GameObject::Create("Dock", &scene.transform()).AddComponent<BoatDockController>();
+    BoatDockController& dock = BuildDock(scene.transform(), "Dock", {0, 0, 40});
+    Collider& zone = *dock.GetComponent<Collider>();
+    BoatVisualController& boat = BuildBoat(scene.transform(), "Boat", {0, 0, -40});
+    HeroBoatController& steering = HeroBoatController::CreateHeroBoat(scene.transform(), boat);
     ASSERT_TRUE(scene.actionsPanel && scene.actionsPanel->boatBtnExitBoat);
     GameObject& button = scene.actionsPanel->boatBtnExitBoat->gameObject();
     struct Case {
         Modes mode;
-        BoatDockController* dock;
-        bool shown;  // in character control the button keeps what it had (hidden)
+        bool enters;  // the boat enters the zone, else leaves it
+        bool shown;   // in character control the button keeps what it had (hidden)
     };
     for (const Case& c :
-         {Case{Modes::Character, &dock, false}, Case{Modes::Boat, &dock, true}, Case{Modes::Boat, nullptr, false}}) {
+         {Case{Modes::Character, true, false}, Case{Modes::Boat, true, true}, Case{Modes::Boat, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         button.SetActive(false);
         scene.ControlsMode = c.mode;
-        scene.UpdateCurrentBoatDock(c.dock);
-        EXPECT_EQ(scene.currentBoatDock.get(), c.dock);
+        if (c.enters)
+            steering.OnTriggerEnter(zone);
+        else
+            steering.OnTriggerExit(zone);
+        EXPECT_EQ(scene.currentBoatDock.get(), c.enters ? &dock : nullptr);
         EXPECT_EQ(button.activeSelf(), c.shown);
     }
 }

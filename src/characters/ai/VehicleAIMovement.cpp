@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
 #include "vehicles/BaseVehicleController.h"
+#include "vehicles/StdHorseController.h"
 #include "vehicles/Waypoints.h"
 
 namespace kvl {
@@ -151,10 +152,12 @@ void VehicleAIPursue::Update() {
 // ---- HorseAIMoveToWaypoints ----
 
 NavMeshAgent* HorseAIMoveToWaypoints::Agent() const {
-    return horseController ? horseController->GetComponent<NavMeshAgent>() : nullptr;
+    if (!horseController) return nullptr;
+    if (NavMeshAgent* agent = horseController->agent.get()) return agent;
+    return horseController->GetComponent<NavMeshAgent>();
 }
 
-void HorseAIMoveToWaypoints::Init(Component& horse, const std::vector<Ref<HorseWaypoint>>& route) {
+void HorseAIMoveToWaypoints::Init(StdHorseController& horse, const std::vector<Ref<HorseWaypoint>>& route) {
     horseController = &horse;
     waypoints = route;
     ArrivedThreshold = 1;

@@ -13,6 +13,7 @@ class BaseVehicleController;
 class Component;
 class GameObject;
 class HorseWaypoint;
+class StdHorseController;
 class NavMeshAgent;
 class VehicleWaypoint;
 
@@ -78,7 +79,7 @@ public:
 // Rides an AI horse along a route of horse waypoints; the horse's controller sets its own speed.
 class HorseAIMoveToWaypoints {
 public:
-    Ref<Component> horseController;
+    Ref<StdHorseController> horseController;
     Ref<HorseWaypoint> targetWaypoint;
     std::vector<Ref<HorseWaypoint>> waypoints;
     float LastDistanceFromTarget = 0;
@@ -87,7 +88,7 @@ public:
 
     virtual ~HorseAIMoveToWaypoints() = default;
     /// An empty route starts ended.
-    virtual void Init(Component& horse, const std::vector<Ref<HorseWaypoint>>& route);
+    virtual void Init(StdHorseController& horse, const std::vector<Ref<HorseWaypoint>>& route);
     /// Filters only an identical destination.
     virtual bool SetDestination(Vector3 target);
     void Update();

@@ -1,4 +1,5 @@
 #include "characters/base/CharBaseController.h"
+#include "characters/base/StillBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -317,33 +318,10 @@ void CharBaseController::InitRagdoll(Transform* rootBone) {
     if (found->HasRagdollComponents()) ragdoll = std::move(found);
 }
 
-void CharBaseController::InitRigidBody() {
-    Rigidbody* body = GetComponent<Rigidbody>();
-    if (!body) body = &gameObject().AddComponent<Rigidbody>();
-    body->set_mass(1);
-    body->set_drag(0);
-    body->set_angularDrag(0.05f);
-    body->set_useGravity(false);
-    body->set_isKinematic(true);
-    body->set_interpolation(RigidbodyInterpolation::None);
-    body->set_collisionDetectionMode(CollisionDetectionMode::Discrete);
-    body->set_constraints(RigidbodyConstraints::FreezeAll);
-    rb = body;
-}
+void CharBaseController::InitRigidBody() { rb = &SetUpStillBody(gameObject()); }
 
 void CharBaseController::InitNavMeshObstacle(float radius, Vector3 center, float height) {
-    NavMeshObstacle* o = GetComponent<NavMeshObstacle>();
-    if (!o) o = &gameObject().AddComponent<NavMeshObstacle>();
-    o->shape = NavMeshObstacleShape::Capsule;
-    o->radius = radius;
-    o->center = center;
-    o->height = height;
-    o->carving = true;
-    o->carveOnlyStationary = true;
-    o->carvingTimeToStationary = 0.3f;
-    o->carvingMoveThreshold = 0.05f;
-    o->set_enabled(false);
-    obstacle = o;
+    obstacle = &SetUpCarvingObstacle(gameObject(), radius, center, height);
 }
 
 void CharBaseController::InitAnimations(const std::shared_ptr<const AnimatorOverrideController>& controller,
