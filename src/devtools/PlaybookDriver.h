@@ -10,13 +10,16 @@
 namespace kvl {
 
 class CharBaseController;
+class FightingGameScene;
 class GameObject;
 class GameScene;
 
 // Plays a location scene's playbook as a player would, through the touch controls only: after each frame it looks
 // at the active task, finds that task's step and sets the virtual axes toward the step's target along a path on the
 // navigation mesh, taps "Attack" at the nearest living enemy of a kill step's region, presses the answer the step
-// names when a dialogue asks, and answers the exit question yes only for the step's own exit. It decides nothing
+// names when a dialogue asks, and answers the exit question yes only for the step's own exit. In a fist fight it
+// walks up to the opponent, holds the block while the opponent's punch comes and punches back while the opponent
+// is still locked in its own attack. It decides nothing
 // the playbook does not say (it is no auto-play bot): a task without a step leaves the hero standing.
 class PlaybookDriver {
 public:
@@ -35,6 +38,8 @@ private:
     GameObject* FindTarget(const Playbook::Step& step) const;
     void Play(GameScene& scene, const Playbook::Step& step);
     void Fight(GameScene& scene, CharBaseController& hero, GameObject& enemy);
+    void FistFight(FightingGameScene& scene, const Playbook::Step* step);
+    void HoldFightInput(bool right, bool left, bool block);
     void WalkTo(GameScene& scene, Vector3 goal);
     void Stand();
     static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
@@ -49,6 +54,7 @@ private:
     bool moving_ = false;
     bool attackQueued_ = false;  // a tap is on its way: the next frame must not tap again
     bool warnedAnswer_ = false;
+    bool fightRight_ = false, fightLeft_ = false, fightBlock_ = false;  // the fight buttons held
 };
 
 }  // namespace kvl
