@@ -113,6 +113,40 @@ TEST_F(FightSceneTest, AFightIsWonByTouchAndTheTaskRecordedAfterThreeAndAHalfSec
     EXPECT_NEAR((at - mark).magnitude(), 12, 0.5f);
 }
 
+// Guards the three fight locations: each must load through the loading scene as its own fight scene, with its
+// style's opponent and its quest's tuning, not as a plain location.
+TEST_F(FightSceneTest, EachFightLocationLoadsAsItsFightScene) {
+    struct Case {
+        const char* quest;
+        const char* scene;
+        const char* location;
+        int hp;
+        ZTConsts::CharacterTypes opponent;
+        bool (*isStyle)(const FightingEnemyController&);
+    } cases[] = {
+        {"FAN_F09", "FAN_F09_Fight", "FAN_FIGHT01", 100, ZTConsts::CharacterTypes::FantasyBanditM,
+         [](const FightingEnemyController& e) { return dynamic_cast<const FantasyFight1Controller*>(&e) != nullptr; }},
+        {"SAM_F02", "SAM_F02_Fight", "SAM_FIGHT01", 110, ZTConsts::CharacterTypes::SamuraiBadWarrior,
+         [](const FightingEnemyController& e) { return dynamic_cast<const SamuraiFight1Controller*>(&e) != nullptr; }},
+        {"PIR_F03", "PIR_F03_Fight", "PIR_FIGHT01", 120, ZTConsts::CharacterTypes::PiratePirateSoldier,
+         [](const FightingEnemyController& e) { return dynamic_cast<const PirateFight1Controller*>(&e) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        if (ZTContext::IsPlayingSideQuest()) ZTContext::AbandonSideQuest(false);
+        PlayFightQuest(c.quest);
+        FightingGameScene* scene = TravelToFight();
+        ASSERT_NE(scene, nullptr) << c.quest;
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), c.scene);
+        EXPECT_EQ(scene->SceneLocationId(), c.location);
+        ASSERT_TRUE(scene->enemyController && scene->heroController) << c.quest;
+        EXPECT_TRUE(c.isStyle(*scene->enemyController)) << c.quest;
+        EXPECT_EQ(scene->enemyController->CharacterType, c.opponent) << c.quest;
+        EXPECT_EQ(scene->enemyController->HPCurrent, c.hp) << c.quest;
+        EXPECT_EQ(scene->heroController->HPCurrent, c.hp) << c.quest;
+        EXPECT_TRUE(scene->heroController->Visual) << c.quest;
+    }
+}
+
 // Guards the loss: 3.5 s after the hero's death the game stops under the game-over window, without revive, with
 // its sound, one more death counted and one analytics line; the reload then plays the fight again.
 TEST_F(FightSceneTest, ALostFightShowsTheGameOverWindowAndReloadsTheFight) {
