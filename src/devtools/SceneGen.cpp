@@ -150,6 +150,17 @@ std::string QuestKey(const std::string& questId, int taskSeq) { return questId +
 
 bool IsQuestPickableLever(ZTConsts::ItemCardTypes type) { return EnumName(type) == "QuestLever"; }
 
+// The description file of a location's scene: its one root object and its playbook.
+GeneratedScene SceneFile(const GameLocationInfo& location, json root, json playbook) {
+    json scene;
+    scene["format"] = "kvl2-scene/1";
+    scene["scene"] = location.SceneName;
+    scene["location"] = location.Id;
+    scene["objects"] = json::array({std::move(root)});
+    scene["playbook"] = std::move(playbook);
+    return {location.SceneName, location.Id, std::move(scene)};
+}
+
 // The station layout of one location: rows of grid tasks, the hub, the exit arc and the band.
 struct Layout {
     int rows = 0;
@@ -364,13 +375,7 @@ GeneratedScene LocationBuilder::Build() {
         root["components"][0]["fields"]["btnEndGameClose"] = "@canvasEndGame/btnEndGameClose";
     }
 
-    json scene;
-    scene["format"] = "kvl2-scene/1";
-    scene["scene"] = location_.SceneName;
-    scene["location"] = location_.Id;
-    scene["objects"] = json::array({root});
-    scene["playbook"] = playbook_;
-    return {location_.SceneName, location_.Id, std::move(scene)};
+    return SceneFile(location_, std::move(root), playbook_);
 }
 
 json LocationBuilder::BuildTask(const LocatedTask& entry, Point anchor, const std::string& questPath) {
@@ -791,13 +796,7 @@ GeneratedScene BuildFightScene(const GameLocationInfo& location, const std::vect
         playbook.push_back(std::move(step));
     }
 
-    json scene;
-    scene["format"] = "kvl2-scene/1";
-    scene["scene"] = location.SceneName;
-    scene["location"] = location.Id;
-    scene["objects"] = json::array({root});
-    scene["playbook"] = playbook;
-    return {location.SceneName, location.Id, std::move(scene)};
+    return SceneFile(location, std::move(root), std::move(playbook));
 }
 
 }  // namespace

@@ -2,17 +2,16 @@
 
 #include <vector>
 
+#include "engine/input/GamepadManager.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchInputRig.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {
-
-class Canvas;
-class EventSystem;
-class GamepadManager;
-class TouchButton;
-class TouchInputRig;
 
 // The fight's touch controls: the rig with the move, block and punch buttons, and the pause button.
 class FightingGameActionsPanel : public BaseUI {

@@ -5,18 +5,12 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/input/GamepadManager.h"
 #include "engine/input/TouchButton.h"
-#include "engine/input/TouchInputRig.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -81,19 +75,7 @@ KVL2_TEMPLATE("Fighting/HeroFight", [](GameObject& root) {
 
 // The controls bring the fight's UI event system with them.
 KVL2_TEMPLATE("GameScene/FIGHT_CONTROLS", [](GameObject& root) {
-    Stretched(root);
-    root.AddChild("EventSystem").AddComponent<EventSystem>();
-    GameObject& rigObject = root.AddChild("TouchInputRig");
-    auto& rig = rigObject.AddComponent<TouchInputRig>();
-    GameObject& canvasObject = Part(rigObject, "Canvas");
-    Stretched(canvasObject);
-    auto& canvas = canvasObject.AddComponent<Canvas>();
-    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
-    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 1;
-    canvasObject.AddComponent<GraphicRaycaster>();
-    rig.canvas = &canvas;
+    GameObject& canvasObject = hud_parts::ControlsRig(root);
     FightButton(canvasObject, "BtnLeft", "Left", BottomLeft, {100, 100});
     FightButton(canvasObject, "BtnRight", "Right", BottomLeft, {240, 100});
     FightButton(canvasObject, "BtnBlock", "FBlock1", BottomRight, {-380, 100});
@@ -101,7 +83,6 @@ KVL2_TEMPLATE("GameScene/FIGHT_CONTROLS", [](GameObject& root) {
     FightButton(canvasObject, "BtnAttack2", "FAttack2", BottomRight, {-100, 100});
     FightButton(canvasObject, "BtnAttack3", "FAttack3", BottomRight, {-100, 240});
     FightButton(canvasObject, "BtnPause", "PauseGame", TopRight, {-60, -60});
-    root.AddChild("GamepadManager").AddComponent<GamepadManager>();
     // The panel last, so that it finds the whole tree when it wakes.
     root.AddComponent<FightingGameActionsPanel>();
 });
