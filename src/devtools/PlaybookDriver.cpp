@@ -19,6 +19,9 @@
 #include "engine/ui/UITest.h"
 #include "game/DialoguesEngine.h"
 #include "game/GameScene.h"
+#include "minigames/FightingEnemyController.h"
+#include "minigames/FightingGameScene.h"
+#include "minigames/FightingHeroController.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestStatus.h"
@@ -90,6 +93,11 @@ const Playbook::Step* PlaybookDriver::CurrentStep() const {
 }
 
 void PlaybookDriver::AfterFrame() {
+    if (FightingGameScene* fight = FightingGameScene::Instance.get(); fight && fight->started()) {
+        const Playbook::Step* step = CurrentStep();
+        FistFight(*fight, step && step->action == Actions::fight ? step : nullptr);
+        return;
+    }
     GameScene* scene = GameScene::Instance.get();
     if (!scene || !scene->started() || !scene->heroController) {
         Stand();
@@ -260,6 +268,59 @@ void PlaybookDriver::Fight(GameScene& scene, CharBaseController& hero, GameObjec
     } else {
         attackQueued_ = false;
     }
+}
+
+void PlaybookDriver::FistFight(FightingGameScene& scene, const Playbook::Step* step) {
+    FightingHeroController* hero = scene.heroController.get();
+    FightingEnemyController* enemy = scene.enemyController.get();
+    if (!step || !hero || !enemy || scene.GameStatus != FightingGameScene::GameStatuses::Normal || !hero->isActivated ||
+        hero->IsDead() || enemy->IsDead()) {
+        HoldFightInput(false, false, false);
+        target_ = {};
+        return;
+    }
+    target_ = &enemy->gameObject();
+    // Inside its own punch the hero takes no input.
+    if (!hero->canAction) {
+        HoldFightInput(false, false, false);
+        attackQueued_ = false;
+        return;
+    }
+    if (enemy->IsAttacking) {
+        // Its punch has met the block: it stays locked longer than the same punch of the hero takes to land.
+        if (enemy->IsAttackBlocked && !attackQueued_) {
+            HoldFightInput(false, false, false);
+            const auto type = enemy->AttackType;
+            TouchInput::Tap(type == ZTConsts::Fighting::AttackTypes::PunchH   ? "FAttack2"
+                            : type == ZTConsts::Fighting::AttackTypes::PunchX ? "FAttack3"
+                                                                              : "FAttack1");
+            attackQueued_ = true;
+        } else if (!attackQueued_) {
+            HoldFightInput(false, false, true);
+        }
+        return;
+    }
+    attackQueued_ = false;
+    const float heroX = hero->transform().position().x;
+    const float enemyX = enemy->transform().position().x;
+    const float gap = std::abs(enemyX - heroX) - hero->ColliderRadius() - enemy->ColliderRadius();
+    // Close enough for the opponent to fight back, never so close as to walk past it.
+    const bool approach = gap > FightingEnemyController::DefaultVeryCloseDistance * 0.8f;
+    HoldFightInput(approach && enemyX > heroX, approach && enemyX < heroX, false);
+}
+
+void PlaybookDriver::HoldFightInput(bool right, bool left, bool block) {
+    auto hold = [](bool want, bool& held, const char* name) {
+        if (want == held) return;
+        if (want)
+            TouchInput::Press(name);
+        else
+            TouchInput::Release(name);
+        held = want;
+    };
+    hold(right, fightRight_, "Right");
+    hold(left, fightLeft_, "Left");
+    hold(block, fightBlock_, "FBlock1");
 }
 
 void PlaybookDriver::WalkTo(GameScene& scene, Vector3 goal) {

@@ -11,13 +11,16 @@ namespace kvl {
 
 class BoatDockController;
 class CharBaseController;
+class FightingGameScene;
 class GameObject;
 class GameScene;
 
 // Plays a location scene's playbook as a player would, through the touch controls only: after each frame it looks
 // at the active task, finds that task's step and sets the virtual axes toward the step's target along a path on the
 // navigation mesh, taps "Attack" at the nearest living enemy of a kill step's region, presses the answer the step
-// names when a dialogue asks, and answers the exit question yes only for the step's own exit. It decides nothing
+// names when a dialogue asks, and answers the exit question yes only for the step's own exit. In a fist fight it
+// walks up to the opponent, holds the block while the opponent's punch comes and punches back while the opponent
+// is still locked in its own attack. It decides nothing
 // the playbook does not say (it is no auto-play bot): a task without a step leaves the hero standing.
 class PlaybookDriver {
 public:
@@ -36,6 +39,8 @@ private:
     GameObject* FindTarget(const Playbook::Step& step) const;
     void Play(GameScene& scene, const Playbook::Step& step);
     void Fight(GameScene& scene, CharBaseController& hero, GameObject& enemy);
+    void FistFight(FightingGameScene& scene, const Playbook::Step* step);
+    void HoldFightInput(bool right, bool left, bool block);
     void WalkTo(GameScene& scene, Vector3 goal);
     void Stand();
     /// In boat control: steers by the boat buttons to a free dock and goes ashore once in its zone.
@@ -56,6 +61,7 @@ private:
     bool warnedAnswer_ = false;
     Ref<BoatDockController> dock_;   // where the boat is sailed to
     std::vector<std::string> held_;  // the boat buttons held down
+    bool fightRight_ = false, fightLeft_ = false, fightBlock_ = false;  // the fight buttons held
 };
 
 }  // namespace kvl

@@ -40,6 +40,18 @@ constexpr ExtraClass kExtraClasses[] = {
     {"PIR_FIGHT01", "S70PirateFight1"},
 };
 
+// The opponent of each fight location: the per-style fighter class and the character it plays.
+struct FightStyle {
+    const char* LocationId;
+    const char* Controller;
+    const char* CharacterType;
+};
+constexpr FightStyle kFightStyles[] = {
+    {"FAN_FIGHT01", "FantasyFight1Controller", "FantasyBanditM"},
+    {"SAM_FIGHT01", "SamuraiFight1Controller", "SamuraiBadWarrior"},
+    {"PIR_FIGHT01", "PirateFight1Controller", "PiratePirateSoldier"},
+};
+
 // The tutorial hero starts unarmed; the scene class re-arms the weapon when the quest shows this trigger.
 constexpr SceneClassExtra kClassExtras[] = {{"S01UnderworldStart", "UND_P01", 2, "MountWeaponTrigger"}};
 
@@ -152,6 +164,17 @@ void AddSpawnPoints(json& region, const std::shared_ptr<RegionCharsInfo>& info) 
 std::string QuestKey(const std::string& questId, int taskSeq) { return questId + "/" + std::to_string(taskSeq); }
 
 bool IsQuestPickableLever(ZTConsts::ItemCardTypes type) { return EnumName(type) == "QuestLever"; }
+
+// The description file of a location's scene: its one root object and its playbook.
+GeneratedScene SceneFile(const GameLocationInfo& location, json root, json playbook) {
+    json scene;
+    scene["format"] = "kvl2-scene/1";
+    scene["scene"] = location.SceneName;
+    scene["location"] = location.Id;
+    scene["objects"] = json::array({std::move(root)});
+    scene["playbook"] = std::move(playbook);
+    return {location.SceneName, location.Id, std::move(scene)};
+}
 
 // The station layout of one location: rows of grid tasks, the hub, the exit arc and the band.
 struct Layout {
@@ -382,13 +405,7 @@ GeneratedScene LocationBuilder::Build() {
         root["components"][0]["fields"]["btnEndGameClose"] = "@canvasEndGame/btnEndGameClose";
     }
 
-    json scene;
-    scene["format"] = "kvl2-scene/1";
-    scene["scene"] = location_.SceneName;
-    scene["location"] = location_.Id;
-    scene["objects"] = json::array({root});
-    scene["playbook"] = playbook_;
-    return {location_.SceneName, location_.Id, std::move(scene)};
+    return SceneFile(location_, std::move(root), playbook_);
 }
 
 json LocationBuilder::BuildTask(const LocatedTask& entry, Point anchor, const std::string& questPath) {
@@ -748,6 +765,71 @@ void Write(std::ostringstream& out, const nlohmann::ordered_json& node, int dept
     out << node.dump();
 }
 
+// A fight location's scene: no level, only the two fighters side on along x, the camera that follows them and
+// what the fight scene hands both fighters.
+GeneratedScene BuildFightScene(const GameLocationInfo& location, const std::vector<LocatedTask>& tasks) {
+    const std::string rootName = SceneGen::SceneClass(location.Id);
+    json root = Object(rootName);
+    json fields;
+    fields["WeaponPrefab"] = "Equipment/Generic/GenericWeapon";
+    fields["ShieldPrefab"] = "";
+    fields["WeaponSizeLength"] = Num(0.8);
+    fields["HeroAnimator"] = std::string(SceneGen::kFighterAnimator);
+    fields["DefaultMusicClips"] = json::array({"Sounds/Music/StandIn"});
+    root["components"] = json::array({Component(SceneGen::RootComponent(location.Id), fields)});
+
+    json ground = Object("GROUND");
+    ground["layer"] = "EnvGround";
+    ground["static"] = true;
+    ground["pos"] = Vec(0, -0.5, 0);
+    json groundBox;
+    groundBox["size"] = Vec(40, 1, 10);
+    ground["components"] = json::array({Component("BoxCollider", groundBox)});
+    AddChild(root, ground);
+
+    json camera = Object("Main Camera");
+    camera["tag"] = "MainCamera";
+    camera["pos"] = Vec(0, 1.6, -7);
+    camera["components"] = json::array({Component("Camera"), Component("SimpleCameraController")});
+    AddChild(root, camera);
+
+    AddChild(root, At("Hero", "StandIn/CharPlaceholder", {-3, 0}, 90));
+
+    const FightStyle* style = nullptr;
+    for (const auto& entry : kFightStyles)
+        if (location.Id == entry.LocationId) style = &entry;
+    if (style) {
+        json enemy = Object("Enemy");
+        enemy["pos"] = Vec(3, 0, 0);
+        enemy["yaw"] = Num(-90);
+        json who;
+        who["CharacterType"] = style->CharacterType;
+        who["CharacterVariant"] = "warrior";
+        json capsule;
+        capsule["center"] = Vec(0, 0.9, 0);
+        capsule["radius"] = Num(0.3);
+        capsule["height"] = Num(1.8);
+        json animator;
+        animator["controller"] = std::string(SceneGen::kFighterAnimator);
+        enemy["components"] = json::array({Component(style->Controller, who), Component("CapsuleCollider", capsule),
+                                           Component("Animator", animator)});
+        AddChild(enemy, At("Model", "Characters/Generic/GenericHumanoid", {0, 0}, 0));
+        AddChild(root, std::move(enemy));
+    }
+
+    json playbook = json::array();
+    for (const auto& entry : tasks) {
+        if (entry.Task->TaskType != Types::ZMANUAL) continue;
+        json step;
+        step["task"] = QuestKey(entry.Quest->Id, entry.Task->TaskSeq);
+        step["do"] = "fight";
+        step["target"] = rootName + "/Enemy";
+        playbook.push_back(std::move(step));
+    }
+
+    return SceneFile(location, std::move(root), std::move(playbook));
+}
+
 }  // namespace
 
 std::filesystem::path SceneGen::OverridesFile(const std::filesystem::path& assetsRoot) {
@@ -827,6 +909,17 @@ std::string SceneGen::RootComponent(const std::string& locationId) {
 
 std::span<const SceneClassExtra> SceneGen::ClassExtras() { return kClassExtras; }
 
+bool SceneGen::IsFightLocation(const std::string& locationId) {
+    return std::any_of(std::begin(kFightStyles), std::end(kFightStyles),
+                       [&](const FightStyle& style) { return locationId == style.LocationId; });
+}
+
+std::vector<std::string> SceneGen::FightControllers() {
+    std::vector<std::string> names;
+    for (const auto& style : kFightStyles) names.emplace_back(style.Controller);
+    return names;
+}
+
 std::string SceneGen::TaskObjectName(const QuestTaskInfo& task) {
     return task.TaskCode + "_" + std::to_string(task.TaskSeq);
 }
@@ -871,7 +964,10 @@ std::vector<GeneratedScene> SceneGen::GenerateAll() const {
         if (!location || location->SceneName.empty()) continue;
         // The era portal shares the base's scene and plays no task of its own.
         if (sharing[location->SceneName] > 1 && TasksAt(all, location->Id).empty()) continue;
-        scenes.push_back(LocationBuilder(*this, overrides_, all, *location).Build());
+        if (IsFightLocation(location->Id))
+            scenes.push_back(BuildFightScene(*location, TasksAt(all, location->Id)));
+        else
+            scenes.push_back(LocationBuilder(*this, overrides_, all, *location).Build());
     }
     return scenes;
 }

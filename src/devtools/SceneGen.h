@@ -44,6 +44,8 @@ class SceneGen {
 public:
     /// The object between "QUESTS" and a side quest that its scene class shows only while it may be played.
     static constexpr const char* kSideQuestWrapper = "SideQuestAlternate";
+    /// The state machine of both fighters of a fight scene.
+    static constexpr const char* kFighterAnimator = "Fighting/FighterAnimator";
 
     /// The overrides file of the assets folder given (the default assets folder when empty).
     static std::filesystem::path OverridesFile(const std::filesystem::path& assetsRoot = {});
@@ -66,6 +68,10 @@ public:
     static std::vector<std::string> Speakers(const QuestTaskInfo& task);
     /// The objects the scene classes look up by name, each a direct child of its task.
     static std::span<const SceneClassExtra> ClassExtras();
+    /// Whether a location is a fist-fight location, whose scene holds the two fighters and no level.
+    static bool IsFightLocation(const std::string& locationId);
+    /// The per-style opponent classes a fight scene may carry.
+    static std::vector<std::string> FightControllers();
     /// The object name of a task: its code, "_" and its sequence number.
     static std::string TaskObjectName(const QuestTaskInfo& task);
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "data/characters/LocationStatsHelper.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/scene/AssetIndex.h"
 #include "game/LocationScenes.h"
 
@@ -210,6 +211,7 @@ private:
     void CheckCutscenes();
     void CheckTriggers();
     void CheckBand();
+    void CheckFight();
 
     const GeneratedScene& scene_;
     const std::vector<GeneratedScene>& all_;
@@ -226,6 +228,10 @@ std::vector<SceneLint::Finding> Checker::Run() {
         return findings_;
     }
     root_ = tree_.roots.front();
+    if (SceneGen::IsFightLocation(scene_.LocationId)) {
+        CheckFight();
+        return findings_;
+    }
     CheckRoot();
     CheckHero();
     CheckClassFields();
@@ -569,6 +575,42 @@ void Checker::CheckBand() {
                 }
 }
 
+// A fight scene: its class at the root, one hero spot, exactly one opponent, and an entrance in the town the won
+// fight returns to that is an arrival only, so that the hero never walks back into the fight.
+void Checker::CheckFight() {
+    const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
+    if (!tree_.ComponentOf(root_, rootType)) Fail(tree_.at(root_).path, "the root carries no " + rootType);
+    CheckHero();
+    int opponents = 0;
+    const auto controllers = SceneGen::FightControllers();
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i)
+        for (const auto& type : controllers)
+            if (tree_.ComponentOf(static_cast<int>(i), type)) ++opponents;
+    if (opponents != 1)
+        Fail(tree_.at(root_).path, "a fight scene holds exactly one opponent, found " + std::to_string(opponents));
+    for (const auto& entry : tasks_) {
+        if (entry.Task->TaskType != Types::ZMANUAL) continue;
+        for (const auto& other : entry.Quest->Tasks) {
+            if (!other || other->TaskSeq != entry.Task->TaskSeq + 1) continue;
+            auto town = std::find_if(all_.begin(), all_.end(),
+                                     [&](const auto& s) { return s.LocationId == other->TaskLocationId; });
+            if (town == all_.end()) {
+                Fail(tree_.at(root_).path, "no scene for the town " + other->TaskLocationId);
+                continue;
+            }
+            Tree there(town->Description, resources_);
+            const int townRoot = there.roots.empty() ? -1 : there.roots.front();
+            const int entrance = there.Child(there.Child(townRoot, "LOCATIONS"), scene_.LocationId);
+            const std::string where = townRoot < 0 ? "objects" : there.at(townRoot).path;
+            if (entrance < 0 || there.Resolve(entrance, there.Field(entrance, "GameLocation", "HeroPlaceholder")) < 0)
+                findings_.push_back({town->SceneName, where, "no entrance from " + scene_.LocationId});
+            else if (there.Resolve(entrance, there.Field(entrance, "GameLocation", "Exit")) >= 0)
+                findings_.push_back({town->SceneName, there.at(entrance).path,
+                                     "the entrance from " + scene_.LocationId + " must be an arrival only"});
+        }
+    }
+}
+
 }  // namespace
 
 std::string SceneLint::Finding::Text() const { return Scene + ": " + Path + ": " + Message; }
@@ -584,15 +626,12 @@ std::vector<SceneLint::Finding> SceneLint::Check(const GeneratedScene& scene,
 std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) const {
     std::vector<Finding> gaps;
     const std::string root = "objects[0]";
-    if (!LocationScenes::Find(scene.LocationId))
+    if (!LocationScenes::Find(scene.LocationId) && !ComponentRegistry::Contains(SceneGen::SceneClass(scene.LocationId)))
         gaps.push_back({scene.SceneName, root, "plays as a plain location scene until its own scene class exists"});
     std::set<std::string> seen;
     for (const auto& entry : SceneGen::TasksAt(tasks_, scene.LocationId)) {
         std::string gap;
         switch (entry.Task->TaskType) {
-            case Types::ZMANUAL:
-                gap = "the fist fight needs its fight scene and fighters";
-                break;
             case Types::HORSE_CHASE:
                 gap = "the horse chase needs its horses, rider and waypoint line";
                 break;

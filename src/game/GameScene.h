@@ -524,7 +524,6 @@ public:
     /// The hero's weapon changed: the action panel's weapon buttons follow.
     void ReloadCurrentHeroWeapon();
     /// Navigates back once the persistent fader has cleared (a fade still running refuses a navigation).
-    Routine NavigateBackWhenClear();
     /// Binds the scene's handlers to the HUD windows it has made or found.
     void BindUiHandlers();
     /// The pages opened in the device's browser so far (headless nothing opens).

@@ -385,29 +385,12 @@ void GameScene::ExitGame(bool navigateBack, bool showInterstitial) {
     try {
         Ignoring([&] { StopGameMusic(); });
         EnableUserIteraction(false, true, false);
-        Ignoring([&] {
-            for (Behaviour* behaviour : gameObject().GetComponentsInChildren<Behaviour>(true))
-                behaviour->StopAllRoutines();
-        });
-        Ignoring([&] {
-            for (CoroutineBehavior* pausable : gameObject().GetComponentsInChildren<CoroutineBehavior>(true))
-                pausable->Clear();
-        });
-        // Only this scene's tweens: the persistent fader of the scene change runs on and clears the screen.
-        Ignoring([&] {
-            if (Scene* scene = gameObject().scene()) Tween::KillScene(*scene);
-        });
+        StopRoutinesAndTweens();
         if (showInterstitial) ZTContext::RequestStandardInterstitial = true;
         if (navigateBack) StartRoutine(NavigateBackWhenClear());
     } catch (const std::exception& e) {
         HandleException(e);
     }
-}
-
-Routine GameScene::NavigateBackWhenClear() {
-    // Asked while the screen still fades (the entry fade, say), a navigation is refused: wait for the clear.
-    while (SceneFaderHelper::IsFading()) co_await NextFrame{};
-    NavigateBack();
 }
 
 // ---- game over ----

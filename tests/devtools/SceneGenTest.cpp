@@ -232,6 +232,45 @@ TEST_F(SceneGenTest, TheLintChecksCountsAndEntrancesAcrossScenes) {
               std::string::npos);
 }
 
+// Guards the fight scenes' checks: a fight needs exactly one opponent, and the town a won fight returns to must
+// receive the hero at an arrival only, never an exit back into the fight; a complete fight scene lacks nothing.
+TEST_F(SceneGenTest, TheLintChecksTheFightsOpponentAndItsTownsArrival) {
+    const SceneLint lint;
+    auto findings = [&](const GeneratedScene& scene, const std::vector<GeneratedScene>& all) {
+        std::string text;
+        for (const auto& finding : lint.Check(scene, all)) text += finding.Text() + "\n";
+        return text;
+    };
+    EXPECT_EQ(findings(Scene("FAN_FIGHT01"), Generated()), "");
+    EXPECT_TRUE(lint.Gaps(Scene("FAN_FIGHT01")).empty());
+    for (int opponents : {0, 2}) {
+        GeneratedScene fight = Scene("FAN_FIGHT01");
+        json& children = fight.Description["objects"][0]["children"];
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i]["name"] == "Enemy") {
+                if (opponents == 0) {
+                    children.erase(i);
+                } else {
+                    json twin = children[i];
+                    twin["name"] = "Enemy2";
+                    children.push_back(twin);
+                }
+                break;
+            }
+        EXPECT_NE(findings(fight, Generated()).find("exactly one opponent, found " + std::to_string(opponents)),
+                  std::string::npos);
+    }
+    std::vector<GeneratedScene> all = Generated();
+    for (auto& scene : all)
+        if (scene.LocationId == "FAN_CITY01")
+            for (auto& group : scene.Description["objects"][0]["children"])
+                if (group["name"] == "LOCATIONS")
+                    for (auto& entrance : group["children"])
+                        if (entrance["name"] == "FAN_FIGHT01") entrance["template"] = "StandIn/GameLocationExit";
+    EXPECT_NE(findings(Scene("FAN_FIGHT01"), all).find("the entrance from FAN_FIGHT01 must be an arrival only"),
+              std::string::npos);
+}
+
 // Guards the fallback of the region choice: a kill task the overrides do not name still fights a key of its
 // location's population (boss keys for boss tasks, never a bystander key for the others).
 TEST_F(SceneGenTest, RegionKeysFallBackOnThePopulation) {

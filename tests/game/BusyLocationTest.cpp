@@ -124,7 +124,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // Guards against a saving that changes what a frame does: one seed gives the busy location the physics digest and
 // the cast's positions recorded before the search and sync savings, at time scale 1 and at 12. (Recorded once
 // carving was applied at the navigation step alone, where an obstacle switched off mid-frame used to uncut at
-// once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too.)
+// once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too; and once
+// the hero's hurt and death sounds shipped, whose pick is a game-rule draw.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -133,8 +134,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 9116620086944029646ull, 12721095868244442049ull},
-        {12.0f, 60, 4676368125286851412ull, 16924596844975173976ull},
+        {1.0f, 150, 4368354380731491608ull, 7249965632446139448ull},
+        {12.0f, 60, 10007874741183798571ull, 13686255828368135740ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

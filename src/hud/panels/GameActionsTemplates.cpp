@@ -203,22 +203,7 @@ void Horse(GameObject& canvas) {
 
 // The controls bring the scene's UI event system with them.
 KVL2_TEMPLATE("GameScene/CONTROLS", [](GameObject& root) {
-    auto& rootRect = root.UseTransform<RectTransform>();
-    rootRect.set_anchorMin({0, 0});
-    rootRect.set_anchorMax({1, 1});
-    rootRect.set_sizeDelta({0, 0});
-    root.AddChild("EventSystem").AddComponent<EventSystem>();
-    GameObject& rigObject = root.AddChild("TouchInputRig");
-    auto& rig = rigObject.AddComponent<TouchInputRig>();
-    GameObject& canvasObject = Group(rigObject, "Canvas");
-    auto& canvas = canvasObject.AddComponent<Canvas>();
-    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
-    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 1;
-    canvasObject.AddComponent<GraphicRaycaster>();
-    rig.canvas = &canvas;
-    root.AddChild("GamepadManager").AddComponent<GamepadManager>();
+    GameObject& canvasObject = hud_parts::ControlsRig(root);
     Common(canvasObject);
     Character(canvasObject);
     Vehicle(canvasObject);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Template parts that more than one HUD template carries: the portrait panel of a character (the hero's on
-// its own canvas, the allies' inside the controls) and the wanted-level stars of the guards.
+// its own canvas, the allies' inside the controls), the wanted-level stars of the guards and the touch
+// controls' rig.
 
 namespace kvl {
 
@@ -16,6 +17,9 @@ GameObject& Bar(GameObject& parent, const char* name);
 void CharacterInfo(GameObject& panel, bool isAlly);
 /// The wanted-level stars: a canvas with "AlertPanel" holding five stars.
 AlertCanvas& AlertStars(GameObject& parent);
+/// The touch controls' frame on a full-screen root: its UI event system, the input rig with its canvas scaled from
+/// a 1280 x 720 reference screen, and the gamepad manager; the canvas the controls go on.
+GameObject& ControlsRig(GameObject& root);
 
 }  // namespace hud_parts
 

@@ -5,10 +5,16 @@
 
 #include "engine/extras/DamageIndicator.h"
 #include "engine/extras/FloatingTextPopup.h"
+#include "engine/input/GamepadManager.h"
+#include "engine/input/TouchInputRig.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
@@ -99,6 +105,24 @@ AlertCanvas& AlertStars(GameObject& parent) {
         star.AddComponent<AlertStar>();
     }
     return canvas.AddComponent<AlertCanvas>();
+}
+
+GameObject& ControlsRig(GameObject& root) {
+    Stretched(root);
+    root.AddChild("EventSystem").AddComponent<EventSystem>();
+    GameObject& rigObject = root.AddChild("TouchInputRig");
+    auto& rig = rigObject.AddComponent<TouchInputRig>();
+    GameObject& canvasObject = Part(rigObject, "Canvas");
+    Stretched(canvasObject);
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    scaler.matchWidthOrHeight = 1;
+    canvasObject.AddComponent<GraphicRaycaster>();
+    rig.canvas = &canvas;
+    root.AddChild("GamepadManager").AddComponent<GamepadManager>();
+    return canvasObject;
 }
 
 }  // namespace hud_parts

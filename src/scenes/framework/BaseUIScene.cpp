@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -105,7 +106,7 @@ void BaseUIScene::Update() {
     if (iapDlg && iapDlg->IsOpen()) return;
     if (isInTransition) return;
     // With a shell loaded over a location, two screens run: the back key acts once.
-    if (Input::GetKeyUp(KeyCode::Escape) && !ZTContext::IsEscKeyConsumed()) {
+    if (Input::GetKeyUp(KeyCode::Escape) && !IgnoresBackKey() && !ZTContext::IsEscKeyConsumed()) {
         ZTContext::ConsumeEscKey();
         ButtonBackClicked();
     }
@@ -158,6 +159,31 @@ void BaseUIScene::StartPendingNavigation() {
     const PendingNavigation pending = std::move(*pendingNavigation_);
     pendingNavigation_.reset();
     NavigateTo(pending.sceneName, pending.keepCurrentScene, false);
+}
+
+void BaseUIScene::StopRoutinesAndTweens() {
+    auto ignoring = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    ignoring([&] {
+        for (Behaviour* behaviour : gameObject().GetComponentsInChildren<Behaviour>(true)) behaviour->StopAllRoutines();
+    });
+    ignoring([&] {
+        for (CoroutineBehavior* pausable : gameObject().GetComponentsInChildren<CoroutineBehavior>(true))
+            pausable->Clear();
+    });
+    // Only this scene's tweens: the persistent fader of the scene change runs on and clears the screen.
+    ignoring([&] {
+        if (Scene* scene = gameObject().scene()) Tween::KillScene(*scene);
+    });
+}
+
+Routine BaseUIScene::NavigateBackWhenClear() {
+    while (SceneFaderHelper::IsFading()) co_await NextFrame{};
+    NavigateBack();
 }
 
 void BaseUIScene::NavigateBack() {

@@ -143,6 +143,15 @@ public:
     /// Destroys the help overlay under the screen, if any.
     void HideHelp();
 
+protected:
+    /// Whether the back key is left to other screens this frame, not even marked as handled.
+    virtual bool IgnoresBackKey() const { return false; }
+    /// Stops every timed routine under the screen's object (its own included), forgets every pausable one and
+    /// stops the screen's tweens; each step ignores its own errors, so that leaving never stops half-way.
+    void StopRoutinesAndTweens();
+    /// Navigates back once no fade runs (a navigation asked during a fade would be refused).
+    Routine NavigateBackWhenClear();
+
 private:
     struct PendingNavigation {
         std::string sceneName;
