@@ -195,10 +195,10 @@ void GameScene::AutoMoveToNextPickable() {
         return;
     }
     if (ZTContext::X)
-        ZTContext::X->Log("ERROR", "AUTO NO NEXT PICKABLED TO MOVE ON. CURRENT INDEX: " +
-                                       std::to_string(currentPickablesIndex) +
-                                       " PICKABLES COUNT: " + std::to_string(amPickables.size()) +
-                                       " CURRENT COUNT: " + std::to_string(currentPickablesCount));
+        ZTContext::X->Log("ERROR",
+                          "AUTO NO NEXT PICKABLED TO MOVE ON. CURRENT INDEX: " + std::to_string(currentPickablesIndex) +
+                              " PICKABLES COUNT: " + std::to_string(amPickables.size()) +
+                              " CURRENT COUNT: " + std::to_string(currentPickablesCount));
 }
 
 void GameScene::AutoMoveToNextDestroyable() {
@@ -228,7 +228,7 @@ bool GameScene::AutoCheckForSideQuests() {
         if (!quest || quest->IsCompleted || quest->Tasks.empty() || !quest->Tasks.front()) continue;
         QuestTaskController& first = *quest->Tasks.front();
         if (!first.gameObject().activeInHierarchy() || !first.IsQuestActivator) continue;
-        GameObject* target = first.CompleteOnTrigger ? first.CompleteOnTrigger.get()
+        GameObject* target = first.CompleteOnTrigger               ? first.CompleteOnTrigger.get()
                              : !first.CompleteOnAnyTrigger.empty() ? first.CompleteOnAnyTrigger.front().get()
                                                                    : nullptr;
         if (!target) continue;
@@ -245,8 +245,8 @@ bool GameScene::AutoCheckForSideQuests() {
 
 void GameScene::AutoCheckForBrekables() {
     if (!amController || (locationConfirmDlg && locationConfirmDlg->IsOpen())) return;
-    GameObject* hit = AIUtils::GetFirstInRange(amController->transform(), Vector3(0, 0.5f, 0), 20,
-                                               1 << ZTContext::Layers::Breakable);
+    GameObject* hit =
+        AIUtils::GetFirstInRange(amController->transform(), Vector3(0, 0.5f, 0), 20, 1 << ZTContext::Layers::Breakable);
     BreakableObject* breakable = hit ? hit->GetComponentInParent<BreakableObject>() : nullptr;
     if (!breakable) return;
     if (auto* destroyable = dynamic_cast<DestroyableObject*>(breakable)) {
@@ -260,8 +260,8 @@ void GameScene::AutoCheckForBrekables() {
 
 void GameScene::AutoCheckForPickables() {
     if (!amController || !heroController) return;
-    GameObject* hit = AIUtils::GetFirstInRange(amController->transform(), Vector3(0, 0.5f, 0), 15,
-                                               1 << ZTContext::Layers::Pickable);
+    GameObject* hit =
+        AIUtils::GetFirstInRange(amController->transform(), Vector3(0, 0.5f, 0), 15, 1 << ZTContext::Layers::Pickable);
     PickableObject* pickable = hit ? hit->GetComponentInParent<PickableObject>() : nullptr;
     if (!pickable) return;
     Ref<PickableObject> kept = pickable;
@@ -270,13 +270,12 @@ void GameScene::AutoCheckForPickables() {
     if (pickable->IsEquipment && pickable->Equipment) {
         const auto& card = *pickable->Equipment;
         if (ZTContext::X)
-            ZTContext::X->Log("PICK_EQUIP", "Equipment",
-                              {source, EnumName(card.EquipmentType), "Level: " + std::to_string(card.EquipLevel),
-                               "Variant: " + std::to_string(card.EquipVariant),
-                               "Affixes:" + std::to_string(card.Suffixes.size()) + "/" +
-                                   std::to_string(card.SuffixesSlots),
-                               "Gold: " + std::to_string(card.GetGoldCost()),
-                               "Kelvars: " + std::to_string(card.GetKelvarsCost())});
+            ZTContext::X->Log(
+                "PICK_EQUIP", "Equipment",
+                {source, EnumName(card.EquipmentType), "Level: " + std::to_string(card.EquipLevel),
+                 "Variant: " + std::to_string(card.EquipVariant),
+                 "Affixes:" + std::to_string(card.Suffixes.size()) + "/" + std::to_string(card.SuffixesSlots),
+                 "Gold: " + std::to_string(card.GetGoldCost()), "Kelvars: " + std::to_string(card.GetKelvarsCost())});
     } else if (ZTContext::X) {
         std::vector<std::string> values{source, EnumName(pickable->ItemType)};
         if (pickable->ItemType == ZTConsts::ItemCardTypes::GoldCoins)
@@ -320,8 +319,8 @@ void GameScene::AutoCheckForEnemies(bool noFallback) {
 
 void GameScene::AutoCheckForFallbackComplete() {
     fallbackTime += Time::deltaTime();
-    if (fallbackTime > 3 || (amController && Vector3::Distance(amController->transform().position(),
-                                                               fallbackPosition) < 0.3f))
+    if (fallbackTime > 3 ||
+        (amController && Vector3::Distance(amController->transform().position(), fallbackPosition) < 0.3f))
         AutoCheckForEnemies(true);
 }
 

@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "characters/ai/AICombatMovement.h"
+#include "characters/ai/AIUtils.h"
 #include "characters/hero/AutoModeHeroController.h"
 #include "characters/npc/NpcMerchantController.h"
 #include "core/AutoLogEngine.h"
-#include "core/LogHelper.h"
 #include "core/EnumTraits.h"
-#include "core/ZTConstsQuests.h"
-#include "rules/QuestsHelper.h"
+#include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
+#include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
 #include "engine/extras/Cutscene.h"
 #include "engine/extras/CutsceneActorGroup.h"
@@ -18,12 +19,11 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
-#include "scenes/framework/AutoModeMain.h"
 #include "game/GameScene.h"
 #include "rules/Ally.h"
 #include "rules/QuestStatus.h"
-#include "characters/ai/AICombatMovement.h"
-#include "characters/ai/AIUtils.h"
+#include "rules/QuestsHelper.h"
+#include "scenes/framework/AutoModeMain.h"
 #include "world/effects/WeaponController.h"
 #include "world/objects/BreakableObject.h"
 
@@ -138,8 +138,8 @@ void GameScene::AutoCheckUnstuck() {
 void GameScene::AutoModeUnstuckHero() {
     if (amController && amController->agent) {
         NavMeshAgent& agent = *amController->agent;
-        const Vector3 end = agent.hasPath() && !agent.path().corners().empty() ? agent.path().corners().back()
-                                                                              : agent.destination();
+        const Vector3 end =
+            agent.hasPath() && !agent.path().corners().empty() ? agent.path().corners().back() : agent.destination();
         agent.ResetPath();
         agent.SetDestination(end);
         agent.set_enabled(false);
@@ -211,8 +211,10 @@ void GameScene::AutoCheckAllies() {
     const int sequence = quest && quest->Info ? quest->Info->QuestSequence : 0;
     auto& slot = *ZTContext::Slot;
     std::vector<std::shared_ptr<Ally>> party;
-    for (const auto& ally : slot.Allies)
-        if (ally) party.push_back(ally);
+    // The party in slot order.
+    for (int index = 0; index < 2; ++index)
+        for (const auto& ally : slot.Allies)
+            if (ally && ally->EquippedSlotIndex == index) party.push_back(ally);
     if (!party.empty() && sequence >= 6 && sequence % 2 == 0) return;
     auto heroRecord = ZTContext::Hero();
     const int level = heroRecord ? heroRecord->CharLevel : 1;
@@ -228,7 +230,8 @@ void GameScene::AutoCheckAllies() {
         ReInitAllies();
         return;
     }
-    if (sequence >= 5 && party.size() == 2 && party[0]->Type == T::FantasyGoblin && party[1]->Type == T::FantasyGoblin) {
+    if (sequence >= 5 && party.size() == 2 && party[0]->Type == T::FantasyGoblin &&
+        party[1]->Type == T::FantasyGoblin) {
         const std::pair<ZTConsts::CharacterTypes, V> wanted[] = {
             {ZTConsts::AUTO_MODE_ALLY1_CLASS, ZTConsts::AUTO_MODE_ALLY1_VARIANT},
             {ZTConsts::AUTO_MODE_ALLY2_CLASS, ZTConsts::AUTO_MODE_ALLY2_VARIANT}};
@@ -239,9 +242,7 @@ void GameScene::AutoCheckAllies() {
         if (ZTContext::X)
             for (const auto& ally : slot.Allies)
                 if (ally)
-                    ZTContext::X->Log("BUY-ALLY",
-                                      EnumName(ally->Type) + " " +
-                                          EnumName(ally->CharVariant),
+                    ZTContext::X->Log("BUY-ALLY", EnumName(ally->Type) + " " + EnumName(ally->CharVariant),
                                       {"New level: " + std::to_string(ally->CharLevel),
                                        "GOLD: " + std::to_string(ally->GetGoldCost()),
                                        "KELVARS: " + std::to_string(ally->GetKelvarsCost()),
@@ -257,9 +258,7 @@ void GameScene::AutoCheckAllies() {
         slot.AddPlayerKelvars(-priced->GetKelvarsCost());
         ZTContext::AddPlayerGems(-priced->GetGemsCost(), false);
         ally->IncreaseLevel(level);
-        if (ZTContext::X)
-            ZTContext::X->Log("LEVEL-UP", EnumName(ally->Type),
-                              {"New level: " + std::to_string(level)});
+        if (ZTContext::X) ZTContext::X->Log("LEVEL-UP", EnumName(ally->Type), {"New level: " + std::to_string(level)});
     }
 }
 

@@ -182,7 +182,8 @@ bool AutoModeHeroController::CheckSpellConditions(const GameCardSpell& spell) {
         target = GetTargetForSpellInRange(true, spell.AIDistance);
         if (!target) return false;
     }
-    auto effect = spell.MainEffect();
+    // A spell without effects has no main one to read.
+    auto effect = spell.Effects.empty() ? nullptr : spell.MainEffect();
     if (!effect) return true;
     if (effect->EffectType == Effects::Summon || effect->EffectType == Effects::SummonAllyTimed) {
         GameScene* scene = GameScene::Instance.get();
@@ -228,8 +229,8 @@ bool AutoModeHeroController::CheckForEnemies(bool noFallback, bool& requestFallb
     GameScene* scene = GameScene::Instance.get();
     const Transform& eye = mainCamera ? mainCamera->transform() : transform();
     GameObject* found = AIUtils::GetClosestAttackTarget(
-        transform(), eye, Vector3(0, 1, 0), 360, 14, L::HeroAttackTargetMask, Vector3(0, 1, 0),
-        L::HeroAttackIgnoreMask, true, currentTarget.get(), weapon->IsRanged(), false);
+        transform(), eye, Vector3(0, 1, 0), 360, 14, L::HeroAttackTargetMask, Vector3(0, 1, 0), L::HeroAttackIgnoreMask,
+        true, currentTarget.get(), weapon->IsRanged(), false);
     GameObject* target = nullptr;
     if (found) {
         auto* enemy = found->GetComponentInParent<EnemyController>();
@@ -259,10 +260,9 @@ bool AutoModeHeroController::CheckForEnemies(bool noFallback, bool& requestFallb
                     return true;
                 }
             }
-            for (GameObject* seen :
-                 AIUtils::GetObjectsInSight(transform(), ZTConsts::CharParams::SightOffset, 120,
-                                            0.8f * GetRangedAttackDistance(), AttackTargetMask(),
-                                            ZTConsts::CharParams::TargetOffset, L::HeroAttackIgnoreMask, false, true))
+            for (GameObject* seen : AIUtils::GetObjectsInSight(
+                     transform(), ZTConsts::CharParams::SightOffset, 120, 0.8f * GetRangedAttackDistance(),
+                     AttackTargetMask(), ZTConsts::CharParams::TargetOffset, L::HeroAttackIgnoreMask, false, true))
                 if (seen == target) {
                     StopAgent();
                     AttackRanged();

@@ -22,8 +22,8 @@ public:
     Ref<GameObject> currentTarget;
     float fallbackDistance = 10;
 
-    /// The draw of a spell check, 1 to 100 (the shared generator's); a test may replace it.
-    static int DrawPct();
+    /// The draw of a spell check, 1 to 100, from the shared generator.
+    virtual int DrawPct();
 
     void MoveAnimatorIntoController() override {}
     void Update() override;
