@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/enemy/EnemyController.h"
 #include "characters/hero/AutoModeHeroController.h"
 #include "core/ZTContext.h"
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "game/GameScene.h"
 #include "rules/CombatTestSupport.h"
+#include "rules/GameCardEquipment.h"
 #include "rules/GameCardSpell.h"
 #include "rules/GameCardSpellEffect.h"
 #include "rules/Hero.h"
@@ -134,6 +141,67 @@ TEST_F(AutoModeHeroControllerTest, TheRetreatPointLiesTenMetresAwayFromTheEnemy)
         EXPECT_NEAR(away.magnitude(), 10.0f, 0.01f);
         EXPECT_GE(Vector3::Dot(away.normalized(), Vector3(0, 0, 1)), 0.5f - 1e-3f);
     }
+}
+
+// The bot over flat ground with its agent, armed, facing a boss of the arena.
+class AutoModeRetreatTest : public AutoModeHeroControllerTest {
+protected:
+    AutoModeRetreatTest() {
+        GameObject& floor = GameObject::Create("Floor");
+        floor.set_layer(ZTContext::Layers::Environment);
+        floor.transform().set_position({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().set_size({60, 1, 60});
+        floor.set_isStatic(true);
+        NavMesh::BuildNavMesh();
+        bot->agent = &bot->gameObject().AddComponent<NavMeshAgent>();
+        bot->gameObject().set_layer(ZTContext::Layers::Hero);
+        scene->amController = bot;
+        scene->AddCharacter(*bot);
+        boss = &SpawnEnemy("Boss", {0, 0, 4.9f});
+        boss->gameObject().set_layer(ZTContext::Layers::Enemy);
+        auto& capsule = boss->gameObject().AddComponent<CapsuleCollider>();
+        capsule.set_height(1.8f);
+        capsule.set_radius(0.4f);
+        capsule.set_center({0, 0.9f, 0});
+        auto record = std::dynamic_pointer_cast<Enemy>(boss->Char);
+        record->CharGrade = ZTConsts::CharacterGrades::boss;
+        record->CharBehaviour = ZTConsts::CharacterBehaviours::Aggressive;
+        engine.RunFrames(1);
+    }
+    void Arm(ZTConsts::EquipCardTypes type) {
+        auto card = std::make_shared<GameCardEquipment>(type, 1, 1, ZTConsts::EquipRarities::B_ShopNormalGoldOnly);
+        record->EquipmentSlots->Set(ZTConsts::EquipCategories::Weapon, card);
+    }
+    EnemyController* boss = nullptr;
+};
+
+// Guards the retreat rule: a boss under 5 m with the hero at half health asks a retreat with a ranged weapon
+// only, and never within 10 s of the last retreat.
+TEST_F(AutoModeRetreatTest, AWeakRangedHeroRetreatsFromACloseBossOncePerTenSeconds) {
+    record->HPCurrent = record->GetMaxHealthPoints() / 2;
+    Arm(ZTConsts::EquipCardTypes::FantasyBow);
+    ASSERT_TRUE(bot->Weapon()->IsRanged());
+    bool fallback = false;
+    Vector3 point;
+    EXPECT_TRUE(bot->CheckForEnemies(false, fallback, point));
+    EXPECT_TRUE(fallback);
+    EXPECT_GT(Vector3::Distance(point, bot->transform().position()), 3.0f);
+    EXPECT_FALSE(bot->CheckForEnemies(true, fallback, point) && fallback);
+
+    scene->fallbackSinceLastTime = 9.9f;
+    scene->AutoCheckForEnemies(false);
+    EXPECT_EQ(scene->amStatus, GameScene::AutoModesStatuses::Attacking);
+    // The shot it fired instead holds its actions; once free it may retreat again.
+    bot->canAction = true;
+    scene->fallbackSinceLastTime = 10;
+    scene->AutoCheckForEnemies(false);
+    EXPECT_EQ(scene->amStatus, GameScene::AutoModesStatuses::Fallback);
+    EXPECT_EQ(scene->fallbackSinceLastTime, 0.0f);
+
+    Arm(ZTConsts::EquipCardTypes::FantasySword1H);
+    bot->canAction = true;
+    EXPECT_TRUE(bot->CheckForEnemies(false, fallback, point));
+    EXPECT_FALSE(fallback);
 }
 
 }  // namespace
