@@ -389,6 +389,25 @@ TEST_F(AutoModeTest, ADestroyableBreaksOnlyWhileTheTaskNeedsIt) {
     EXPECT_TRUE(plain->HasBeenOpened);
 }
 
+// Guards the hook against a failing step: the error is logged with its quest and task and the run goes on.
+TEST_F(AutoModeTest, AFailingDecisionIsLoggedAndTheRunGoesOn) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    AutoPlayHook& hook = AutoPlayHook::Install(log);
+    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+    QuestTaskController& task = ActiveTask(scene);
+    task.CompleteOnLocationEnter = "NOWHERE";
+    scene.envPortalLocation = nullptr;
+    ASSERT_TRUE(engine.RunUntil([&] { return log->Count("ERROR|AutoMoveToNextQuestTask") > 0; }, 100));
+    ASSERT_FALSE(hook.Errors().empty());
+    EXPECT_NE(hook.Errors().front().find("TASK LOCATION CANNOT BE FOUND: NOWHERE"), std::string::npos);
+    EXPECT_NE(hook.Errors().front().find("TASK: " + std::to_string(ActiveTaskSeq())), std::string::npos);
+    const int errors = log->Count("ERROR|");
+    engine.RunFrames(10);
+    EXPECT_GT(log->Count("ERROR|"), errors);
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+    DestroyImmediate(&hook.gameObject());
+}
+
 // Guards the bot's play at its speed on a described quest: it walks to the task's trigger, the task is
 // recorded, and the next task, a kill area, becomes its target.
 TEST_F(AutoModeTest, TheBotWalksToATriggerAndMovesOnToTheKillArea) {
