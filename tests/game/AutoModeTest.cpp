@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/ai/AICombatMovement.h"
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/AutoModeHeroController.h"
+#include "characters/npc/AllyController.h"
 #include "characters/population/CharsRegionSpawner.h"
 #include "core/AutoLogEngine.h"
 #include "core/SaveSlotStatus.h"
@@ -113,14 +115,22 @@ TEST_F(AutoModeTest, TheStartInstallsTheBotAndResetsOnlyTheUnstuckSpeed) {
     }
 }
 
-// Guards the swap: what held the touch controller (an enemy's target, the scene's death report) reaches the new
-// controller instead of an empty reference.
-TEST_F(AutoModeTest, AfterTheSwapEnemiesTargetAndTheSceneHearsTheNewController) {
+// Guards the swap: what held the touch controller (an ally's leader, the camera, an enemy's target, the scene's
+// death report) reaches the new controller instead of an empty reference.
+TEST_F(AutoModeTest, AfterTheSwapAlliesCameraEnemiesAndTheSceneReachTheNewController) {
     EnemyController* enemy = nullptr;
     GameScene& scene = BuildQuestLocation("FAN_CITY01", [&](GameObject& root) { enemy = &AddEnemy(root, "Enemy"); });
     enemy->attackTarget = std::make_shared<CharTargetController>();
     ASSERT_TRUE(enemy->attackTarget->IsPlaying());
+    // An ally following the touch controller.
+    AllyController& ally = scene.gameObject().AddChild("Ally").AddComponent<AllyController>();
+    ally.follow = std::make_shared<AIFollow>();
+    ally.follow->target = scene.heroController.get();
+    scene.allyControllers.emplace_back(&ally);
     AutoModeHeroController& bot = StartBot(scene);
+    EXPECT_EQ(ally.follow->target.get(), &bot);
+    ASSERT_TRUE(scene.gameCamera);
+    EXPECT_EQ(scene.gameCamera->target.get(), &bot.transform());
     EXPECT_EQ(enemy->attackTarget->Character.get(), &bot);
     EXPECT_TRUE(enemy->attackTarget->IsPlaying());
     EXPECT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, enemy, false, false));
