@@ -15,6 +15,7 @@
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
 #include "devtools/AutoPlayHook.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -415,6 +416,40 @@ TEST_F(AutoModeTest, AFailingDecisionIsLoggedAndTheRunGoesOn) {
     engine.RunFrames(10);
     EXPECT_GT(log->Count("ERROR|"), errors);
     EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+    DestroyImmediate(&hook.gameObject());
+}
+
+// Guards the walk to a location task's exit at the bot's speed: the bot reaches the chosen exit and the
+// location box opens for it.
+TEST_F(AutoModeTest, TheBotWalksToTheChosenExitAndTheLocationBoxOpens) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject& root) {
+        GameObject& floor = root.AddChild("Floor");
+        floor.set_layer(ZTContext::Layers::Environment);
+        floor.transform().set_position({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().set_size({60, 1, 60});
+        floor.set_isStatic(true);
+        GameObject& object = root.AddChild("FAN_CITY02");
+        object.SetActive(false);
+        GameObject& exit = object.AddChild("Exit");
+        exit.transform().set_position({0, 1, 15});
+        auto& area = exit.AddComponent<BoxCollider>();
+        area.set_size({4, 3, 4});
+        area.set_isTrigger(true);
+        object.AddComponent<GameLocation>().Exit = &exit;
+        object.SetActive(true);
+    });
+    NavMesh::BuildNavMesh();
+    ASSERT_EQ(scene.locations.size(), 1u);
+    AutoPlayHook& hook = AutoPlayHook::Install(log);
+    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+    ActiveTask(scene).CompleteOnLocationEnter = "FAN_CITY02";
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.locationConfirmDlg && scene.locationConfirmDlg->IsOpen(); }, 900));
+    EXPECT_EQ(scene.enteringLocationId, "FAN_CITY02");
+    EXPECT_LT(Vector3::Distance(scene.amController->transform().position(), Vector3(0, 0, 15)), 3.5f);
+    EXPECT_EQ(scene.amStatus, S::TaskLocation);
+    EXPECT_EQ(scene.amLocationTarget.get(), scene.locations[0].get());
+    EXPECT_EQ(Time::timeScale(), 12.0f);
+    EXPECT_GE(log->Count("TASK|Task requires move to location: FAN_CITY02"), 1);
     DestroyImmediate(&hook.gameObject());
 }
 
