@@ -6,6 +6,7 @@
 #include "characters/hero/AutoModeHeroController.h"
 #include "core/AutoLogEngine.h"
 #include "core/LogHelper.h"
+#include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
 #include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
@@ -99,12 +100,16 @@ void AutoPlayHook::TrackQuestRecords() {
     auto quest = ZTContext::ActiveQuest();
     const std::string id = quest ? quest->QuestId : std::string();
     if (lastQuestSeen_ && id == lastQuestId_) return;
-    const bool questChanged = lastQuestSeen_ && !lastQuestId_.empty();
+    // A quest that gave way to another because it was filed as completed (a side quest begun is no end).
+    bool questCompleted = false;
+    if (lastQuestSeen_ && !lastQuestId_.empty() && ZTContext::Slot)
+        for (const auto& done : ZTContext::Slot->CompletedQuests)
+            questCompleted = questCompleted || (done && done->QuestId == lastQuestId_);
     lastQuestSeen_ = true;
     lastQuestId_ = id;
     BeginRecord(quest);
-    // A quest that gives way to another has ended: the bot reviews its party and shops.
-    if (questChanged)
+    // After a quest the bot reviews its party and shops.
+    if (questCompleted)
         if (GameScene* scene = GameScene::Instance.get(); scene && scene->amController)
             Guarded("AutoModeHandleQuestCompleted", [scene] { scene->AutoModeHandleQuestCompleted(); });
 }
