@@ -101,6 +101,7 @@ class GameCardSpellParticle;
 class TrapController;
 class NpcMerchantController;
 class NpcRescuableController;
+class AutoModeHeroController;
 
 // The in-game scene of one location: its services, HUD and camera, the hero's entry, the frame loop gated by
 // the game status, pausing and the back key. Locations tune it only through the scene constants and the
@@ -114,6 +115,30 @@ public:
         std::string QuestId;
         int ActNum = 0;
         int TaskNum = 0;
+        RecordModeQuest() = default;
+        RecordModeQuest(int actNum, std::string questId, int taskNum)
+            : QuestId(std::move(questId)), ActNum(actNum), TaskNum(taskNum) {}
+    };
+
+    // What the auto-play bot is doing.
+    enum class AutoModesStatuses : int {
+        None = 0,
+        GameOver = 1,
+        Wait = 2,
+        Idle = 3,
+        TaskTrigger = 4,
+        TaskActivate = 5,
+        TaskPickables = 6,
+        TaskDestroyables = 7,
+        TaskRescuables = 8,
+        TaskLocation = 9,
+        TaskClearArea = 10,
+        TaskTeleport = 11,
+        Attacking = 12,
+        Fallback = 13,
+        GoingToBreakables = 14,
+        GoingToSideQuest = 15,
+        GoingToSideLocation = 16,
     };
 
     /// The scene of the current location, or null outside one (also once the scene is gone).
@@ -192,6 +217,61 @@ public:
     bool isRewardAssigned = false;
     float fallbackSinceLastTime = 0;  // the auto-play bot's clock
     std::vector<RecordModeQuest> recordQuests{RecordModeQuest{}};
+
+    // ---- the auto-play bot (GameSceneAutoMode.cpp, GameSceneAutoDecisions.cpp); normal play never starts it ----
+    Ref<AutoModeHeroController> amController;
+    AutoModesStatuses amStatus = AutoModesStatuses::None;
+    AutoModesStatuses amStatusPrev = AutoModesStatuses::None;
+    Vector3 fallbackPosition;
+    float fallbackTime = 0;
+    int currentTaskId = 0;
+    std::vector<Ref<PickableObject>> amPickables;
+    bool amPickablesAreDestroyed = false;
+    int currentPickablesIndex = 0;
+    int currentPickablesCount = 0;
+    std::vector<Ref<DestroyableObject>> amDestroyables;
+    int currentDestroyablesIndex = 0;
+    int currentDestroyablesCount = 0;
+    std::vector<Ref<NpcRescuableController>> amRescuables;
+    int currentReascuablesIndex = 0;
+    Ref<GameObject> amTriggerTarget;
+    Ref<GameObject> amQuestTarget;
+    Ref<GameObject> amMoveTarget;
+    Ref<GameLocation> amLocationTarget;
+    Ref<BreakableObject> amBreakableTarget;
+    float autoHpCheckTime = 0;
+    float autoEquipCheckTime = 0;
+    float autoUnstuckTime = 0;
+    float autoUnstuckPerformTime = 0;
+    float autoUnstuckBackupSpeed = 0;
+
+    /// Starts the bot in this location: the navigation-agent controller in place of the touch one, state Idle.
+    Routine StartAutoMode();
+    /// The touch controller replaced by the bot's (step 5 and 6 of the start), and what referred to it moved on.
+    void InstallAutoModeController();
+    void AutoCheckUpdate();
+    void AutoCheckUnstuck();
+    void AutoModeUnstuckHero();
+    void AutoCheckHeroDeath();
+    void AutoModeHandleQuestCompleted();
+    void AutoCheckBuyEquip();
+    void AutoCheckAllies();
+    void RecordModeUpdate();
+    /// The record mode's step for a key press already seen.
+    void RecordModeAdvance();
+    // The decisions.
+    bool AutoMoveToNextQuestTask();
+    GameObject* AutoFindAliveEnemy(const std::vector<Ref<CharsRegionSpawner>>& regions);
+    void AutoMoveToNextPickable();
+    void AutoMoveToNextDestroyable();
+    void AutoMoveToNextRescuable();
+    bool AutoCheckForSideQuests();
+    bool AutoCheckForSideLocations() { return false; }
+    void AutoCheckForBrekables();
+    void AutoCheckForPickables();
+    void AutoCheckForEnemies(bool noFallback);
+    void AutoCheckForFallbackComplete();
+    void AutoCloseDialogs() {}
 
     // A call of one of the projectile and spell entry points, as it came in; the references read as null once
     // their objects are destroyed.

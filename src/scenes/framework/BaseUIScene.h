@@ -73,6 +73,8 @@ public:
     /// Back to a given scene behind the fade.
     void NavigateBack(const std::string& sceneName);
     /// Through the loading screen to the current slot's location.
+    /// Highest graphics quality, for recording the bot's play.
+    static void PrepareRecordMode();
     void NavigateToGameScene(bool keepCurrentScene, bool skipFade = false);
     /// The slot's location when it has a loadable scene; otherwise (logged) the location of the active task,
     /// else the base, which the slot then keeps in memory; null when none of them can be loaded.

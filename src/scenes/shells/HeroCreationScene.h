@@ -67,6 +67,8 @@ public:
     void ButtonDifficultyEasyClicked();
     void ButtonRandomizePartsClicked();
     void PartsPanel_HeroPartsChanged();
+    /// The auto-play bot confirms a hero named "Vostrel", which goes on to the intro.
+    Routine StartAutoMode();
     void ConfirmHeroClicked();
     void ConfirmDlg_ConfirmDialogClosed(ConfirmDialog& box, bool result);
 

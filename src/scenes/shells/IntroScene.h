@@ -35,6 +35,8 @@ public:
     void ButtonBackClicked() override { BtnSkipClicked(); }
     bool HandleMessage(std::string_view message, const std::any& argument) override;
 
+    /// The auto-play bot skips the intro to the game.
+    Routine StartAutoMode();
     /// Skips to the next picture, or from the third on starts the game.
     void BtnSkipClicked();
 

@@ -69,6 +69,9 @@ public:
     void OnDestroy() override;
     bool HandleMessage(std::string_view message, const std::any& argument) override;
 
+    /// The auto-play bot on the title screen: continues the selected adventure, else begins a new one.
+    Routine StartAutoMode();
+
     // ---- buttons ----
     void ContinueAdventureButtonClicked();
     void NewAdventureButtonClicked();

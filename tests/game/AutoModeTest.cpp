@@ -1,0 +1,474 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "characters/ai/AICombatMovement.h"
+#include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
+#include "characters/hero/AutoModeHeroController.h"
+#include "characters/npc/AllyController.h"
+#include "characters/population/CharsRegionSpawner.h"
+#include "core/AutoLogEngine.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTConsts.h"
+#include "core/ZTContext.h"
+#include "devtools/AutoPlayHook.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Time.h"
+#include "game/LocationSceneFixture.h"
+#include "game/QuestTaskController.h"
+#include "rules/Ally.h"
+#include "rules/Enemy.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestTaskStatus.h"
+#include "world/objects/BreakableObject.h"
+#include "world/objects/DestroyableObject.h"
+#include "world/objects/GameLocation.h"
+#include "world/objects/PickableObject.h"
+
+namespace kvl::testing {
+namespace {
+
+using S = GameScene::AutoModesStatuses;
+using T = ZTConsts::CharacterTypes;
+using V = ZTConsts::CharacterVariants;
+
+// The play-test log with its lines kept, as "CATEGORY|message".
+class RecordingLog : public AutoLogEngine {
+public:
+    std::vector<std::string> lines;
+    void Log(const std::string& category, const std::string& message, const std::vector<std::string>&) override {
+        lines.push_back(category + "|" + message);
+    }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : lines) n += line.find(text) != std::string::npos;
+        return n;
+    }
+};
+
+class AutoModeTest : public LocationSceneTest {
+protected:
+    AutoModeTest() {
+        log = std::make_shared<RecordingLog>();
+        ZTContext::X = log;
+        log->BeginNewPrimaryQuest(ZTContext::ActiveQuest());
+    }
+    ~AutoModeTest() override {
+        ZTConsts::AUTOMODE_TIME_SCALE = ZTConsts::AUTOMODE_TIME_SCALE_START;
+        ZTContext::X = nullptr;
+        ZTContext::RecordQuestIdx = 0;
+        Time::set_timeScale(1);
+    }
+
+    // The bot started in the scene, bounded.
+    AutoModeHeroController& StartBot(GameScene& scene) {
+        scene.StartRoutine(scene.StartAutoMode());
+        EXPECT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+        return *scene.amController;
+    }
+
+    // A task controller of the slot's active task under the scene, made the active one.
+    QuestTaskController& ActiveTask(GameScene& scene, const std::string& name = "Task_Auto") {
+        GameObject& object = scene.gameObject().AddChild(name);
+        auto& task = object.AddComponent<QuestTaskController>();
+        task.TaskSeq = ActiveTaskSeq();
+        scene.activeTaskController = &task;
+        return task;
+    }
+
+    static EnemyController& AddEnemy(GameObject& parent, const std::string& name, Vector3 at = {}) {
+        GameObject& object = parent.AddChild(name);
+        object.transform().set_position(at);
+        auto& enemy = object.AddComponent<EnemyController>();
+        enemy.Char = std::make_shared<Enemy>(T::FantasyGoblin, V::warrior, ZTConsts::CharacterGrades::normal, 5);
+        return enemy;
+    }
+
+    std::shared_ptr<RecordingLog> log;
+};
+
+// Guards the start: an unstuck speed left from another scene is undone, any other speed is kept, and the touch
+// controller gives way to the bot's, which the scene and its panels use.
+TEST_F(AutoModeTest, TheStartInstallsTheBotAndResetsOnlyTheUnstuckSpeed) {
+    for (auto [before, after] : {std::pair{6.0f, 12.0f}, std::pair{9.0f, 9.0f}}) {
+        SCOPED_TRACE(before);
+        ZTConsts::AUTOMODE_TIME_SCALE = before;
+        GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+        AutoModeHeroController& bot = StartBot(scene);
+        EXPECT_EQ(ZTConsts::AUTOMODE_TIME_SCALE, after);
+        EXPECT_EQ(scene.heroController.get(), &bot);
+        EXPECT_EQ(scene.amStatus, S::Idle);
+        EXPECT_EQ(bot.gameObject().GetComponents<HeroController>().size(), 1u);
+        ASSERT_TRUE(bot.agent);
+        EXPECT_FLOAT_EQ(bot.agent->speed, 6.8f);
+        EXPECT_FLOAT_EQ(bot.agent->acceleration, 13.6f);
+        EXPECT_FLOAT_EQ(bot.agent->stoppingDistance, 0.5f);
+        EXPECT_EQ(bot.Char, scene.hero);
+        engine.RunFrames(1);
+        EXPECT_EQ(Time::timeScale(), after);
+        DestroyImmediate(&scene.gameObject());
+    }
+}
+
+// Guards the swap: what held the touch controller (an ally's leader, the camera, an enemy's target, the scene's
+// death report) reaches the new controller instead of an empty reference.
+TEST_F(AutoModeTest, AfterTheSwapAlliesCameraEnemiesAndTheSceneReachTheNewController) {
+    EnemyController* enemy = nullptr;
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [&](GameObject& root) { enemy = &AddEnemy(root, "Enemy"); });
+    enemy->attackTarget = std::make_shared<CharTargetController>();
+    ASSERT_TRUE(enemy->attackTarget->IsPlaying());
+    // An ally following the touch controller.
+    AllyController& ally = scene.gameObject().AddChild("Ally").AddComponent<AllyController>();
+    ally.follow = std::make_shared<AIFollow>();
+    ally.follow->target = scene.heroController.get();
+    scene.allyControllers.emplace_back(&ally);
+    AutoModeHeroController& bot = StartBot(scene);
+    EXPECT_EQ(ally.follow->target.get(), &bot);
+    ASSERT_TRUE(scene.gameCamera);
+    EXPECT_EQ(scene.gameCamera->target.get(), &bot.transform());
+    EXPECT_EQ(enemy->attackTarget->Character.get(), &bot);
+    EXPECT_TRUE(enemy->attackTarget->IsPlaying());
+    EXPECT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, enemy, false, false));
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
+}
+
+// Guards the death road at the bot's speed: the death waits for the game-over pause, is counted in the quest
+// record, and the bot revives and plays on at 12 with no window left open.
+TEST_F(AutoModeTest, TheBotRevivesAfterTheGameOverPauseAndCountsTheDeath) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    AutoPlayHook::Install(log);
+    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+    engine.RunFrames(2);
+    EXPECT_EQ(Time::timeScale(), 12.0f);
+    AutoModeHeroController& bot = *scene.amController;
+    ASSERT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, nullptr, false, false));
+    EXPECT_EQ(log->Count("DEATH|"), 0);
+    ASSERT_TRUE(engine.RunUntil([&] { return log->Count("DEATH|") > 0; }, 400));
+    EXPECT_EQ(log->CurrentQuestInfo()->DeathsCount, 1);
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+    EXPECT_TRUE(scene.hero->IsPlaying());
+    EXPECT_EQ(scene.hero->HPCurrent, scene.hero->GetMaxHealthPoints());
+    EXPECT_EQ(scene.amStatus, S::Idle);
+    engine.RunFrames(2);
+    EXPECT_EQ(Time::timeScale(), 12.0f);
+    EXPECT_FALSE(scene.gameOverPanel && scene.gameOverPanel->IsOpen());
+    EXPECT_TRUE(scene.IsInputEnabled);
+    for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+}
+
+// Guards the speed after a pause: resuming sets the engine to 1, and the bot's fix brings its speed back.
+TEST_F(AutoModeTest, APauseResumesAtOneAndTheBotsSpeedComesBack) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    StartBot(scene);
+    engine.RunFrames(1);
+    scene.SetGameTimePaused(true);
+    scene.SetGameTimePaused(false);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    engine.RunFrames(1);
+    EXPECT_EQ(Time::timeScale(), 12.0f);
+}
+
+// Guards the unstuck clock: nothing before 600 s, then 30 s periods at 6 and 12, a period ending at 12 and
+// not at the speed saved when it began.
+TEST_F(AutoModeTest, FromSixHundredSecondsThirtySecondPeriodsAlternateAndEndAtTwelve) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    StartBot(scene);
+    ZTConsts::AUTOMODE_TIME_SCALE = 9;
+    scene.autoUnstuckTime = 599.9f;
+    float elapsed = 0;
+    auto step = [&] {
+        scene.AutoCheckUnstuck();
+        elapsed += Time::deltaTime();
+    };
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            step();
+            return ZTConsts::AUTOMODE_TIME_SCALE == 6;
+        },
+        2000));
+    EXPECT_NEAR(elapsed, 30.1f, 1.0f);
+    EXPECT_EQ(scene.autoUnstuckBackupSpeed, 9.0f);
+    EXPECT_EQ(scene.amStatus, S::Idle);
+    elapsed = 0;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            step();
+            return ZTConsts::AUTOMODE_TIME_SCALE != 6;
+        },
+        2000));
+    EXPECT_NEAR(elapsed, 30.0f, 1.0f);
+    EXPECT_EQ(ZTConsts::AUTOMODE_TIME_SCALE, 12.0f);
+    EXPECT_EQ(scene.autoUnstuckBackupSpeed, 0.0f);
+    EXPECT_GE(scene.autoUnstuckTime, 600.0f);
+}
+
+// Guards the upkeep's timers: the 20 s step with no stat points still runs the spell and gear rules, and
+// the potion check drinks only below half health.
+TEST_F(AutoModeTest, TheUpkeepDrinksBelowHalfHealthOnly) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    StartBot(scene);
+    auto& hero = *scene.hero;
+    ASSERT_TRUE(scene.actionsPanel);
+    for (auto [share, drinks] : {std::pair{50, false}, std::pair{49, true}}) {
+        SCOPED_TRACE(share);
+        hero.HPCurrent = hero.GetMaxHealthPoints() * share / 100;
+        const int before = hero.HPCurrent;
+        const bool potions = scene.actionsPanel->HPPotionsEnabled();
+        scene.autoHpCheckTime = 1.5f;
+        scene.AutoCheckUpdate();
+        EXPECT_EQ(hero.HPCurrent > before, drinks && potions);
+        EXPECT_EQ(scene.autoHpCheckTime, 0.0f);
+    }
+    hero.AvailableStatsPoints = 0;
+    hero.AvailableSpellPoints = 1;
+    scene.autoEquipCheckTime = 20.5f;
+    scene.AutoCheckUpdate();
+    EXPECT_EQ(scene.autoEquipCheckTime, 0.0f);
+    EXPECT_EQ(hero.AvailableSpellPoints, 0);
+}
+
+// Guards the record mode with the scene's one empty entry: a key press only moves the index on.
+TEST_F(AutoModeTest, TheRecordModeWithItsOneEntryOnlyMovesTheIndex) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    const std::string quest = ZTContext::ActiveQuest()->QuestId;
+    scene.RecordModeAdvance();
+    EXPECT_EQ(ZTContext::RecordQuestIdx, 1);
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+    EXPECT_EQ(ZTContext::ActiveQuest()->QuestId, quest);
+}
+
+// Guards the party review: where and when it acts, the two free goblins, their replacement from quest 5, and the
+// level-up from three levels below the hero.
+TEST_F(AutoModeTest, ThePartyReviewActsAtTheBaseOnItsQuests) {
+    struct Case {
+        const char* what;
+        std::string location, quest;
+        int sequence;
+        std::vector<std::pair<T, int>> party;  // type and level
+        std::vector<std::pair<T, int>> after;
+        bool paid;
+    };
+    const std::string base = "UWORLD_BASE2";
+    const int hl = 10;
+    const std::vector<Case> cases = {
+        {"away from the base", "FAN_CITY01", "", 7, {}, {}, false},
+        {"during FAN_P03", base, "FAN_P03", 7, {}, {}, false},
+        {"sequence 6 with allies", base, "", 6, {{T::FantasyGoblin, 1}}, {{T::FantasyGoblin, 1}}, false},
+        {"sequence 7 with allies", base, "", 7, {{T::FantasyGoblin, 1}}, {{T::FantasyGoblin, hl}}, true},
+        {"no allies", base, "", 2, {}, {{T::FantasyGoblin, hl}, {T::FantasyGoblin, hl}}, false},
+        {"two goblins from 5",
+         base,
+         "",
+         5,
+         {{T::FantasyGoblin, hl}, {T::FantasyGoblin, hl}},
+         {{ZTConsts::AUTO_MODE_ALLY1_CLASS, hl}, {ZTConsts::AUTO_MODE_ALLY2_CLASS, hl}},
+         true},
+        {"three levels below", base, "", 3, {{T::FantasyBanditM, hl - 3}}, {{T::FantasyBanditM, hl}}, true},
+        {"two levels below", base, "", 3, {{T::FantasyBanditM, hl - 2}}, {{T::FantasyBanditM, hl - 2}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZTContext::BeginPrimaryQuest(c.quest.empty() ? "SCI_P01" : c.quest);
+        auto& slot = *ZTContext::Slot;
+        slot.Allies.clear();
+        slot.Hero->CharLevel = hl;
+        int index = 0;
+        for (auto [type, level] : c.party) {
+            auto ally = std::make_shared<Ally>(type, V::warrior, ZTConsts::CharacterGrades::normal, level);
+            ally->EquippedSlotIndex = index++;
+            slot.Allies.push_back(ally);
+        }
+        ZTContext::ActiveQuest()->Info->QuestSequence = c.sequence;
+        slot.AddPlayerGold(100000);
+        const auto gold = slot.PlayerGold;
+        LocationGameScene& scene = BuildLocation(c.location);
+        engine.RunFrames(2);
+        if (c.location == base) ASSERT_TRUE(scene.IsBaseLocation());
+        scene.AutoCheckAllies();
+        std::vector<std::pair<T, int>> after;
+        for (int i = 0; i < 2; ++i)
+            for (const auto& ally : slot.Allies)
+                if (ally && ally->EquippedSlotIndex == i) after.emplace_back(ally->Type, ally->CharLevel);
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(slot.PlayerGold < gold, c.paid);
+        DestroyImmediate(&scene.gameObject());
+    }
+}
+
+// Guards the decision order and the targets: a trigger before pickables, the task's object once its regions are
+// done, a refilling region, the earlier of two equal exits, and an enemy culled by distance only within regions.
+TEST_F(AutoModeTest, TheDecisionStepPicksTargetsByTheTasksSettings) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    StartBot(scene);
+    scene.heroController->transform().set_position({0, 0, 0});
+    {
+        QuestTaskController& task = ActiveTask(scene);
+        GameObject& trigger = task.gameObject().AddChild("Door");
+        GameObject& loot = task.gameObject().AddChild("Loot");
+        loot.AddChild("Coin").AddComponent<PickableObject>();
+        task.CompleteOnTrigger = &trigger;
+        task.CompleteOnPickablePicked = &loot;
+        EXPECT_TRUE(scene.AutoMoveToNextQuestTask());
+        EXPECT_EQ(scene.amStatus, S::TaskTrigger);
+        EXPECT_EQ(scene.amTriggerTarget.get(), &trigger);
+        EXPECT_EQ(log->Count("TASK|Task has trigger. Move torwards the trigger."), 1);
+        DestroyImmediate(&task.gameObject());
+    }
+    {
+        QuestTaskController& task = ActiveTask(scene);
+        auto& region = task.gameObject().AddChild("Region").AddComponent<CharsRegionSpawner>();
+        region.IsSpawnCompleted = true;
+        EnemyController& dead = AddEnemy(region.gameObject(), "Dead");
+        dead.Char->Status = ZTConsts::CharStatuses::Dead;
+        task.CompleteOnEnemiesKilled = true;
+        task.CompleteEnemiesToKill = {&region};
+        EXPECT_TRUE(scene.AutoMoveToNextQuestTask());
+        EXPECT_EQ(scene.amStatus, S::TaskClearArea);
+        EXPECT_EQ(scene.amMoveTarget.get(), &task.gameObject());
+        // The same region still refilling is walked into.
+        region.SpawnType = CharsRegionSpawner::SpawnTypes::ManualSpawnRefill;
+        region.RegionInfo = std::make_shared<RegionCharsInfo>();
+        region.RegionInfo->QtySpawnMore = 2;
+        region.RegionInfo->QtyTotal = 12;
+        region.RefillSpawnPoints = {&region.gameObject().AddChild("RefillPoint")};
+        EXPECT_EQ(scene.AutoFindAliveEnemy(task.CompleteEnemiesToKill), &region.gameObject());
+        // A living enemy culled by distance counts within the regions, never without them.
+        EnemyController& culled = AddEnemy(region.gameObject(), "Culled");
+        culled.IsDisabled = true;
+        culled.gameObject().SetActive(false);
+        EXPECT_EQ(scene.AutoFindAliveEnemy(task.CompleteEnemiesToKill), &culled.gameObject());
+        EXPECT_NE(scene.AutoFindAliveEnemy({}), &culled.gameObject());
+        DestroyImmediate(&task.gameObject());
+    }
+    {
+        QuestTaskController& task = ActiveTask(scene);
+        task.CompleteOnLocationEnter = "FAN_CITY02";
+        std::vector<Ref<GameLocation>> saved = scene.locations;
+        scene.locations.clear();
+        for (float x : {5.0f, -5.0f}) {
+            GameObject& object = scene.gameObject().AddChild("FAN_CITY02");
+            auto& location = object.AddComponent<GameLocation>();
+            location.Exit = &object.AddChild("Exit");
+            location.Exit->transform().set_position({x, 0, 0});
+            scene.locations.emplace_back(&location);
+        }
+        EXPECT_TRUE(scene.AutoMoveToNextQuestTask());
+        EXPECT_EQ(scene.amStatus, S::TaskLocation);
+        EXPECT_EQ(scene.amLocationTarget.get(), scene.locations[0].get());
+        // A location found nowhere, with no portal, is an error for the caller.
+        task.CompleteOnLocationEnter = "NOWHERE";
+        scene.envPortalLocation = nullptr;
+        EXPECT_THROW(scene.AutoMoveToNextQuestTask(), std::runtime_error);
+        scene.locations = saved;
+        DestroyImmediate(&task.gameObject());
+    }
+}
+
+// Guards the breakables step: a quest destroyable in reach is broken only while the task needs it, a plain
+// breakable always, from where the hero stands.
+TEST_F(AutoModeTest, ADestroyableBreaksOnlyWhileTheTaskNeedsIt) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    AutoModeHeroController& bot = StartBot(scene);
+    auto place = [&](const char* name, auto* kind, Vector3 at) -> decltype(kind) {
+        GameObject& object = scene.gameObject().AddChild(name);
+        object.set_layer(ZTContext::Layers::Breakable);
+        object.transform().set_position(at);
+        object.AddComponent<BoxCollider>();
+        return &object.AddComponent<std::remove_pointer_t<decltype(kind)>>();
+    };
+    const Vector3 near = bot.transform().position() + Vector3(5, 0.5f, 0);
+    DestroyableObject* quest = place("Crate", static_cast<DestroyableObject*>(nullptr), near);
+    quest->HitsToDestroy = 3;
+    QuestTaskController& task = ActiveTask(scene);
+    engine.RunFrames(1);
+    scene.AutoCheckForBrekables();
+    EXPECT_FALSE(quest->HasBeenOpened);
+    task.CompleteOnObjectsDestroyed = &scene.gameObject();
+    scene.AutoCheckForBrekables();
+    EXPECT_TRUE(quest->HasBeenOpened);
+    DestroyImmediate(&quest->gameObject());
+    task.CompleteOnObjectsDestroyed = nullptr;
+    BreakableObject* plain = place("Urn", static_cast<BreakableObject*>(nullptr), near);
+    engine.RunFrames(1);
+    scene.AutoCheckForBrekables();
+    EXPECT_TRUE(plain->HasBeenOpened);
+}
+
+// Guards the hook against a failing step: the error is logged with its quest and task and the run goes on.
+TEST_F(AutoModeTest, AFailingDecisionIsLoggedAndTheRunGoesOn) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    AutoPlayHook& hook = AutoPlayHook::Install(log);
+    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+    QuestTaskController& task = ActiveTask(scene);
+    task.CompleteOnLocationEnter = "NOWHERE";
+    scene.envPortalLocation = nullptr;
+    ASSERT_TRUE(engine.RunUntil([&] { return log->Count("ERROR|AutoMoveToNextQuestTask") > 0; }, 100));
+    ASSERT_FALSE(hook.Errors().empty());
+    EXPECT_NE(hook.Errors().front().find("TASK LOCATION CANNOT BE FOUND: NOWHERE"), std::string::npos);
+    EXPECT_NE(hook.Errors().front().find("TASK: " + std::to_string(ActiveTaskSeq())), std::string::npos);
+    const int errors = log->Count("ERROR|");
+    engine.RunFrames(10);
+    EXPECT_GT(log->Count("ERROR|"), errors);
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+    DestroyImmediate(&hook.gameObject());
+}
+
+// Guards the walk to a location task's exit at the bot's speed: the bot reaches the chosen exit and the
+// location box opens for it.
+TEST_F(AutoModeTest, TheBotWalksToTheChosenExitAndTheLocationBoxOpens) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject& root) {
+        GameObject& floor = root.AddChild("Floor");
+        floor.set_layer(ZTContext::Layers::Environment);
+        floor.transform().set_position({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().set_size({60, 1, 60});
+        floor.set_isStatic(true);
+        GameObject& object = root.AddChild("FAN_CITY02");
+        object.SetActive(false);
+        GameObject& exit = object.AddChild("Exit");
+        exit.transform().set_position({0, 1, 15});
+        auto& area = exit.AddComponent<BoxCollider>();
+        area.set_size({4, 3, 4});
+        area.set_isTrigger(true);
+        object.AddComponent<GameLocation>().Exit = &exit;
+        object.SetActive(true);
+    });
+    NavMesh::BuildNavMesh();
+    ASSERT_EQ(scene.locations.size(), 1u);
+    AutoPlayHook& hook = AutoPlayHook::Install(log);
+    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+    ActiveTask(scene).CompleteOnLocationEnter = "FAN_CITY02";
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.locationConfirmDlg && scene.locationConfirmDlg->IsOpen(); }, 900));
+    EXPECT_EQ(scene.enteringLocationId, "FAN_CITY02");
+    EXPECT_LT(Vector3::Distance(scene.amController->transform().position(), Vector3(0, 0, 15)), 3.5f);
+    EXPECT_EQ(scene.amStatus, S::TaskLocation);
+    EXPECT_EQ(scene.amLocationTarget.get(), scene.locations[0].get());
+    EXPECT_EQ(Time::timeScale(), 12.0f);
+    EXPECT_GE(log->Count("TASK|Task requires move to location: FAN_CITY02"), 1);
+    DestroyImmediate(&hook.gameObject());
+}
+
+// Guards the bot's play at its speed on a described quest: it walks to the task's trigger, the task is
+// recorded, and the next task, a kill area, becomes its target.
+TEST_F(AutoModeTest, TheBotWalksToATriggerAndMovesOnToTheKillArea) {
+    PlayQuestFrom("SCI_P01", 6);
+    log->BeginNewPrimaryQuest(ZTContext::ActiveQuest());
+    GameScene* scene = TravelToSlotLocation();
+    ASSERT_NE(scene, nullptr);
+    AutoPlayHook::Install(log);
+    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene->amController); }, 200));
+    ASSERT_TRUE(engine.RunUntil([&] { return ActiveTaskSeq() == 7; }, 3000));
+    EXPECT_GE(log->Count("TASK|Task has any trigger. Move torwards the first trigger."), 1);
+    ASSERT_TRUE(engine.RunUntil([&] { return scene->amStatus == S::TaskClearArea; }, 600));
+    EXPECT_GE(log->Count("TASK|Task must clear area."), 1);
+    EXPECT_EQ(Time::timeScale(), 12.0f);
+    for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+}
+
+}  // namespace
+}  // namespace kvl::testing
