@@ -16,6 +16,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
+#include "minigames/FightingGameScene.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "scenes/shells/HeroCreationScene.h"
@@ -94,6 +95,8 @@ void AutoPlayHook::StartInMenuScenes() {
         if (fresh(*creation)) creation->StartRoutine(creation->StartAutoMode());
     for (IntroScene* intro : GameObject::FindObjectsOfType<IntroScene>())
         if (fresh(*intro)) intro->StartRoutine(intro->StartAutoMode());
+    for (FightingGameScene* fight : GameObject::FindObjectsOfType<FightingGameScene>())
+        if (fresh(*fight)) fight->StartRoutine(fight->AutoModeWin());
 }
 
 void AutoPlayHook::TrackQuestRecords() {

@@ -281,6 +281,13 @@ void FightingGameScene::FightingCanvasIntro_CountdownCompleted() {
 
 void FightingGameScene::AutoStart() { FightingCanvasIntro_CountdownCompleted(); }
 
+Routine FightingGameScene::AutoModeWin() {
+    if (fightingCanvasIntro) fightingCanvasIntro->gameObject().SetActive(false);
+    co_await WaitForSeconds{1.0f};
+    // The opponent may be gone with the scene by now; then there is nothing left to win.
+    if (enemyController) NotifyCharacterDeath(*enemyController);
+}
+
 void FightingGameScene::NotifyCharacterDeath(FightingBaseController& fighter) {
     if (GameStatus != GameStatuses::Normal) return;
     FightCompleted(fighter.IsHero());

@@ -99,6 +99,8 @@ public:
     void PlaySfxDelayed(const std::string& name, float delay);
     /// Starts the bout at once, as the end of the count-down does.
     void AutoStart();
+    /// The auto-play bot's bout: the intro hidden, a second's wait, then the opponent reported dead, which wins.
+    Routine AutoModeWin();
 
     void ActionsPanel_PauseClicked();
     void FightingCanvasIntro_CountdownCompleted();

@@ -60,7 +60,10 @@ std::shared_ptr<GameCardSpell> GameCardSpell::CloneForCasting() const {
     return std::make_shared<GameCardSpell>(SpellType, SpellLevel, true, EnemySpellStats);
 }
 
-std::shared_ptr<GameCardSpellEffect> GameCardSpell::MainEffect() const { return Effects.front(); }
+// A spell without effects (a damaged or hand-made card) has no main one, rather than a read past its list.
+std::shared_ptr<GameCardSpellEffect> GameCardSpell::MainEffect() const {
+    return Effects.empty() ? nullptr : Effects.front();
+}
 
 std::shared_ptr<GameCardSpellEffect> GameCardSpell::MainHitEffect() const {
     for (const auto& effect : Effects) {

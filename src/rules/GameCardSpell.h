@@ -111,7 +111,7 @@ public:
         return MagicCost == 0 || caster.MPCurrent >= MagicCost;
     }
 
-    /// The first effect; callers use it only on spells that have effects.
+    /// The first effect, or null for a spell without effects.
     std::shared_ptr<GameCardSpellEffect> MainEffect() const;
     /// The first effect that fires on hitting a target, or null.
     std::shared_ptr<GameCardSpellEffect> MainHitEffect() const;

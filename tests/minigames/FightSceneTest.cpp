@@ -8,6 +8,7 @@
 #include "core/GameStats.h"
 #include "core/SaveSlotInfo.h"
 #include "core/ZRes.h"
+#include "devtools/AutoPlayHook.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "engine/audio/AudioSource.h"
@@ -111,6 +112,24 @@ TEST_F(FightSceneTest, AFightIsWonByTouchAndTheTaskRecordedAfterThreeAndAHalfSec
     at.y = mark.y = 0;
     // The entrance's placeholder stands 12 m inside the exit arc.
     EXPECT_NEAR((at - mark).magnitude(), 12, 0.5f);
+}
+
+// Guards the auto-play bot's bout, started by the bot's hook when the fight scene loads: the intro must go, the
+// opponent must not fall before a second of game time, and its reported death must win the fight as a blow
+// would, the task then completing as in play.
+TEST_F(FightSceneTest, TheBotsHookWinsTheBoutAfterASecond) {
+    PlayFightQuest("FAN_F09");
+    AutoPlayHook::Install();
+    const float before = Time::time();
+    FightingGameScene* scene = TravelToFight();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->enemyController && scene->fightingCanvasIntro);
+    EXPECT_FALSE(scene->fightingCanvasIntro->gameObject().activeSelf());
+    EXPECT_EQ(scene->GameStatus, Status::Normal);
+    ASSERT_TRUE(engine.RunUntil([scene] { return scene->GameStatus != Status::Normal; }, 30 * 5));
+    EXPECT_GE(Time::time() - before, 1.0f);
+    EXPECT_FALSE(scene->heroController->IsDead());
+    ASSERT_TRUE(StepUntil([] { return ActiveTaskSeq() != 1; }, 30 * 5));
 }
 
 // Guards the three fight locations: each must load through the loading scene as its own fight scene, with its

@@ -118,9 +118,11 @@ TEST(GameCardSpellTest, HasMagicToCastComparesManaWithTheCost) {
     EXPECT_FALSE(BareSpell(12, 0).HasMagicToCast(Caster{11.9f, nullptr}));
 }
 
-// Guards the effect lookups: the first hit effect (not the first effect), the defence sum and the wake flag.
+// Guards the effect lookups: the first hit effect (not the first effect), the defence sum and the wake flag, and a
+// spell without effects answering null for its main effect instead of reading past its list.
 TEST(GameCardSpellTest, EffectLookupsReadTheEffectList) {
     GameCardSpell spell;
+    EXPECT_EQ(spell.MainEffect(), nullptr);
     EXPECT_EQ(spell.MainHitEffect(), nullptr);
     EXPECT_FLOAT_EQ(spell.GetIncreaseDefenseFactor(), 0.0f);
     EXPECT_FALSE(spell.WakeUpTargets());
