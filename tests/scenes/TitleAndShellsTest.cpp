@@ -25,6 +25,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "game/GameScene.h"
@@ -41,6 +43,7 @@
 #include "scenes/shells/IntroScene.h"
 #include "scenes/shells/ShopScene.h"
 #include "scenes/title/MainMenuScene.h"
+#include "screens/PlayerGoldKelvarsPanel.h"
 
 namespace kvl::testing {
 namespace {
@@ -596,9 +599,12 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
     // The dialog raises its purchase event once a pack is credited: the shop's own handler hears it.
     shop->iapDlg->OnMarketplaceItemPurchased.Invoke();
     EXPECT_EQ(shop->equipmentPanel->RefreshCount, refreshes + 1);
-    EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
-    EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
-    EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+    // Each counter pulses once.
+    for (Text* counter : {shop->playerGoldKelvarsPanel->txtGold.get(), shop->playerGoldKelvarsPanel->txtKelvars.get(),
+                          shop->playerGoldKelvarsPanel->txtGems.get()}) {
+        ASSERT_TRUE(counter);
+        EXPECT_GT(Tween::Kill(counter->rectTransform()), 0);
+    }
 }
 
 // Guards the tab tables of both shells: each tab must show its own panel alone, exactly its preview stages and its
@@ -781,6 +787,92 @@ TEST_F(ShellTest, HeroManagementBackKeyTable) {
     engine.RunFrames(30);
     EXPECT_FALSE(alive);
     EXPECT_EQ(SceneManager::GetSceneByName("HeroManagementScene"), nullptr);
+}
+
+// Guards the hero tab's main menu: warnings only for the points left, buttons disabled without allies or
+// consumables, the spawn effect after spent points, and slides that never leave both columns on screen.
+TEST_F(ShellTest, HeroManagementMainMenuWarningsButtonsAndSlides) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    ManagePlayerHeroPanel& menu = *hm->playerHeroPanel;
+    ZTContext::Hero()->AvailableStatsPoints = 2;
+    ZTContext::Hero()->AvailableSpellPoints = 0;
+    ZTContext::Slot->Items.clear();
+    ZTContext::Slot->Allies.clear();
+    ASSERT_TRUE(menu.heroDisplayEnv);
+    ASSERT_TRUE(menu.heroDisplayEnv->spawnParticles);
+    menu.LoadData(false);
+    EXPECT_FALSE(menu.heroDisplayEnv->spawnParticles->activeSelf());
+    menu.LoadData(true);
+    EXPECT_TRUE(menu.heroDisplayEnv->spawnParticles->activeSelf());
+    EXPECT_EQ(menu.heroDisplayEnv->ShownHero(), ZTContext::Hero());
+    EXPECT_TRUE(menu.txtWarnAvailablePoints->gameObject().activeSelf());
+    EXPECT_TRUE(menu.txtWarnAvailableStatsPoints->gameObject().activeSelf());
+    EXPECT_FALSE(menu.txtWarnAvailableSpellPoints->gameObject().activeSelf());
+    EXPECT_TRUE(menu.btnHero->IsEnabled);
+    EXPECT_FALSE(menu.btnHollows->IsEnabled);
+    EXPECT_FALSE(menu.btnInventory->IsEnabled);
+    EXPECT_TRUE(menu.btnQuests->IsEnabled);
+
+    RectTransform& main = *menu.leftMenuMain;
+    RectTransform& hero = *menu.leftMenuHero;
+    // Back while the main column shows does nothing.
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroBack->BtnEnabled));
+    engine.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(main.localPosition().x, 0);
+    EXPECT_FLOAT_EQ(hero.localPosition().x, -450);
+
+    // The hero button pressed twice slides once: the main column out within 0.1 s, the hero column in after.
+    ASSERT_TRUE(UITest::Click(*menu.btnHero->BtnEnabled));
+    engine.RunFrames(1);
+    ASSERT_TRUE(UITest::Click(*menu.btnHero->BtnEnabled));
+    EXPECT_LT(main.localPosition().x, 0);
+    EXPECT_GT(main.localPosition().x, -450);
+    engine.RunFor(0.1f);
+    EXPECT_FLOAT_EQ(main.localPosition().x, -450);
+    engine.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(hero.localPosition().x, 0);
+    EXPECT_TRUE(menu.isShowingHeroMenu);
+
+    // Back, then the hero button during the slide out, then back during the slide in: the last press wins.
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroBack->BtnEnabled));
+    engine.RunFrames(2);
+    ASSERT_TRUE(UITest::Click(*menu.btnHero->BtnEnabled));
+    engine.RunFrames(2);
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroBack->BtnEnabled));
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(menu.isShowingHeroMenu);
+    EXPECT_FLOAT_EQ(main.localPosition().x, 0);
+    EXPECT_FLOAT_EQ(hero.localPosition().x, -450);
+
+    int stats = 0;
+    menu.OnButtonHeroStatsClicked += [&] { ++stats; };
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroStats->BtnEnabled));
+    EXPECT_EQ(stats, 1);
+}
+
+// Guards the counters: thousands grouped, zero shown as "0", and a pulse to 1.2 and back within 0.25 s that runs
+// with the game paused.
+TEST_F(ShellTest, CountersGroupThousandsAndPulseOnUnscaledTime) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    ZTContext::Slot->PlayerGold = 1234567;
+    ZTContext::Slot->PlayerKelvars = 0;
+    Time::set_timeScale(0);
+    hm->UpdateCurrentGold(true, false, false);
+    PlayerGoldKelvarsPanel& counters = *hm->playerGoldKelvarsPanel;
+    EXPECT_EQ(counters.txtGold->text(), "1,234,567");
+    EXPECT_EQ(counters.txtKelvars->text(), "0");
+    float peak = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.RunFrames(1);
+        peak = std::max(peak, counters.txtGold->rectTransform().localScale().x);
+        EXPECT_FLOAT_EQ(counters.txtKelvars->rectTransform().localScale().x, 1);
+    }
+    Time::set_timeScale(1);
+    EXPECT_GT(peak, 1.1f);
+    EXPECT_LE(peak, 1.2f + 1e-4f);
+    EXPECT_FLOAT_EQ(counters.txtGold->rectTransform().localScale().x, 1);
 }
 
 }  // namespace
