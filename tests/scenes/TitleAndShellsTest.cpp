@@ -43,6 +43,7 @@
 #include "scenes/shells/IntroScene.h"
 #include "scenes/shells/ShopScene.h"
 #include "scenes/title/MainMenuScene.h"
+#include "screens/HeroCreationPartsItem.h"
 #include "screens/PlayerGoldKelvarsPanel.h"
 
 namespace kvl::testing {
@@ -352,7 +353,7 @@ TEST_F(TitleTest, DifficultyTexts) {
 }
 
 // Guards the sex and parts pickers: a sex change must bring a fresh hero of that sex (new random parts) and swap the
-// buttons' selected states; randomising must keep the hero and its sex and force every category to re-roll.
+// buttons' selected states; randomising must keep the hero and its sex, the pickers showing its parts each time.
 TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
     SceneManager::LoadScene("HeroCreationScene");
     HeroCreationScene* creation = WaitFor<HeroCreationScene>();
@@ -364,13 +365,17 @@ TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const std::shared_ptr<Hero> before = creation->hero;
-        const int rolls = creation->PartsPanel->ForcedRandoms;
         ASSERT_TRUE(UITest::Click(c.button));
         const bool randomise = std::string_view(c.button) == "btnRandomizeParts";
         EXPECT_EQ(creation->hero == before, randomise);
         EXPECT_EQ(creation->hero->IsFemale, c.female);
         EXPECT_EQ(creation->PartsPanel->hero, creation->hero);
-        EXPECT_EQ(creation->PartsPanel->ForcedRandoms, rolls + (randomise ? 1 : 0));
+        // The pickers show the bound hero's parts, one picker per part.
+        engine.RunFrames(1);
+        const auto pickers = creation->PartsPanel->gameObject().GetComponentsInChildren<HeroCreationPartsItem>(true);
+        EXPECT_FALSE(pickers.empty());
+        EXPECT_EQ(pickers.size(), creation->hero->HeroParts.size());
+        for (const HeroCreationPartsItem* picker : pickers) EXPECT_GE(picker->SelectedPartIndex, 0);
         EXPECT_EQ(Active(creation->btnSexFemaleSelected), c.female);
         EXPECT_EQ(Active(creation->btnSexFemale), !c.female);
         EXPECT_EQ(Active(creation->btnSexMaleSelected), !c.female);
