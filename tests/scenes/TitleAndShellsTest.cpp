@@ -33,6 +33,8 @@
 #include "platform/AnalyticsService.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
+#include "rules/CardsHelper.h"
+#include "rules/GameCardItem.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
@@ -878,6 +880,32 @@ TEST_F(ShellTest, CountersGroupThousandsAndPulseOnUnscaledTime) {
     EXPECT_GT(peak, 1.1f);
     EXPECT_LE(peak, 1.2f + 1e-4f);
     EXPECT_FLOAT_EQ(counters.txtGold->rectTransform().localScale().x, 1);
+}
+
+// Guards the inventory tab: consumables all of one category show a single category, selected, and the first card
+// in the details and on the item stage.
+TEST_F(ShellTest, InventoryTabOpensOnTheFirstCardOfItsOnlyCategory) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    ZTContext::Slot->Items.clear();
+    ZTContext::Slot->AddConsumableItem(std::make_shared<GameCardItem>(ZTConsts::ItemCardTypes::PotionMP01), 1);
+    ZTContext::Slot->AddConsumableItem(std::make_shared<GameCardItem>(ZTConsts::ItemCardTypes::PotionHP01), 2);
+    const auto held = CardsHelper::GetInventoryConsumables();
+    ASSERT_EQ(held.size(), 2u);
+    ASSERT_EQ(held[0]->ItemCategory, held[1]->ItemCategory);
+
+    hm->playerHeroPanel->OnButtonInventoryClicked.Invoke();
+    ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == HeroesManagementTabs::Consumables; }, 60));
+    engine.RunFrames(2);
+    ManageConsumablesPanel& tab = *hm->consumablesPanel;
+    ASSERT_TRUE(tab.categoriesListPanel && tab.consumableDetailsPanel && tab.consumableDisplayEnv);
+    EXPECT_EQ(tab.categoriesListPanel->items.size(), 1u);
+    EXPECT_EQ(tab.categoriesListPanel->GetSelectedIndex(), 0);
+    EXPECT_EQ(tab.consumableListPanel->items.size(), 2u);
+    EXPECT_EQ(tab.consumableDetailsPanel->Consumable, held[0]);
+    EXPECT_EQ(tab.consumableDisplayEnv->Consumable, held[0]);
+    EXPECT_TRUE(tab.consumableDisplayEnv->consumableContainer->gameObject().activeSelf());
+    EXPECT_FALSE(tab.IsDialogOpen());
 }
 
 }  // namespace
