@@ -34,6 +34,7 @@
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
 #include "rules/CardsHelper.h"
+#include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/GameHelpManager.h"
@@ -906,6 +907,71 @@ TEST_F(ShellTest, InventoryTabOpensOnTheFirstCardOfItsOnlyCategory) {
     EXPECT_EQ(tab.consumableDisplayEnv->Consumable, held[0]);
     EXPECT_TRUE(tab.consumableDisplayEnv->consumableContainer->gameObject().activeSelf());
     EXPECT_FALSE(tab.IsDialogOpen());
+}
+
+// Guards the equipment tab: it opens on the weapon slot, a two-handed weapon takes the Shield slot away, a firearm
+// reopens the tab on its slot with the hero holding it and the spawn effect, an unequip of body armour changes
+// nothing, and back with the compare window open closes it and leaves the tab in the same press.
+TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    using T = ZTConsts::EquipCardTypes;
+    using Cat = ZTConsts::EquipCategories;
+    auto own = [](T type) {
+        auto card = std::make_shared<GameCardEquipment>(type);
+        card->AssignedCardId = std::to_string(static_cast<int>(type)) + "-card";
+        ZTContext::Slot->Equipments.push_back(card);
+        return card;
+    };
+    auto axe = own(T::FantasyAxe2H);
+    auto pistol = own(T::ModernPistol);
+    auto armour = own(T::BodyHeavy);
+    own(T::FantasyShield);
+    // A worn firearm keeps the Firearm slot listed.
+    auto oldPistol = own(T::ModernPistol);
+    oldPistol->AssignedCardId = "old-pistol";
+    ZTContext::Hero()->EquipItem(oldPistol, true);
+
+    hm->playerHeroPanel->OnButtonHeroEquipmentClicked.Invoke();
+    ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == HeroesManagementTabs::HeroEquipment; }, 60));
+    engine.RunFrames(2);
+    ManageHeroEquipmentPanel& tab = *hm->heroEquipmentPanel;
+    auto slots = [&] {
+        std::vector<Cat> shown;
+        for (const auto& category : tab.categories) shown.push_back(category->Category);
+        return shown;
+    };
+    ASSERT_TRUE(tab.selectedCategory);
+    EXPECT_EQ(tab.selectedCategory->Category, Cat::Weapon);
+    ASSERT_TRUE(tab.heroDisplayEnv);
+
+    tab.EquipmentDetailsPanel_OnButtonEquipClicked(axe);
+    EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Weapon), axe);
+    const auto withAxe = slots();
+    EXPECT_EQ(std::count(withAxe.begin(), withAxe.end(), Cat::Shield), 0);
+    EXPECT_EQ(tab.selectedEquipment, axe);
+
+    ASSERT_NE(std::find(withAxe.begin(), withAxe.end(), Cat::Firearm), withAxe.end());
+    tab.categoriesListPanel->SelectItemAtIndex(
+        static_cast<int>(std::find(withAxe.begin(), withAxe.end(), Cat::Firearm) - withAxe.begin()));
+    tab.EquipmentDetailsPanel_OnButtonEquipClicked(pistol);
+    EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Firearm), pistol);
+    EXPECT_EQ(tab.selectedCategory->Category, Cat::Firearm);
+    ASSERT_TRUE(tab.heroDisplayEnv->heroDisplay);
+    EXPECT_TRUE(tab.heroDisplayEnv->heroDisplay->displayFiream);
+    EXPECT_TRUE(tab.heroDisplayEnv->spawnParticles->activeSelf());
+
+    ZTContext::Hero()->EquipItem(armour, true);
+    const auto before = slots();
+    tab.EquipmentDetailsPanel_OnButtonUnEquipClicked(armour);
+    EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Body), armour);
+    EXPECT_EQ(slots(), before);
+
+    tab.equipmentDetailsPanel->OpenCompareWindow();
+    engine.RunFrames(10);
+    Back();
+    EXPECT_FALSE(tab.equipmentDetailsPanel->isCompareOpen);
+    EXPECT_EQ(hm->currentTab, HeroesManagementTabs::PlayerHero);
 }
 
 }  // namespace
