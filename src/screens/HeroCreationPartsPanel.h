@@ -1,30 +1,40 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 #include "rules/Hero.h"
+#include "rules/PlayerHeroPartCategory.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {
 
-// The body-part pickers of hero creation. The pickers themselves come with their screen; until then the
-// panel binds the hero being made and counts forced re-rolls, so that hero creation can be seen to ask.
+class Transform;
+
+// The body-part pickers of hero creation: the hero being made keeps one part per category of the catalogue
+// for its sex, and each picker's step is written into it.
 class HeroCreationPartsPanel : public BaseUI {
 public:
     /// The player stepped to another part.
     Event<> HeroPartsChanged;
-
-    /// Binds the hero being created; every category gets a random part when forced.
-    void SetHero(std::shared_ptr<kvl::Hero> value, bool forceRandom) {
-        hero = std::move(value);
-        if (forceRandom) ++ForcedRandoms;
-    }
-
     /// The hero bound.
     std::shared_ptr<kvl::Hero> hero;
-    /// Number of forced re-rolls.
-    int ForcedRandoms = 0;
+    std::vector<std::shared_ptr<PlayerHeroPartCategory>> partsCategories;
+    /// Where the pickers go (the panel itself when unset).
+    Ref<Transform> PartsContainer;
+    /// The picker template's path.
+    std::string PartsItemPrefab = "HeroCreationScene/HeroCreationPartsItem";
+
+    /// Binds the hero, keeps a valid part per category (a random one where it has none, every one re-drawn
+    /// when forced) and builds the pickers.
+    void SetHero(std::shared_ptr<kvl::Hero> value, bool forceRandom);
+    /// One picker per category that has parts, opened on the hero's part.
+    void InitPartsUI();
+    /// Writes the picked part into the hero in place of the category's part.
+    void ItemIcon_SelectedPartChanged(ZTConsts::HeroPartsCategories category, std::shared_ptr<PlayerHeroPart> part);
 };
 
 }  // namespace kvl

@@ -1,24 +1,52 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/ZTConsts.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "rules/EquipmentSlotCategory.h"
+#include "rules/GameCardEquipment.h"
+#include "screens/EquipmentCategoriesListPanel.h"
+#include "screens/EquipmentDetailsPanel.h"
+#include "screens/EquipmentListPanel.h"
+#include "screens/HeroDisplayEnv.h"
 #include "screens/ScreenTabPanel.h"
 
 namespace kvl {
 
-// A tab panel of a shell; its contents come with its screen.
+// The equipment tab of hero management: the hero's slots, the cards owned for the chosen one, the chosen card's
+// details with its compare window, equipping any card and unequipping a shield or firearm, the hero on the stage
+// showing the result. The hero record changes in memory; the slot is saved elsewhere.
 class ManageHeroEquipmentPanel : public ScreenTabPanel {
 public:
-    /// The slot the last load selected.
-    ZTConsts::EquipCategories LastSlotToSelect = ZTConsts::EquipCategories::Weapon;
+    std::vector<std::shared_ptr<EquipmentSlotCategory>> categories;
+    std::shared_ptr<EquipmentSlotCategory> selectedCategory;
+    std::vector<std::shared_ptr<GameCardEquipment>> equipments;
+    std::shared_ptr<GameCardEquipment> selectedEquipment;
+    Ref<EquipmentCategoriesListPanel> categoriesListPanel;
+    Ref<EquipmentListPanel> equipmentListPanel;
+    Ref<EquipmentDetailsPanel> equipmentDetailsPanel;
+    Ref<HeroDisplayEnv> heroDisplayEnv;
+    /// The hand slot for which the hero was last put on the stage.
+    ZTConsts::EquipCategories lastSelectedSlot = ZTConsts::EquipCategories::Weapon;
 
-    /// Loads the equipment, selecting a slot when asked.
-    void LoadData(ZTConsts::EquipCategories slotToSelect, bool select, bool particles) {
-        (void)select;
-        (void)particles;
-        LastSlotToSelect = slotToSelect;
-        ScreenTabPanel::LoadData();
-    }
-    using ScreenTabPanel::LoadData;
+    void Awake() override;
+    void OnDestroy() override;
+    /// Puts the hero on the stage and lists the slots, selecting the asked one or the first worth seeing.
+    void LoadData(ZTConsts::EquipCategories slotToSelect, bool selectSlot, bool playParticles);
+    void LoadData() override { LoadData(ZTConsts::EquipCategories::Weapon, false, false); }
+    /// Closes an open compare window (answering false, so that the same back press leaves the tab).
+    bool IsDialogOpen() const override;
+    void CategoriesListPanel_OnEquipCategorySelected(std::shared_ptr<EquipmentSlotCategory> category, int index);
+    void EquipmentListPanel_OnEquipmentSelected(std::shared_ptr<GameCardEquipment> card, int index);
+    void LoadEquipmentDetails();
+    void EquipmentDetailsPanel_OnButtonEquipClicked(std::shared_ptr<GameCardEquipment> card);
+    void EquipmentDetailsPanel_OnButtonUnEquipClicked(std::shared_ptr<GameCardEquipment> card);
+
+private:
+    std::vector<EventToken> subscriptions_;
 };
 
 }  // namespace kvl

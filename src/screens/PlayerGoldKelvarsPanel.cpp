@@ -5,6 +5,8 @@
 #include "core/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 namespace kvl {
 
@@ -21,9 +23,23 @@ void PlayerGoldKelvarsPanel::UpdateCurrentGold(bool animateGold, bool animateKel
     SetText(txtGold.get(), ZTHelper::FormatValue(slot ? slot->PlayerGold : 0));
     SetText(txtKelvars.get(), ZTHelper::FormatValue(slot ? slot->PlayerKelvars : 0));
     SetText(txtGems.get(), ZTHelper::FormatValue(ZTContext::PlayerGems()));
-    if (animateGold) ++GoldPulses;
-    if (animateKelvars) ++KelvarPulses;
-    if (animateGems) ++GemPulses;
+    if (animateGold) AnimateText(txtGold.get());
+    if (animateKelvars) AnimateText(txtKelvars.get());
+    if (animateGems) AnimateText(txtGems.get());
+}
+
+TweenHandle PlayerGoldKelvarsPanel::AnimateText(Text* text) {
+    if (!text) return {};
+    Transform& target = text->rectTransform();
+    // A pulse already running would leave its own end on top of this one.
+    Tween::Kill(target, false);
+    target.set_localScale(Vector3::one);
+    // Unscaled: the game-over window shows these counters with the game paused, where a scaled pulse would
+    // stay enlarged.
+    TweenHandle sequence = Tween::Sequence();
+    sequence.Append(Tween::Scale(target, 1.2f, 0.15f)).Append(Tween::Scale(target, 1.0f, 0.1f));
+    sequence.SetTarget(&target).SetUpdate(true);
+    return sequence;
 }
 
 }  // namespace kvl

@@ -12,6 +12,7 @@
 #include "core/ZTContext.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "game/DialoguesEngine.h"
@@ -136,11 +137,13 @@ TEST_F(GameWindowsTest, ARevivePressedShortOfGemsOffersTheStoreAndEnoughGemsRevi
     engine.RunFrames(30);
     ASSERT_TRUE(scene.iapDlg);
     EXPECT_TRUE(scene.iapDlg->IsOpen());
-    const int pulses = panel.playerGoldKelvarsPanel->GemPulses;
     ZTContext::AddPlayerGems(3, true);
-    // The dialog raises its purchase event once a pack is credited: the panel's own handler hears it.
+    // The dialog raises its purchase event once a pack is credited: the panel's own handler hears it, and the
+    // gem counter pulses even with the game paused behind the window.
     scene.iapDlg->OnMarketplaceItemPurchased.Invoke();
-    EXPECT_EQ(panel.playerGoldKelvarsPanel->GemPulses, pulses + 1);
+    Transform& gems = panel.playerGoldKelvarsPanel->txtGems->rectTransform();
+    EXPECT_TRUE(engine.RunUntil([&] { return gems.localScale().x > 1.05f; }, 30));
+    EXPECT_TRUE(engine.RunUntil([&] { return gems.localScale().x == 1.0f; }, 60));
     ASSERT_TRUE(scene.baseAlertDlg);
     EXPECT_EQ(scene.baseAlertDlg->txtBody->text(), ZRes::GetString("marketplaceIAPComplete"));
     EXPECT_EQ(panel.playerGoldKelvarsPanel->txtGems->text(), "3");

@@ -25,12 +25,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "game/GameScene.h"
 #include "platform/AnalyticsService.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
+#include "rules/CardsHelper.h"
+#include "rules/GameCardEquipment.h"
+#include "rules/GameCardItem.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
@@ -41,6 +46,8 @@
 #include "scenes/shells/IntroScene.h"
 #include "scenes/shells/ShopScene.h"
 #include "scenes/title/MainMenuScene.h"
+#include "screens/HeroCreationPartsItem.h"
+#include "screens/PlayerGoldKelvarsPanel.h"
 
 namespace kvl::testing {
 namespace {
@@ -349,7 +356,7 @@ TEST_F(TitleTest, DifficultyTexts) {
 }
 
 // Guards the sex and parts pickers: a sex change must bring a fresh hero of that sex (new random parts) and swap the
-// buttons' selected states; randomising must keep the hero and its sex and force every category to re-roll.
+// buttons' selected states; randomising must keep the hero and its sex, the pickers showing its parts each time.
 TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
     SceneManager::LoadScene("HeroCreationScene");
     HeroCreationScene* creation = WaitFor<HeroCreationScene>();
@@ -361,13 +368,17 @@ TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const std::shared_ptr<Hero> before = creation->hero;
-        const int rolls = creation->PartsPanel->ForcedRandoms;
         ASSERT_TRUE(UITest::Click(c.button));
         const bool randomise = std::string_view(c.button) == "btnRandomizeParts";
         EXPECT_EQ(creation->hero == before, randomise);
         EXPECT_EQ(creation->hero->IsFemale, c.female);
         EXPECT_EQ(creation->PartsPanel->hero, creation->hero);
-        EXPECT_EQ(creation->PartsPanel->ForcedRandoms, rolls + (randomise ? 1 : 0));
+        // The pickers show the bound hero's parts, one picker per part.
+        engine.RunFrames(1);
+        const auto pickers = creation->PartsPanel->gameObject().GetComponentsInChildren<HeroCreationPartsItem>(true);
+        EXPECT_FALSE(pickers.empty());
+        EXPECT_EQ(pickers.size(), creation->hero->HeroParts.size());
+        for (const HeroCreationPartsItem* picker : pickers) EXPECT_GE(picker->SelectedPartIndex, 0);
         EXPECT_EQ(Active(creation->btnSexFemaleSelected), c.female);
         EXPECT_EQ(Active(creation->btnSexFemale), !c.female);
         EXPECT_EQ(Active(creation->btnSexMaleSelected), !c.female);
@@ -596,9 +607,12 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
     // The dialog raises its purchase event once a pack is credited: the shop's own handler hears it.
     shop->iapDlg->OnMarketplaceItemPurchased.Invoke();
     EXPECT_EQ(shop->equipmentPanel->RefreshCount, refreshes + 1);
-    EXPECT_EQ(shop->playerGoldKelvarsPanel->GoldPulses, 1);
-    EXPECT_EQ(shop->playerGoldKelvarsPanel->KelvarPulses, 1);
-    EXPECT_EQ(shop->playerGoldKelvarsPanel->GemPulses, 1);
+    // Each counter pulses once.
+    for (Text* counter : {shop->playerGoldKelvarsPanel->txtGold.get(), shop->playerGoldKelvarsPanel->txtKelvars.get(),
+                          shop->playerGoldKelvarsPanel->txtGems.get()}) {
+        ASSERT_TRUE(counter);
+        EXPECT_GT(Tween::Kill(counter->rectTransform()), 0);
+    }
 }
 
 // Guards the tab tables of both shells: each tab must show its own panel alone, exactly its preview stages and its
@@ -781,6 +795,183 @@ TEST_F(ShellTest, HeroManagementBackKeyTable) {
     engine.RunFrames(30);
     EXPECT_FALSE(alive);
     EXPECT_EQ(SceneManager::GetSceneByName("HeroManagementScene"), nullptr);
+}
+
+// Guards the hero tab's main menu: warnings only for the points left, buttons disabled without allies or
+// consumables, the spawn effect after spent points, and slides that never leave both columns on screen.
+TEST_F(ShellTest, HeroManagementMainMenuWarningsButtonsAndSlides) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    ManagePlayerHeroPanel& menu = *hm->playerHeroPanel;
+    ZTContext::Hero()->AvailableStatsPoints = 2;
+    ZTContext::Hero()->AvailableSpellPoints = 0;
+    ZTContext::Slot->Items.clear();
+    ZTContext::Slot->Allies.clear();
+    ASSERT_TRUE(menu.heroDisplayEnv);
+    ASSERT_TRUE(menu.heroDisplayEnv->spawnParticles);
+    menu.LoadData(false);
+    EXPECT_FALSE(menu.heroDisplayEnv->spawnParticles->activeSelf());
+    menu.LoadData(true);
+    EXPECT_TRUE(menu.heroDisplayEnv->spawnParticles->activeSelf());
+    EXPECT_EQ(menu.heroDisplayEnv->ShownHero(), ZTContext::Hero());
+    EXPECT_TRUE(menu.txtWarnAvailablePoints->gameObject().activeSelf());
+    EXPECT_TRUE(menu.txtWarnAvailableStatsPoints->gameObject().activeSelf());
+    EXPECT_FALSE(menu.txtWarnAvailableSpellPoints->gameObject().activeSelf());
+    EXPECT_TRUE(menu.btnHero->IsEnabled);
+    EXPECT_FALSE(menu.btnHollows->IsEnabled);
+    EXPECT_FALSE(menu.btnInventory->IsEnabled);
+    EXPECT_TRUE(menu.btnQuests->IsEnabled);
+
+    RectTransform& main = *menu.leftMenuMain;
+    RectTransform& hero = *menu.leftMenuHero;
+    // Back while the main column shows does nothing.
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroBack->BtnEnabled));
+    engine.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(main.localPosition().x, 0);
+    EXPECT_FLOAT_EQ(hero.localPosition().x, -450);
+
+    // The hero button pressed twice slides once: the main column out within 0.1 s, the hero column in after.
+    ASSERT_TRUE(UITest::Click(*menu.btnHero->BtnEnabled));
+    engine.RunFrames(1);
+    ASSERT_TRUE(UITest::Click(*menu.btnHero->BtnEnabled));
+    EXPECT_LT(main.localPosition().x, 0);
+    EXPECT_GT(main.localPosition().x, -450);
+    engine.RunFor(0.1f);
+    EXPECT_FLOAT_EQ(main.localPosition().x, -450);
+    engine.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(hero.localPosition().x, 0);
+    EXPECT_TRUE(menu.isShowingHeroMenu);
+
+    // Back, then the hero button during the slide out, then back during the slide in: the last press wins.
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroBack->BtnEnabled));
+    engine.RunFrames(2);
+    ASSERT_TRUE(UITest::Click(*menu.btnHero->BtnEnabled));
+    engine.RunFrames(2);
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroBack->BtnEnabled));
+    engine.RunFor(0.5f);
+    EXPECT_FALSE(menu.isShowingHeroMenu);
+    EXPECT_FLOAT_EQ(main.localPosition().x, 0);
+    EXPECT_FLOAT_EQ(hero.localPosition().x, -450);
+
+    int stats = 0;
+    menu.OnButtonHeroStatsClicked += [&] { ++stats; };
+    ASSERT_TRUE(UITest::Click(*menu.btnHeroStats->BtnEnabled));
+    EXPECT_EQ(stats, 1);
+}
+
+// Guards the counters: thousands grouped, zero shown as "0", and a pulse to 1.2 and back within 0.25 s that runs
+// with the game paused.
+TEST_F(ShellTest, CountersGroupThousandsAndPulseOnUnscaledTime) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    ZTContext::Slot->PlayerGold = 1234567;
+    ZTContext::Slot->PlayerKelvars = 0;
+    Time::set_timeScale(0);
+    hm->UpdateCurrentGold(true, false, false);
+    PlayerGoldKelvarsPanel& counters = *hm->playerGoldKelvarsPanel;
+    EXPECT_EQ(counters.txtGold->text(), "1,234,567");
+    EXPECT_EQ(counters.txtKelvars->text(), "0");
+    float peak = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.RunFrames(1);
+        peak = std::max(peak, counters.txtGold->rectTransform().localScale().x);
+        EXPECT_FLOAT_EQ(counters.txtKelvars->rectTransform().localScale().x, 1);
+    }
+    Time::set_timeScale(1);
+    EXPECT_GT(peak, 1.1f);
+    EXPECT_LE(peak, 1.2f + 1e-4f);
+    EXPECT_FLOAT_EQ(counters.txtGold->rectTransform().localScale().x, 1);
+}
+
+// Guards the inventory tab: consumables all of one category show a single category, selected, and the first card
+// in the details and on the item stage.
+TEST_F(ShellTest, InventoryTabOpensOnTheFirstCardOfItsOnlyCategory) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    ZTContext::Slot->Items.clear();
+    ZTContext::Slot->AddConsumableItem(std::make_shared<GameCardItem>(ZTConsts::ItemCardTypes::PotionMP01), 1);
+    ZTContext::Slot->AddConsumableItem(std::make_shared<GameCardItem>(ZTConsts::ItemCardTypes::PotionHP01), 2);
+    const auto held = CardsHelper::GetInventoryConsumables();
+    ASSERT_EQ(held.size(), 2u);
+    ASSERT_EQ(held[0]->ItemCategory, held[1]->ItemCategory);
+
+    hm->playerHeroPanel->OnButtonInventoryClicked.Invoke();
+    ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == HeroesManagementTabs::Consumables; }, 60));
+    engine.RunFrames(2);
+    ManageConsumablesPanel& tab = *hm->consumablesPanel;
+    ASSERT_TRUE(tab.categoriesListPanel && tab.consumableDetailsPanel && tab.consumableDisplayEnv);
+    EXPECT_EQ(tab.categoriesListPanel->items.size(), 1u);
+    EXPECT_EQ(tab.categoriesListPanel->GetSelectedIndex(), 0);
+    EXPECT_EQ(tab.consumableListPanel->items.size(), 2u);
+    EXPECT_EQ(tab.consumableDetailsPanel->Consumable, held[0]);
+    EXPECT_EQ(tab.consumableDisplayEnv->Consumable, held[0]);
+    EXPECT_TRUE(tab.consumableDisplayEnv->consumableContainer->gameObject().activeSelf());
+    EXPECT_FALSE(tab.IsDialogOpen());
+}
+
+// Guards the equipment tab: it opens on the weapon slot, a two-handed weapon takes the Shield slot away, a firearm
+// reopens the tab on its slot with the hero holding it and the spawn effect, an unequip of body armour changes
+// nothing, and back with the compare window open closes it and leaves the tab in the same press.
+TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    using T = ZTConsts::EquipCardTypes;
+    using Cat = ZTConsts::EquipCategories;
+    auto own = [](T type) {
+        auto card = std::make_shared<GameCardEquipment>(type);
+        card->AssignedCardId = std::to_string(static_cast<int>(type)) + "-card";
+        ZTContext::Slot->Equipments.push_back(card);
+        return card;
+    };
+    auto axe = own(T::FantasyAxe2H);
+    auto pistol = own(T::ModernPistol);
+    auto armour = own(T::BodyHeavy);
+    own(T::FantasyShield);
+    // A worn firearm keeps the Firearm slot listed.
+    auto oldPistol = own(T::ModernPistol);
+    oldPistol->AssignedCardId = "old-pistol";
+    ZTContext::Hero()->EquipItem(oldPistol, true);
+
+    hm->playerHeroPanel->OnButtonHeroEquipmentClicked.Invoke();
+    ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == HeroesManagementTabs::HeroEquipment; }, 60));
+    engine.RunFrames(2);
+    ManageHeroEquipmentPanel& tab = *hm->heroEquipmentPanel;
+    auto slots = [&] {
+        std::vector<Cat> shown;
+        for (const auto& category : tab.categories) shown.push_back(category->Category);
+        return shown;
+    };
+    ASSERT_TRUE(tab.selectedCategory);
+    EXPECT_EQ(tab.selectedCategory->Category, Cat::Weapon);
+    ASSERT_TRUE(tab.heroDisplayEnv);
+
+    tab.EquipmentDetailsPanel_OnButtonEquipClicked(axe);
+    EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Weapon), axe);
+    const auto withAxe = slots();
+    EXPECT_EQ(std::count(withAxe.begin(), withAxe.end(), Cat::Shield), 0);
+    EXPECT_EQ(tab.selectedEquipment, axe);
+
+    ASSERT_NE(std::find(withAxe.begin(), withAxe.end(), Cat::Firearm), withAxe.end());
+    tab.categoriesListPanel->SelectItemAtIndex(
+        static_cast<int>(std::find(withAxe.begin(), withAxe.end(), Cat::Firearm) - withAxe.begin()));
+    tab.EquipmentDetailsPanel_OnButtonEquipClicked(pistol);
+    EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Firearm), pistol);
+    EXPECT_EQ(tab.selectedCategory->Category, Cat::Firearm);
+    ASSERT_TRUE(tab.heroDisplayEnv->heroDisplay);
+    EXPECT_TRUE(tab.heroDisplayEnv->heroDisplay->displayFiream);
+    EXPECT_TRUE(tab.heroDisplayEnv->spawnParticles->activeSelf());
+
+    ZTContext::Hero()->EquipItem(armour, true);
+    const auto before = slots();
+    tab.EquipmentDetailsPanel_OnButtonUnEquipClicked(armour);
+    EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Body), armour);
+    EXPECT_EQ(slots(), before);
+
+    tab.equipmentDetailsPanel->OpenCompareWindow();
+    engine.RunFrames(10);
+    Back();
+    EXPECT_FALSE(tab.equipmentDetailsPanel->isCompareOpen);
+    EXPECT_EQ(hm->currentTab, HeroesManagementTabs::PlayerHero);
 }
 
 }  // namespace

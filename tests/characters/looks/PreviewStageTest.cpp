@@ -13,7 +13,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/extras/OutlineHighlight.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "engine/tween/TweenHandle.h"
 #include "rules/Ally.h"
 #include "rules/CharEquipmentSlots.h"
 #include "rules/CombatTestSupport.h"
@@ -137,6 +139,53 @@ TEST_F(PreviewStageTest, HeroStageBuildsRedressesAndRebuildsItsModel) {
     EXPECT_NE(stage.heroDisplay.get(), first);
     EXPECT_EQ(stage.heroDisplay->transform().localPosition(), Vector3(1, 0, 2));
     EXPECT_TRUE(stage.heroDisplay->displayFiream);
+}
+
+// Guards the hero stage's effects and camera: no hero hides the container yet still replaces the model, the
+// level-up effect wins over the spawn one, a second zoom to the head does not restart the move and a zoom to the
+// body without one to the head does nothing.
+TEST_F(PreviewStageTest, HeroStageEffectsAndCameraMoves) {
+    GameObject& stageObject = GameObject::Create("HeroStage");
+    GameObject& container = stageObject.AddChild("HeroContainer");
+    auto& stage = stageObject.AddComponent<HeroDisplayEnv>();
+    stage.heroContainer = &container;
+    stage.spawnParticles = &stageObject.AddChild("spawn");
+    stage.levelUpParticles = &stageObject.AddChild("levelUp");
+    GameObject& camera = stageObject.AddChild("camera");
+    stage.mainCamera = &camera.AddComponent<Camera>();
+    stage.cameraBodyPosition = &stageObject.AddChild("body").transform();
+    stage.cameraHeadPosition = &stageObject.AddChild("head").transform();
+    stage.cameraHeadPosition->set_position({0, 2, 1});
+    container.transform().set_position({4, 0, 0});
+
+    // No model placed: the first one stands at the container.
+    auto hero = Generic<Hero>(1);
+    stage.SetHero(hero, false, true, true, false);
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_EQ(stage.heroDisplay->transform().position(), Vector3(4, 0, 0));
+    EXPECT_TRUE(stage.levelUpParticles->activeSelf());
+    EXPECT_FALSE(stage.spawnParticles->activeSelf());
+    EXPECT_TRUE(stage.IsInitialized);
+
+    HeroDisplayController* first = stage.heroDisplay.get();
+    stage.SetHero(nullptr, false, true, false, false);
+    EXPECT_FALSE(container.activeSelf());
+    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_TRUE(stage.spawnParticles->activeSelf());
+    EXPECT_FALSE(stage.levelUpParticles->activeSelf());
+
+    stage.ZoomToBody(0.3f);
+    EXPECT_FALSE(stage.currentLean.IsActive());
+    stage.ZoomToHead(0.4f);
+    const TweenHandle lean = stage.currentLean;
+    EXPECT_TRUE(lean.IsActive());
+    stage.ZoomToHead(0.4f);
+    EXPECT_TRUE(stage.currentLean == lean);
+    engine.RunFor(0.5f);
+    EXPECT_EQ(camera.transform().position(), Vector3(0, 2, 1));
+    stage.ZoomToBody(0.3f);
+    engine.RunFor(0.4f);
+    EXPECT_EQ(camera.transform().position(), Vector3::zero);
 }
 
 }  // namespace
