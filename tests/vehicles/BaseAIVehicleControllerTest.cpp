@@ -161,5 +161,47 @@ TEST_F(BaseAIVehicleControllerTest, CanBeEnteredUnlessAGuardIsInside) {
     EXPECT_FALSE(v.CanBeEntered());
 }
 
+// Guards pool reuse: the record intact at full health again, the dents repaired and the smoke gone.
+TEST_F(BaseAIVehicleControllerTest, ActivateFromPoolRestoresTheRecordDentsAndSmoke) {
+    TestAIVehicle& v = MakeVehicle();
+    auto record = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernSedan01);
+    v.Initialize(record);
+    const std::vector<Vector3> undamaged = v.VehicleBody->bodyMesh->mesh()->vertices;
+    v.VehicleDamage->ProcessWeaponDamage(nullptr, 1, v.VehicleBody->bodyMesh->transform().TransformPoint({1, 1.5f, 2}));
+    v.RemoveHealthPoints(static_cast<float>(record->MaxHealthPoints) * 0.5f, nullptr, {});
+    ASSERT_TRUE(v.SmokeEffect);
+    Ref<VehicleSmokeEffect> smoke = v.SmokeEffect;
+    ASSERT_NE(v.VehicleBody->bodyMesh->mesh()->vertices, undamaged);
+    v.ActivateFromPool();
+    engine.RunFrames(1);
+    EXPECT_EQ(record->CurrentHealthPoints, static_cast<float>(record->MaxHealthPoints));
+    EXPECT_FALSE(v.IsDestroyed());
+    EXPECT_EQ(v.VehicleBody->bodyMesh->mesh()->vertices, undamaged);
+    EXPECT_FALSE(smoke);
+}
+
+// Guards stop and resume: a stopped agent holds still behind its obstacle and drives on only after two frame
+// ends, once the obstacle is gone.
+TEST_F(BaseAIVehicleControllerTest, AStoppedAgentResumesAfterTwoFrameEnds) {
+    TestAIVehicle& v = MakeVehicle();
+    auto record = std::make_shared<Vehicle>();
+    record->VehicleType = ZTConsts::VehicleTypes::ModernSedan01;
+    v.Initialize(record);
+    v.SetPhysicsEnabled(false, 0);
+    v.StopAgent();
+    EXPECT_TRUE(v.agent->isStopped());
+    EXPECT_FALSE(v.agent->updatePosition);
+    EXPECT_TRUE(v.obstacle->enabled());
+    v.ResumeAgent();
+    EXPECT_FALSE(v.obstacle->enabled());
+    EXPECT_TRUE(v.agent->isStopped());
+    engine.RunFrames(1);
+    EXPECT_TRUE(v.agent->isStopped());
+    engine.RunFrames(1);
+    EXPECT_FALSE(v.agent->isStopped());
+    EXPECT_TRUE(v.agent->updatePosition);
+    EXPECT_TRUE(v.agent->updateRotation);
+}
+
 }  // namespace
 }  // namespace kvl::testing
