@@ -46,9 +46,14 @@ void VehicleDamage::Initialize(const std::vector<MeshFilter*>& meshFilters) {
 void VehicleDamage::LoadQelVehicle(QelVehicleController& controller) {
     m_vehicle = Ref<QelVehicleController>(&controller);
     controller.processContacts = true;
+    // Loading again (the hero takes the same or another vehicle) must not dent twice per impact, nor let a
+    // vehicle left behind dent with the new one's impact.
+    m_impactSubscription.Unsubscribe();
     Ref<VehicleDamage> self(this);
-    controller.onImpact.Subscribe([self] {
-        if (VehicleDamage* damage = self.get()) damage->ProcessImpact();
+    Ref<QelVehicleController> source(&controller);
+    m_impactSubscription = controller.onImpact.Subscribe([self, source] {
+        VehicleDamage* damage = self.get();
+        if (damage && damage->m_vehicle.get() == source.get()) damage->ProcessImpact();
     });
 }
 

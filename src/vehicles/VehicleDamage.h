@@ -73,7 +73,7 @@ private:
     void SetupSparkles();
 
     Ref<QelVehicleController> m_vehicle;
-    bool m_subscribed = false;
+    EventToken m_impactSubscription;  // to the last vehicle loaded only, so one impact dents once
     std::vector<std::vector<Vector3>> m_originalMeshes;
     bool m_repairing = false;
     float m_meshDamage = 0;
