@@ -6,42 +6,55 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "data/characters/Vehicle.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "scenes/framework/CoroutineBehavior.h"
+#include "vehicles/VehicleBodyParts.h"
+#include "vehicles/VehicleDamage.h"
+#include "vehicles/VehicleSmokeEffect.h"
 
 namespace kvl {
 
 class CharBaseController;
 
-// A vehicle in the level: its record, and the damage it takes from hits.
-class BaseVehicleController : public Behaviour {
+// A vehicle in the level: its record, its model, the dents, smoke and sound of the hits it takes, and its
+// destruction, which happens once per record life.
+class BaseVehicleController : public CoroutineBehavior {
 public:
-    // One hit taken: damage, attacker and where it struck.
-    struct VehicleHit {
-        float damage;
-        const CharBaseController* attacker;
-        Vector3 hitPosition;
-    };
-
-    std::shared_ptr<kvl::Vehicle> Vehicle;     // its status is Destroyed once its health is gone
-    std::string AttackedByProjectileAttackId;  // the last projectile attack that damaged this vehicle
+    std::shared_ptr<kvl::Vehicle> Vehicle;  // its status is Destroyed once its health is gone
+    Ref<GameObject> ModelContainer;         // parent of the visible model; goes with the destruction
+    Ref<Torvan::VehicleDamage> VehicleDamage;
+    Ref<VehicleBodyParts> VehicleBody;
+    std::vector<Ref<GameObject>> DriverModels;  // the baked drivers seated in it
+    std::string AttackedByProjectileAttackId;   // the last projectile attack that damaged this vehicle
+    Ref<VehicleSmokeEffect> SmokeEffect;        // made on the first damage
+    bool isPaused = false;                      // while set, triggers and collisions are not handled
+    Ref<AudioSource> audioHit;                  // made on the first hit sound
     /// Characters who attack whoever drives off in this vehicle (its owner and the guards beside it).
     std::vector<Ref<EnemyController>> CharactersToWake;
 
-    /// Damages the vehicle at the point.
-    virtual void RemoveHealthPoints(float damage, CharBaseController* attackerController, Vector3 hitPosition);
-    /// The vehicle's hit sound.
-    void PlayHitSfx() { ++hitSfxPlayed_; }
+    /// Whether the record is destroyed.
+    bool IsDestroyed() const { return Vehicle && Vehicle->Status == kvl::Vehicle::VehicleStatuses::Destroyed; }
 
-    /// The hits taken so far, until the damage model dents and smokes.
-    const std::vector<VehicleHit>& Hits() const { return hits_; }
-    /// How many hit sounds were asked for.
-    int HitSfxPlayed() const { return hitSfxPlayed_; }
+    /// Damages the vehicle at the point: destroyed once when its health is gone, otherwise smoke and a dent.
+    virtual void RemoveHealthPoints(float damage, CharBaseController* attackerController, Vector3 hitPosition);
+    /// Health lost in a crash: five times the dent it made.
+    void RemoveHealthPointsFromCollision(float meshDamage);
+    /// Removes the model and the smoke.
+    virtual void DestroyVehicle();
+    /// Removes every seated driver model.
+    void DestroyDriversModels();
+    /// The explosion of the destruction, placed on the vehicle.
+    void CreateExplosion();
+    /// Shows the smoke stage of the remaining health, making the effect when there is none.
+    void CreateSmokeEffect();
+    /// The vehicle's hit sound, when sounds are on.
+    void PlayHitSfx();
 
 private:
-    std::vector<VehicleHit> hits_;
-    int hitSfxPlayed_ = 0;
+    Routine RemoveAfterExplosion();
 };
 
 }  // namespace kvl

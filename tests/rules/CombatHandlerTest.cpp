@@ -4,13 +4,17 @@
 #include "CombatTestSupport.h"
 #include "core/RecentRecords.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
 #include "rules/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
+#include "vehicles/VehicleDamage.h"
 #include "world/effects/BloodEffectBase.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
 
@@ -499,9 +503,9 @@ TEST_F(CombatHandlerTest, TrapTakesTwelvePercent) {
     }
 }
 
-// Guards vehicle hits: the weapon's vehicle damage at the melee hit point, the repeated-projectile mark, the
-// fixed spell damage, a ranged hit without projectile dealing nothing, and the destroyed-vehicle shake that
-// the hero's own vehicle does not give.
+// Guards vehicle hits: the weapon's vehicle damage dented at the melee hit point, the repeated-projectile
+// mark, the fixed spell damage, a ranged hit without projectile dealing nothing, the hit sound, and the
+// destroyed-vehicle shake that the hero's own vehicle does not give.
 TEST_F(CombatHandlerTest, VehicleHits) {
     auto& hero = SpawnHero();
     Fighter(hero).Arm(10)->DmgToVehicles = 40;
@@ -510,35 +514,51 @@ TEST_F(CombatHandlerTest, VehicleHits) {
         auto& car = heroCar ? GameObject::Create("Car").AddComponent<HeroVehicleController>()
                             : GameObject::Create("Car").AddComponent<BaseVehicleController>();
         car.Vehicle = std::make_shared<Vehicle>();
+        car.Vehicle->MaxHealthPoints = 100;
         car.Vehicle->CurrentHealthPoints = 100;
         return car;
     };
-
+    // A body with one vertex at each hit point below and one far from all of them, 3 m in front of the hero.
+    const std::vector<Vector3> points{{0, 1.4f, 0.8f}, {0, 1, 4}, {1, 2, 3}, {10, 10, 10}};
     auto& car = makeCar(false);
+    car.transform().set_position({0, 0, 3});
+    auto body = std::make_shared<Mesh>();
+    for (Vector3 p : points) body->vertices.push_back(p - Vector3(0, 0, 3));
+    auto& filter = car.gameObject().AddChild("Body").AddComponent<MeshFilter>();
+    filter.set_sharedMesh(body);
+    auto& damage = car.gameObject().AddChild("DAMAGE").AddComponent<Torvan::VehicleDamage>();
+    damage.Initialize({&filter});
+    car.VehicleDamage = &damage;
+    auto moved = [&](std::size_t i) { return (filter.mesh()->vertices[i] - body->vertices[i]).magnitude(); };
+
     CombatHandler::VehicleAttacked(scene, &hero, &car, false, nullptr, false, {}, false, 0);
-    ASSERT_EQ(car.Hits().size(), 1u);
-    EXPECT_FLOAT_EQ(car.Hits()[0].damage, 40);
-    EXPECT_NEAR((car.Hits()[0].hitPosition - Vector3(0, 1.4f, 0.8f)).magnitude(), 0, 1e-5f);
-    EXPECT_EQ(car.HitSfxPlayed(), 1);
+    EXPECT_FLOAT_EQ(car.Vehicle->CurrentHealthPoints, 60);
+    EXPECT_GT(moved(0), 0.2f);  // dented at the melee hit point
+    EXPECT_EQ(moved(1) + moved(2) + moved(3), 0);
+    ASSERT_TRUE(car.audioHit);
+    EXPECT_TRUE(car.audioHit->isPlaying());
 
     CombatHandler::VehicleAttacked(scene, &hero, &car, true, nullptr, false, {}, false, 0);
-    EXPECT_EQ(car.Hits().size(), 1u);
+    EXPECT_FLOAT_EQ(car.Vehicle->CurrentHealthPoints, 60);
 
     auto& bullet = GameObject::Create("Bullet").AddComponent<ProjectilePhysicsController>();
     bullet.ProjectileAttackId = "burst";
     bullet.transform().set_position({0, 1, 5});
     CombatHandler::VehicleAttacked(scene, &hero, &car, true, &bullet, false, {}, false, 0);
     CombatHandler::VehicleAttacked(scene, &hero, &car, true, &bullet, false, {}, false, 0);
-    ASSERT_EQ(car.Hits().size(), 2u);
-    EXPECT_NEAR((car.Hits()[1].hitPosition - Vector3(0, 1, 4)).magnitude(), 0, 1e-5f);
+    EXPECT_FLOAT_EQ(car.Vehicle->CurrentHealthPoints, 20);
+    EXPECT_GT(moved(1), 0.2f);
+    EXPECT_EQ(moved(2) + moved(3), 0);
 
     std::size_t shakesBefore = Shakes().size();
+    car.audioHit->Stop();
     CombatHandler::VehicleAttacked(scene, &hero, &car, false, nullptr, true, {1, 2, 3}, false, 0.5f);
-    ASSERT_EQ(car.Hits().size(), 3u);
-    EXPECT_FLOAT_EQ(car.Hits()[2].damage, 7.5f);
-    EXPECT_EQ(car.Hits()[2].hitPosition, Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(car.Vehicle->CurrentHealthPoints, 12.5f);
+    EXPECT_GT(moved(2), 0.2f);
+    EXPECT_EQ(moved(3), 0);
     EXPECT_EQ(Shakes().size(), shakesBefore);  // an area hit does not shake
-    EXPECT_EQ(car.HitSfxPlayed(), 3);
+    EXPECT_TRUE(car.audioHit->isPlaying());
+    EXPECT_EQ(car.gameObject().GetComponents<AudioSource>().size(), 1u);
 
     std::size_t shakes = Shakes().size();
     auto& other = makeCar(false);

@@ -1,0 +1,293 @@
+#include "vehicles/BaseAIVehicleController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "core/EnumTraits.h"
+#include "core/LogHelper.h"
+#include "core/ZTContext.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Engine.h"
+#include "world/level/LevelDressing.h"
+
+namespace kvl {
+
+namespace {
+// Wheels turn this far each frame while the agent drives, whatever the speed.
+constexpr float WheelStepDegrees = 10.0f;
+constexpr float WheelTurningSpeed = 0.1f;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+Transform& MakeChild(Transform& parent, const char* name) {
+    GameObject& child = GameObject::Create(name);
+    child.transform().SetParent(&parent, true);
+    child.transform().set_localRotation(Quaternion::identity);
+    return child.transform();
+}
+
+void SetLocalY(Transform& t, float y) {
+    Vector3 p = t.localPosition();
+    t.set_localPosition({p.x, y, p.z});
+}
+}  // namespace
+
+void BaseAIVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) {
+    Vehicle = std::move(vehicle);
+    DriverCharacters.clear();
+    rb = Ref<Rigidbody>(GetComponent<Rigidbody>());
+    agent = Ref<NavMeshAgent>(GetComponent<NavMeshAgent>());
+    if (Vehicle && Vehicle->TrafficMass > 0 && rb) rb->set_mass(Vehicle->TrafficMass);
+
+    // The other models go inactive before anything is searched, so only the kept model's parts are found
+    // while their destruction waits for the frame's end.
+    GameObject* container = ModelContainer.get();
+    if (container && Vehicle) {
+        std::string wanted = Lower(EnumName(Vehicle->VehicleType));
+        std::vector<GameObject*> children;
+        for (int i = 0; i < container->transform().childCount(); ++i) {
+            GameObject& child = container->transform().GetChild(i).gameObject();
+            if (child.activeSelf()) children.push_back(&child);
+        }
+        bool found = false;
+        for (GameObject* child : children) {
+            if (Lower(child->name()) != wanted) {
+                child->SetActive(false);
+                Destroy(child);
+                continue;
+            }
+            found = true;
+            Vector3 p = child->transform().localPosition();
+            child->transform().set_localPosition({0, p.y, p.z});
+        }
+        if (!found)
+            LogHelper::LogDebug("ATTENTION! Vehicle model " + EnumName(Vehicle->VehicleType) +
+                                " not found in traffic car prefab");
+    }
+
+    if (auto* paint = gameObject().GetComponentInChildren<RandomMaterial>(); paint && Vehicle)
+        paint->ApplyRandomMaterial(Vehicle->CurrentMaterialName);
+
+    auto* parts = gameObject().GetComponentInChildren<VehicleBodyParts>();
+    if (!parts) throw std::runtime_error("MODEL IS MISSING THE VehicleBodyParts CLASS!");
+    VehicleBody = Ref<VehicleBodyParts>(parts);
+    parts->Initialize();
+    wheelsPhysicsColliders.clear();
+    for (CapsuleCollider* capsule : gameObject().GetComponentsInChildren<CapsuleCollider>(false))
+        wheelsPhysicsColliders.emplace_back(capsule);
+
+    GameObject& damageObject = GameObject::Create("DAMAGE");
+    damageObject.transform().SetParent(&transform(), false);
+    damageObject.transform().set_localPosition(Vector3::zero);
+    damageObject.transform().set_localRotation(Quaternion::identity);
+    auto& damage = damageObject.AddComponent<Torvan::VehicleDamage>();
+    std::vector<MeshFilter*> bodyMeshes;
+    if (parts->bodyMesh) bodyMeshes.push_back(parts->bodyMesh.get());
+    damage.Initialize(bodyMeshes);
+    VehicleDamage = Ref<Torvan::VehicleDamage>(&damage);
+
+    gameObject().set_layer(ZTContext::Layers::Vehicle);
+    parts->InitLayer("Vehicle", ZTContext::Layers::Vehicle);
+
+    Transform& base = container ? container->transform() : transform();
+    front = Ref<Transform>(&MakeChild(base, "Front"));
+
+    // The body is measured by a box fitted to its mesh, which goes again on every path.
+    GameObject& bodyObject = parts->bodyMesh ? parts->bodyMesh->gameObject() : parts->gameObject();
+    BoxCollider& measure = bodyObject.AddComponent<BoxCollider>();
+    struct Remove {
+        BoxCollider* collider;
+        ~Remove() { DestroyImmediate(collider); }
+    } removeMeasure{&measure};
+    Vector3 centre = measure.bounds().center;
+    Vector3 scale = bodyObject.transform().lossyScale();
+    float s = scale.z, w = scale.x;
+    Vector3 size = measure.size();
+
+    front->set_position(centre + transform().forward() * (s * size.z * 0.5f + 0.7f));
+    SetLocalY(*front, 0.7f);
+
+    Transform* leftAxes = parts->wheelFL.get();
+    Transform* rightAxes = parts->wheelFR.get();
+    if (!leftAxes || !rightAxes)
+        LogHelper::LogDebugError("ATTENTION! Front wheels missing: the exits take the vehicle's own axes");
+    if (!leftAxes) leftAxes = &transform();
+    if (!rightAxes) rightAxes = &transform();
+    Vector3 offset = Vehicle ? Vehicle->ExitOffset : Vector3::zero;
+    float half = size.x * w * 0.5f;
+    auto exit = [&](const char* name, Transform& axes, float d, float z) {
+        Transform& t = MakeChild(base, name);
+        t.set_position(centre + axes.right() * d + axes.right() * offset.x + axes.forward() * z);
+        SetLocalY(t, 0);
+        return Ref<Transform>(&t);
+    };
+    exitPosition1 = exit("Exit1", *leftAxes, -(half + 0.5f), offset.z);
+    exitPosition2 = exit("Exit2", *rightAxes, half + 0.5f, offset.z);
+    allyExitPosition = exit("ExitAlly", *leftAxes, -(half + 0.7f), offset.z - 1.5f);
+    exitPosition3 = parts->exitPosition3;
+
+    NavMeshObstacle* box = GetComponent<NavMeshObstacle>();
+    if (!box) box = &gameObject().AddComponent<NavMeshObstacle>();
+    Vector3 local = base.localPosition();
+    if (&base == &transform()) local = Vector3::zero;
+    box->shape = NavMeshObstacleShape::Box;
+    box->size = size * s;
+    box->center = {local.x, s * size.y * 0.5f + local.y, local.z};
+    box->carving = false;
+    box->carveOnlyStationary = true;
+    box->carvingTimeToStationary = 0.3f;
+    box->carvingMoveThreshold = 0.05f;
+    box->set_enabled(false);
+    obstacle = Ref<NavMeshObstacle>(box);
+}
+
+void BaseAIVehicleController::ActivateFromPool() {
+    try {
+        if (Vehicle) Vehicle->InitForNewGame();
+        if (VehicleDamage) VehicleDamage->RepairImmediate();
+        if (VehicleSmokeEffect* smoke = SmokeEffect.get()) {
+            Destroy(&smoke->gameObject());
+            SmokeEffect = Ref<VehicleSmokeEffect>();
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error: ") + e.what());
+    }
+}
+
+void BaseAIVehicleController::SetPhysicsEnabled(bool physicsEnabled, float delay) {
+    if (IsMovementDisabled) return;
+    try {
+        if (physicsEnabledCoroutine) StopRoutine(physicsEnabledCoroutine);
+        physicsEnabledCoroutine = RoutineHandle();
+        if (delay > 0 && gameObject().activeInHierarchy())
+            physicsEnabledCoroutine = StartRoutine(SwitchLater(physicsEnabled, delay));
+        else
+            SetPhysicsEnabled(physicsEnabled);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error setting physics enabled (") + TrueFalse(physicsEnabled) + ") " +
+                                 e.what());
+    }
+}
+
+Routine BaseAIVehicleController::SwitchLater(bool physicsEnabled, float delay) {
+    co_await WaitForSeconds{delay};
+    physicsEnabledCoroutine = RoutineHandle();
+    SetPhysicsEnabled(physicsEnabled);
+}
+
+void BaseAIVehicleController::SetPhysicsEnabled(bool physicsEnabled) {
+    if (IsMovementDisabled) return;
+    try {
+        // A destroyed vehicle has lost these: there is nothing left to switch.
+        if (physicsEnabled) {
+            if (agent) agent->set_enabled(false);
+            if (obstacle) obstacle->set_enabled(true);
+            if (rb) {
+                rb->set_isKinematic(false);
+                rb->set_constraints(RigidbodyConstraints::None);
+            }
+        } else {
+            if (obstacle) obstacle->set_enabled(false);
+            if (agent) agent->set_enabled(true);
+            if (rb) {
+                rb->set_isKinematic(true);
+                rb->set_constraints(RigidbodyConstraints::FreezeAll);
+            }
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error setting physics enabled (") + TrueFalse(physicsEnabled) + ") " +
+                                 e.what());
+    }
+}
+
+void BaseAIVehicleController::DisableMovementsOnPlayerExit() {
+    SetPhysicsEnabled(true, 0);
+    IsMovementDisabled = true;
+}
+
+void BaseAIVehicleController::SetWheelsPhysicsEnabled(bool enabled) {
+    for (const Ref<CapsuleCollider>& capsule : wheelsPhysicsColliders)
+        if (CapsuleCollider* c = capsule.get()) c->set_enabled(enabled);
+}
+
+void BaseAIVehicleController::UpdateWheelsRotation() {
+    VehicleBodyParts* parts = VehicleBody.get();
+    NavMeshAgent* a = agent.get();
+    if (!parts || !a || !a->enabled() || !(a->velocity().magnitude() > WheelTurningSpeed)) return;
+    for (const Ref<Transform>& wheel : parts->wheels)
+        if (Transform* t = wheel.get()) t->Rotate(Vector3(WheelStepDegrees, 0, 0));
+}
+
+bool BaseAIVehicleController::CanBeEntered() const {
+    for (const std::shared_ptr<Enemy>& driver : DriverCharacters)
+        if (driver && (driver->IsSpecialTypeGuard() || driver->IsSpawnedAsGuard)) return false;
+    return true;
+}
+
+void BaseAIVehicleController::DestroyVehicle() {
+    BaseVehicleController::DestroyVehicle();
+    try {
+        if (physicsEnabledCoroutine) StopRoutine(physicsEnabledCoroutine);
+        physicsEnabledCoroutine = RoutineHandle();
+        if (NavMeshAgent* a = agent.get()) Destroy(a);
+        if (Rigidbody* body = rb.get()) Destroy(body);
+        if (NavMeshObstacle* o = obstacle.get()) Destroy(o);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error:") + e.what());
+    }
+}
+
+void BaseAIVehicleController::DisableSceneObject() { gameObject().SetActive(false); }
+
+void BaseAIVehicleController::DestroySceneObject() { Destroy(&gameObject()); }
+
+void BaseAIVehicleController::StopAgent() {
+    try {
+        if (NavMeshAgent* a = agent.get(); a && a->enabled()) {
+            a->ResetPath();
+            a->set_isStopped(true);
+            a->updatePosition = false;
+            a->updateRotation = false;
+        }
+        if (NavMeshObstacle* o = obstacle.get(); o && !o->enabled()) o->set_enabled(true);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error when stop enemy agent: ") + e.what());
+    }
+}
+
+void BaseAIVehicleController::ResumeAgent() {
+    if (gameObject().activeInHierarchy()) StartRoutine(ResumeAgentCoroutine());
+}
+
+Routine BaseAIVehicleController::ResumeAgentCoroutine() {
+    try {
+        if (NavMeshObstacle* o = obstacle.get(); o && o->enabled()) o->set_enabled(false);
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error when resume enemy agent: ") + e.what());
+    }
+    co_await WaitForEndOfFrame{};
+    co_await WaitForEndOfFrame{};
+    try {
+        if (NavMeshAgent* a = agent.get(); a && a->enabled()) {
+            // Re-attached, it finds the mesh again now that the obstacle's hole has closed.
+            a->set_enabled(false);
+            a->set_enabled(true);
+            a->set_isStopped(false);
+            a->updatePosition = true;
+            a->updateRotation = true;
+            a->ResetPath();
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error when resume enemy agent: ") + e.what());
+    }
+}
+
+}  // namespace kvl
