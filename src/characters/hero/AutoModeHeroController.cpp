@@ -64,37 +64,8 @@ int AutoModeHeroController::DrawPct() { return ZTGameContext::Rnd.Next(1, 101); 
 void AutoModeHeroController::InitHero(bool isUpdate) {
     if (!isUpdate && isInitialized) return;
     const bool firstTime = !isInitialized;
-    GameScene* scene = GameScene::Instance.get();
-    if (firstTime) {
-        inputEngine = std::make_shared<InputEngine>();
-        if (!cc) cc = GetComponent<CharacterController>();
-        mainCamera = scene && scene->gameCamera ? scene->gameCamera->GetCamera() : Camera::main();
-        if (scene)
-            for (TargetController* old : scene->gameObject().GetComponentsInChildren<TargetController>(true))
-                DestroyImmediate(&old->gameObject());
-        if (targetController) DestroyImmediate(&targetController->gameObject());
-        if (GameObject* canvas = LevelPrefabs::CreateInstance("GameScene/UI/Canvas_TargetController",
-                                                              scene ? &scene->transform() : nullptr))
-            targetController = canvas->GetComponent<TargetController>();
-        if (targetController) targetController->Controller = this;
-    }
-    InitVisual(L::Hero);
-    if (!Visual) {
-        Visual = &gameObject().AddChild("Visual");
-        Visual->set_layer(L::Hero);
-    }
-    if (!cc) cc = GetComponent<CharacterController>();
-    if (auto* capsule = Visual->GetComponent<CapsuleCollider>(); capsule && cc) {
-        const Vector3 scale = Visual->transform().localScale();
-        cc->set_height(capsule->height() * scale.y);
-        cc->set_radius(capsule->radius() * scale.x);
-        cc->set_center(capsule->center() * scale.y);
-        DestroyImmediate(capsule);
-    }
-    if (cc) {
-        ColliderHeight = cc->height();
-        ColliderRadius = cc->radius();
-    }
+    if (firstTime) InitInputAndTargeting();
+    InitVisualShape();
     // The agent steers round others itself; a carving obstacle on the hero would cut its own mesh.
     if (auto* own = GetComponent<NavMeshObstacle>()) {
         own->set_enabled(false);

@@ -139,19 +139,30 @@ void HeroController::InitHero(bool isUpdate) {
     if (!isUpdate && isInitialized) return;
     if (!isUpdate) {
         RollingCurrentCharge = ROLLING_MAX_CHARGE;
-        inputEngine = std::make_shared<InputEngine>();
-        if (!cc) cc = GetComponent<CharacterController>();
-        GameScene* scene = GameScene::Instance.get();
-        mainCamera = scene && scene->gameCamera ? scene->gameCamera->GetCamera() : Camera::main();
-        Transform* canvasParent = scene ? &scene->transform() : nullptr;
-        if (scene)
-            for (TargetController* old : scene->gameObject().GetComponentsInChildren<TargetController>(true))
-                DestroyImmediate(&old->gameObject());
-        if (targetController) DestroyImmediate(&targetController->gameObject());
-        if (GameObject* canvas = LevelPrefabs::CreateInstance("GameScene/UI/Canvas_TargetController", canvasParent))
-            targetController = canvas->GetComponent<TargetController>();
-        if (targetController) targetController->Controller = this;
+        InitInputAndTargeting();
     }
+    InitVisualShape();
+    if (cc) InitNavMeshObstacle(0.8f * cc->radius(), cc->center(), cc->height());
+    CreateSpellEffectsControllers();
+    FinishInitialization(isUpdate);
+}
+
+void HeroController::InitInputAndTargeting() {
+    inputEngine = std::make_shared<InputEngine>();
+    if (!cc) cc = GetComponent<CharacterController>();
+    GameScene* scene = GameScene::Instance.get();
+    mainCamera = scene && scene->gameCamera ? scene->gameCamera->GetCamera() : Camera::main();
+    Transform* canvasParent = scene ? &scene->transform() : nullptr;
+    if (scene)
+        for (TargetController* old : scene->gameObject().GetComponentsInChildren<TargetController>(true))
+            DestroyImmediate(&old->gameObject());
+    if (targetController) DestroyImmediate(&targetController->gameObject());
+    if (GameObject* canvas = LevelPrefabs::CreateInstance("GameScene/UI/Canvas_TargetController", canvasParent))
+        targetController = canvas->GetComponent<TargetController>();
+    if (targetController) targetController->Controller = this;
+}
+
+void HeroController::InitVisualShape() {
     InitVisual(ZTContext::Layers::Hero);
     if (!Visual) {
         // A record without a model still plays: an empty visual keeps the hero's parts in place.
@@ -159,6 +170,7 @@ void HeroController::InitHero(bool isUpdate) {
         Visual->set_layer(ZTContext::Layers::Hero);
     }
     if (!cc) cc = GetComponent<CharacterController>();
+    // The model's capsule becomes the controller's shape, scaled as the model is.
     if (auto* capsule = Visual->GetComponent<CapsuleCollider>(); capsule && cc) {
         const Vector3 scale = Visual->transform().localScale();
         cc->set_height(capsule->height() * scale.y);
@@ -169,10 +181,7 @@ void HeroController::InitHero(bool isUpdate) {
     if (cc) {
         ColliderHeight = cc->height();
         ColliderRadius = cc->radius();
-        InitNavMeshObstacle(0.8f * cc->radius(), cc->center(), cc->height());
     }
-    CreateSpellEffectsControllers();
-    FinishInitialization(isUpdate);
 }
 
 void HeroController::CreateSpellEffectsControllers() {

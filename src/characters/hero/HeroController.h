@@ -128,6 +128,12 @@ public:
 
     void Update() override;
 
+protected:
+    /// A first set-up's input, camera and targeting canvas (the scene's earlier targeting canvases removed).
+    void InitInputAndTargeting();
+    /// The model (an empty one when the record has none) and the controller shaped by its capsule.
+    void InitVisualShape();
+
 private:
     void Move();
     void CreateSpellEffectsControllers();
