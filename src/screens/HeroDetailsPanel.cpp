@@ -90,7 +90,7 @@ void HeroDetailsPanel::Awake() {
                     if (self) self->EditNameDialog_EditCharNameDialogClosed(dialog, result, name);
                 });
         }
-        // The rename and details buttons of the layout answer by name, as the other panels' buttons do.
+        // The buttons of the layout, the dialog's among them, answer by name, as the other panels' buttons do.
         auto bind = [&](const char* name, void (HeroDetailsPanel::*action)()) {
             if (auto* button = SceneObjectExtensions::FindByName<StdButton>(&gameObject(), name, true))
                 button->OnClick += [self, action] {
@@ -99,6 +99,17 @@ void HeroDetailsPanel::Awake() {
         };
         bind("btnEditCharName", &HeroDetailsPanel::ButtonEditCharNameClicked);
         bind("btnDetails", &HeroDetailsPanel::BtnDetailsClicked);
+        if (editNameDialog) {
+            Ref<EditCharNameDialog> dialog = editNameDialog;
+            auto bindDialog = [&](const char* name, void (EditCharNameDialog::*action)()) {
+                if (auto* button = SceneObjectExtensions::FindByName<StdButton>(&dialog->gameObject(), name, true))
+                    button->OnClick += [dialog, action] {
+                        if (dialog) (dialog.get()->*action)();
+                    };
+            };
+            bindDialog("btnConfirm", &EditCharNameDialog::ButtonConfirmClicked);
+            bindDialog("btnCancel", &EditCharNameDialog::ButtonCancelClicked);
+        }
         UIHelper::InitComponentSfx(&gameObject());
         isStatsDetailsVisible = false;
         SetActive(pnlStatsDetails.get(), false);

@@ -42,6 +42,8 @@ EquipmentIconPanel& WeaponIcon(GameObject& parent, const char* name) { return Eq
 EditCharNameDialog& NameDialog(GameObject& parent) {
     GameObject& window = Part(parent, "EditCharNameDialog");
     auto& field = Part(window, "txtEditName").AddComponent<InputField>();
+    StdButtonPart(window, "btnConfirm");
+    StdButtonPart(window, "btnCancel");
     auto& dialog = window.AddComponent<EditCharNameDialog>();
     dialog.txtEditName = &field;
     dialog.startingState = UIWindow::VisualState::Hidden;

@@ -34,9 +34,15 @@ protected:
 
     /// Opens the detailed sheet and steps frames until both columns are laid out (bounded).
     void OpenDetails() {
-        sheet.BtnDetailsClicked();
+        ASSERT_TRUE(UITest::Click(Button("btnDetails")));
         ASSERT_TRUE(sheet.isStatsDetailsVisible);
         engine.RunFrames(3);
+    }
+
+    ::kvl::Button& Button(const char* name) {
+        auto* button = SceneObjectExtensions::FindByName<::kvl::Button>(&root, name, true);
+        EXPECT_TRUE(button) << name;
+        return *button;
     }
 
     static bool EndsWith(const std::string& text, const std::string& end) {
@@ -156,12 +162,12 @@ TEST_F(HeroSheetTest, RenameThroughTheDialogKeepsBlanksAndDropsMarkup) {
     menu.LoadData();
     ASSERT_EQ(sheet.txtHeroName->text(), "Venli");
     EXPECT_FALSE(menu.IsDialogOpen());
-    sheet.ButtonEditCharNameClicked();
+    ASSERT_TRUE(UITest::Click(Button("btnEditCharName")));
     engine.RunFrames(30);
     EXPECT_TRUE(menu.IsDialogOpen());
     EXPECT_EQ(sheet.editNameDialog->txtEditName->text(), "Venli");
     sheet.editNameDialog->txtEditName->set_text("  Ana Maria ");
-    sheet.editNameDialog->ButtonConfirmClicked();
+    ASSERT_TRUE(UITest::Click(Button("btnConfirm")));
     for (int frame = 0; frame < 100 && sheet.editNameDialog->IsVisible(); ++frame) engine.RunFrames(1);
     EXPECT_FALSE(menu.IsDialogOpen());
     EXPECT_EQ(Hero()->HeroName, "  Ana Maria ");
