@@ -94,13 +94,14 @@ TEST_F(HeroSheetTest, AFirearmShowsTwoWeaponIconsWeaponFirst) {
     EXPECT_FALSE(Shown(sheet.weaponDouble1.get()) || Shown(sheet.weaponDouble2.get()));
 }
 
-// The attributes must reach their icons in Str, Dex, Int, Con order with the current values.
+// The attributes must reach the copy's own icons in Str, Dex, Int, Con order with the current values.
 TEST_F(HeroSheetTest, AttributeIconsFollowTheCurrentStatsInOrder) {
     menu.LoadData();
     const StdStats stats = Hero()->GetCurrentStats();
     const int expected[] = {stats.Str, stats.Dex, stats.Int, stats.Con};
     ASSERT_EQ(sheet.heroStats.size(), 4u);
     for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(sheet.heroStats[i]->transform().IsChildOf(root.transform())) << "icon " << i << " of the copy";
         EXPECT_EQ(sheet.heroStats[i]->StatType, i);
         EXPECT_EQ(sheet.heroStats[i]->txtPoints->text(), std::to_string(expected[i]));
     }
