@@ -144,6 +144,9 @@ TEST_F(HeroSheetTest, DetailsSheetRebuildsTwentyLinesEachOpening) {
     auto lines = Lines(sheet.gridStatsDetails.get());
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[13], "");
+    for (int regen : {8, 9})
+        EXPECT_TRUE(EndsWith(lines[regen], "/" + ZRes::GetString("charStatsSeconds"))) << lines[regen];
+    for (int pct : {3, 5, 10, 11, 12, 14, 15, 16, 17, 18}) EXPECT_TRUE(EndsWith(lines[pct], "%")) << lines[pct];
     EXPECT_EQ(lines[19], ZRes::GetString("charStatsDropLuck") + ": 100%");
     EXPECT_EQ(lines[6], ZRes::GetString("charStatsHP") + ": " + ZTHelper::FormatValue(Hero()->GetMaxHealthPoints()));
 
