@@ -21,6 +21,7 @@ KVL2_DESCRIBED_FIELDS(ManagePlayerHeroPanel, fields) {
     fields.Field("leftMenuMain", &P::leftMenuMain)
         .Field("leftMenuHero", &P::leftMenuHero)
         .Field("heroDisplayEnv", &P::heroDisplayEnv)
+        .Field("playerHeroDetailsPanel", &P::playerHeroDetailsPanel)
         .Field("btnHero", &P::btnHero)
         .Field("btnHollows", &P::btnHollows)
         .Field("btnInventory", &P::btnInventory)
@@ -79,6 +80,7 @@ std::vector<std::pair<Ref<StdButton>, std::function<void()>>> ManagePlayerHeroPa
 void ManagePlayerHeroPanel::LoadData(bool playLevelUp) {
     ScreenTabPanel::LoadData();
     try {
+        if (playerHeroDetailsPanel) playerHeroDetailsPanel->LoadData();
         const auto hero = ZTContext::Hero();
         if (heroDisplayEnv) heroDisplayEnv->SetHero(hero, false, playLevelUp, false, false);
         const bool stats = hero && hero->AvailableStatsPoints > 0;
@@ -92,6 +94,10 @@ void ManagePlayerHeroPanel::LoadData(bool playLevelUp) {
     } catch (const std::exception& e) {
         HandleExceptionInScene(e);
     }
+}
+
+bool ManagePlayerHeroPanel::IsDialogOpen() const {
+    return playerHeroDetailsPanel && playerHeroDetailsPanel->IsDialogOpen();
 }
 
 void ManagePlayerHeroPanel::StopSlide() {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/framework/StdButton.h"
+#include "screens/HeroDetailsPanel.h"
 #include "screens/HeroDisplayEnv.h"
 #include "screens/ScreenTabPanel.h"
 
@@ -33,6 +34,8 @@ public:
     Ref<RectTransform> leftMenuMain;
     Ref<RectTransform> leftMenuHero;
     Ref<HeroDisplayEnv> heroDisplayEnv;
+    /// The hero sheet beside the menu.
+    Ref<HeroDetailsPanel> playerHeroDetailsPanel;
     Ref<StdButton> btnHero;
     Ref<StdButton> btnHollows;
     Ref<StdButton> btnInventory;
@@ -52,6 +55,8 @@ public:
     /// warnings and the button states.
     void LoadData(bool playLevelUp);
     void LoadData() override { LoadData(false); }
+    /// Open while the sheet's rename dialog is.
+    bool IsDialogOpen() const override;
 
     void ButtonHeroClick();
     void ButtonHeroBackClick();

@@ -47,6 +47,7 @@
 #include "scenes/shells/ShopScene.h"
 #include "scenes/title/MainMenuScene.h"
 #include "screens/HeroCreationPartsItem.h"
+#include "screens/HeroDetailsPanel.h"
 #include "screens/PlayerGoldKelvarsPanel.h"
 
 namespace kvl::testing {
@@ -795,6 +796,27 @@ TEST_F(ShellTest, HeroManagementBackKeyTable) {
     engine.RunFrames(30);
     EXPECT_FALSE(alive);
     EXPECT_EQ(SceneManager::GetSceneByName("HeroManagementScene"), nullptr);
+}
+
+// Guards the back key over the hero sheet's rename dialog: it must not leave the scene while the dialog is open.
+TEST_F(ShellTest, HeroManagementBackKeyWaitsForTheRenameDialog) {
+    HeroManagementScene* shell = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(shell, nullptr);
+    engine.RunFrames(20);
+    HeroDetailsPanel& sheet = *shell->playerHeroPanel->playerHeroDetailsPanel;
+    EXPECT_EQ(sheet.txtHeroName->text(), ZTContext::Hero()->HeroName);
+    sheet.ButtonEditCharNameClicked();
+    engine.RunFrames(30);
+    ASSERT_TRUE(shell->playerHeroPanel->IsDialogOpen());
+    Ref<HeroManagementScene> alive(shell);
+    Back();
+    EXPECT_TRUE(alive);
+    sheet.editNameDialog->ButtonCancelClicked();
+    engine.RunFrames(30);
+    EXPECT_FALSE(shell->playerHeroPanel->IsDialogOpen());
+    Back();
+    engine.RunFrames(30);
+    EXPECT_FALSE(alive);
 }
 
 // Guards the hero tab's main menu: warnings only for the points left, buttons disabled without allies or
