@@ -20,6 +20,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
 #include "game/QuestTaskController.h"
 #include "rules/Ally.h"
@@ -468,6 +469,57 @@ TEST_F(AutoModeTest, TheBotWalksToATriggerAndMovesOnToTheKillArea) {
     EXPECT_GE(log->Count("TASK|Task must clear area."), 1);
     EXPECT_EQ(Time::timeScale(), 12.0f);
     for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+}
+
+// Guards the bot's play of the game's own quests at its speed, from its start in each location: triggers and
+// destinations, a boss with its guards, quest pickables, a kill area and a last boss in one; destinations,
+// three rescues, a talk and a kill area in the other, then the walk to the quest's exit with the location box
+// open for it. Each task is recorded in order. The first play ends before its task of a choice, which the bot
+// does not answer yet.
+TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
+    struct Case {
+        const char* quest;
+        int from;
+        const char* location;
+        int until;
+        std::vector<int> recorded;
+        const char* exit;
+    };
+    const std::vector<Case> cases = {
+        {"FAN_P04", 14, "FAN_DUNGEON01", 21, {14, 15, 16, 17, 18, 19, 20}, nullptr},
+        {"POS_P01", 3, "POS_OPENWORLD", 11, {3, 4, 5, 6, 7, 8, 9, 10}, "POS_MILITARY"},
+    };
+    Resources::SetAssetsRoot({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quest);
+        PlayQuestFrom(c.quest, c.from);
+        log->BeginNewPrimaryQuest(ZTContext::ActiveQuest());
+        GameScene* scene = TravelToSlotLocation();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->SceneLocationId(), c.location);
+        AutoPlayHook& hook = AutoPlayHook::Install(log);
+        ASSERT_TRUE(engine.RunUntil([&] { return bool(scene->amController); }, 200));
+        ASSERT_TRUE(engine.RunUntil([&] { return ActiveTaskSeq() == c.until; }, 20000))
+            << "stuck at task " << ActiveTaskSeq() << ", status " << static_cast<int>(scene->amStatus);
+        std::vector<int> recorded;
+        for (const auto& done : ZTContext::ActiveQuest()->CompletedTasks) recorded.push_back(done->TaskId);
+        EXPECT_EQ(recorded, c.recorded);
+        if (c.exit) {
+            ASSERT_TRUE(engine.RunUntil(
+                [&] { return scene->locationConfirmDlg && scene->locationConfirmDlg->IsOpen(); }, 3000));
+            EXPECT_EQ(scene->amStatus, S::TaskLocation);
+            ASSERT_TRUE(scene->amLocationTarget);
+            EXPECT_EQ(scene->amLocationTarget->LocationId(), c.exit);
+            EXPECT_EQ(scene->enteringLocationId, c.exit);
+            EXPECT_GE(log->Count(std::string("TASK|Task requires move to location: ") + c.exit), 1);
+            EXPECT_EQ(Time::timeScale(), 12.0f);
+        }
+        EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
+        DestroyImmediate(&hook.gameObject());
+    }
+    EXPECT_GE(log->Count("TASK|Task has any trigger. Move torwards the first trigger."), 1);
+    EXPECT_GE(log->Count("TASK|Task has rescuables."), 1);
+    EXPECT_GE(log->Count("TASK|Task must clear area."), 1);
 }
 
 }  // namespace
