@@ -11,8 +11,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"
 #include "vehicles/BaseAIVehicleController.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {
@@ -300,6 +302,35 @@ TEST_F(BaseAIVehicleControllerTest, ExitingEmptiesTheVehicle) {
     EXPECT_TRUE(v.DriverCharacters.empty());
     EXPECT_TRUE(v.DriverModels.empty());
     EXPECT_TRUE(v.ExitDriversFromVehicle().empty());
+}
+
+// Guards the shared templates: each group holds a model per type of its group only, and a vehicle made from
+// one gets the record's model with all its parts, its wheel capsules and a remembered paint.
+TEST_F(BaseAIVehicleControllerTest, TheSharedTemplatesBuildEveryTypeOfTheirGroup) {
+    using Env = ZTConsts::VehicleEnvironments;
+    GameObject* modern = LevelPrefabs::GetTrafficVehiclePrefab(Env::Modern);
+    GameObject* farm = LevelPrefabs::GetTrafficVehiclePrefab(Env::Farm);
+    ASSERT_TRUE(modern && farm && LevelPrefabs::GetTrafficVehiclePrefab(Env::None));
+    EXPECT_TRUE(modern->transform().Find("ModelContainer/ModernSedan01"));
+    EXPECT_FALSE(modern->transform().Find("ModelContainer/FarmPickup"));
+    EXPECT_TRUE(farm->transform().Find("ModelContainer/FarmPickup"));
+    EXPECT_FALSE(farm->transform().Find("ModelContainer/ModernSedan01"));
+
+    GameObject& car = Instantiate(*modern);
+    auto& v = car.AddComponent<TestAIVehicle>();
+    v.ModelContainer = &car.transform().Find("ModelContainer")->gameObject();
+    auto record = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernSedan02);
+    v.Initialize(record);
+    engine.RunFrames(1);
+    ASSERT_EQ(v.ModelContainer->GetComponentsInChildren<VehicleBodyParts>(true).size(), 1u);
+    ASSERT_TRUE(v.VehicleBody);
+    EXPECT_EQ(v.VehicleBody->gameObject().name(), "ModernSedan02");
+    EXPECT_TRUE(v.VehicleBody->HasWheels());
+    EXPECT_TRUE(v.VehicleBody->driverSeat && v.VehicleBody->driverSeat2 && v.VehicleBody->smokePosition);
+    EXPECT_TRUE(v.VehicleBody->bodyMesh);
+    EXPECT_EQ(v.wheelsPhysicsColliders.size(), 4u);
+    EXPECT_FALSE(record->CurrentMaterialName.empty());
+    EXPECT_TRUE(v.agent && v.rb && v.obstacle);
 }
 
 }  // namespace
