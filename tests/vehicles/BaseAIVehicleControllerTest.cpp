@@ -302,6 +302,15 @@ TEST_F(BaseAIVehicleControllerTest, ExitingEmptiesTheVehicle) {
     EXPECT_TRUE(v.DriverCharacters.empty());
     EXPECT_TRUE(v.DriverModels.empty());
     EXPECT_TRUE(v.ExitDriversFromVehicle().empty());
+
+    // Without an exit point the occupants are reported, never a crash.
+    std::vector<std::string> lines;
+    auto token = Debug::LogMessageReceived().Subscribe([&](LogType, const std::string& l) { lines.push_back(l); });
+    v.GenerateDriver(false);
+    v.exitPosition1 = Ref<Transform>();
+    EXPECT_TRUE(v.ExitDriversFromVehicle().empty());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ATTENTION! NO exitPosition on vehicle!"), 1);
+    token.Unsubscribe();
 }
 
 // Guards the shared templates: each group holds a model per type of its group only, and a vehicle made from
