@@ -11,6 +11,8 @@
 #include "core/ZTContext.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Engine.h"
+#include "game/GameScene.h"
+#include "rules/LevelHelper.h"
 #include "world/level/LevelDressing.h"
 
 namespace kvl {
@@ -157,9 +159,57 @@ void BaseAIVehicleController::ActivateFromPool() {
             Destroy(&smoke->gameObject());
             SmokeEffect = Ref<VehicleSmokeEffect>();
         }
+        GenerateDriver(false);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error: ") + e.what());
     }
+}
+
+void BaseAIVehicleController::GenerateDriver(bool isGuard) {
+    if (!DriverCharacters.empty()) return;
+    try {
+        if (!Vehicle || !Vehicle->Driver) throw std::runtime_error("the vehicle has no driver record");
+        GameScene* scene = GameScene::Instance.get();
+        const Hero* hero = scene ? scene->hero.get() : nullptr;
+        const std::string location = scene ? scene->SceneLocationId() : std::string();
+        const ZTConsts::CharacterTypes type = Vehicle->Driver->CharType;
+        for (int i = 0; i < Vehicle->Driver->Qty; ++i) {
+            const int level = LevelHelper::GetEnemyLevel(hero, location, type, ZTConsts::CharacterVariants::random,
+                                                         ZTConsts::CharacterGrades::normal);
+            auto enemy = std::make_shared<Enemy>(type, ZTConsts::CharacterVariants::random,
+                                                 ZTConsts::CharacterGrades::normal, level);
+            enemy->IsSpawnedAsGuard = isGuard;
+            DriverCharacters.push_back(enemy);
+            if (i < 2) CreateDriver(enemy, i);
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error: ") + e.what());
+    }
+}
+
+std::vector<EnemyController*> BaseAIVehicleController::ExitDriversFromVehicle() {
+    std::vector<EnemyController*> spawned;
+    DestroyDriversModels();
+    if (DriverCharacters.empty()) return spawned;
+    std::vector<std::shared_ptr<Enemy>> occupants = std::move(DriverCharacters);
+    DriverCharacters.clear();
+    GameScene* scene = GameScene::Instance.get();
+    for (size_t i = 0; i < occupants.size(); ++i) {
+        Transform* exit = exitPosition1.get();
+        if (i == 1 && exitPosition2) exit = exitPosition2.get();
+        if (i >= 2 && exitPosition3) exit = exitPosition3.get();
+        if (!exit) {
+            LogHelper::LogDebugError("ATTENTION! NO exitPosition on vehicle!");
+            return spawned;
+        }
+        const std::shared_ptr<Enemy>& enemy = occupants[i];
+        if (!scene || !enemy) continue;
+        if (EnemyController* controller = scene->SpawnCharacterAndActivate(
+                scene->transform(), "Driver" + std::to_string(i), exit->position(), 0.2f, enemy->Type,
+                enemy->CharVariant, enemy->CharGrade, enemy->CharBehaviour, enemy->IsSpawnedAsGuard))
+            spawned.push_back(controller);
+    }
+    return spawned;
 }
 
 void BaseAIVehicleController::SetPhysicsEnabled(bool physicsEnabled, float delay) {

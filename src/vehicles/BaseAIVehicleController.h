@@ -40,6 +40,10 @@ public:
     virtual void Initialize(std::shared_ptr<kvl::Vehicle> vehicle);
     /// Reuse from the pool: intact, full health, undented, without smoke.
     virtual void ActivateFromPool();
+    /// Makes the occupants of the record (none while some are still inside), seating the first two.
+    void GenerateDriver(bool isGuard);
+    /// Lets every occupant out at its exit and returns their spawned controllers.
+    std::vector<EnemyController*> ExitDriversFromVehicle();
     /// Switches the motion mode after a delay (at once for 0), replacing a pending switch.
     void SetPhysicsEnabled(bool physicsEnabled, float delay);
     /// Free body (true) or agent-driven kinematic body (false).

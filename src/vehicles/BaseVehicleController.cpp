@@ -2,21 +2,32 @@
 
 #include <exception>
 
+#include "characters/hero/HeroController.h"
 #include "core/LogHelper.h"
 #include "core/ZTHelper.h"
+#include "data/characters/CharStatsHelper.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
+#include "rules/Enemy.h"
+#include "rules/Hero.h"
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/VehicleBodyParts.h"
 #include "vehicles/VehicleDamage.h"
 #include "vehicles/VehicleSmokeEffect.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 
@@ -27,6 +38,39 @@ namespace {
 constexpr float WreckSeconds = 4.0f;
 // A crash costs this much health per unit of average dent.
 constexpr float HealthPerMeshDamage = 5.0f;
+// The seated pose settles over this many frames before the driver is baked.
+constexpr int DriverSettleFrames = 5;
+
+// The portrait character of the record under the holder: the hero's own controller for the hero, the
+// catalogue's class of the type (the plain controller when it has none) for anyone else.
+CharBaseController* BuildSeatedCharacter(GameObject& holder, const std::shared_ptr<LevelCharacter>& character) {
+    if (auto hero = std::dynamic_pointer_cast<Hero>(character)) {
+        GameObject* prefab = LevelPrefabs::GetHeroPrefab();
+        if (!prefab) return nullptr;
+        GameObject& object = Instantiate(*prefab, &holder.transform());
+        auto* controller = object.GetComponent<HeroController>();
+        if (controller) controller->SetHeroForPortrait(hero);
+        return controller;
+    }
+    auto enemy = std::dynamic_pointer_cast<Enemy>(character);
+    if (!enemy) return nullptr;
+    EnemyController* controller = nullptr;
+    const std::string family = CharStatsHelper::GetCharController(enemy->Type);
+    if (!family.empty()) controller = dynamic_cast<EnemyController*>(ComponentRegistry::Add(holder, family));
+    if (controller)
+        controller->SetCharacterForPortrait(enemy, nullptr);
+    else
+        controller = &EnemyController::GenerateForPortrait(holder, enemy);
+    return controller;
+}
+
+GameObject& MakeSeatChild(Transform& seat, const std::string& name) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(&seat, false);
+    object.transform().set_localPosition(Vector3::zero);
+    object.transform().set_localRotation(Quaternion::identity);
+    return object;
+}
 }  // namespace
 
 void BaseVehicleController::RemoveHealthPoints(float damage, CharBaseController* attackerController,
@@ -56,6 +100,7 @@ void BaseVehicleController::RemoveHealthPointsFromCollision(float meshDamage) {
 
 void BaseVehicleController::DestroyVehicle() {
     try {
+        AbandonPendingDrivers();
         if (GameObject* model = ModelContainer.get()) Destroy(model);
         if (VehicleSmokeEffect* smoke = SmokeEffect.get()) {
             Destroy(&smoke->gameObject());
@@ -66,7 +111,93 @@ void BaseVehicleController::DestroyVehicle() {
     }
 }
 
+void BaseVehicleController::CreateDriver(std::shared_ptr<LevelCharacter> driverChar, int index) {
+    if (index != 0 && index != 1) return;
+    VehicleBodyParts* parts = VehicleBody.get();
+    Transform* seat = parts ? (index == 0 ? parts->driverSeat.get() : parts->driverSeat2.get()) : nullptr;
+    if (!seat) {
+        LogHelper::LogDebug(index == 0 ? "VEHICLE MISSING driverSeat Object!"
+                                       : "VEHICLE MISSING driverSeat2 Object for second driver!");
+        return;
+    }
+    if (!driverChar) {
+        LogHelper::LogDebugError("Error: no character to seat in the vehicle");
+        return;
+    }
+    if (!gameObject().activeInHierarchy()) return;
+    const std::string name = "DRIVER" + std::to_string(index);
+    GameObject& temp = MakeSeatChild(*seat, name);
+    try {
+        if (CharBaseController* character = BuildSeatedCharacter(temp, driverChar)) {
+            if (!character->Visual) {
+                character->InitVisual(gameObject().layer());
+                character->InitAnimators();
+            }
+            if (GameObject* visual = character->Visual.get()) visual->transform().set_localScale(Vector3::one);
+            for (Collider* collider : temp.GetComponentsInChildren<Collider>(true)) collider->set_enabled(false);
+            for (Animator* animator : temp.GetComponentsInChildren<Animator>(true))
+                animator->set_cullingMode(AnimatorCullingMode::AlwaysAnimate);
+            character->AnimatorSetTrigger("SitInCarTrigger");
+            character->set_enabled(false);
+        }
+    } catch (const std::exception& e) {
+        LogHelper::LogDebugError(std::string("Error: ") + e.what());
+        DestroyImmediate(&temp);
+        return;
+    }
+    pendingDrivers.push_back({Ref<GameObject>(&temp), RoutineHandle()});
+    RoutineHandle handle = StartRoutine(BakeDriverLater(Ref<GameObject>(&temp), Ref<Transform>(seat), index));
+    for (PendingDriver& pending : pendingDrivers)
+        if (pending.temp.get() == &temp) pending.routine = handle;
+}
+
+Routine BaseVehicleController::BakeDriverLater(Ref<GameObject> temp, Ref<Transform> seat, int index) {
+    int frames = 0;
+    do {
+        co_await NextFrame{};
+        // Seating ended early (the vehicle or its model went): nothing is baked.
+        if (!temp || !seat) {
+            if (GameObject* left = temp.get()) Destroy(left);
+            std::erase_if(pendingDrivers, [&](const PendingDriver& p) { return p.temp.get() == temp.get(); });
+            co_return;
+        }
+    } while (frames++ < DriverSettleFrames);
+
+    GameObject& model = MakeSeatChild(*seat, "DRIVER" + std::to_string(index));
+    model.transform().set_localScale(Vector3::one);
+    if (auto* skinned = temp->GetComponentInChildren<SkinnedMeshRenderer>(true)) {
+        auto baked = std::make_shared<Mesh>();
+        skinned->BakeMesh(*baked);
+        model.AddComponent<MeshFilter>().set_sharedMesh(baked);
+        auto& renderer = model.AddComponent<MeshRenderer>();
+        renderer.set_sharedMaterial(skinned->sharedMaterial());
+        renderer.shadowCastingMode = ShadowCastingMode::Off;
+        renderer.receiveShadows = false;
+        renderer.lightProbeUsage = LightProbeUsage::Off;
+        renderer.motionVectorGenerationMode = MotionVectorGenerationMode::ForceNoMotion;
+    }
+    DriverModels.emplace_back(&model);
+    std::erase_if(pendingDrivers, [&](const PendingDriver& pending) { return pending.temp.get() == temp.get(); });
+    Destroy(temp.get());
+}
+
+void BaseVehicleController::AbandonPendingDrivers() {
+    std::vector<PendingDriver> pending = std::move(pendingDrivers);
+    pendingDrivers.clear();
+    for (PendingDriver& driver : pending) {
+        if (driver.routine) StopRoutine(driver.routine);
+        if (GameObject* temp = driver.temp.get()) Destroy(temp);
+    }
+}
+
+void BaseVehicleController::OnDisable() {
+    // A vehicle pooled or taken by the hero keeps no half-seated driver.
+    AbandonPendingDrivers();
+    CoroutineBehavior::OnDisable();
+}
+
 void BaseVehicleController::DestroyDriversModels() {
+    AbandonPendingDrivers();
     for (const Ref<GameObject>& model : DriverModels)
         if (GameObject* object = model.get()) Destroy(object);
     DriverModels.clear();

@@ -18,6 +18,7 @@
 namespace kvl {
 
 class CharBaseController;
+class LevelCharacter;
 
 // A vehicle in the level: its record, its model, the dents, smoke and sound of the hits it takes, and its
 // destruction, which happens once per record life.
@@ -44,7 +45,10 @@ public:
     void RemoveHealthPointsFromCollision(float meshDamage);
     /// Removes the model and the smoke.
     virtual void DestroyVehicle();
-    /// Removes every seated driver model.
+    /// Seats a driver model for the character at seat 0 or 1 (any other index seats nobody); the model is shown
+    /// once the seated pose has settled, six frames later.
+    void CreateDriver(std::shared_ptr<LevelCharacter> driverChar, int index);
+    /// Removes every seated driver model, and the drivers still being seated.
     void DestroyDriversModels();
     /// The explosion of the destruction, placed on the vehicle.
     void CreateExplosion();
@@ -53,8 +57,19 @@ public:
     /// The vehicle's hit sound, when sounds are on.
     void PlayHitSfx();
 
+protected:
+    void OnDisable() override;
+
 private:
+    // A driver being seated: its temporary character, removed whenever the seating ends early.
+    struct PendingDriver {
+        Ref<GameObject> temp;
+        RoutineHandle routine;
+    };
     Routine RemoveAfterExplosion();
+    Routine BakeDriverLater(Ref<GameObject> temp, Ref<Transform> seat, int index);
+    void AbandonPendingDrivers();
+    std::vector<PendingDriver> pendingDrivers;
 };
 
 }  // namespace kvl

@@ -32,7 +32,7 @@
 #include "rules/Ally.h"
 #include "rules/CharBuildStats.h"
 #include "rules/CombatTestSupport.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/BaseAIVehicleController.h"
 #include "vehicles/StdHorseController.h"
 #include "vehicles/TrafficSystemHelper.h"
 #include "vehicles/WaitZone.h"
@@ -40,6 +40,12 @@
 
 namespace kvl::testing {
 namespace {
+
+// A vehicle the game drives, of no particular kind.
+class DrivenCar : public BaseAIVehicleController {
+public:
+    ZTConsts::VehicleAITypes AIType() const override { return ZTConsts::VehicleAITypes::Traffic; }
+};
 
 // Behaviours ticked the way their controllers tick them, over a world of baked meshes.
 class BehaviourWorldTest : public ArenaTest {
@@ -108,7 +114,7 @@ TEST_F(BehavioursPlayTest, APursuerStopsWithinReach) {
 // Guards the vehicle route: each waypoint is passed within 1.5 m in turn and the last ends it; an empty route
 // ends at once without reading past the list; the start overwrites the caller's speed.
 TEST_F(BehavioursPlayTest, AVehicleDrivesItsRouteAndAnEmptyRouteEnds) {
-    auto& car = GameObject::Create("Car").AddComponent<BaseVehicleController>();
+    auto& car = GameObject::Create("Car").AddComponent<DrivenCar>();
     auto& agent = car.gameObject().AddComponent<NavMeshAgent>();
     agent.speed = 99;
     std::vector<Ref<VehicleWaypoint>> route;
@@ -181,7 +187,7 @@ TEST_F(BehavioursPlayTest, AHorseRidesItsRoute) {
 
 // Guards the vehicle pursuit's throttle: a moving target's position is taken as the goal at most every 0.5 s.
 TEST_F(BehavioursPlayTest, AVehiclePursuitRefreshesEveryHalfSecond) {
-    auto& car = GameObject::Create("Chaser").AddComponent<BaseVehicleController>();
+    auto& car = GameObject::Create("Chaser").AddComponent<DrivenCar>();
     auto& agent = car.gameObject().AddComponent<NavMeshAgent>();
     GameObject& hare = GameObject::Create("Hare");
     hare.transform().set_position({0, 0, 20});
@@ -618,7 +624,7 @@ TEST_F(DescribedWorldTest, AVehicleRouteArrivesAtEachWaypointAtEitherTimeScale) 
         SCOPED_TRACE(scale);
         Load("BehaviourStreet");
         GameObject& carObject = *GameObject::Find("Street/Car");
-        auto& car = carObject.AddComponent<BaseVehicleController>();
+        auto& car = carObject.AddComponent<DrivenCar>();
         ASSERT_TRUE(carObject.GetComponent<NavMeshAgent>()->isOnNavMesh());
         std::vector<Ref<VehicleWaypoint>> route;
         for (GameObject* point :

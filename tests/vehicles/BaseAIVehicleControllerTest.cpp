@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,8 +9,12 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/runtime/Debug.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"
 #include "vehicles/BaseAIVehicleController.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {
 namespace {
@@ -201,6 +206,140 @@ TEST_F(BaseAIVehicleControllerTest, AStoppedAgentResumesAfterTwoFrameEnds) {
     EXPECT_FALSE(v.agent->isStopped());
     EXPECT_TRUE(v.agent->updatePosition);
     EXPECT_TRUE(v.agent->updateRotation);
+}
+
+std::shared_ptr<Vehicle> Carrying(int qty) {
+    auto record = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernSedan01);
+    record->Driver = std::make_shared<VehicleDriver>(ZTConsts::CharacterTypes::FantasyGoblin, qty);
+    return record;
+}
+
+int Named(GameObject& root, const std::string& name) {
+    int count = 0;
+    for (Transform* t : root.GetComponentsInChildren<Transform>(true))
+        if (t->gameObject().name() == name) ++count;
+    return count;
+}
+
+// Guards the seats: index 0 and 1 seat a model each, shown on the sixth frame and never earlier; a missing second
+// seat is logged and seats nobody; a third occupant is never seated; the temporary character goes.
+TEST_F(BaseAIVehicleControllerTest, DriversAreSeatedAtTheirSeatsAfterSixFrames) {
+    std::vector<std::string> lines;
+    auto token = Debug::LogMessageReceived().Subscribe([&](LogType, const std::string& l) { lines.push_back(l); });
+    struct Case {
+        bool secondSeat;
+        size_t models;
+    };
+    for (Case c : {Case{true, 2}, Case{false, 1}}) {
+        TestAIVehicle& v = MakeVehicle();
+        GameObject& model = v.ModelContainer->transform().GetChild(1).gameObject();
+        model.AddChild("DriverSeat");
+        if (c.secondSeat) model.AddChild("DriverSeat2");
+        lines.clear();
+        v.Initialize(Carrying(3));
+        v.GenerateDriver(false);
+        EXPECT_EQ(v.DriverCharacters.size(), 3u);
+        // The seated characters' skin, as their models would bring it.
+        auto skin = std::make_shared<Mesh>();
+        skin->vertices = {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (Transform* seat : {v.VehicleBody->driverSeat.get(), v.VehicleBody->driverSeat2.get()})
+            if (seat && seat->childCount() == 1)
+                seat->GetChild(0).gameObject().AddChild("Skin").AddComponent<SkinnedMeshRenderer>().sharedMesh = skin;
+        engine.RunFrames(5);
+        EXPECT_TRUE(v.DriverModels.empty());
+        engine.RunFrames(1);
+        ASSERT_EQ(v.DriverModels.size(), c.models);
+        for (const Ref<GameObject>& driver : v.DriverModels) {
+            ASSERT_TRUE(driver && driver->GetComponent<MeshFilter>());
+            EXPECT_EQ(driver->GetComponent<MeshFilter>()->sharedMesh()->vertices, skin->vertices);
+        }
+        EXPECT_EQ(v.DriverModels[0]->transform().parent(), v.VehicleBody->driverSeat.get());
+        EXPECT_EQ(v.DriverModels[0]->name(), "DRIVER0");
+        engine.RunFrames(1);
+        EXPECT_EQ(Named(v.gameObject(), "DRIVER0"), 1);  // the temporary character is gone
+        EXPECT_EQ(Named(v.gameObject(), "DRIVER1"), c.secondSeat ? 1 : 0);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "VEHICLE MISSING driverSeat2 Object for second driver!"),
+                  c.secondSeat ? 0 : 1);
+        v.GenerateDriver(false);  // still occupied: nobody new
+        EXPECT_EQ(v.DriverCharacters.size(), 3u);
+        v.DestroyDriversModels();
+        engine.RunFrames(1);
+        EXPECT_TRUE(v.DriverModels.empty());
+        EXPECT_EQ(Named(v.gameObject(), "DRIVER0"), 0);
+    }
+    token.Unsubscribe();
+}
+
+// Guards against ghost drivers: seating ended early (models removed, vehicle destroyed or deactivated) leaves no
+// temporary character in a seat and bakes nothing afterwards.
+TEST_F(BaseAIVehicleControllerTest, SeatingEndedEarlyLeavesNoGhostDriver) {
+    for (int ending = 0; ending < 3; ++ending) {
+        TestAIVehicle& v = MakeVehicle();
+        GameObject& model = v.ModelContainer->transform().GetChild(1).gameObject();
+        Transform& seat = model.AddChild("DriverSeat").transform();
+        v.Initialize(Carrying(1));
+        v.GenerateDriver(false);
+        engine.RunFrames(2);
+        ASSERT_EQ(seat.childCount(), 1);
+        if (ending == 0) v.DestroyDriversModels();
+        if (ending == 1) v.RemoveHealthPoints(1e9f, nullptr, {});
+        if (ending == 2) v.gameObject().SetActive(false);
+        engine.RunFrames(8);
+        EXPECT_TRUE(v.DriverModels.empty()) << ending;
+        if (ending != 1) EXPECT_EQ(seat.childCount(), 0) << ending;
+    }
+}
+
+// Guards the exits without a scene to spawn in: the occupants leave the vehicle and their seated models go.
+TEST_F(BaseAIVehicleControllerTest, ExitingEmptiesTheVehicle) {
+    TestAIVehicle& v = MakeVehicle();
+    v.ModelContainer->transform().GetChild(1).gameObject().AddChild("DriverSeat");
+    v.Initialize(Carrying(2));
+    v.GenerateDriver(false);
+    engine.RunFrames(7);
+    ASSERT_EQ(v.DriverModels.size(), 1u);
+    v.ExitDriversFromVehicle();
+    EXPECT_TRUE(v.DriverCharacters.empty());
+    EXPECT_TRUE(v.DriverModels.empty());
+    EXPECT_TRUE(v.ExitDriversFromVehicle().empty());
+
+    // Without an exit point the occupants are reported, never a crash.
+    std::vector<std::string> lines;
+    auto token = Debug::LogMessageReceived().Subscribe([&](LogType, const std::string& l) { lines.push_back(l); });
+    v.GenerateDriver(false);
+    v.exitPosition1 = Ref<Transform>();
+    EXPECT_TRUE(v.ExitDriversFromVehicle().empty());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ATTENTION! NO exitPosition on vehicle!"), 1);
+    token.Unsubscribe();
+}
+
+// Guards the shared templates: each group holds a model per type of its group only, and a vehicle made from
+// one gets the record's model with all its parts, its wheel capsules and a remembered paint.
+TEST_F(BaseAIVehicleControllerTest, TheSharedTemplatesBuildEveryTypeOfTheirGroup) {
+    using Env = ZTConsts::VehicleEnvironments;
+    GameObject* modern = LevelPrefabs::GetTrafficVehiclePrefab(Env::Modern);
+    GameObject* farm = LevelPrefabs::GetTrafficVehiclePrefab(Env::Farm);
+    ASSERT_TRUE(modern && farm && LevelPrefabs::GetTrafficVehiclePrefab(Env::None));
+    EXPECT_TRUE(modern->transform().Find("ModelContainer/ModernSedan01"));
+    EXPECT_FALSE(modern->transform().Find("ModelContainer/FarmPickup"));
+    EXPECT_TRUE(farm->transform().Find("ModelContainer/FarmPickup"));
+    EXPECT_FALSE(farm->transform().Find("ModelContainer/ModernSedan01"));
+
+    GameObject& car = Instantiate(*modern);
+    auto& v = car.AddComponent<TestAIVehicle>();
+    v.ModelContainer = &car.transform().Find("ModelContainer")->gameObject();
+    auto record = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernSedan02);
+    v.Initialize(record);
+    engine.RunFrames(1);
+    ASSERT_EQ(v.ModelContainer->GetComponentsInChildren<VehicleBodyParts>(true).size(), 1u);
+    ASSERT_TRUE(v.VehicleBody);
+    EXPECT_EQ(v.VehicleBody->gameObject().name(), "ModernSedan02");
+    EXPECT_TRUE(v.VehicleBody->HasWheels());
+    EXPECT_TRUE(v.VehicleBody->driverSeat && v.VehicleBody->driverSeat2 && v.VehicleBody->smokePosition);
+    EXPECT_TRUE(v.VehicleBody->bodyMesh);
+    EXPECT_EQ(v.wheelsPhysicsColliders.size(), 4u);
+    EXPECT_FALSE(record->CurrentMaterialName.empty());
+    EXPECT_TRUE(v.agent && v.rb && v.obstacle);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/BaseAIVehicleController.h"
 #include "vehicles/StdHorseController.h"
 #include "vehicles/Waypoints.h"
 
@@ -60,7 +60,7 @@ NavMeshAgent* VehicleAIBaseMovement::Agent() const {
     return Controller ? Controller->GetComponent<NavMeshAgent>() : nullptr;
 }
 
-void VehicleAIBaseMovement::Init(BaseVehicleController& controller, std::shared_ptr<AIVehicleStats> vehicleStats) {
+void VehicleAIBaseMovement::Init(BaseAIVehicleController& controller, std::shared_ptr<AIVehicleStats> vehicleStats) {
     Controller = &controller;
     owner = &controller.gameObject();
     stats = vehicleStats ? std::move(vehicleStats) : std::make_shared<AIVehicleStats>();
@@ -97,7 +97,7 @@ Vector3 VehicleAIBaseMovement::GetTargetPositionOnNavmesh(Vector3 target, bool& 
 
 // ---- VehicleAIMoveToWaypoints ----
 
-void VehicleAIMoveToWaypoints::Init(BaseVehicleController& vehicleController,
+void VehicleAIMoveToWaypoints::Init(BaseAIVehicleController& vehicleController,
                                     std::shared_ptr<AIVehicleStats> vehicleStats,
                                     const std::vector<Ref<VehicleWaypoint>>& route) {
     VehicleAIBaseMovement::Init(vehicleController, std::move(vehicleStats));
@@ -124,7 +124,7 @@ void VehicleAIMoveToWaypoints::Update() { StepRoute(*this); }
 
 // ---- VehicleAIPursue ----
 
-void VehicleAIPursue::Init(BaseVehicleController& vehicleController, std::shared_ptr<AIVehicleStats> vehicleStats,
+void VehicleAIPursue::Init(BaseAIVehicleController& vehicleController, std::shared_ptr<AIVehicleStats> vehicleStats,
                            GameObject* chased) {
     VehicleAIBaseMovement::Init(vehicleController, std::move(vehicleStats));
     target = chased;

@@ -9,7 +9,7 @@
 
 namespace kvl {
 
-class BaseVehicleController;
+class BaseAIVehicleController;
 class Component;
 class GameObject;
 class HorseWaypoint;
@@ -21,7 +21,7 @@ class VehicleWaypoint;
 // without a throttle; a request within 0.1 m of the current destination causes no new path.
 class VehicleAIBaseMovement {
 public:
-    Ref<BaseVehicleController> Controller;
+    Ref<BaseAIVehicleController> Controller;
     Ref<GameObject> owner;
     Vector3 startPosition;
     std::shared_ptr<AIVehicleStats> stats;
@@ -30,7 +30,7 @@ public:
 
     NavMeshAgent* Agent() const;
     /// Binds the vehicle and sets the agent's type, speeds and braking, overwriting any speed set before.
-    virtual void Init(BaseVehicleController& controller, std::shared_ptr<AIVehicleStats> vehicleStats);
+    virtual void Init(BaseAIVehicleController& controller, std::shared_ptr<AIVehicleStats> vehicleStats);
     virtual bool SetDestination(Vector3 target);
     virtual Vector3 Velocity() const;
     virtual void Reset(Vector3 newStartPosition) { startPosition = newStartPosition; }
@@ -51,7 +51,7 @@ public:
     bool HasReachedTarget = false;
 
     /// An empty route starts ended.
-    virtual void Init(BaseVehicleController& vehicleController, std::shared_ptr<AIVehicleStats> vehicleStats,
+    virtual void Init(BaseAIVehicleController& vehicleController, std::shared_ptr<AIVehicleStats> vehicleStats,
                       const std::vector<Ref<VehicleWaypoint>>& route);
     void Update() override;
     bool HasArrived();
@@ -70,7 +70,7 @@ public:
     bool destinationSet = false;
     float updateDestinationTimer = 0;
 
-    virtual void Init(BaseVehicleController& vehicleController, std::shared_ptr<AIVehicleStats> vehicleStats,
+    virtual void Init(BaseAIVehicleController& vehicleController, std::shared_ptr<AIVehicleStats> vehicleStats,
                       GameObject* chased);
     virtual bool HasArrived(bool isCheckForAttack) const;
     void Update() override;

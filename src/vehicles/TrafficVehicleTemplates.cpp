@@ -1,0 +1,94 @@
+// The stand-in shared vehicle templates, one per model group: a body on its navigation agent whose model
+// container holds one model per vehicle type of the group, named as the type.
+#include <memory>
+#include <string>
+
+#include "core/EnumTraits.h"
+#include "core/ZTConstsContent.h"
+#include "data/characters/Vehicle.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Mesh.h"
+#include "engine/scene/Resources.h"
+#include "vehicles/VehicleBodyParts.h"
+#include "world/level/LevelDressing.h"
+
+namespace kvl {
+
+namespace {
+
+// A stand-in body: 2 m wide, 1.5 m high, 4 m long, standing on the ground, its nose along +Z.
+constexpr float kWidth = 2.0f, kHeight = 1.5f, kLength = 4.0f;
+constexpr float kWheelRadius = 0.35f;
+
+std::shared_ptr<Mesh> BodyMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    for (float x : {-kWidth / 2, kWidth / 2})
+        for (float y : {0.0f, kHeight})
+            for (float z : {-kLength / 2, kLength / 2}) mesh->vertices.push_back({x, y, z});
+    return mesh;
+}
+
+void Child(GameObject& parent, const char* name, Vector3 local) {
+    parent.AddChild(name).transform().set_localPosition(local);
+}
+
+void BuildModel(GameObject& container, const std::string& name, const std::shared_ptr<const Material>& paint) {
+    GameObject& model = container.AddChild(name);
+    model.AddComponent<VehicleBodyParts>();
+    model.AddComponent<MeshFilter>().set_sharedMesh(BodyMesh());
+    model.AddComponent<MeshRenderer>().set_sharedMaterial(paint);
+    const float x = kWidth / 2 - 0.2f, z = kLength / 2 - 0.7f;
+    Child(model, "wheel_fl", {-x, kWheelRadius, z});
+    Child(model, "wheel_fr", {x, kWheelRadius, z});
+    Child(model, "wheel_rl", {-x, kWheelRadius, -z});
+    Child(model, "wheel_rr", {x, kWheelRadius, -z});
+    Child(model, "DriverSeat", {-0.4f, 0.6f, 0.2f});
+    Child(model, "DriverSeat2", {0.4f, 0.6f, 0.2f});
+    Child(model, "SmokePosition", {0, 1.0f, kLength / 2 - 0.4f});
+}
+
+void BuildTrafficVehicle(GameObject& root, ZTConsts::VehicleEnvironments group) {
+    auto& body = root.AddComponent<Rigidbody>();
+    body.set_isKinematic(true);
+    auto& agent = root.AddComponent<NavMeshAgent>();
+    agent.radius = kWidth / 2;
+    agent.height = kHeight;
+    const float x = kWidth / 2 - 0.2f, z = kLength / 2 - 0.7f;
+    for (Vector3 at : {Vector3(-x, kWheelRadius, z), Vector3(x, kWheelRadius, z), Vector3(-x, kWheelRadius, -z),
+                       Vector3(x, kWheelRadius, -z)}) {
+        auto& wheel = root.AddChild("WheelCollider").AddComponent<CapsuleCollider>();
+        wheel.transform().set_localPosition(at);
+        wheel.set_radius(kWheelRadius);
+        wheel.set_height(0.3f);
+        wheel.set_direction(0);
+    }
+    auto& paints = root.AddComponent<RandomMaterial>();
+    for (const char* name : {"VehiclePaint_Red", "VehiclePaint_Blue", "VehiclePaint_White"}) {
+        auto paint = std::make_shared<Material>();
+        paint->set_name(name);
+        paints.materials.push_back(paint);
+    }
+    GameObject& container = root.AddChild("ModelContainer");
+    for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>()) {
+        if (Vehicle(entry.value).PrefabEnvironment != group) continue;
+        BuildModel(container, std::string(entry.name), paints.materials.front());
+    }
+}
+
+}  // namespace
+
+KVL2_TEMPLATE("Vehicles/TrafficVehicleNone",
+              [](GameObject& root) { BuildTrafficVehicle(root, ZTConsts::VehicleEnvironments::None); });
+KVL2_TEMPLATE("Vehicles/TrafficVehicleModern",
+              [](GameObject& root) { BuildTrafficVehicle(root, ZTConsts::VehicleEnvironments::Modern); });
+KVL2_TEMPLATE("Vehicles/TrafficVehicleFarm",
+              [](GameObject& root) { BuildTrafficVehicle(root, ZTConsts::VehicleEnvironments::Farm); });
+
+}  // namespace kvl
