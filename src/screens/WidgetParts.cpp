@@ -33,19 +33,18 @@
 
 namespace kvl::widget_parts {
 
-namespace {
-
 using ui_parts::Label;
 using ui_parts::Part;
 
 Image& ImagePart(GameObject& parent, const char* name) { return Part(parent, name).AddComponent<Image>(); }
 
-// The parent of a list's icon templates: inactive, so that the templates never show or run.
 GameObject& Templates(GameObject& parent) {
     GameObject& templates = Part(parent, "Templates");
     templates.SetActive(false);
     return templates;
 }
+
+namespace {
 
 // A scroll view whose content is the named container.
 template <typename Layout>

@@ -9,6 +9,7 @@
 namespace kvl {
 
 class GameObject;
+class Image;
 class StdButton;
 class DetailsCostPanel;
 class ItemListPanel;
@@ -27,6 +28,11 @@ class GemEnchantPanel;
 class CategorySelectableIconPanel;
 
 namespace widget_parts {
+
+/// A named child holding an image.
+Image& ImagePart(GameObject& parent, const char* name);
+/// The parent of a layout's templates: inactive, so that the templates never show or run.
+GameObject& Templates(GameObject& parent);
 
 /// A two-state button: the clickable "BtnEnabled" and the "BtnDisabled" look, each with its label.
 StdButton& StdButtonPart(GameObject& parent, const std::string& name);
