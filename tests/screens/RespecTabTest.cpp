@@ -8,6 +8,7 @@
 #include "core/ZTHelper.h"
 #include "data/characters/CharStats.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/CardsHelper.h"
 #include "rules/GameCardSpell.h"
 #include "scenes/shells/ShopScene.h"
@@ -86,19 +87,20 @@ TEST_F(RespecTabTest, ConfirmedRespecGivesBackItsPointsOnce) {
     struct Case {
         const char* name;
         Ref<RespecPanel> ShopRespecPanel::*offer;
-        int cost, statsAfter, spellPointsAfter;
+        int level, cost, statsAfter, spellPointsAfter;
         bool spellsLeft;
         const char* message;
     } cases[] = {
-        {"stats", &ShopRespecPanel::statsPanel, 9000, 7, 0, true, "respecConfirmStats"},
-        {"spells", &ShopRespecPanel::spellsPanel, 9000, 1, 5, false, "respecConfirmSpells"},
-        {"both", &ShopRespecPanel::statsSpellsPanel, 18000, 7, 5, false, "respecConfirmStatsSpells"},
+        {"stats", &ShopRespecPanel::statsPanel, 10, 9000, 7, 0, true, "respecConfirmStats"},
+        {"spells", &ShopRespecPanel::spellsPanel, 10, 9000, 1, 5, false, "respecConfirmSpells"},
+        {"both", &ShopRespecPanel::statsSpellsPanel, 10, 18000, 7, 5, false, "respecConfirmStatsSpells"},
+        {"both, free at level 1", &ShopRespecPanel::statsSpellsPanel, 1, 0, 7, 5, false, "respecConfirmStatsSpells"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewGame();
         SpendEverything();
-        ShopRespecPanel& tab = OpenRespec(10, 30000);
+        ShopRespecPanel& tab = OpenRespec(c.level, 30000);
         RespecPanel* offer = (tab.*c.offer).get();
         ASSERT_NE(offer, nullptr);
         const int cost = c.cost;
@@ -118,6 +120,7 @@ TEST_F(RespecTabTest, ConfirmedRespecGivesBackItsPointsOnce) {
         EXPECT_TRUE(Slot().Merchants.empty());
         ASSERT_TRUE(shop->baseAlertDlg);
         EXPECT_EQ(shop->baseAlertDlg->txtBody->text(), "respecCompleted");
+        EXPECT_EQ(dynamic_cast<RectTransform&>(shop->baseAlertDlg->transform()).sizeDelta(), Vector2(600, 450));
         EXPECT_EQ(shop->playerGoldKelvarsPanel->txtGold->text(), ZTHelper::FormatValue(30000 - cost));
         EXPECT_GT(Tween::Kill(shop->playerGoldKelvarsPanel->txtGold->rectTransform()), 0);
     }

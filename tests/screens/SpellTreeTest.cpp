@@ -217,8 +217,10 @@ protected:
     HeroManagementScene* shell = nullptr;
 };
 
-// Guards the tab's opening: combat first, its tree with the spell points and its first spell in the details.
+// Guards the tab's opening: combat first, its tree with the spell points and its first spell in the details; a
+// greyed spell tapped shows its details.
 TEST_F(SpellsTabTest, OpensOnTheFirstSpellOfCombat) {
+    Hero()->Spells.clear();
     Hero()->AvailableSpellPoints = 4;
     ManageHeroSpellsPanel& tab = OpenSpells();
     EXPECT_EQ(tab.categories, CardsHelper::GetHeroSpellCategories());
@@ -230,6 +232,15 @@ TEST_F(SpellsTabTest, OpensOnTheFirstSpellOfCombat) {
     EXPECT_EQ(tab.spellsTreePanel->txtSpellPoints->text(), "4");
     EXPECT_TRUE(Shown(tab.spellDetailsPanel.get()));
     EXPECT_FALSE(tab.IsDialogOpen());
+
+    // A spell not learned is greyed, and a tap on it still shows its details.
+    HeroSpellSelectableIconPanel& last = *tab.spellsTreePanel->allIcons.back();
+    ASSERT_TRUE(last.IsGrayed());
+    ASSERT_NE(last.Spell->SpellType, tab.selectedSpell->SpellType);
+    ASSERT_TRUE(UITest::Click(*last.gameObject().GetComponent<Button>()));
+    ASSERT_TRUE(tab.selectedSpell);
+    EXPECT_EQ(tab.selectedSpell->SpellType, last.Spell->SpellType);
+    EXPECT_EQ(tab.spellDetailsPanel->txtItemName->text(), last.Spell->Name);
 }
 
 // Guards the learn button's rules: the pair by kind (binding pair for a learned active spell, plain pair
