@@ -13,6 +13,7 @@
 #include "rules/CardsHelper.h"
 #include "rules/GameCardSpell.h"
 #include "scenes/shells/HeroManagementScene.h"
+#include "screens/HeroSpellCategoriesListPanel.h"
 #include "screens/HeroSpellDetailsPanel.h"
 #include "screens/HeroSpellsTreePanel.h"
 #include "screens/ManageHeroSpellsPanel.h"
@@ -172,6 +173,22 @@ TEST_F(SpellTreeWidgetsTest, ReadOnlySpellTileAndPopup) {
     ASSERT_TRUE(close && UITest::Click(*close));
     engine.RunFrames(30);
     EXPECT_FALSE(popup.IsVisible());
+}
+
+// Guards the empty category strip: its SelectFirstItem answers false and raises (combat, -1), so the tab shows an
+// empty tree rather than a stale one.
+TEST_F(SpellTreeWidgetsTest, EmptyCategoryStripRaisesCombatAndMinusOne) {
+    auto& list = Get<HeroSpellCategoriesListPanel>(Widgets("Screens/Widgets/SpellWidgets"));
+    Selections<Cat> seen;
+    list.OnSpellCategorySelected += seen.Recorder();
+    list.SetItems({});
+    EXPECT_FALSE(list.SelectFirstItem());
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen.back(), std::make_pair(Cat::combat, -1));
+    list.SetItems({Cat::holy, Cat::ranger});
+    EXPECT_TRUE(list.SelectFirstItem());
+    EXPECT_EQ(seen.seen.back(), std::make_pair(Cat::holy, 0));
+    EXPECT_EQ(list.GetSelectedIndex(), 0);
 }
 
 // The spells tab of the hero-management shell over the catalogue's trees.
