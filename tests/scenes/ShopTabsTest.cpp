@@ -17,6 +17,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -75,6 +76,7 @@ std::shared_ptr<EquipmentAffix> Gem(int level,
 class ShopTabsTest : public ScreenTest {
 protected:
     ShopTabsTest() { NewGame(); }
+    ~ShopTabsTest() override { Time::set_timeScale(1); }
 
     static SaveSlotStatus& slot() { return *ZTContext::Slot; }
     static std::shared_ptr<Hero> hero() { return ZTContext::Hero(); }
@@ -583,10 +585,12 @@ TEST_F(ShopTabsTest, EnchantConfirmationNamesTheAmountsDue) {
         EXPECT_EQ(ShopEquipmentEnchantPanel::GetConfirmationMessage("P", c.gold, c.kelvars), c.text) << c.gold;
 }
 
-// Guards enchanting: the price by gem level, the confirmation (one at a time, cancel changing nothing, each box
-// destroyed), a successful infusion, and the store offered to a player short of gold whose purchase there shows
-// the completed message and pulses the three counters.
+// Guards enchanting, at the auto-play speed: the price by gem level, the confirmation (one at a time, cancel
+// changing nothing, each box destroyed), a successful infusion, a confirmation whose gem has meanwhile left the
+// inventory enchanting nothing, and the store offered to a player short of gold whose purchase there shows the
+// completed message and pulses the three counters.
 TEST_F(ShopTabsTest, EnchantingConfirmsPaysAndOffersTheStoreWhenShort) {
+    Time::set_timeScale(12);
     auto card = Card(Cards::FantasySword1H, 10);
     card->SuffixesSlots = 3;
     // A model for the stage, so that its effects show.
@@ -607,10 +611,12 @@ TEST_F(ShopTabsTest, EnchantingConfirmsPaysAndOffersTheStoreWhenShort) {
         const char* name;
         int gemLevel, gold, price;
         bool confirm;
+        bool gemGone = false;
     } cases[] = {
         {"level 1, cancelled", 1, 1000, 1000, false},
         {"level 1", 1, 1000, 1000, true},
         {"level 3", 3, 12000, 10000, true},
+        {"the gem gone before confirming", 1, 1000, 1000, true, true},
         {"level 3, too little gold", 3, 9999, 10000, true},
     };
     for (const Case& c : cases) {
@@ -640,13 +646,14 @@ TEST_F(ShopTabsTest, EnchantingConfirmsPaysAndOffersTheStoreWhenShort) {
         EXPECT_EQ(affordable ? tab.enchantConfirmWindow : tab.confirmIapDialog, box) << "one box at a time";
         EXPECT_FALSE(affordable ? tab.confirmIapDialog : tab.enchantConfirmWindow);
         Pulsed(*shop);
+        if (c.gemGone) slot().Affixes.erase(slot().Affixes.begin());
         ASSERT_TRUE(Clicks(c.confirm ? box->btnConfirm : box->btnCancel));
         ASSERT_TRUE(engine.RunUntil([&] { return !box; }, 60)) << "destroyed on closing";
         EXPECT_FALSE(tab.IsDialogOpen());
-        const bool enchanted = affordable && c.confirm;
+        const bool enchanted = affordable && c.confirm && !c.gemGone;
         EXPECT_EQ(card->Suffixes.size(), socketsUsed + (enchanted ? 1 : 0));
         EXPECT_EQ(slot().PlayerGold, c.gold - (enchanted ? c.price : 0));
-        EXPECT_EQ(std::ranges::count(slot().Affixes, gem), enchanted ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(slot().Affixes, gem), enchanted || c.gemGone ? 0 : 1);
         EXPECT_EQ(std::ranges::count(tab.affixes, gem), enchanted ? 0 : 1) << "the gem list follows";
         EXPECT_EQ(tab.equipmentDisplayEnv->upgradeParticles->activeSelf(), enchanted);
         EXPECT_EQ(Pulsed(*shop), (std::vector<bool>{enchanted, enchanted, false}));
