@@ -235,15 +235,20 @@ void SaveSlotStatus::AddConsumableItem(const std::shared_ptr<GameCardItem>& item
 // The screens check the price and the space first; the full price is paid whatever fits.
 void SaveSlotStatus::BuyConsumableItem(const std::shared_ptr<GameCardItem>& item) {
     if (!item) return;
-    int quantity = item->PurchaseQuantity > 0 ? item->PurchaseQuantity : 1;
+    const int pack = item->PurchaseQuantity > 0 ? item->PurchaseQuantity : 1;
+    int quantity = pack;
     if (item->PurchaseQuantity > 0) {
         int freeSpace = Hero ? std::max(0, Hero->GetCurrentInventorySize() - GetInGameInventoryQuantity()) : 0;
         quantity = std::min(quantity, freeSpace);
     }
+    // A pack that does not fit whole is paid for the units received, each price rounded up.
+    const auto share = [&](int price) {
+        return static_cast<int>((static_cast<long long>(price) * quantity + pack - 1) / pack);
+    };
     AddConsumableItem(item, quantity);
-    AddPlayerGold(-item->GoldCost());
-    AddPlayerKelvars(-item->KelvarsCost());
-    ZTContext::AddPlayerGems(-item->GemsCost(), false);
+    AddPlayerGold(-share(item->GoldCost()));
+    AddPlayerKelvars(-share(item->KelvarsCost()));
+    ZTContext::AddPlayerGems(-share(item->GemsCost()), false);
 }
 
 void SaveSlotStatus::UseConsumableItem(const std::shared_ptr<GameCardItem>& item, bool isSell) {

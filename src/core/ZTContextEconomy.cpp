@@ -151,7 +151,10 @@ DisassembleResult ZTContext::DisassembleEquipment(const std::shared_ptr<GameCard
                                          [&](const auto& owned) { return CardEquals(owned.get(), equipment.get()); }),
                           slot.Equipments.end());
 
+    // The yield is what the card was worth as offered, its gems included, before some of them come back.
     DisassembleResult result;
+    result.Gold = equipment->GetDisassembleGold();
+    result.Kelvars = equipment->GetDisassembleKelvars();
     auto& affixes = equipment->Suffixes;
     affixes.erase(std::remove(affixes.begin(), affixes.end(), nullptr), affixes.end());
     const std::size_t count = affixes.size();
@@ -163,8 +166,6 @@ DisassembleResult ZTContext::DisassembleEquipment(const std::shared_ptr<GameCard
         result.Affixes.push_back(affix);
         affixes.erase(affixes.begin() + index);
     }
-    result.Gold = equipment->GetDisassembleGold();
-    result.Kelvars = equipment->GetDisassembleKelvars();
     slot.AddPlayerGold(result.Gold);
     slot.AddPlayerKelvars(result.Kelvars);
     return result;

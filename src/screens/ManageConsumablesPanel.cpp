@@ -13,6 +13,7 @@
 #include "engine/ui/UiParts.h"
 #include "rules/CardsHelper.h"
 #include "scenes/shells/HeroManagementScene.h"
+#include "screens/ScreenTabWiring.h"
 #include "screens/WidgetParts.h"
 
 namespace kvl {
@@ -35,20 +36,7 @@ void ManageConsumablesPanel::Awake() {
             consumableDisplayEnv = parentScene->consumableDisplay->GetComponentInChildren<ConsumableDisplayEnv>(true);
         if (consumableDetailsPanel)
             consumableDetailsPanel->DetailsMode = ConsumableDetailsPanel::DetailsModes::ConsumablesManagement;
-        if (categoriesListPanel) {
-            subscriptions_.push_back(categoriesListPanel->OnCategorySelected.Subscribe(
-                [this](ZTConsts::ItemCardCategories category, int index) {
-                    CategoriesListPanel_OnCategorySelected(category, index);
-                }));
-            categoriesListPanel->SetItems({});
-        }
-        if (consumableListPanel) {
-            subscriptions_.push_back(consumableListPanel->OnConsumableSelected.Subscribe(
-                [this](std::shared_ptr<GameCardItem> card, int index) {
-                    ConsumableListPanel_OnConsumableSelected(std::move(card), index);
-                }));
-            consumableListPanel->SetItems({});
-        }
+        tab_wiring::ConsumableLists(*this, subscriptions_);
         if (consumableDetailsPanel) consumableDetailsPanel->SetConsumable(nullptr, -1);
         if (consumableDisplayEnv) consumableDisplayEnv->SetConsumable(nullptr, false);
     } catch (const std::exception& e) {

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <memory>
+
 #include "core/MerchantStatus.h"
+#include "core/ZTConsts.h"
 #include "engine/object/Event.h"
+#include "engine/object/Ref.h"
 #include "scenes/framework/StdButton.h"
+#include "screens/MerchantDisplayEnv.h"
 #include "screens/ScreenTabPanel.h"
 
 namespace kvl {
 
-// A tab panel of a shell; its contents come with its screen.
+class ShopScene;
+
+// The shop's main tab: the menu of the merchant's trades beside the merchant on its stage. Which trades
+// show follows the merchant's world; which can be pressed follows the stock and what the hero owns, read
+// anew each time the tab is shown.
 class ShopMainPanel : public ScreenTabPanel {
 public:
     Event<> OnButtonAlliesClicked;
@@ -17,13 +25,31 @@ public:
     Event<> OnButtonConsumablesClicked;
     Event<> OnButtonUpgradesClicked;
     Event<> OnButtonRespecClicked;
-    /// The allies button, a help target.
+    Ref<ShopScene> parentScene;
+    /// The allies button, also a help target.
     Ref<StdButton> btnHollows;
+    Ref<StdButton> btnEquipment;
+    Ref<StdButton> btnConsumables;
+    Ref<StdButton> btnVehicles;
+    Ref<StdButton> btnUpgrades;
+    Ref<StdButton> btnRespec;
+    Ref<MerchantDisplayEnv> merchantDisplayEnv;
     /// The merchant of the open shop.
     std::shared_ptr<MerchantStatus> merchant;
+    ZTConsts::MerchantTypes merchantType = ZTConsts::MerchantTypes::Underworld1;
 
-    /// Binds the merchant of the open shop.
-    void InitMerchant(std::shared_ptr<MerchantStatus> value) { merchant = std::move(value); }
+    void Awake() override;
+    /// Binds the merchant of the visit and puts the slot's merchant type on the stage, without effects.
+    void InitMerchant(std::shared_ptr<MerchantStatus> value);
+    /// Shows and enables the trades, then tells the stage its merchant type again.
+    void LoadData() override;
+    bool IsDialogOpen() const override { return false; }
+    void ButtonHollowsClick();
+    void ButtonEquipmentClick();
+    void ButtonVehiclesClick();
+    void ButtonConsumablesClick();
+    void ButtonUpgradesClick();
+    void ButtonRespecClick();
 };
 
 }  // namespace kvl

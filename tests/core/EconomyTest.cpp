@@ -98,7 +98,7 @@ TEST_F(EconomyTest, EnchantPrices) {
 }
 
 // Guards disassembly: the card leaves the hero and the slot, 1, 2 or 3 distinct affixes are salvaged by the
-// count held, and the refund is paid even with none.
+// count held, and the refund offered (the card with all its affixes) is paid, even with none.
 TEST_F(EconomyTest, DisassemblySalvagesByAffixCount) {
     const std::pair<int, int> salvage[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {8, 3}};
     for (auto [held, salvaged] : salvage) {
@@ -111,7 +111,11 @@ TEST_F(EconomyTest, DisassemblySalvagesByAffixCount) {
         slot().Affixes.clear();
         slot().PlayerGold = 0;
         slot().PlayerKelvars = 0;
+        const int promisedGold = card->GetDisassembleGold();
+        const int promisedKelvars = card->GetDisassembleKelvars();
         DisassembleResult result = ZTContext::DisassembleEquipment(card);
+        EXPECT_EQ(result.Gold, promisedGold) << "the yield offered, gems included";
+        EXPECT_EQ(result.Kelvars, promisedKelvars);
         EXPECT_FALSE(hero()->EquipmentSlots->Contains(card));
         EXPECT_EQ(std::count(slot().Equipments.begin(), slot().Equipments.end(), card), 0);
         ASSERT_EQ(result.Affixes.size(), static_cast<std::size_t>(salvaged));

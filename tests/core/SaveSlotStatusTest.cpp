@@ -102,7 +102,8 @@ TEST_F(SaveSlotStatusTest, ConsumableStacksAndSelling) {
     EXPECT_EQ(slot->PlayerKelvars, 0);
 }
 
-// Guards buying over capacity: only the free space is added (maybe nothing), the full price is still paid.
+// Guards buying over capacity: only the free space is added (maybe nothing), and only the units received are
+// paid for, each price in proportion rounded up.
 TEST_F(SaveSlotStatusTest, BuyingOverCapacity) {
     const int size = slot->Hero->GetCurrentInventorySize();
     slot->AddConsumableItem(std::make_shared<GameCardItem>(Items::PotionMP01), size - 2);
@@ -114,12 +115,15 @@ TEST_F(SaveSlotStatusTest, BuyingOverCapacity) {
     slot->PlayerKelvars = 4;
     slot->BuyConsumableItem(pack);
     EXPECT_EQ(slot->GetItemQuantityByType(Items::PotionHP01), 2);
-    EXPECT_EQ(slot->PlayerGold, 150);
-    EXPECT_EQ(slot->PlayerKelvars, 1);
+    EXPECT_EQ(slot->PlayerGold, 210) << "2 of 5 units: 40 of 100 gold";
+    EXPECT_EQ(slot->PlayerKelvars, 2) << "2 of 5 units of 3 kelvars: 1.2, rounded up";
     slot->BuyConsumableItem(pack);
     EXPECT_EQ(slot->GetItemQuantityByType(Items::PotionHP01), 2) << "a full inventory takes nothing";
-    EXPECT_EQ(slot->PlayerGold, 50);
-    EXPECT_EQ(slot->PlayerKelvars, 0);
+    EXPECT_EQ(slot->PlayerGold, 210) << "and costs nothing";
+    EXPECT_EQ(slot->PlayerKelvars, 2);
+    pack->PurchaseQuantity = 0;  // a single unit, whatever the space
+    slot->BuyConsumableItem(pack);
+    EXPECT_EQ(slot->PlayerGold, 110);
 }
 
 // Guards the unlock lists: one entry per type and variant at the highest level killed, a stripped copy;

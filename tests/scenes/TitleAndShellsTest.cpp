@@ -14,6 +14,7 @@
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
+#include "core/UnlockedEnemy.h"
 #include "core/ZHelpRes.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
@@ -34,6 +35,7 @@
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
 #include "rules/CardsHelper.h"
+#include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
 #include "scenes/ScenesTestSupport.h"
@@ -500,8 +502,9 @@ TEST_F(TitleTest, NonGuidSlotIdIsRefused) {
 class ShellTest : public TitleTest {
 protected:
     template <typename T>
-    T* OpenShell(const char* name) {
+    T* OpenShell(const char* name, const std::function<void()>& beforeOpening = {}) {
         NewGame();
+        if (beforeOpening) beforeOpening();
         SceneRegistry::Register("ShellHostStandIn", -1, [](Scene&) { GameObject::Create("Host"); });
         SceneManager::LoadScene("ShellHostStandIn");
         engine.RunFrames(1);
@@ -559,18 +562,32 @@ TEST_F(ShellTest, ShopBackKeyTable) {
 
     shop->SwitchTab(ShopTabs::Upgrades);
     engine.RunFrames(20);
-    const int upgradeLoads = shop->upgradesPanel->LoadCount;
-    shop->OpenEquipmentEnchant(nullptr);
+    ShopUpgradesPanel& upgrades = *shop->upgradesPanel;
+    const int upgradeLoads = upgrades.LoadCount;
+    const auto card = upgrades.selectedEquipment;
+    ASSERT_TRUE(card);
+    shop->OpenEquipmentEnchant(card);
     engine.RunFrames(20);
     ASSERT_EQ(shop->currentTab, ShopTabs::EquipmentEnchant);
-    shop->equipmentEnchantPanel->dialogOpen = true;
+    // The enchant confirmation keeps the key.
+    ShopEquipmentEnchantPanel& enchant = *shop->equipmentEnchantPanel;
+    auto gem = std::make_shared<EquipmentAffix>();
+    gem->Level = 1;
+    ZTContext::Slot->PlayerGold = 5000;
+    enchant.EnchantPanel_ButtonEnchantClicked(card, gem);
+    Ref<ConfirmDialog> box = enchant.enchantConfirmWindow;
+    ASSERT_TRUE(engine.RunUntil([&] { return box && box->IsOpen(); }, 60));
     Back();
     EXPECT_EQ(shop->currentTab, ShopTabs::EquipmentEnchant);
-    shop->equipmentEnchantPanel->dialogOpen = false;
+    box->ButtonCancelClicked();
+    ASSERT_TRUE(engine.RunUntil([&] { return !enchant.IsDialogOpen(); }, 60));
+    // Back on upgrades the stage shows the tab's card again, without a reload.
+    upgrades.equipmentDisplayEnv->SetEquipment(nullptr, false, false);
     Back();
     EXPECT_EQ(shop->currentTab, ShopTabs::Upgrades);
-    EXPECT_EQ(shop->upgradesPanel->LoadCount, upgradeLoads);
-    EXPECT_EQ(shop->upgradesPanel->DetailsShown, 1);
+    EXPECT_EQ(upgrades.LoadCount, upgradeLoads);
+    EXPECT_EQ(upgrades.equipmentDisplayEnv->Equipment, card);
+    EXPECT_EQ(upgrades.equipmentDetailsPanel->Equipment, card);
     EXPECT_TRUE(Active(shop->upgradesPanel));
     EXPECT_TRUE(Active(shop->equipmentDisplay));
     Back();
@@ -604,10 +621,15 @@ TEST_F(ShellTest, ShopOpensTheStoreAndRefreshesAfterAPurchase) {
     }
     ASSERT_TRUE(shop->iapDlg);
     EXPECT_TRUE(shop->iapDlg->IsOpen());
-    const int refreshes = shop->equipmentPanel->RefreshCount;
-    // The dialog raises its purchase event once a pack is credited: the shop's own handler hears it.
+    // The dialog raises its purchase event once a pack is credited: the shop's own handler hears it, and the
+    // cards the player could not pay for are re-read as affordable.
+    EquipmentListPanel& list = *shop->equipmentPanel->equipmentListPanel;
+    ASSERT_FALSE(list.itemsIcons.empty());
+    for (const auto& icon : list.itemsIcons) icon->set_IsGrayed(true);
+    ZTContext::Slot->PlayerGold = ZTContext::Slot->PlayerKelvars = 10'000'000;
+    ZTContext::AddPlayerGems(10'000'000, false);
     shop->iapDlg->OnMarketplaceItemPurchased.Invoke();
-    EXPECT_EQ(shop->equipmentPanel->RefreshCount, refreshes + 1);
+    for (const auto& icon : list.itemsIcons) EXPECT_FALSE(icon->IsGrayed());
     // Each counter pulses once.
     for (Text* counter : {shop->playerGoldKelvarsPanel->txtGold.get(), shop->playerGoldKelvarsPanel->txtKelvars.get(),
                           shop->playerGoldKelvarsPanel->txtGems.get()}) {
@@ -727,7 +749,9 @@ TEST_F(ShellTest, LeavingAShellHandsBackToTheLocation) {
 TEST_F(ShellTest, ShopCompanionHelpWalksItsThreeSteps) {
     Screen::SetResolution(1920, 1080);
     ZTContext::GameHelpShopCompanions = true;
-    ShopScene* shop = OpenShell<ShopScene>("ShopScene");
+    // The allies button is pointed at only when it can be pressed: an enemy has been unlocked for hire.
+    ShopScene* shop = OpenShell<ShopScene>(
+        "ShopScene", [] { ZTContext::Slot->UnlockedEnemies.push_back(std::make_shared<UnlockedEnemy>()); });
     ASSERT_NE(shop, nullptr);
     engine.RunFor(0.2f);
     ExpectHelp(*shop, "help_companions2", dynamic_cast<RectTransform*>(&shop->mainPanel->btnHollows->transform()),

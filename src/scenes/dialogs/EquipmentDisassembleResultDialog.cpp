@@ -56,7 +56,7 @@ void EquipmentDisassembleResultDialog::CloseImmediate() {
     try {
         if (autoCloseRoutine) StopRoutine(autoCloseRoutine);
         autoCloseRoutine = {};
-        Hide();
+        Hide(true);
     } catch (const std::exception& e) {
         LogHelper::LogDebugError(std::string("Error: ") + e.what());
     }

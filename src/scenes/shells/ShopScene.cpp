@@ -147,7 +147,7 @@ void ShopScene::UpdateCurrentTab() {
                 if (alliesPanel) alliesPanel->LoadData();
                 break;
             case Tab::Equipment:
-                if (equipmentPanel) equipmentPanel->LoadData(std::string());
+                if (equipmentPanel) equipmentPanel->LoadData(nullptr);
                 break;
             case Tab::Vehicles:
                 if (vehiclesPanel) vehiclesPanel->LoadData();
@@ -205,6 +205,8 @@ void ShopScene::ContinueShowHelp(bool showAllyList, bool showPurchaseButton) {
 
 void ShopScene::ShowIAPConfirmDialog() {
     try {
+        // One offer at a time: a second purchase press while it shows asks nothing more.
+        if (baseConfirmDlg) return;
         ConfirmDialog* box =
             CreateConfirmDialog(ZRes::GetString("stdDialogTitle"), ZRes::GetString("shopnotenoughresources"),
                                 ConfirmDialogSizes::Medium, true);
