@@ -260,6 +260,31 @@ TEST_F(VehicleBodyTest, WeaponHitsDentAtTheHitPointOnThisVehicleOnly) {
     EXPECT_EQ(carA.damage->meshDamage(), 0);
 }
 
+// Guards the gradual repair: each call moves a vertex at most frame time × rate towards its undamaged place,
+// never past it, lands on it when closer, and answers true only once every vertex is within the threshold.
+TEST_F(VehicleBodyTest, GradualRepairStepsTowardsTheShapeWithoutOvershooting) {
+    GameObject& o = GameObject::Create("Car");
+    Dentable car = MakeDentable(o);
+    car.damage->Repair();
+    EXPECT_TRUE(car.damage->isRepairing());
+    const std::vector<Vector3> undamaged = car.body->mesh()->vertices;
+    car.body->mesh()->vertices[0] += Vector3(0, 0, -0.5f);
+    car.body->mesh()->vertices[1] += Vector3(0.01f, 0, 0);
+    engine.RunFrames(1);
+    const float step = Time::deltaTime() * 1.0f;
+    ASSERT_GT(step, 0.01f);
+    EXPECT_FALSE(car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f));
+    EXPECT_NEAR((car.body->mesh()->vertices[0] - undamaged[0]).magnitude(), 0.5f - step, 1e-4f);
+    EXPECT_EQ(car.body->mesh()->vertices[1], undamaged[1]);
+    int calls = 1;
+    while (!car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f) && calls < 100) ++calls;
+    EXPECT_LE((car.body->mesh()->vertices[0] - undamaged[0]).magnitude(), 0.05f);
+    EXPECT_GT((car.body->mesh()->vertices[0] - undamaged[0]).magnitude(), 0.05f - step - 1e-4f);
+    EXPECT_TRUE(car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f));
+    for (int i = 0; i < 5; ++i) car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f);
+    EXPECT_EQ(car.body->mesh()->vertices, undamaged);
+}
+
 // Guards the spark pool: one, two or three sparks by magnitude (0.2, 0.4 are the bounds), and none while the
 // first of the pool still plays.
 TEST_F(VehicleBodyTest, SparksByMagnitudeAndNoneWhileTheFirstPlays) {
