@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/ZTContext.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Mesh.h"
+#include "engine/scene/ObjectDescription.h"
 #include "physics/VehicleTestSupport.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/VehicleBodyParts.h"
@@ -355,6 +357,40 @@ TEST_F(VehicleBodyTest, AWallCrashDentsTheFrontAndASlowOneDoesNothing) {
         Destroy(car.object);
         engine.RunFrames(1);
     }
+}
+
+// Guards described vehicle parts: a model's own body mesh and parts container, a smoke effect's stages and the
+// dent settings are read by their names, and the body mesh and wheels given by the model are the ones kept.
+TEST_F(VehicleBodyTest, DescriptionsCarryTheBodyPartsSmokeAndDentSettings) {
+    std::unique_ptr<GameObject> model = ObjectDescription::Build(nlohmann::json::parse(R"({
+        "name": "Pickup",
+        "components": [{"type": "VehicleBodyParts", "fields": {"bodyMesh": "@Shell#MeshFilter", "partsContainer": "@Parts"}},
+                       {"type": "VehicleDamage", "fields": {"minVelocity": 4, "damageRadius": 0.5, "maxDisplacement": 0.3}}],
+        "children": [{"name": "Pickup", "components": [{"type": "MeshFilter"}]},
+                     {"name": "Shell", "components": [{"type": "MeshFilter"}]},
+                     {"name": "Parts", "children": [{"name": "FL"}, {"name": "FR"}, {"name": "BL"}, {"name": "BR"}]},
+                     {"name": "Smoke", "components": [{"type": "VehicleSmokeEffect", "fields": {
+                        "Smoke1": "@A#ParticleSystem", "Smoke2": "@B#ParticleSystem", "Fire": "@C#ParticleSystem"}}],
+                      "children": [{"name": "A", "components": [{"type": "ParticleSystem"}]},
+                                   {"name": "B", "components": [{"type": "ParticleSystem"}]},
+                                   {"name": "C", "components": [{"type": "ParticleSystem"}]}]}]})"),
+                                                                 "Fallback");
+    ASSERT_TRUE(model);
+    auto* parts = model->GetComponent<VehicleBodyParts>();
+    ASSERT_TRUE(parts);
+    parts->Initialize();
+    ASSERT_TRUE(parts->bodyMesh);
+    EXPECT_EQ(parts->bodyMesh->gameObject().name(), "Shell");
+    EXPECT_TRUE(parts->HasWheels());
+    EXPECT_EQ(parts->wheelFL->parent()->gameObject().name(), "Parts");
+    auto* damage = model->GetComponent<VehicleDamage>();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->minVelocity, 4);
+    EXPECT_EQ(damage->damageRadius, 0.5f);
+    EXPECT_EQ(damage->maxDisplacement, 0.3f);
+    auto* smoke = model->GetComponentInChildren<VehicleSmokeEffect>(true);
+    ASSERT_TRUE(smoke && smoke->Smoke1 && smoke->Smoke2 && smoke->Fire);
+    EXPECT_EQ(smoke->Fire->gameObject().name(), "C");
 }
 
 // Guards the hit sound: nothing with sounds off; one source made on the first hit with the vehicle's clip,
