@@ -17,11 +17,17 @@
 #include "core/ZHelpRes.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/extras/UIHighlightOverlay.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -36,6 +42,7 @@
 #include "rules/CardsHelper.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
+#include "rules/QuestsHelper.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
@@ -46,8 +53,10 @@
 #include "scenes/shells/IntroScene.h"
 #include "scenes/shells/ShopScene.h"
 #include "scenes/title/MainMenuScene.h"
+#include "screens/DisplayEnvBgImage.h"
 #include "screens/HeroCreationPartsItem.h"
 #include "screens/HeroDetailsPanel.h"
+#include "screens/HeroDisplayEnv.h"
 #include "screens/PlayerGoldKelvarsPanel.h"
 
 namespace kvl::testing {
@@ -385,6 +394,31 @@ TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
         EXPECT_EQ(Active(creation->btnSexMaleSelected), !c.female);
         EXPECT_EQ(Active(creation->btnSexMale), c.female);
     }
+}
+
+// Guards the creation stage's camera: it starts at the body framing, a part change moves it to the head keeping
+// the model, and a sex change takes it back to the body with a new model in the creation idle.
+TEST_F(TitleTest, CreationStageZoomsToTheHeadForPartsAndBackForANewHero) {
+    SceneManager::LoadScene("HeroCreationScene");
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    HeroDisplayEnv& stage = *creation->displayEnv;
+    ASSERT_TRUE(stage.mainCamera && stage.cameraBodyPosition && stage.cameraHeadPosition && stage.heroDisplay);
+    Transform& camera = stage.mainCamera->transform();
+    EXPECT_EQ(camera.position(), stage.cameraBodyPosition->position());
+    const HeroDisplayController* model = stage.heroDisplay.get();
+    creation->PartsPanel_HeroPartsChanged();
+    engine.RunFor(0.5f);
+    EXPECT_EQ(camera.position(), stage.cameraHeadPosition->position());
+    EXPECT_EQ(stage.heroDisplay.get(), model);
+    ASSERT_TRUE(UITest::Click(creation->hero->IsFemale ? "btnSexMale" : "btnSexFemale"));
+    engine.RunFor(0.4f);
+    EXPECT_EQ(camera.position(), stage.cameraBodyPosition->position());
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_NE(stage.heroDisplay.get(), model);
+    auto* animator = stage.heroDisplay->GetComponentInChildren<Animator>(true);
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("IdleHeroCreation"));
 }
 
 // Guards a blank name (or one of markup only) creating a slot, and the back key with the box open.
@@ -967,8 +1001,13 @@ TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
     EXPECT_EQ(tab.selectedCategory->Category, Cat::Weapon);
     ASSERT_TRUE(tab.heroDisplayEnv);
 
+    ZTContext::Settings->IsSoundOn = true;
+    auto played = [&](const char* clip) {
+        return hm->sfx && hm->sfx->isPlaying() && hm->sfx->clip() == Resources::Load<AudioClip>(clip);
+    };
     tab.EquipmentDetailsPanel_OnButtonEquipClicked(axe);
     EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Weapon), axe);
+    EXPECT_TRUE(played("Sounds/Sfx/Scenes/EquipWeapon"));
     const auto withAxe = slots();
     EXPECT_EQ(std::count(withAxe.begin(), withAxe.end(), Cat::Shield), 0);
     EXPECT_EQ(tab.selectedEquipment, axe);
@@ -982,18 +1021,98 @@ TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
     ASSERT_TRUE(tab.heroDisplayEnv->heroDisplay);
     EXPECT_TRUE(tab.heroDisplayEnv->heroDisplay->displayFiream);
     EXPECT_TRUE(tab.heroDisplayEnv->spawnParticles->activeSelf());
+    EXPECT_TRUE(tab.heroDisplayEnv->spawnSfx->isPlaying());
 
+    hm->sfx->Stop();
     ZTContext::Hero()->EquipItem(armour, true);
     const auto before = slots();
     tab.EquipmentDetailsPanel_OnButtonUnEquipClicked(armour);
     EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Body), armour);
     EXPECT_EQ(slots(), before);
+    EXPECT_FALSE(hm->sfx->isPlaying());
+    tab.EquipmentDetailsPanel_OnButtonUnEquipClicked(pistol);
+    EXPECT_NE(ZTContext::Hero()->GetCurrentEquipment(Cat::Firearm), pistol);
+    EXPECT_TRUE(played("Sounds/Sfx/Scenes/UnequipWeapon"));
 
     tab.equipmentDetailsPanel->OpenCompareWindow();
     engine.RunFrames(10);
     Back();
     EXPECT_FALSE(tab.equipmentDetailsPanel->isCompareOpen);
     EXPECT_EQ(hm->currentTab, HeroesManagementTabs::PlayerHero);
+}
+
+// Guards the hero stage of the scene: its placed model is replaced where it stood, the camera starts at the body
+// framing and moves to the head one; the level-up pose plays just after the call (never on a model replaced
+// meanwhile, and never a missing state); with sound off both effects show and stay silent.
+TEST_F(ShellTest, HeroStageFramesTheHeroAndPlaysItsEffects) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    HeroDisplayEnv* stage = hm->hollowDisplay->GetComponent<HeroDisplayEnv>();
+    ASSERT_TRUE(stage && stage->heroDisplay && stage->mainCamera && stage->cameraBodyPosition &&
+                stage->cameraHeadPosition && stage->levelUpSfx && stage->spawnSfx);
+    EXPECT_EQ(stage->heroDisplay->transform().parent(), &stage->heroContainer->transform());
+    EXPECT_EQ(stage->heroDisplay->Char, ZTContext::Hero());  // the tab's hero replaced the placed model
+    EXPECT_LT(Quaternion::Angle(stage->heroDisplay->transform().rotation(), Quaternion::Euler(0, 180, 0)), 0.01f);
+    EXPECT_EQ(stage->mainCamera->transform().position(), stage->cameraBodyPosition->position());
+    stage->ZoomToHead(0.4f);
+    engine.RunFor(0.5f);
+    EXPECT_EQ(stage->mainCamera->transform().position(), stage->cameraHeadPosition->position());
+    stage->ZoomToBody(0.3f);
+    engine.RunFor(0.4f);
+    EXPECT_EQ(stage->mainCamera->transform().position(), stage->cameraBodyPosition->position());
+
+    auto pose = [&] {
+        Animator* animator = stage->heroDisplay ? stage->heroDisplay->GetComponentInChildren<Animator>(true) : nullptr;
+        return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("TauntHollowLevelUp");
+    };
+    ZTContext::Settings->IsSoundOn = true;
+    lines_.clear();
+    stage->SetHero(ZTContext::Hero(), false, true, true, false);
+    EXPECT_TRUE(stage->levelUpParticles->activeSelf());
+    EXPECT_FALSE(stage->spawnParticles->activeSelf());
+    EXPECT_TRUE(stage->levelUpSfx->isPlaying());
+    EXPECT_FALSE(stage->spawnSfx->isPlaying());
+    EXPECT_FALSE(pose());
+    ASSERT_TRUE(engine.RunUntil(pose, 3));
+    EXPECT_EQ(LogText().find("has no state"), std::string::npos) << LogText();
+
+    stage->SetHero(ZTContext::Hero(), false, false, true, false);
+    stage->SetHero(ZTContext::Hero(), false, false, false, false);  // the model goes before its pose plays
+    engine.RunFrames(3);
+    EXPECT_FALSE(pose());
+
+    ZTContext::Settings->IsSoundOn = false;
+    stage->levelUpSfx->Stop();
+    stage->spawnSfx->Stop();
+    for (bool levelUp : {true, false}) {
+        SCOPED_TRACE(levelUp);
+        stage->SetHero(ZTContext::Hero(), false, true, levelUp, false);
+        EXPECT_TRUE((levelUp ? stage->levelUpParticles : stage->spawnParticles)->activeSelf());
+        EXPECT_FALSE(stage->levelUpSfx->isPlaying());
+        EXPECT_FALSE(stage->spawnSfx->isPlaying());
+    }
+}
+
+// Guards the background-only stage of the spells and quests tabs: it shows the era's background picture, the fog
+// of the underworld only there, and the scale of the screen's shape.
+TEST_F(ShellTest, BackgroundStageShowsTheErasPicture) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    auto* background = hm->bgOnlyDisplay->GetComponent<DisplayEnvBgImage>();
+    ASSERT_TRUE(background && background->FogParticles);
+    hm->SwitchTab(HeroesManagementTabs::HeroSpells);
+    ASSERT_TRUE(engine.RunUntil([&] { return hm->bgOnlyDisplay->activeInHierarchy(); }, 60));
+    engine.RunFrames(2);
+    auto* quad = hm->bgOnlyDisplay->GetComponent<Renderer>();
+    ASSERT_TRUE(quad && quad->sharedMaterial());
+    const auto info = QuestsHelper::GetEnvironmentInfo(ZTContext::CurrentEnvironment == ZTConsts::Environments::None
+                                                           ? ZTConsts::Environments::Underworld
+                                                           : ZTContext::CurrentEnvironment);
+    EXPECT_EQ(quad->sharedMaterial(), Resources::Load<Material>("Environments/Backgrounds/" + info->ImageName));
+    EXPECT_EQ(background->FogParticles->activeSelf(), info->Environment == ZTConsts::Environments::Underworld);
+    EXPECT_EQ(hm->bgOnlyDisplay->transform().localScale(), background->ScaleForScreen());
+    EXPECT_NE(background->ScaleForScreen(), Vector3::zero);
+    EXPECT_EQ(LogText().find("Environment material not found"), std::string::npos);
 }
 
 }  // namespace
