@@ -1041,6 +1041,46 @@ TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
     EXPECT_EQ(hm->currentTab, HeroesManagementTabs::PlayerHero);
 }
 
+// Guards the slot the equipment tab opens on: the weapon slot when weapons are owned, else the first slot with
+// any card, else the first slot.
+TEST_F(ShellTest, EquipmentTabOpensOnTheWeaponsElseTheFirstSlotWithCards) {
+    using Cat = ZTConsts::EquipCategories;
+    struct Case {
+        const char* label;
+        std::vector<ZTConsts::EquipCardTypes> owned;
+        bool firstSlot;  // else the slot of the first card owned
+    };
+    const Case cases[] = {
+        {"weapons", {ZTConsts::EquipCardTypes::FantasyShield, ZTConsts::EquipCardTypes::FantasyAxe2H}, false},
+        {"body armour only", {ZTConsts::EquipCardTypes::BodyHeavy}, false},
+        {"nothing", {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+        ASSERT_NE(hm, nullptr);
+        auto hero = ZTContext::Hero();
+        ZTContext::Slot->Equipments.clear();
+        hero->EquipmentSlots->Clear();
+        std::shared_ptr<GameCardEquipment> last;
+        for (auto type : c.owned) {
+            last = std::make_shared<GameCardEquipment>(type);
+            last->AssignedCardId = std::to_string(static_cast<int>(type)) + "-card";
+            ZTContext::Slot->Equipments.push_back(last);
+        }
+        hm->SwitchTab(HeroesManagementTabs::HeroEquipment);
+        ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == HeroesManagementTabs::HeroEquipment; }, 60));
+        engine.RunFrames(2);
+        ManageHeroEquipmentPanel& tab = *hm->heroEquipmentPanel;
+        ASSERT_TRUE(tab.selectedCategory);
+        ASSERT_FALSE(tab.categories.empty());
+        const Cat expected = c.firstSlot ? tab.categories.front()->Category : last->EquipmentCategory;
+        EXPECT_EQ(tab.selectedCategory->Category, expected);
+        if (!c.firstSlot && c.owned.size() > 1) EXPECT_EQ(expected, Cat::Weapon);
+        SceneManager::UnloadSceneAsync("HeroManagementScene");
+        engine.RunFrames(3);
+    }
+}
+
 // Guards the hero stage of the scene: its placed model is replaced where it stood, the camera starts at the body
 // framing and moves to the head one; the level-up pose plays just after the call (never on a model replaced
 // meanwhile, and never a missing state); with sound off both effects show and stay silent.
