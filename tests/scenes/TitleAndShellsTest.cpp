@@ -1133,25 +1133,35 @@ TEST_F(ShellTest, HeroStageFramesTheHeroAndPlaysItsEffects) {
     }
 }
 
-// Guards the background-only stage of the spells and quests tabs: it shows the era's background picture, the fog
-// of the underworld only there, and the scale of the screen's shape.
-TEST_F(ShellTest, BackgroundStageShowsTheErasPicture) {
+// Guards the stage backgrounds: the background-only stage of the spells tab, and the hero and item stages' own,
+// show the era's picture, the fog of the underworld only there, and the scale of the screen's shape.
+TEST_F(ShellTest, StageBackgroundsShowTheErasPicture) {
     HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
     ASSERT_NE(hm, nullptr);
-    auto* background = hm->bgOnlyDisplay->GetComponent<DisplayEnvBgImage>();
-    ASSERT_TRUE(background && background->FogParticles);
-    hm->SwitchTab(HeroesManagementTabs::HeroSpells);
-    ASSERT_TRUE(engine.RunUntil([&] { return hm->bgOnlyDisplay->activeInHierarchy(); }, 60));
-    engine.RunFrames(2);
-    auto* quad = hm->bgOnlyDisplay->GetComponent<Renderer>();
-    ASSERT_TRUE(quad && quad->sharedMaterial());
     const auto info = QuestsHelper::GetEnvironmentInfo(ZTContext::CurrentEnvironment == ZTConsts::Environments::None
                                                            ? ZTConsts::Environments::Underworld
                                                            : ZTContext::CurrentEnvironment);
-    EXPECT_EQ(quad->sharedMaterial(), Resources::Load<Material>("Environments/Backgrounds/" + info->ImageName));
-    EXPECT_EQ(background->FogParticles->activeSelf(), info->Environment == ZTConsts::Environments::Underworld);
-    EXPECT_EQ(hm->bgOnlyDisplay->transform().localScale(), background->ScaleForScreen());
-    EXPECT_NE(background->ScaleForScreen(), Vector3::zero);
+    const std::pair<HeroesManagementTabs, GameObject*> stages[] = {
+        {HeroesManagementTabs::HeroSpells, hm->bgOnlyDisplay.get()},
+        {HeroesManagementTabs::Consumables, hm->consumableDisplay.get()},
+        {HeroesManagementTabs::HeroEquipment, hm->hollowDisplay.get()}};
+    for (const auto& entry : stages) {
+        const HeroesManagementTabs tab = entry.first;
+        GameObject* stage = entry.second;
+        SCOPED_TRACE(static_cast<int>(tab));
+        ASSERT_TRUE(stage);
+        hm->SwitchTab(tab);
+        ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == tab && stage->activeInHierarchy(); }, 60));
+        engine.RunFrames(2);
+        auto* background = stage->GetComponentInChildren<DisplayEnvBgImage>(true);
+        ASSERT_TRUE(background && background->FogParticles);
+        auto* quad = background->GetComponent<Renderer>();
+        ASSERT_TRUE(quad);
+        EXPECT_EQ(quad->sharedMaterial(), Resources::Load<Material>("Environments/Backgrounds/" + info->ImageName));
+        EXPECT_EQ(background->FogParticles->activeSelf(), info->Environment == ZTConsts::Environments::Underworld);
+        EXPECT_EQ(background->transform().localScale(), background->ScaleForScreen());
+        EXPECT_NE(background->ScaleForScreen(), Vector3::zero);
+    }
     EXPECT_EQ(LogText().find("Environment material not found"), std::string::npos);
 }
 
