@@ -231,8 +231,10 @@ TEST_F(TrafficVehiclePlayTest, TheHeroIsSeatedAsADriver) {
     RoadCar& car = Car("Car1", ZTConsts::VehicleTypes::ModernSedan01, 0);
     std::shared_ptr<Hero> hero = ZTContext::CreateNewPlayerHero(false);
     ASSERT_TRUE(hero);
-    car.CreateDriver(hero, 0);
     Transform& seat = *car.VehicleBody->driverSeat;
+    car.CreateDriver(hero, 2);  // no third seat
+    EXPECT_EQ(seat.childCount() + car.VehicleBody->driverSeat2->childCount(), 0);
+    car.CreateDriver(hero, 0);
     ASSERT_EQ(seat.childCount(), 1);
     EXPECT_TRUE(seat.GetChild(0).gameObject().GetComponentInChildren<HeroController>(true));
     // Each part's skin told apart by its mesh, as the hero's parts would bring them; most parts are hidden.
