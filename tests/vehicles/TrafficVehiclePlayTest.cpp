@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/ObjectDescription.h"
 #include "engine/scene/SceneManager.h"
@@ -150,10 +151,19 @@ TEST_F(TrafficVehiclePlayTest, ACarOfTheTemplateSeatsLetsOutAndDrives) {
     EXPECT_EQ(turnedBy(), 0);
 }
 
+// The road at a time scale, stepped in seconds of game time.
+class TrafficVehicleTimedTest : public TrafficVehiclePlayTest, public ::testing::WithParamInterface<float> {
+protected:
+    void RunGameFor(float seconds) { engine.RunFor(seconds / Time::timeScale()); }
+    ~TrafficVehicleTimedTest() override { Time::set_timeScale(1); }
+};
+
 // Guards hits through the combat rules on two cars of one template: a melee hit dents at its hit point alone
 // and as much for a large damage as for a small one, the other car stays whole, the smoke follows the health
-// stage by stage, and the killing hit destroys once (one explosion) and removes the car 4 s later.
-TEST_F(TrafficVehiclePlayTest, HitsDentOnlyTheHitCarAndTheKillingHitDestroysOnce) {
+// stage by stage, and the killing hit destroys once (one explosion) and removes the car 4 s of game time later,
+// at time scale 12 as at 1.
+TEST_P(TrafficVehicleTimedTest, HitsDentOnlyTheHitCarAndTheKillingHitDestroysOnce) {
+    Time::set_timeScale(GetParam());
     RoadCar& car = Car("Car1", ZTConsts::VehicleTypes::ModernSedan01, 0);
     RoadCar& other = Car("Car2", ZTConsts::VehicleTypes::ModernSedan01, 0);
     auto& hero = SpawnHero({-1, 0, 2.2f});
@@ -202,9 +212,10 @@ TEST_F(TrafficVehiclePlayTest, HitsDentOnlyTheHitCarAndTheKillingHitDestroysOnce
     EXPECT_EQ(shown(), "1");
     CombatHandler::VehicleAttacked(scene, &hero, &car, false, nullptr, false, {}, false, 0);  // 30 %
     EXPECT_EQ(shown(), "12");
-    engine.RunFor(2.2f);
+    RunGameFor(2.5f);
     EXPECT_EQ(shown(), "2");
     CombatHandler::VehicleAttacked(scene, &hero, &car, false, nullptr, false, {}, false, 0);  // 0 %: destroyed
+    const float destroyedAt = Time::time();
     EXPECT_TRUE(car.IsDestroyed());
     auto explosions = [&] {
         int n = 0;
@@ -218,12 +229,14 @@ TEST_F(TrafficVehiclePlayTest, HitsDentOnlyTheHitCarAndTheKillingHitDestroysOnce
     engine.RunFrames(1);
     EXPECT_FALSE(car.agent);
     Ref<GameObject> wreck(&car.gameObject());
-    engine.RunFor(3.5f);
-    EXPECT_TRUE(wreck);
-    engine.RunFor(1);
-    EXPECT_FALSE(wreck);
+    ASSERT_TRUE(engine.RunUntil([&] { return !wreck; }, 300));
+    // Gone in the frame its 4 s of game time ran out, never earlier.
+    EXPECT_GE(Time::time() - destroyedAt, 4.0f - 1e-3f);
+    EXPECT_LE(Time::time() - destroyedAt, 4.0f + Time::deltaTime() + 1e-3f);
     EXPECT_EQ(other.VehicleBody->bodyMesh->mesh()->vertices, otherShape);
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, TrafficVehicleTimedTest, ::testing::Values(1.0f, 12.0f));
 
 // Guards the hero at the wheel of a vehicle: seated from its own model, baked from a part it wears (never a
 // hidden one) into the seat on the sixth frame, with no temporary hero left behind.
