@@ -165,7 +165,10 @@ Routine BaseVehicleController::BakeDriverLater(Ref<GameObject> temp, Ref<Transfo
 
     GameObject& model = MakeSeatChild(*seat, "DRIVER" + std::to_string(index));
     model.transform().set_localScale(Vector3::one);
-    if (auto* skinned = temp->GetComponentInChildren<SkinnedMeshRenderer>(true)) {
+    // A modular model hides the parts it does not wear: the seat shows a worn one.
+    auto* skinned = temp->GetComponentInChildren<SkinnedMeshRenderer>();
+    if (!skinned) skinned = temp->GetComponentInChildren<SkinnedMeshRenderer>(true);
+    if (skinned) {
         auto baked = std::make_shared<Mesh>();
         skinned->BakeMesh(*baked);
         model.AddComponent<MeshFilter>().set_sharedMesh(baked);

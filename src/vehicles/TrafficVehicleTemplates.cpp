@@ -1,7 +1,8 @@
 // The stand-in shared vehicle templates, one per model group: a body on its navigation agent whose model
-// container holds one model per vehicle type of the group, named as the type.
+// container holds one model per vehicle type of the group, named as the type, each with its paints.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/EnumTraits.h"
 #include "core/ZTConstsContent.h"
@@ -9,6 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -39,11 +41,29 @@ void Child(GameObject& parent, const char* name, Vector3 local) {
     parent.AddChild(name).transform().set_localPosition(local);
 }
 
-void BuildModel(GameObject& container, const std::string& name, const std::shared_ptr<const Material>& paint) {
+// The paints a traffic car may get; the record remembers the one it got by name.
+std::vector<std::shared_ptr<const Material>> Paints() {
+    std::vector<std::shared_ptr<const Material>> paints;
+    for (const char* name : {"VehiclePaint_Red", "VehiclePaint_Blue", "VehiclePaint_White"}) {
+        auto paint = std::make_shared<Material>();
+        paint->set_name(name);
+        paints.push_back(paint);
+    }
+    return paints;
+}
+
+void BuildModel(GameObject& container, const std::string& name,
+                const std::vector<std::shared_ptr<const Material>>& paints) {
     GameObject& model = container.AddChild(name);
     model.AddComponent<VehicleBodyParts>();
     model.AddComponent<MeshFilter>().set_sharedMesh(BodyMesh());
-    model.AddComponent<MeshRenderer>().set_sharedMaterial(paint);
+    model.AddComponent<MeshRenderer>().set_sharedMaterial(paints.front());
+    // The paint goes on the renderer of its own object, so it sits beside the body's renderer.
+    model.AddComponent<RandomMaterial>().materials = paints;
+    // The body's collider, which hits and crashes meet.
+    auto& shell = model.AddComponent<BoxCollider>();
+    shell.set_center({0, kHeight / 2, 0});
+    shell.set_size({kWidth, kHeight, kLength});
     const float x = kWidth / 2 - 0.2f, z = kLength / 2 - 0.7f;
     Child(model, "wheel_fl", {-x, kWheelRadius, z});
     Child(model, "wheel_fr", {x, kWheelRadius, z});
@@ -69,16 +89,11 @@ void BuildTrafficVehicle(GameObject& root, ZTConsts::VehicleEnvironments group) 
         wheel.set_height(0.3f);
         wheel.set_direction(0);
     }
-    auto& paints = root.AddComponent<RandomMaterial>();
-    for (const char* name : {"VehiclePaint_Red", "VehiclePaint_Blue", "VehiclePaint_White"}) {
-        auto paint = std::make_shared<Material>();
-        paint->set_name(name);
-        paints.materials.push_back(paint);
-    }
+    const auto paints = Paints();
     GameObject& container = root.AddChild("ModelContainer");
     for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>()) {
         if (Vehicle(entry.value).PrefabEnvironment != group) continue;
-        BuildModel(container, std::string(entry.name), paints.materials.front());
+        BuildModel(container, std::string(entry.name), paints);
     }
 }
 

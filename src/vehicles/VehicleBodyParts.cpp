@@ -12,11 +12,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(VehicleBodyParts);
+// The resolution finds every other part by its name.
+KVL2_DESCRIBED_FIELDS(VehicleBodyParts, fields) {
+    fields.Field("partsContainer", &VehicleBodyParts::partsContainer).Field("bodyMesh", &VehicleBodyParts::bodyMesh);
+}
 
 namespace {
 std::string Lower(std::string text) {

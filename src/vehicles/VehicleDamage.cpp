@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
@@ -19,6 +20,19 @@
 namespace kvl::Torvan {
 
 KVL2_REGISTER_COMPONENT(VehicleDamage);
+KVL2_DESCRIBED_FIELDS(VehicleDamage, fields) {
+    using D = VehicleDamage;
+    fields.Field("minVelocity", &D::minVelocity)
+        .Field("multiplier", &D::multiplier)
+        .Field("damageRadius", &D::damageRadius)
+        .Field("maxDisplacement", &D::maxDisplacement)
+        .Field("maxVertexFracture", &D::maxVertexFracture)
+        .Field("vertexRepairRate", &D::vertexRepairRate)
+        .Field("maximumContactSparkle", &D::maximumContactSparkle)
+        .Field("nodeDamageRadius", &D::nodeDamageRadius)
+        .Field("maxNodeRotation", &D::maxNodeRotation)
+        .Field("nodeRotationRate", &D::nodeRotationRate);
+}
 
 namespace {
 // Weapon dents push this far along the attacker's line, whatever the damage.

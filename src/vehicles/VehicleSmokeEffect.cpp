@@ -4,10 +4,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/DescribedFields.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(VehicleSmokeEffect);
+KVL2_DESCRIBED_FIELDS(VehicleSmokeEffect, fields) {
+    fields.Field("Smoke1", &VehicleSmokeEffect::Smoke1)
+        .Field("Smoke2", &VehicleSmokeEffect::Smoke2)
+        .Field("Fire", &VehicleSmokeEffect::Fire);
+}
 
 namespace {
 constexpr float HandOverSeconds = 2.0f;

@@ -18,11 +18,17 @@
 #include "core/ZHelpRes.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/extras/UIHighlightOverlay.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -38,6 +44,7 @@
 #include "rules/EquipmentAffix.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/GameCardItem.h"
+#include "rules/QuestsHelper.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
@@ -48,8 +55,10 @@
 #include "scenes/shells/IntroScene.h"
 #include "scenes/shells/ShopScene.h"
 #include "scenes/title/MainMenuScene.h"
+#include "screens/DisplayEnvBgImage.h"
 #include "screens/HeroCreationPartsItem.h"
 #include "screens/HeroDetailsPanel.h"
+#include "screens/HeroDisplayEnv.h"
 #include "screens/PlayerGoldKelvarsPanel.h"
 
 namespace kvl::testing {
@@ -387,6 +396,31 @@ TEST_F(TitleTest, SexChangeMakesANewHeroAndRandomisingKeepsIt) {
         EXPECT_EQ(Active(creation->btnSexMaleSelected), !c.female);
         EXPECT_EQ(Active(creation->btnSexMale), c.female);
     }
+}
+
+// Guards the creation stage's camera: it starts at the body framing, a part change moves it to the head keeping
+// the model, and a sex change takes it back to the body with a new model in the creation idle.
+TEST_F(TitleTest, CreationStageZoomsToTheHeadForPartsAndBackForANewHero) {
+    SceneManager::LoadScene("HeroCreationScene");
+    HeroCreationScene* creation = WaitFor<HeroCreationScene>();
+    ASSERT_NE(creation, nullptr);
+    HeroDisplayEnv& stage = *creation->displayEnv;
+    ASSERT_TRUE(stage.mainCamera && stage.cameraBodyPosition && stage.cameraHeadPosition && stage.heroDisplay);
+    Transform& camera = stage.mainCamera->transform();
+    EXPECT_EQ(camera.position(), stage.cameraBodyPosition->position());
+    const HeroDisplayController* model = stage.heroDisplay.get();
+    creation->PartsPanel_HeroPartsChanged();
+    engine.RunFor(0.5f);
+    EXPECT_EQ(camera.position(), stage.cameraHeadPosition->position());
+    EXPECT_EQ(stage.heroDisplay.get(), model);
+    ASSERT_TRUE(UITest::Click(creation->hero->IsFemale ? "btnSexMale" : "btnSexFemale"));
+    engine.RunFor(0.4f);
+    EXPECT_EQ(camera.position(), stage.cameraBodyPosition->position());
+    ASSERT_TRUE(stage.heroDisplay);
+    EXPECT_NE(stage.heroDisplay.get(), model);
+    auto* animator = stage.heroDisplay->GetComponentInChildren<Animator>(true);
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("IdleHeroCreation"));
 }
 
 // Guards a blank name (or one of markup only) creating a slot, and the back key with the box open.
@@ -991,8 +1025,13 @@ TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
     EXPECT_EQ(tab.selectedCategory->Category, Cat::Weapon);
     ASSERT_TRUE(tab.heroDisplayEnv);
 
+    ZTContext::Settings->IsSoundOn = true;
+    auto played = [&](const char* clip) {
+        return hm->sfx && hm->sfx->isPlaying() && hm->sfx->clip() == Resources::Load<AudioClip>(clip);
+    };
     tab.EquipmentDetailsPanel_OnButtonEquipClicked(axe);
     EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Weapon), axe);
+    EXPECT_TRUE(played("Sounds/Sfx/Scenes/EquipWeapon"));
     const auto withAxe = slots();
     EXPECT_EQ(std::count(withAxe.begin(), withAxe.end(), Cat::Shield), 0);
     EXPECT_EQ(tab.selectedEquipment, axe);
@@ -1006,18 +1045,148 @@ TEST_F(ShellTest, EquipmentTabEquipsAndUnequipsOnItsSlots) {
     ASSERT_TRUE(tab.heroDisplayEnv->heroDisplay);
     EXPECT_TRUE(tab.heroDisplayEnv->heroDisplay->displayFiream);
     EXPECT_TRUE(tab.heroDisplayEnv->spawnParticles->activeSelf());
+    EXPECT_TRUE(tab.heroDisplayEnv->spawnSfx->isPlaying());
 
+    hm->sfx->Stop();
     ZTContext::Hero()->EquipItem(armour, true);
     const auto before = slots();
     tab.EquipmentDetailsPanel_OnButtonUnEquipClicked(armour);
     EXPECT_EQ(ZTContext::Hero()->GetCurrentEquipment(Cat::Body), armour);
     EXPECT_EQ(slots(), before);
+    EXPECT_FALSE(hm->sfx->isPlaying());
+    tab.EquipmentDetailsPanel_OnButtonUnEquipClicked(pistol);
+    EXPECT_NE(ZTContext::Hero()->GetCurrentEquipment(Cat::Firearm), pistol);
+    EXPECT_TRUE(played("Sounds/Sfx/Scenes/UnequipWeapon"));
 
     tab.equipmentDetailsPanel->OpenCompareWindow();
     engine.RunFrames(10);
     Back();
     EXPECT_FALSE(tab.equipmentDetailsPanel->isCompareOpen);
     EXPECT_EQ(hm->currentTab, HeroesManagementTabs::PlayerHero);
+}
+
+// Guards the slot the equipment tab opens on: the weapon slot when weapons are owned, else the first slot with
+// any card, else the first slot.
+TEST_F(ShellTest, EquipmentTabOpensOnTheWeaponsElseTheFirstSlotWithCards) {
+    using Cat = ZTConsts::EquipCategories;
+    struct Case {
+        const char* label;
+        std::vector<ZTConsts::EquipCardTypes> owned;
+        bool firstSlot;  // else the slot of the first card owned
+    };
+    const Case cases[] = {
+        {"weapons", {ZTConsts::EquipCardTypes::FantasyShield, ZTConsts::EquipCardTypes::FantasyAxe2H}, false},
+        {"body armour only", {ZTConsts::EquipCardTypes::BodyHeavy}, false},
+        {"nothing", {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+        ASSERT_NE(hm, nullptr);
+        auto hero = ZTContext::Hero();
+        ZTContext::Slot->Equipments.clear();
+        hero->EquipmentSlots->Clear();
+        std::shared_ptr<GameCardEquipment> last;
+        for (auto type : c.owned) {
+            last = std::make_shared<GameCardEquipment>(type);
+            last->AssignedCardId = std::to_string(static_cast<int>(type)) + "-card";
+            ZTContext::Slot->Equipments.push_back(last);
+        }
+        hm->SwitchTab(HeroesManagementTabs::HeroEquipment);
+        ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == HeroesManagementTabs::HeroEquipment; }, 60));
+        engine.RunFrames(2);
+        ManageHeroEquipmentPanel& tab = *hm->heroEquipmentPanel;
+        ASSERT_TRUE(tab.selectedCategory);
+        ASSERT_FALSE(tab.categories.empty());
+        const Cat expected = c.firstSlot ? tab.categories.front()->Category : last->EquipmentCategory;
+        EXPECT_EQ(tab.selectedCategory->Category, expected);
+        if (!c.firstSlot && c.owned.size() > 1) EXPECT_EQ(expected, Cat::Weapon);
+        SceneManager::UnloadSceneAsync("HeroManagementScene");
+        engine.RunFrames(3);
+    }
+}
+
+// Guards the hero stage of the scene: its placed model is replaced where it stood, the camera starts at the body
+// framing and moves to the head one; the level-up pose plays just after the call (never on a model replaced
+// meanwhile, and never a missing state); with sound off both effects show and stay silent.
+TEST_F(ShellTest, HeroStageFramesTheHeroAndPlaysItsEffects) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    HeroDisplayEnv* stage = hm->hollowDisplay->GetComponent<HeroDisplayEnv>();
+    ASSERT_TRUE(stage && stage->heroDisplay && stage->mainCamera && stage->cameraBodyPosition &&
+                stage->cameraHeadPosition && stage->levelUpSfx && stage->spawnSfx);
+    EXPECT_EQ(stage->heroDisplay->transform().parent(), &stage->heroContainer->transform());
+    EXPECT_EQ(stage->heroDisplay->Char, ZTContext::Hero());  // the tab's hero replaced the placed model
+    EXPECT_LT(Quaternion::Angle(stage->heroDisplay->transform().rotation(), Quaternion::Euler(0, 180, 0)), 0.01f);
+    EXPECT_EQ(stage->mainCamera->transform().position(), stage->cameraBodyPosition->position());
+    stage->ZoomToHead(0.4f);
+    engine.RunFor(0.5f);
+    EXPECT_EQ(stage->mainCamera->transform().position(), stage->cameraHeadPosition->position());
+    stage->ZoomToBody(0.3f);
+    engine.RunFor(0.4f);
+    EXPECT_EQ(stage->mainCamera->transform().position(), stage->cameraBodyPosition->position());
+
+    auto pose = [&] {
+        Animator* animator = stage->heroDisplay ? stage->heroDisplay->GetComponentInChildren<Animator>(true) : nullptr;
+        return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("TauntHollowLevelUp");
+    };
+    ZTContext::Settings->IsSoundOn = true;
+    lines_.clear();
+    stage->SetHero(ZTContext::Hero(), false, true, true, false);
+    EXPECT_TRUE(stage->levelUpParticles->activeSelf());
+    EXPECT_FALSE(stage->spawnParticles->activeSelf());
+    EXPECT_TRUE(stage->levelUpSfx->isPlaying());
+    EXPECT_FALSE(stage->spawnSfx->isPlaying());
+    EXPECT_FALSE(pose());
+    ASSERT_TRUE(engine.RunUntil(pose, 3));
+    EXPECT_EQ(LogText().find("has no state"), std::string::npos) << LogText();
+
+    stage->SetHero(ZTContext::Hero(), false, false, true, false);
+    stage->SetHero(ZTContext::Hero(), false, false, false, false);  // the model goes before its pose plays
+    engine.RunFrames(3);
+    EXPECT_FALSE(pose());
+
+    ZTContext::Settings->IsSoundOn = false;
+    stage->levelUpSfx->Stop();
+    stage->spawnSfx->Stop();
+    for (bool levelUp : {true, false}) {
+        SCOPED_TRACE(levelUp);
+        stage->SetHero(ZTContext::Hero(), false, true, levelUp, false);
+        EXPECT_TRUE((levelUp ? stage->levelUpParticles : stage->spawnParticles)->activeSelf());
+        EXPECT_FALSE(stage->levelUpSfx->isPlaying());
+        EXPECT_FALSE(stage->spawnSfx->isPlaying());
+    }
+}
+
+// Guards the stage backgrounds: the background-only stage of the spells tab, and the hero and item stages' own,
+// show the era's picture, the fog of the underworld only there, and the scale of the screen's shape.
+TEST_F(ShellTest, StageBackgroundsShowTheErasPicture) {
+    HeroManagementScene* hm = OpenShell<HeroManagementScene>("HeroManagementScene");
+    ASSERT_NE(hm, nullptr);
+    const auto info = QuestsHelper::GetEnvironmentInfo(ZTContext::CurrentEnvironment == ZTConsts::Environments::None
+                                                           ? ZTConsts::Environments::Underworld
+                                                           : ZTContext::CurrentEnvironment);
+    const std::pair<HeroesManagementTabs, GameObject*> stages[] = {
+        {HeroesManagementTabs::HeroSpells, hm->bgOnlyDisplay.get()},
+        {HeroesManagementTabs::Consumables, hm->consumableDisplay.get()},
+        {HeroesManagementTabs::HeroEquipment, hm->hollowDisplay.get()}};
+    for (const auto& entry : stages) {
+        const HeroesManagementTabs tab = entry.first;
+        GameObject* stage = entry.second;
+        SCOPED_TRACE(static_cast<int>(tab));
+        ASSERT_TRUE(stage);
+        hm->SwitchTab(tab);
+        ASSERT_TRUE(engine.RunUntil([&] { return hm->currentTab == tab && stage->activeInHierarchy(); }, 60));
+        engine.RunFrames(2);
+        auto* background = stage->GetComponentInChildren<DisplayEnvBgImage>(true);
+        ASSERT_TRUE(background && background->FogParticles);
+        auto* quad = background->GetComponent<Renderer>();
+        ASSERT_TRUE(quad);
+        EXPECT_EQ(quad->sharedMaterial(), Resources::Load<Material>("Environments/Backgrounds/" + info->ImageName));
+        EXPECT_EQ(background->FogParticles->activeSelf(), info->Environment == ZTConsts::Environments::Underworld);
+        EXPECT_EQ(background->transform().localScale(), background->ScaleForScreen());
+        EXPECT_NE(background->ScaleForScreen(), Vector3::zero);
+    }
+    EXPECT_EQ(LogText().find("Environment material not found"), std::string::npos);
 }
 
 }  // namespace

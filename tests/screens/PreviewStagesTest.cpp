@@ -11,12 +11,14 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Mesh.h"
+#include "engine/scene/Resources.h"
 #include "screens/ConsumableDisplayEnv.h"
 #include "screens/DisplayEnvBgImage.h"
 #include "screens/EquipmentDisplayEnv.h"
@@ -276,16 +278,20 @@ TEST_F(PreviewStagesTest, LowQualityBrightensTheStageLight) {
     }
 }
 
-// Guards the background of the underworld: an era of None counts as the underworld and shows its fog.
+// Guards the background of the underworld: an era of None counts as the underworld and shows its picture and fog.
 TEST_F(PreviewStagesTest, NoEraShowsTheUnderworldWithFog) {
     for (Env era : {Env::None, Env::Fantasy}) {
         ZTContext::CurrentEnvironment = era;
         GameObject& quad = GameObject::Create("bg");
+        auto& picture = quad.AddComponent<MeshRenderer>();
         auto& bg = quad.AddComponent<DisplayEnvBgImage>();
         bg.UseEnvironmentBackgrounds = true;
         bg.FogParticles = &GameObject::Create("fog", &quad.transform());
         engine.RunFrames(1);
         EXPECT_EQ(bg.FogParticles->activeSelf(), era == Env::None);
+        EXPECT_EQ(picture.sharedMaterial(),
+                  Resources::Load<Material>(era == Env::None ? "Environments/Backgrounds/00_Underworld"
+                                                             : "Environments/Backgrounds/01_Fantasy"));
         Destroy(&quad);
         engine.RunFrames(1);
     }

@@ -153,17 +153,28 @@ TEST_F(BaseAIVehicleControllerTest, ModeSwitchesReplaceThePendingOneAndStopForGo
     other.StopAgent();
 }
 
-// Guards who may take a vehicle: an empty one and ordinary drivers allow it, a guard spawned as such does not.
+// Guards who may take a vehicle: an empty one and ordinary drivers allow it; a driver of a guard type, or one
+// spawned as a guard, anywhere among them forbids it.
 TEST_F(BaseAIVehicleControllerTest, CanBeEnteredUnlessAGuardIsInside) {
-    TestAIVehicle& v = MakeVehicle();
-    EXPECT_TRUE(v.CanBeEntered());
-    auto driver = std::make_shared<Enemy>();
-    v.DriverCharacters.push_back(driver);
-    EXPECT_EQ(v.CanBeEntered(), !driver->IsSpecialTypeGuard());
-    auto guard = std::make_shared<Enemy>();
-    guard->IsSpawnedAsGuard = true;
-    v.DriverCharacters.push_back(guard);
-    EXPECT_FALSE(v.CanBeEntered());
+    enum Driver { Ordinary, GuardType, SpawnedAsGuard };
+    struct Case {
+        std::vector<Driver> drivers;
+        bool enterable;
+    };
+    const Case cases[] = {
+        {{}, true}, {{Ordinary, Ordinary}, true}, {{Ordinary, GuardType}, false}, {{SpawnedAsGuard, Ordinary}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drivers.size());
+        TestAIVehicle& v = MakeVehicle();
+        for (Driver kind : c.drivers) {
+            auto driver = std::make_shared<Enemy>();
+            driver->BuildStats = std::make_shared<CharBuildStats>();
+            if (kind == GuardType) driver->BuildStats->SpecialType = ZTConsts::CharSpecialTypes::Guard;
+            driver->IsSpawnedAsGuard = kind == SpawnedAsGuard;
+            v.DriverCharacters.push_back(driver);
+        }
+        EXPECT_EQ(v.CanBeEntered(), c.enterable);
+    }
 }
 
 // Guards pool reuse: the record intact at full health again, the dents repaired and the smoke gone.

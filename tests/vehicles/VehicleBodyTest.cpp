@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/ZTContext.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Mesh.h"
+#include "engine/scene/ObjectDescription.h"
 #include "physics/VehicleTestSupport.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/VehicleBodyParts.h"
@@ -260,6 +262,31 @@ TEST_F(VehicleBodyTest, WeaponHitsDentAtTheHitPointOnThisVehicleOnly) {
     EXPECT_EQ(carA.damage->meshDamage(), 0);
 }
 
+// Guards the gradual repair: each call moves a vertex at most frame time × rate towards its undamaged place,
+// never past it, lands on it when closer, and answers true only once every vertex is within the threshold.
+TEST_F(VehicleBodyTest, GradualRepairStepsTowardsTheShapeWithoutOvershooting) {
+    GameObject& o = GameObject::Create("Car");
+    Dentable car = MakeDentable(o);
+    car.damage->Repair();
+    EXPECT_TRUE(car.damage->isRepairing());
+    const std::vector<Vector3> undamaged = car.body->mesh()->vertices;
+    car.body->mesh()->vertices[0] += Vector3(0, 0, -0.5f);
+    car.body->mesh()->vertices[1] += Vector3(0.01f, 0, 0);
+    engine.RunFrames(1);
+    const float step = Time::deltaTime() * 1.0f;
+    ASSERT_GT(step, 0.01f);
+    EXPECT_FALSE(car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f));
+    EXPECT_NEAR((car.body->mesh()->vertices[0] - undamaged[0]).magnitude(), 0.5f - step, 1e-4f);
+    EXPECT_EQ(car.body->mesh()->vertices[1], undamaged[1]);
+    int calls = 1;
+    while (!car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f) && calls < 100) ++calls;
+    EXPECT_LE((car.body->mesh()->vertices[0] - undamaged[0]).magnitude(), 0.05f);
+    EXPECT_GT((car.body->mesh()->vertices[0] - undamaged[0]).magnitude(), 0.05f - step - 1e-4f);
+    EXPECT_TRUE(car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f));
+    for (int i = 0; i < 5; ++i) car.damage->RepairMesh(*car.body, undamaged, 1.0f, 0.05f);
+    EXPECT_EQ(car.body->mesh()->vertices, undamaged);
+}
+
 // Guards the spark pool: one, two or three sparks by magnitude (0.2, 0.4 are the bounds), and none while the
 // first of the pool still plays.
 TEST_F(VehicleBodyTest, SparksByMagnitudeAndNoneWhileTheFirstPlays) {
@@ -330,6 +357,40 @@ TEST_F(VehicleBodyTest, AWallCrashDentsTheFrontAndASlowOneDoesNothing) {
         Destroy(car.object);
         engine.RunFrames(1);
     }
+}
+
+// Guards described vehicle parts: a model's own body mesh and parts container, a smoke effect's stages and the
+// dent settings are read by their names, and the body mesh and wheels given by the model are the ones kept.
+TEST_F(VehicleBodyTest, DescriptionsCarryTheBodyPartsSmokeAndDentSettings) {
+    std::unique_ptr<GameObject> model = ObjectDescription::Build(nlohmann::json::parse(R"({
+        "name": "Pickup",
+        "components": [{"type": "VehicleBodyParts", "fields": {"bodyMesh": "@Shell#MeshFilter", "partsContainer": "@Parts"}},
+                       {"type": "VehicleDamage", "fields": {"minVelocity": 4, "damageRadius": 0.5, "maxDisplacement": 0.3}}],
+        "children": [{"name": "Pickup", "components": [{"type": "MeshFilter"}]},
+                     {"name": "Shell", "components": [{"type": "MeshFilter"}]},
+                     {"name": "Parts", "children": [{"name": "FL"}, {"name": "FR"}, {"name": "BL"}, {"name": "BR"}]},
+                     {"name": "Smoke", "components": [{"type": "VehicleSmokeEffect", "fields": {
+                        "Smoke1": "@A#ParticleSystem", "Smoke2": "@B#ParticleSystem", "Fire": "@C#ParticleSystem"}}],
+                      "children": [{"name": "A", "components": [{"type": "ParticleSystem"}]},
+                                   {"name": "B", "components": [{"type": "ParticleSystem"}]},
+                                   {"name": "C", "components": [{"type": "ParticleSystem"}]}]}]})"),
+                                                                 "Fallback");
+    ASSERT_TRUE(model);
+    auto* parts = model->GetComponent<VehicleBodyParts>();
+    ASSERT_TRUE(parts);
+    parts->Initialize();
+    ASSERT_TRUE(parts->bodyMesh);
+    EXPECT_EQ(parts->bodyMesh->gameObject().name(), "Shell");
+    EXPECT_TRUE(parts->HasWheels());
+    EXPECT_EQ(parts->wheelFL->parent()->gameObject().name(), "Parts");
+    auto* damage = model->GetComponent<VehicleDamage>();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->minVelocity, 4);
+    EXPECT_EQ(damage->damageRadius, 0.5f);
+    EXPECT_EQ(damage->maxDisplacement, 0.3f);
+    auto* smoke = model->GetComponentInChildren<VehicleSmokeEffect>(true);
+    ASSERT_TRUE(smoke && smoke->Smoke1 && smoke->Smoke2 && smoke->Fire);
+    EXPECT_EQ(smoke->Fire->gameObject().name(), "C");
 }
 
 // Guards the hit sound: nothing with sounds off; one source made on the first hit with the vehicle's clip,
