@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "game/GameScene.h"
+
+namespace kvl {
+
+class Cutscene;
+class Vehicle;
+
+// A developers' test location: a science-fiction base scene that can play a cutscene and park a truck beside
+// the hero just after its start.
+class TestGameScene : public GameScene {
+public:
+    /// The location reported when LocationId is empty.
+    static constexpr const char* DefaultLocationId = "UWORLD_BASE";
+    /// Where the parked truck stands from the hero, along x and along z.
+    static constexpr float VehicleOffset = 2;
+
+    std::string LocationId;
+    /// A cutscene played just after the start, when set.
+    Ref<Cutscene> TestCustScene;
+    /// Parks a truck beside the hero just after the start.
+    bool SpawnVehicle = false;
+
+    void Start() override;
+
+    ZTConsts::Environments SceneEnvironment() const override { return ZTConsts::Environments::SciFi; }
+    std::string SceneLocationId() const override { return LocationId.empty() ? DefaultLocationId : LocationId; }
+    bool SceneHasVehicles() const override { return true; }
+    float AdditionalMaxCameraFarClipDistance() const override { return 30; }
+    float VehicleAdditionalMaxCameraFarClipDistance() const override { return 50; }
+    float HeroAgentStepOffset() const override { return 0.45f; }
+    float HeroAgentSlopeLimit() const override { return 51; }
+
+    /// Does nothing.
+    void PrintQuestRewards() {}
+    /// Waits 3 s and does nothing else.
+    Routine Test1();
+
+    /// The truck's record once it has been made, else null.
+    const std::shared_ptr<Vehicle>& TestVehicle() const { return testVehicle_; }
+    /// Where the truck was placed (meaningful once TestVehicle is set).
+    Vector3 TestVehiclePosition() const { return testVehiclePosition_; }
+    Quaternion TestVehicleRotation() const { return testVehicleRotation_; }
+
+private:
+    Routine TestStart();
+    void ParkTestVehicle();
+
+    std::shared_ptr<Vehicle> testVehicle_;
+    Vector3 testVehiclePosition_;
+    Quaternion testVehicleRotation_;
+};
+
+}  // namespace kvl
