@@ -1,5 +1,6 @@
-// The stand-in shared vehicle templates, one per model group: a body on its navigation agent whose model
-// container holds one model per vehicle type of the group, named as the type.
+// The stand-in shared vehicle templates, one per model group: a traffic car on its navigation agent whose
+// model container holds one model per vehicle type of the group, named as the type. The body's trigger
+// meets the road's connections and the hits.
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -16,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
+#include "vehicles/TrafficVehicleController.h"
 #include "vehicles/VehicleBodyParts.h"
 #include "world/level/LevelDressing.h"
 
@@ -75,11 +78,16 @@ void BuildTrafficVehicle(GameObject& root, ZTConsts::VehicleEnvironments group) 
         paint->set_name(name);
         paints.materials.push_back(paint);
     }
+    auto& trigger = root.AddComponent<BoxCollider>();
+    trigger.set_isTrigger(true);
+    trigger.set_size({kWidth, kHeight, kLength});
+    trigger.set_center({0, kHeight / 2, 0});
     GameObject& container = root.AddChild("ModelContainer");
     for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>()) {
         if (Vehicle(entry.value).PrefabEnvironment != group) continue;
         BuildModel(container, std::string(entry.name), paints.materials.front());
     }
+    root.AddComponent<TrafficVehicleController>().ModelContainer = &container;
 }
 
 }  // namespace
