@@ -1,5 +1,9 @@
 #include "devtools/testenv/TestGameScene.h"
 
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
 #include "core/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/extras/Cutscene.h"
@@ -7,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/DescribedFields.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl {
 
@@ -42,17 +47,19 @@ Routine TestGameScene::TestStart() {
 }
 
 void TestGameScene::ParkTestVehicle() {
-    Transform* hero = HeroTransform();
-    if (!hero) {
-        LogHelper::LogDebugError("Test vehicle not parked: the scene has no hero.");
-        return;
+    try {
+        Transform* hero = HeroTransform();
+        if (!hero) throw std::runtime_error("the scene has no hero to park the test vehicle beside");
+        TrafficVehicleController* car = TrafficVehicleController::Generate(
+            std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernTruck02), transform());
+        if (!car) throw std::runtime_error("no traffic car could be made for the test vehicle");
+        car->transform().SetPositionAndRotation(hero->position() + Vector3(VehicleOffset, 0, VehicleOffset),
+                                                hero->rotation());
+        car->SetAsStaticVehicle();
+        TestVehicle = car;
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
     }
-    testVehicle_ = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernTruck02);
-    testVehiclePosition_ = hero->position() + Vector3(VehicleOffset, 0, VehicleOffset);
-    testVehicleRotation_ = hero->rotation();
-    // Traffic cars are not made yet: the truck's record and place are kept, and the missing car is logged.
-    LogHelper::LogDebug("Test vehicle " + testVehicle_->VehicleId +
-                        " not parked: no traffic car can be made in this scene yet.");
 }
 
 }  // namespace kvl

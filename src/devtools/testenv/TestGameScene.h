@@ -1,18 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "game/GameScene.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl {
 
 class Cutscene;
-class Vehicle;
 
 // A developers' test location: a science-fiction base scene that can play a cutscene and park a truck beside
 // the hero just after its start.
@@ -44,19 +41,12 @@ public:
     /// Waits 3 s and does nothing else.
     Routine Test1();
 
-    /// The truck's record once it has been made, else null.
-    const std::shared_ptr<Vehicle>& TestVehicle() const { return testVehicle_; }
-    /// Where the truck was placed (meaningful once TestVehicle is set).
-    Vector3 TestVehiclePosition() const { return testVehiclePosition_; }
-    Quaternion TestVehicleRotation() const { return testVehicleRotation_; }
+    /// The truck parked beside the hero once the start has made it, else null.
+    Ref<TrafficVehicleController> TestVehicle;
 
 private:
     Routine TestStart();
     void ParkTestVehicle();
-
-    std::shared_ptr<Vehicle> testVehicle_;
-    Vector3 testVehiclePosition_;
-    Quaternion testVehicleRotation_;
 };
 
 }  // namespace kvl

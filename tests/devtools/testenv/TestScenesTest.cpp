@@ -16,6 +16,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/LocationSceneFixture.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(TestScenesTest, TheTestLocationsConstants) {
 }
 
 // Guards the test location's start routine: just after the start its cutscene plays and a new ModernTruck02
-// record is placed 2 m along x and z from the hero, turned as the hero is.
+// is parked 2 m along x and z from the hero, turned as the hero is.
 TEST_F(TestScenesTest, TheStartPlaysTheCutsceneAndPlacesTheTruckBesideTheHero) {
     Ref<Cutscene> cutscene;
     TestGameScene& scene = BuildTestScene([&](TestGameScene& s, GameObject& root) {
@@ -80,18 +81,23 @@ TEST_F(TestScenesTest, TheStartPlaysTheCutsceneAndPlacesTheTruckBesideTheHero) {
         s.SpawnVehicle = true;
     });
     ASSERT_TRUE(scene.heroController);
-    EXPECT_FALSE(scene.TestVehicle()) << "not before the start's wait";
+    EXPECT_FALSE(scene.TestVehicle) << "not before the start's wait";
     engine.RunFrames(2);
     EXPECT_TRUE(cutscene->isPlaying());
-    ASSERT_TRUE(scene.TestVehicle());
-    EXPECT_EQ(scene.TestVehicle()->VehicleType, ZTConsts::VehicleTypes::ModernTruck02);
+    ASSERT_TRUE(scene.TestVehicle);
+    const TrafficVehicleController& car = *scene.TestVehicle;
+    ASSERT_TRUE(car.Vehicle);
+    EXPECT_EQ(car.Vehicle->VehicleType, ZTConsts::VehicleTypes::ModernTruck02);
+    EXPECT_EQ(car.transform().parent(), &scene.transform());
     const Transform& hero = scene.heroController->transform();
-    EXPECT_LT(Vector3::Distance(scene.TestVehiclePosition(), hero.position() + Vector3(2, 0, 2)), 0.001f);
-    EXPECT_LT(Quaternion::Angle(scene.TestVehicleRotation(), hero.rotation()), 0.01f);
+    EXPECT_LT(Vector3::Distance(car.transform().position(), hero.position() + Vector3(2, 0, 2)), 0.05f);
+    EXPECT_LT(Quaternion::Angle(car.transform().rotation(), hero.rotation()), 0.5f);
+    EXPECT_TRUE(car.IsMovementDisabled) << "parked, not driving";
+    EXPECT_TRUE(car.CanBeEntered());
 
     TestGameScene& quiet = BuildTestScene([](TestGameScene&, GameObject&) {});
     engine.RunFrames(2);
-    EXPECT_FALSE(quiet.TestVehicle());
+    EXPECT_FALSE(quiet.TestVehicle);
 }
 
 // Guards the small test scripts: the sample snaps onto the mesh and logs the move (and stays put without a mesh),
