@@ -6,10 +6,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
-#include "app/NumberOptions.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
 #include "engine/runtime/Application.h"
 
 namespace kvl {
@@ -19,12 +17,6 @@ SavesTestEnvCommand::SavesTestEnvCommand(CLI::App& parent) {
     testEnv_ = saves->add_subcommand(
         "test-env", "Build the developers' level-41 test slot in a fresh data folder and print its slot id");
     testEnv_->add_option("--data", data_, DataFolder::Help())->type_name("DIR")->check(DataFolder::NotEmpty());
-    testEnv_
-        ->add_option("--seed", seed_,
-                     "Seed of the draws (name, face, affixes): a whole number from 0 to 2^64 - 1 (default: "
-                     "unseeded)")
-        ->type_name("N")
-        ->check(SeedNumber());
 }
 
 bool SavesTestEnvCommand::chosen() const { return testEnv_->parsed(); }
@@ -34,7 +26,6 @@ int SavesTestEnvCommand::Execute(std::ostream& out) const {
         Application::SetPersistentDataPath(DataFolder::Prepare(data_).string());
         ZTContext::Reset();
         ZTContext::Initialize();
-        if (testEnv_->count("--seed") > 0) ZTGameContext::Seed(seed_);
         if (!ZTContext::LoadTestEnvironment()) {
             std::cerr << "kvl2 saves test-env: the test slot is built only in a data folder without saved games or "
                          "purchases; nothing was written"

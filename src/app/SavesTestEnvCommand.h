@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -25,7 +24,6 @@ public:
 private:
     CLI::App* testEnv_ = nullptr;
     std::string data_;
-    std::uint64_t seed_ = 0;
 };
 
 }  // namespace kvl

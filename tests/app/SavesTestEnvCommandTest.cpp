@@ -41,7 +41,7 @@ protected:
 TEST_F(SavesTestEnvCommandTest, BuildsTheTestSlotOnlyInAFreshFolder) {
     const std::filesystem::path fresh = folder_ / "fresh";
     std::string out;
-    ASSERT_EQ(Run({"saves", "test-env", "--data", fresh.string(), "--seed", "3"}, out), 0);
+    ASSERT_EQ(Run({"saves", "test-env", "--data", fresh.string()}, out), 0);
     const std::string id = out.substr(0, out.find('\n'));
     EXPECT_TRUE(SaveSlotInfo::IsGuidText(id)) << out;
     EXPECT_TRUE(std::filesystem::exists(fresh / "kvl2svs" / SaveSlotInfo::SlotFileName(id)));

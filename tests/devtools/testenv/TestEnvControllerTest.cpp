@@ -11,7 +11,10 @@
 #include "characters/population/CharsRegionSpawner.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/cards/GameCardSpellHelper.h"
+#include "devtools/testenv/FPSDisplay.h"
 #include "devtools/testenv/TestEnvController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Avatar.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Bloom.h"
@@ -150,7 +153,8 @@ TEST_F(TestEnvControllerTest, DamageButtonsTakeTheirShareOfEachAlly) {
     EXPECT_EQ(second->HPCurrent, 15 - 10) << "70 % of 15 is 10.5: to even, 10";
 }
 
-// Guards the speed buttons, the bulk kill, the hiding and the buttons that do nothing.
+// Guards the speed buttons, the bulk kill, the hiding of the bench and the frame-rate display for 5 s, and the
+// buttons that do nothing.
 TEST_F(TestEnvControllerTest, SpeedKillHideAndUnknownButtons) {
     CharsRegionSpawner* done = nullptr;
     EnemyController* grunt = nullptr;
@@ -193,13 +197,19 @@ TEST_F(TestEnvControllerTest, SpeedKillHideAndUnknownButtons) {
     bench.ActionButtonClicked(104);
     EXPECT_TRUE(grunt->IsDead());
 
+    // A display on an object not yet woken has not removed itself, so the hiding finds it.
+    GameObject& fps = GameObject::Create("FPS");
+    fps.SetActive(false);
+    auto& display = fps.AddComponent<FPSDisplay>();
     bench.ActionButtonClicked(105);
     engine.RunFrames(1);
     EXPECT_FALSE(bench.gameObject().activeSelf());
+    EXPECT_FALSE(display.enabled());
     engine.RunFor(4.8f);
     EXPECT_FALSE(bench.gameObject().activeSelf());
     engine.RunFor(0.4f);
     EXPECT_TRUE(bench.gameObject().activeSelf());
+    EXPECT_TRUE(display.enabled());
     EXPECT_TRUE(scene.IsGamePlaying());
 }
 
@@ -294,6 +304,46 @@ TEST_F(TestEnvControllerTest, TheBotsPathIsDrawnInRedOnlyWhenAsked) {
     ASSERT_EQ(GUI::lines().size(), corners.size() - 1);
     for (const GUILine& line : GUI::lines()) EXPECT_EQ(line.color, Color::red);
     EXPECT_LT(Vector3::Distance(GUI::lines().back().to, {10, 0, 20}), 0.5f);
+}
+
+// Guards the size and scene handlers: legs turned past 100 degrees about their local x or z thicken by 1.15 on the
+// other two axes and go back to 1; the model's scale grows on every axis, shown in the line; the six scenes load by
+// name, an unregistered one being the scene manager's logged miss, and other numbers load nothing.
+TEST_F(TestEnvControllerTest, SizeAndSceneHandlers) {
+    GameScene& scene = Location();
+    TestEnvController& bench = KeptBench();
+    GameObject& visual = *scene.heroController->Visual;
+    GameObject& model = visual.AddChild("Rig");
+    Transform& left = model.AddChild("LegL").transform();
+    Transform& right = model.AddChild("LegR").transform();
+    left.set_localEulerAngles({-30, 0, 0});
+    right.set_localEulerAngles({0, 0, 170});
+    auto avatar = std::make_shared<Avatar>();
+    avatar->isHuman = true;
+    avatar->bones = {{HumanBodyBones::LeftUpperLeg, "LegL"}, {HumanBodyBones::RightUpperLeg, "LegR"}};
+    model.AddComponent<Animator>().set_avatar(avatar);
+
+    bench.ApplyHeroSize(true);
+    EXPECT_EQ(left.localScale(), Vector3(1, 1.15f, 1.15f));
+    EXPECT_EQ(right.localScale(), Vector3(1.15f, 1, 1.15f));
+    bench.ApplyHeroSize(false);
+    EXPECT_EQ(left.localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(right.localScale(), Vector3(1, 1, 1));
+
+    const Vector3 before = visual.transform().localScale();
+    bench.ChangeHeroSize(0.5f);
+    EXPECT_EQ(visual.transform().localScale(), before + Vector3(0.5f, 0.5f, 0.5f));
+    std::ostringstream x;
+    x << before.x + 0.5f;
+    EXPECT_EQ(Info(bench), x.str());
+
+    ASSERT_EQ(TestEnvController::SceneNames().size(), 6u);
+    lines_.clear();
+    for (int n : {0, 7}) bench.LoadSceneNumber(n);
+    EXPECT_TRUE(lines_.empty());
+    bench.LoadSceneNumber(1);
+    engine.RunFrames(1);
+    EXPECT_GE(Logged("50_FantasyOpenWorld"), 1);
 }
 
 }  // namespace
