@@ -11,6 +11,7 @@
 #include "app/RunCommand.h"
 #include "app/SavesCommand.h"
 #include "app/SavesNewCommand.h"
+#include "app/SavesTestEnvCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"The game's complete logic, run headless on simulated time.", "kvl2"};
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     kvl::RunCommand run(app);
     kvl::SavesCommand saves(app);
     kvl::SavesNewCommand savesNew(app);
+    kvl::SavesTestEnvCommand savesTestEnv(app);
     kvl::CardsCommand cards(app);
     kvl::CharsCommand chars(app);
     kvl::LocationsCommand locations(app);
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
 
     if (run.chosen()) return run.Execute();
     if (savesNew.chosen()) return savesNew.Execute(std::cout);
+    if (savesTestEnv.chosen()) return savesTestEnv.Execute(std::cout);
     if (saves.chosen()) return saves.Execute(std::cout);
     if (cards.chosen()) return cards.Execute(std::cout);
     if (chars.chosen()) return chars.Execute(std::cout);

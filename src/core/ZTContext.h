@@ -343,6 +343,14 @@ public:
     /// The bot's percent chance to cast the spell type; 0 for a type it does not prefer.
     static int GetAutoSpellPct(ZTConsts::SpellCardTypes spellType);
 
+    // ---- the developers' test environment (ZTContextTestEnvironment.cpp); normal play never calls it ----
+    /// Replaces the purchase record and builds and saves a ready-made level-41 test hero's slot. Only in a
+    /// fresh data folder: where a slot or a purchase record is, it logs why and writes nothing (false).
+    static bool LoadTestEnvironment();
+    /// Completes the active task without an answer until the active task's sequence number is taskSeq or the
+    /// active task is the quest's final one, so that it never runs past the quest's end.
+    static void CompleteActiveTasksUntil(int taskSeq);
+
     // ---- statistics hooks: the game reports here; nothing is recorded ----
     static void LogEnemyKilled(const std::shared_ptr<Enemy>&) {}
     static void LogDealtDamage(const CharBaseController*, float) {}

@@ -98,6 +98,8 @@ void GameScene::Awake() {
     Instance = this;
     ZTContext::CurrentEnvironment = SceneEnvironment();
     InitSceneObjects();
+    // A developer's scene may jump the slot to a task before the first frame binds the quest objects to it.
+    LoadTestQuest();
     GameStatus = GameStatuses::Normal;
 }
 

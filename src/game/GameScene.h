@@ -333,8 +333,32 @@ public:
     virtual float VehicleAdditionalMaxCameraFarClipDistance() const { return 20; }
     virtual float ChractersScaleFactor() const { return 1; }
 
+    // ---- the developers' test quest (GameSceneTestQuest.cpp): set in a scene's description, else off ----
+    bool EnableTestQuest = false;
+    /// The primary quest to begin.
+    std::string TestQuestId;
+    /// The task sequence number to stop at.
+    int TestTaskNumber = 0;
+    /// The task code to stop at; when set it replaces TestTaskNumber.
+    std::string TestTaskCode;
+    bool TestSideQuest = false;
+    /// The side quest begun on top of the primary one.
+    std::string TestSideQuestId;
+    /// Completes the reached task 0.25 s after the start.
+    bool TestCompleteTaskOnStart = false;
+    /// A quest answer recorded first, when both are set.
+    std::string TestAnswerQuestId;
+    std::string TestAnswerStoredCode;
+
+    /// Jumps the slot to the scene's test quest; nothing when it is off, has no quest id or an alternate-world
+    /// quest is played.
+    void LoadTestQuest();
+    /// Waits 1 s and does nothing else.
+    Routine ZTestStart();
+    /// Hides the test bench's object and the frame-rate display for 5 s.
+    Routine DisableTestControllerTimed(Ref<GameObject> bench);
+
     // ---- handlers a location may replace ----
-    virtual void ZTestStart() {}
     virtual void InitQualitySettings();
     virtual void SetGameTimePaused(bool paused);
     virtual void ActionsPanel_PauseClicked();

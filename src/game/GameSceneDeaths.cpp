@@ -59,8 +59,12 @@ void GameScene::AllyKilled(AllyController& ally) { ally.Kill(false, false); }
 
 void GameScene::NotifyVehicleDestroyed(BaseVehicleController& vehicle, CharBaseController*) {
     if (GameStatus != GameStatuses::Normal) return;
-    // Any other vehicle belongs to the traffic, which takes its wrecks back once it manages them.
-    if (dynamic_cast<HeroVehicleController*>(&vehicle)) HeroVehicleKilled();
+    if (dynamic_cast<HeroVehicleController*>(&vehicle)) {
+        HeroVehicleKilled();
+        return;
+    }
+    // Any other vehicle belongs to the traffic, which takes its wreck off its books.
+    if (TrafficSystem* traffic = Traffic.get()) traffic->VehicleDestroyed(vehicle);
 }
 
 void GameScene::EnemyKilled(EnemyController& enemy, CharBaseController* attacker, bool isSpell, bool isVehicle) {

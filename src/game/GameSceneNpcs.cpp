@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "characters/npc/NpcMerchantController.h"
 #include "characters/npc/NpcPointsResetController.h"
 #include "characters/npc/NpcRescuableController.h"
 #include "core/LogHelper.h"
+#include "core/ObjectHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Engine.h"
 #include "game/GameScene.h"
 #include "rules/QuestTaskInfo.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl {
 
@@ -83,15 +88,21 @@ void GameScene::SpawnMerchantVehicle(NpcMerchantController& merchant) {
         if (!ZTContext::Slot || ZTContext::Slot->MerchantSpawnVehicleId.empty()) return;
         const std::string id = std::exchange(ZTContext::Slot->MerchantSpawnVehicleId, std::string());
         const auto& vehicles = ZTContext::Slot->Vehicles;
-        const bool owned = std::any_of(vehicles.begin(), vehicles.end(),
-                                       [&](const auto& vehicle) { return vehicle && vehicle->VehicleId == id; });
-        if (!owned) {
+        const auto owned = std::find_if(vehicles.begin(), vehicles.end(),
+                                        [&](const auto& vehicle) { return vehicle && vehicle->VehicleId == id; });
+        if (owned == vehicles.end()) {
             LogHelper::LogDebug("ATTENTION! Cannot find vehicle id: " + id + " in player vehicles");
             return;
         }
-        // Parked traffic vehicles are not made yet: the hand-over is only logged, and the vehicle stays owned.
-        LogHelper::LogDebug("Vehicle " + id + " taken out at merchant " + merchant.MerchantId +
-                            " is not parked: no parked vehicle can be made in this scene.");
+        if (!merchant.VehicleSpawnPosition)
+            throw std::runtime_error("merchant " + merchant.MerchantId + " has no vehicle spawn position");
+        // The parked car drives a copy: what happens to it in the scene never touches the saved vehicle.
+        std::shared_ptr<Vehicle> copy = ObjectHelper<Vehicle>::JSonClone(*owned);
+        copy->Init();
+        TrafficVehicleController* car = TrafficVehicleController::Generate(copy, transform());
+        const Transform& spot = merchant.VehicleSpawnPosition->transform();
+        car->transform().SetPositionAndRotation(spot.position(), spot.rotation());
+        car->SetAsStaticVehicle();
     } catch (const std::exception& e) {
         LogHelper::LogException(e, this);
     }

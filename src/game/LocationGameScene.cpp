@@ -9,7 +9,7 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(LocationGameScene);
 
 KVL2_DESCRIBED_FIELDS(LocationGameScene, fields) {
-    fields.Field("SceneLocationId", &LocationGameScene::SceneLocationIdValue);
+    fields.Inherit<GameScene>().Field("SceneLocationId", &LocationGameScene::SceneLocationIdValue);
 }
 
 void LocationGameScene::Awake() {

@@ -81,8 +81,20 @@ T* FindUnder(GameObject& root) {
 void FightingGameScene::Awake() {
     BaseUIScene::Awake();
     Instance = this;
+    // A developer's fight scene may jump the slot to its fight before the fighters are made from the task.
+    LoadTestQuest();
     InitSceneObjects();
     GameStatus = GameStatuses::Normal;
+}
+
+void FightingGameScene::LoadTestQuest() {
+    if (!EnableTestQuest || TestQuestId.empty()) return;
+    try {
+        ZTContext::BeginPrimaryQuest(TestQuestId);
+        ZTContext::CompleteActiveTasksUntil(TestTaskNumber);
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, "Error loading the test quest", this);
+    }
 }
 
 void FightingGameScene::InitSceneObjects() {

@@ -71,6 +71,8 @@ public:
     bool EnableTestQuest = false;
     std::string TestQuestId;
     int TestTaskNumber = 0;
+    /// Jumps the slot to the scene's test quest (TestQuestId up to TestTaskNumber) when it is on.
+    void LoadTestQuest();
 
     bool SceneMusicIsManaged() const override { return true; }
     void Awake() override;

@@ -13,6 +13,9 @@
 
 namespace kvl {
 
+class NavConnection;
+class TrafficLane;
+
 // A vehicle the game drives itself. It turns the shared template into one vehicle type, builds its exits,
 // front point and obstacle from the body, and runs either on its navigation agent (kinematic) or as a free
 // body when something pushes it.
@@ -58,7 +61,8 @@ public:
     void DestroyVehicle() override;
     virtual void DisableSceneObject();
     virtual void DestroySceneObject();
-    virtual void SetInitialPosition(Transform* lane, Transform* destination) {
+    /// Puts the vehicle on a traffic lane, driving to the destination; nothing for other kinds.
+    virtual void SetInitialPosition(TrafficLane* lane, NavConnection* destination) {
         (void)lane;
         (void)destination;
     }

@@ -1,5 +1,6 @@
-// The stand-in shared vehicle templates, one per model group: a body on its navigation agent whose model
-// container holds one model per vehicle type of the group, named as the type, each with its paints.
+// The stand-in shared vehicle templates, one per model group: a traffic car on its navigation agent whose
+// model container holds one model per vehicle type of the group, named as the type, each with its paints.
+// The body's trigger meets the road's connections and the hits.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
+#include "vehicles/TrafficVehicleController.h"
 #include "vehicles/VehicleBodyParts.h"
 #include "world/level/LevelDressing.h"
 
@@ -90,11 +92,16 @@ void BuildTrafficVehicle(GameObject& root, ZTConsts::VehicleEnvironments group) 
         wheel.set_direction(0);
     }
     const auto paints = Paints();
+    auto& trigger = root.AddComponent<BoxCollider>();
+    trigger.set_isTrigger(true);
+    trigger.set_size({kWidth, kHeight, kLength});
+    trigger.set_center({0, kHeight / 2, 0});
     GameObject& container = root.AddChild("ModelContainer");
     for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>()) {
         if (Vehicle(entry.value).PrefabEnvironment != group) continue;
         BuildModel(container, std::string(entry.name), paints);
     }
+    root.AddComponent<TrafficVehicleController>().ModelContainer = &container;
 }
 
 }  // namespace

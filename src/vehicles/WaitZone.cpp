@@ -1,5 +1,10 @@
 #include "vehicles/WaitZone.h"
 
+#include <exception>
+
+#include "core/LogHelper.h"
+#include "core/SceneObjectExtensions.h"
+#include "core/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
 #include "vehicles/Waypoints.h"
@@ -10,8 +15,27 @@ KVL2_REGISTER_COMPONENT(WaitZone);
 KVL2_DESCRIBED_FIELDS(WaitZone, fields) {
     fields.Enum("type", &WaitZone::type, EnumTraits<ZTConsts::TrafficTypes>::entries)
         .Field("opposite", &WaitZone::opposite)
+        .Field("zoneCollider", &WaitZone::zoneCollider)
         .Field("CanPass", &WaitZone::canPass);
 }
 KVL2_REGISTER_COMPONENT(VehicleWaypoint);
+
+void WaitZone::Awake() {
+    if (isInitialized) return;
+    try {
+        // The cars' blocked check looks for closed vehicle zones on this layer.
+        if (type == ZTConsts::TrafficTypes::Vehicle)
+            SceneObjectExtensions::SetLayerRecursively(&gameObject(), ZTContext::Layers::VehicleObstacle);
+        zoneCollider = GetComponent<Collider>();
+        UpdateCollider();
+        isInitialized = true;
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e, this);
+    }
+}
+
+void WaitZone::UpdateCollider() {
+    if (Collider* collider = zoneCollider.get()) collider->set_enabled(!canPass);
+}
 
 }  // namespace kvl

@@ -20,12 +20,16 @@ namespace {
 class FrameLabel : public Behaviour {
 public:
     int frames = 0;
-    void OnGUI() override { GUI::Label(Rect(10, 10, 200, 20), "frame " + std::to_string(++frames)); }
+    void OnGUI() override {
+        GUI::Label(Rect(10, 10, 200, 20), "frame " + std::to_string(++frames));
+        GUI::DrawLine({0, 0, 0}, {0, 0, static_cast<float>(frames)}, Color::red);
+    }
 };
 
 using GUITest = EngineTest;
 
-// Guards the OnGUI pass: off unless switched on, and then it records what the hooks draw each frame.
+// Guards the OnGUI pass: off unless switched on, and then it records the labels and lines the hooks draw each
+// frame.
 TEST_F(GUITest, OnGUIRunsOnlyWhenSwitchedOnAndRecordsLabels) {
     auto& label = GameObject::Create("Dev").AddComponent<FrameLabel>();
     engine.RunFrames(2);
@@ -35,9 +39,12 @@ TEST_F(GUITest, OnGUIRunsOnlyWhenSwitchedOnAndRecordsLabels) {
     engine.RunFrames(2);
     ASSERT_EQ(GUI::labels().size(), 1u);
     EXPECT_EQ(GUI::labels()[0].text, "frame 2");
+    ASSERT_EQ(GUI::lines().size(), 1u);
+    EXPECT_EQ(GUI::lines()[0].to, Vector3(0, 0, 2));
     label.set_enabled(false);
     engine.RunFrame();
     EXPECT_TRUE(GUI::labels().empty());
+    EXPECT_TRUE(GUI::lines().empty());
 }
 
 // A canvas with an event system for the touch controls below.

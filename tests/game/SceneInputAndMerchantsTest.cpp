@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/hero/HeroController.h"
+#include "characters/npc/CharPlaceholder.h"
 #include "characters/npc/NpcMerchantController.h"
 #include "characters/npc/NpcPointsResetController.h"
 #include "characters/population/GuardsManager.h"
@@ -28,6 +29,7 @@
 #include "support/BoatRig.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/HeroBoatController.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {
@@ -195,12 +197,18 @@ TEST_F(SceneInputAndMerchantsTest, AShopSavePlacesTheHeroByMerchant) {
     }
 }
 
-// Guards against a vehicle taken out at the shop being handed over twice, or a stale id going unreported.
+// Guards against a vehicle taken out at the shop being handed over twice, or a stale id going unreported: the
+// owned vehicle's copy stands parked at the merchant's vehicle spot, once, and the saved record stays untouched.
 TEST_F(SceneInputAndMerchantsTest, TheShopsVehicleIdIsTakenOnce) {
     GameScene& scene = Play();
     NpcMerchantController& merchant = AddMerchant(scene, "SMITH_EAST", Vector3(5, 0, 5));
-    auto owned = std::make_shared<Vehicle>();
+    GameObject& spot = merchant.gameObject().AddChild("VehicleSpot");
+    spot.transform().SetPositionAndRotation({12, 0, -3}, Quaternion::Euler(0, 90, 0));
+    merchant.VehicleSpawnPosition = &spot.AddComponent<CharPlaceholder>();
+    auto owned = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernVan01);
+    owned->CurrentHealthPoints = 3;
     ZTContext::Slot->Vehicles = {owned};
+    auto parked = [&] { return scene.gameObject().GetComponentsInChildren<TrafficVehicleController>(); };
     struct Case {
         std::string id;
         int missingLogs;
@@ -213,8 +221,20 @@ TEST_F(SceneInputAndMerchantsTest, TheShopsVehicleIdIsTakenOnce) {
         EXPECT_TRUE(ZTContext::Slot->MerchantSpawnVehicleId.empty());
         EXPECT_EQ(Logged("ATTENTION! Cannot find vehicle id: " + c.id), c.missingLogs);
         scene.SpawnMerchantVehicle(merchant);
+        ASSERT_EQ(parked().size(), 1u);
     }
     EXPECT_EQ(ZTContext::Slot->Vehicles.size(), 1u);
+    TrafficVehicleController& car = *parked().front();
+    ASSERT_TRUE(car.Vehicle);
+    EXPECT_NE(car.Vehicle, owned);
+    EXPECT_EQ(car.Vehicle->VehicleId, owned->VehicleId);
+    EXPECT_EQ(car.Vehicle->VehicleType, ZTConsts::VehicleTypes::ModernVan01);
+    EXPECT_EQ(car.Vehicle->CurrentHealthPoints, car.Vehicle->MaxHealthPoints);
+    EXPECT_EQ(owned->CurrentHealthPoints, 3);
+    EXPECT_LT((car.transform().position() - Vector3(12, 0, -3)).magnitude(), 0.05f);
+    EXPECT_GT(car.transform().forward().x, 0.99f);
+    EXPECT_TRUE(car.IsMovementDisabled);
+    EXPECT_TRUE(car.CanBeEntered());
 }
 
 // Guards against the hero left where it stood after a points reset, or a markerless points-reset character going

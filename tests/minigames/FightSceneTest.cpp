@@ -353,5 +353,36 @@ TEST_F(FightSceneTest, TwoKillingBlowsInOneExchangeEndTheBoutOnce) {
     EXPECT_EQ(Deaths("FAN_F09"), deaths);
 }
 
+// Guards the fight scene's test quest: off it changes nothing; on it begins the quest and completes tasks up to
+// the number, stopping at the final task when the number lies beyond it.
+TEST_F(FightSceneTest, TheTestQuestJumpsToItsTaskAndNeverPastTheEnd) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        int number;
+        const char* quest;
+        int task;
+    } cases[] = {
+        {"off", false, 1, "UND_P01", 0},
+        {"to the fight", true, 1, "FAN_F09", 1},
+        {"beyond the quest", true, 9, "FAN_F09", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZTContext::BeginPrimaryQuest("UND_P01");
+        GameObject& root = GameObject::Create("Fight");
+        root.SetActive(false);
+        auto& scene = root.AddComponent<S70FantasyFight1>();
+        scene.EnableTestQuest = c.enabled;
+        scene.TestQuestId = "FAN_F09";
+        scene.TestTaskNumber = c.number;
+        root.SetActive(true);
+        EXPECT_EQ(ZTContext::ActiveQuest()->QuestId, c.quest);
+        EXPECT_EQ(ActiveTaskSeq(), c.task);
+        Destroy(root);
+        engine.RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace kvl::testing

@@ -214,6 +214,22 @@ void HeroController::InitEquipment() {
     if (targetController) targetController->CurrentWeaponChanged(Weapon());
 }
 
+// The legs' bones lie along different local axes by rig: the one pointing along the leg keeps scale 1.
+void HeroController::SetBoneSize(bool big) {
+    if (!Visual) return;
+    const float factor = big ? 1.15f : 1.0f;
+    for (Animator* animator : Visual->GetComponentsInChildren<Animator>(true))
+        for (HumanBodyBones leg : {HumanBodyBones::LeftUpperLeg, HumanBodyBones::RightUpperLeg}) {
+            Transform* bone = animator->GetBoneTransform(leg);
+            if (!bone) continue;
+            const Vector3 angles = bone->localEulerAngles();
+            if (angles.x > 100)
+                bone->set_localScale({1, factor, factor});
+            else if (angles.z > 100)
+                bone->set_localScale({factor, 1, factor});
+        }
+}
+
 void HeroController::InitHeroLight(bool isEnabled, float lightRange, float lightIntensity, float lightY) {
     Transform* found = transform().Find("HeroLight");
     GameObject* object = found ? &found->gameObject() : nullptr;

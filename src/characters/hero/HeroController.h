@@ -80,6 +80,8 @@ public:
     void InitEquipment() override;
     /// The child light "HeroLight" (made from its template when missing), switched on or off.
     void InitHeroLight(bool isEnabled, float lightRange, float lightIntensity, float lightY);
+    /// Thickens both upper legs of every animator of the model by 1.15 (big), or puts them back to 1.
+    void SetBoneSize(bool big);
 
     // ---- queries ----
     float CurrentSpeed() const { return currSpeed; }

@@ -5,6 +5,7 @@
 #include "engine/render/AmbientOcclusion.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/scene/DescriptionReader.h"
 
 namespace kvl {
@@ -12,6 +13,7 @@ namespace kvl {
 KVL2_REGISTER_COMPONENT(Bloom);
 KVL2_REGISTER_COMPONENT(AmbientOcclusion);
 KVL2_REGISTER_COMPONENT(LODGroup);
+KVL2_REGISTER_COMPONENT(PostProcessing);
 
 void Bloom::ApplyDescription(const nlohmann::json& p) {
     threshold = description::Value(p, "threshold", threshold);
@@ -23,6 +25,10 @@ void Bloom::ApplyDescription(const nlohmann::json& p) {
 void AmbientOcclusion::ApplyDescription(const nlohmann::json& p) {
     intensity = description::Value(p, "intensity", intensity);
     radius = description::Value(p, "radius", radius);
+    if (auto it = description::Find(p, "enabled"); it != p.end() && it->is_boolean()) set_enabled(it->get<bool>());
+}
+
+void PostProcessing::ApplyDescription(const nlohmann::json& p) {
     if (auto it = description::Find(p, "enabled"); it != p.end() && it->is_boolean()) set_enabled(it->get<bool>());
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace kvl {
@@ -23,6 +24,13 @@ struct GUILabel {
     GUIStyle style;
 };
 
+/// A world-space line drawn in the last OnGUI pass (a scene aid: paths, ranges).
+struct GUILine {
+    Vector3 from;
+    Vector3 to;
+    Color color = Color::white;
+};
+
 // The immediate-mode GUI of developer overlays. Headless, labels drawn inside OnGUI are recorded; the pass
 // runs after the late updates only while it is switched on (tests switch it on).
 class GUI {
@@ -31,6 +39,10 @@ public:
     static void Label(Rect rect, const std::string& text, const GUIStyle& style = {});
     /// The labels of the last pass, in drawing order.
     static const std::vector<GUILabel>& labels();
+    /// Draws a world-space line in the current pass.
+    static void DrawLine(Vector3 from, Vector3 to, Color color);
+    /// The lines of the last pass, in drawing order.
+    static const std::vector<GUILine>& lines();
     /// Switches the OnGUI pass on or off (off by default).
     static void SetPassEnabled(bool enabled);
     /// Whether the OnGUI pass runs.

@@ -8,7 +8,7 @@
 namespace kvl {
 
 // Runs OnGUI on every active, enabled behaviour after the late updates, when the pass is switched on,
-// and keeps the labels they draw.
+// and keeps the labels and lines they draw.
 class GUIModule : public EngineModule {
 public:
     int Priority() const override { return ModulePriority::GUI; }
@@ -20,6 +20,10 @@ public:
     std::vector<GUILabel> labels;
     /// The labels of the pass being run.
     std::vector<GUILabel> drawing;
+    /// The lines of the last pass.
+    std::vector<GUILine> lines;
+    /// The lines of the pass being run.
+    std::vector<GUILine> drawingLines;
     /// Whether a pass is running.
     bool inPass = false;
 
