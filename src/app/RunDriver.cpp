@@ -6,22 +6,19 @@
 
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoModalStep.h"
 #include "devtools/Playbook.h"
-#include "engine/extras/UIHighlightOverlay.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/UIEventsModule.h"
 #include "engine/ui/UITest.h"
 #include "hud/windows/GameOverPanel.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
-#include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 #include "scenes/shells/HeroCreationScene.h"
@@ -233,7 +230,7 @@ void RunDriver::PlayLocation(std::int64_t frame) {
         playbook_ =
             playbook && !playbook->Steps.empty() ? std::make_unique<PlaybookDriver>(std::move(*playbook)) : nullptr;
     }
-    TapHelpAway();
+    AutoModalStep::TapHelpAway();
     if (playbook_) playbook_->AfterFrame();
     if (RecordTasks(frame) && step_ == Step::Location) {
         Enter(Step::Task, frame);
@@ -288,27 +285,6 @@ bool RunDriver::WatchGameOver(std::int64_t frame) {
         announced_ = true;
     }
     return over;
-}
-
-// A player taps a help highlight that any tap dismisses away, on the screen's corner farthest from the widget it
-// points at, so that the tap does not press that widget too. A highlight that waits for its widget is left to the
-// playbook.
-void RunDriver::TapHelpAway() {
-    for (UIHighlightOverlay* overlay : GameObject::FindObjectsOfType<UIHighlightOverlay>()) {
-        if (!overlay->IsActive() || !overlay->options().dismissOnClick) continue;
-        const float width = static_cast<float>(Screen::width());
-        const float height = static_cast<float>(Screen::height());
-        const float x = overlay->left > overlay->right ? 1.0f : width - 1.0f;
-        const float y = overlay->bottom > overlay->top ? 1.0f : height - 1.0f;
-        UIEventsModule::Current().DeliverTap(Vector2(x, y));
-        return;  // one tap a frame, as a finger gives
-    }
-    for (GameHelpManager* help : GameObject::FindObjectsOfType<GameHelpManager>()) {
-        if (help->IsOpen()) {
-            help->HelpClicked();
-            return;
-        }
-    }
 }
 
 }  // namespace kvl

@@ -55,7 +55,6 @@ private:
     bool PlayLoading(std::int64_t frame);
     void PlayLocation(std::int64_t frame);
     bool RecordTasks(std::int64_t frame);
-    static void TapHelpAway();
     bool WatchGameOver(std::int64_t frame);
 
     Options options_;
