@@ -109,6 +109,10 @@ void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const
 
 bool RunDriver::AfterFrame(std::int64_t frame) {
     if (ended_) return true;
+    if (options_.botPlays) {
+        WatchBot(frame);
+        return true;
+    }
     if (WatchGameOver(frame)) return true;
     // A player acts once a screen is clear: a change asked for while the fade still runs would be dropped.
     if (SceneFaderHelper::IsFading()) return WithinBound(frame);
@@ -236,6 +240,32 @@ void RunDriver::PlayLocation(std::int64_t frame) {
         Enter(Step::Task, frame);
         announced_ = true;
     }
+}
+
+// While the bot plays, one line per scene it enters and per task recorded; the bot has its own bound.
+void RunDriver::WatchBot(std::int64_t frame) {
+    const std::string scene = SceneManager::GetActiveScene().name();
+    if (scene != watchedScene_) {
+        watchedScene_ = scene;
+        Step step = Step::Location;
+        if (FindScreen<MainMenuScene>())
+            step = Step::Title;
+        else if (FindScreen<HeroCreationScene>())
+            step = Step::Creation;
+        else if (FindScreen<IntroScene>())
+            step = Step::Intro;
+        else if (FindScreen<LoadingGameScene>())
+            step = Step::Loading;
+        Enter(step, frame);
+        std::string detail;
+        const auto& slot = ZTContext::Slot;
+        if (step == Step::Location && slot) {
+            detail = " location=" + slot->LocationId;
+            if (slot->ActiveTask && slot->ActiveTask->Info) detail += " task=" + slot->ActiveTask->Info->TaskCode;
+        }
+        SceneEntered(scene, frame, detail);
+    }
+    RecordTasks(frame);
 }
 
 // Says each task the slot has recorded since arrival: those of the quests in play and of the quests completed.

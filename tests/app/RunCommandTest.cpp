@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -358,6 +360,67 @@ TEST_F(RunCommandTest, ARunOverADamagedIndexKeepsTheOldSlotsListed) {
             EXPECT_NO_THROW(ZTContext::LoadSavedSlot(entry)) << id;
         }
     }
+}
+
+// A quest run of the bot over a fresh data folder, seed 0.
+class QuestRunTest : public RunCommandTest {
+protected:
+    static Result PlayQuest(const std::string& id, std::int64_t frames, double taskBound = 1800) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("kvl2-quest-" + id + "-" + std::to_string(::getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::create_directories(folder);
+        RunCommand::Settings settings;
+        settings.seed = 0;
+        settings.frames = frames;
+        settings.questId = id;
+        settings.taskBoundSeconds = taskBound;
+        Result run = PlayInto(folder, settings);
+        // The slot as its file holds it.
+        ZTContext::Reset();
+        ZTContext::Initialize();
+        savedTasks_.clear();
+        if (ZTContext::Slots && !ZTContext::Slots->SavedSlotsInfos.empty()) {
+            ZTContext::LoadSavedSlot(ZTContext::Slots->SavedSlotsInfos.front());
+            for (const auto& quest : ZTContext::Slot->CompletedQuests)
+                if (quest && quest->QuestId == id)
+                    for (const auto& task : quest->Tasks) savedTasks_.push_back(task->TaskId);
+        }
+        std::filesystem::remove_all(folder, ignored);
+        return run;
+    }
+    static inline std::vector<int> savedTasks_;
+};
+
+// Guards each quest's play under the bot from its first task to its end: the run ends well with the quest
+// completed, and the slot file holds every task of the quest in catalogue order.
+TEST_F(QuestRunTest, TheBotPlaysEachQuestToItsEnd) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    for (const char* id : {"UND_P01", "UND_P02", "FAN_P03"}) {
+        SCOPED_TRACE(id);
+        Result run = PlayQuest(id, 60 * 60 * 30);
+        EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0)
+                               << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+        EXPECT_NE(run.out.find(std::string("quest=") + id + " completed"), std::string::npos);
+        std::vector<int> catalogue;
+        const auto info = QuestsHelper::GetQuestInfo(id);
+        for (const auto& task : info->Tasks) catalogue.push_back(task->TaskSeq);
+        EXPECT_EQ(savedTasks_, catalogue);
+    }
+}
+
+// Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the
+// location and the bot's state.
+TEST_F(QuestRunTest, ATaskPastTheBoundEndsTheRunNamingIt) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result run = PlayQuest("UND_P01", 60 * 30, 2);
+    EXPECT_EQ(run.code, RunCommand::QuestStalledCode);
+    EXPECT_NE(run.err.find("quest UND_P01 stalled: no task recorded within 2 s of game time at quest UND_P01 task 0 "
+                           "T00_ZAUTO_ON_START location UWORLD_START amStatus"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("quest=UND_P01 stalled"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+#include "app/QuestRun.h"
+
+#include <iomanip>
+#include <sstream>
+#include <vector>
+
+#include "core/AutoLogEngine.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTConsts.h"
+#include "core/ZTConstsQuests.h"
+#include "core/ZTContext.h"
+#include "devtools/AutoModalStep.h"
+#include "devtools/AutoPlayHook.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameScene.h"
+#include "rules/QuestDialogueAnswer.h"
+#include "rules/QuestDialogueLine.h"
+#include "rules/QuestInfo.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestTaskInfo.h"
+#include "rules/QuestTaskStatus.h"
+#include "rules/QuestsHelper.h"
+
+namespace kvl {
+
+namespace {
+
+// The play-test log of the run, keeping the bot's last decision so that a stall can say it.
+class QuestRunLog : public AutoLogEngine {
+public:
+    std::string lastDecision;
+    void Log(const std::string& category, const std::string& message, const std::vector<std::string>& values) override {
+        AutoLogEngine::Log(category, message, values);
+        if (category == "TASK") lastDecision = message;
+    }
+};
+
+// The answer the bot gives where the task's lines ask (none where they do not).
+const QuestDialogueAnswer* AnswerOf(const QuestTaskInfo& task) {
+    for (const auto& line : task.Lines) {
+        if (!line || line->Answers.empty()) continue;
+        std::vector<std::string> offered;
+        for (const auto& answer : line->Answers) offered.push_back(answer ? answer->AnswerStoredCode : std::string());
+        return line->Answers[AutoModalStep::ChooseAnswer(offered)].get();
+    }
+    return nullptr;
+}
+
+bool QuestCompleted(const std::string& questId) {
+    if (!ZTContext::Slot) return false;
+    for (const auto& done : ZTContext::Slot->CompletedQuests)
+        if (done && done->QuestId == questId) return true;
+    return false;
+}
+
+std::string GameTime() {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << Time::time() << "s";
+    return text.str();
+}
+
+const char* StatusName(GameScene::AutoModesStatuses status) {
+    static constexpr const char* kNames[] = {"None",
+                                             "GameOver",
+                                             "Wait",
+                                             "Idle",
+                                             "TaskTrigger",
+                                             "TaskActivate",
+                                             "TaskPickables",
+                                             "TaskDestroyables",
+                                             "TaskRescuables",
+                                             "TaskLocation",
+                                             "TaskClearArea",
+                                             "TaskTeleport",
+                                             "Attacking",
+                                             "Fallback",
+                                             "GoingToBreakables",
+                                             "GoingToSideQuest",
+                                             "GoingToSideLocation"};
+    const auto index = static_cast<std::size_t>(status);
+    return index < std::size(kNames) ? kNames[index] : "?";
+}
+
+// From the title through hero creation and the intro to the first location.
+constexpr double kStartBound = 180;
+
+}  // namespace
+
+QuestRun::QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out)
+    : questId_(std::move(questId)), taskBound_(taskBoundSeconds), out_(out) {}
+
+QuestRun::~QuestRun() = default;
+
+bool QuestRun::Known(const std::string& questId) {
+    for (std::string_view id : ZTConsts::Quests::All)
+        if (id == questId) return true;
+    return false;
+}
+
+std::string QuestRun::KnownIds() {
+    std::string ids;
+    for (std::string_view id : ZTConsts::Quests::All) {
+        if (!ids.empty()) ids += ", ";
+        ids += id;
+    }
+    return ids;
+}
+
+int QuestRun::ForwardSlotTo(const std::string& questId) {
+    auto target = QuestsHelper::GetQuestInfo(questId);
+    if (!target || target->Tasks.empty() || !ZTContext::Slot) return 0;
+    const bool primary = target->QuestType == ZTConsts::QuestTypes::Primary;
+    const std::string offerLocation = target->Tasks.front() ? target->Tasks.front()->TaskLocationId : std::string();
+    int completed = 0;
+    // Bounded by the catalogue: the whole chain has a few hundred tasks.
+    for (int guard = 0; guard < 2000; ++guard) {
+        auto quest = ZTContext::ActiveQuest();
+        auto task = ZTContext::ActiveTask();
+        if (!quest || !task || !task->Info || QuestCompleted(questId)) break;
+        if (primary && quest->QuestId == questId) break;
+        if (!primary && task->Info->TaskLocationId == offerLocation) break;
+        const ZTConsts::TaskCompletedResult result = ZTContext::ActiveTaskCompleted(AnswerOf(*task->Info));
+        ++completed;
+        if (result.IsPrimaryQuestCompleted) {
+            // What the bot does after each quest: points, spells and gear by its rules.
+            ZTContext::AutoIncreaseHeroesStats(false);
+            ZTContext::AutoLearnSpells();
+            ZTContext::AutoBuyEquip();
+            ZTContext::AutoEquipBest();
+            ZTContext::AutoBuyPotions();
+        }
+    }
+    if (completed > 0) ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false);
+    return completed;
+}
+
+void QuestRun::Install() {
+    log_ = std::make_shared<QuestRunLog>();
+    AutoPlayHook::Install(log_);
+    lastProgress_ = Time::time();
+}
+
+int QuestRun::RecordedTasks() const {
+    if (!ZTContext::Slot) return -1;
+    int count = 0;
+    for (const auto& quest : ZTContext::Slot->CompletedQuests)
+        if (quest) count += static_cast<int>(quest->Tasks.size());
+    if (auto quest = ZTContext::ActiveQuest()) count += static_cast<int>(quest->CompletedTasks.size());
+    return count;
+}
+
+void QuestRun::AfterFrame(std::int64_t frame) {
+    if (state_ == State::Completed || state_ == State::Stalled) return;
+    const int recorded = RecordedTasks();
+    if (recorded != recorded_) {
+        recorded_ = recorded;
+        lastProgress_ = Time::time();
+    }
+    GameScene* scene = GameScene::Instance.get();
+    if (state_ == State::Starting && scene && scene->started() && scene->amController && ZTContext::Slot) {
+        const std::string before = ZTContext::Slot->LocationId;
+        const int forwarded = ForwardSlotTo(questId_);
+        state_ = State::Playing;
+        out_ << "quest=" << questId_ << " begins frame=" << frame << " t=" << GameTime()
+             << " forwarded-tasks=" << forwarded << " location=" << ZTContext::Slot->LocationId << std::endl;
+        // The hero goes where the quest begins, as an exit would take it.
+        if (forwarded > 0) scene->LeaveForGameScene();
+        recorded_ = RecordedTasks();
+        lastProgress_ = Time::time();
+        return;
+    }
+    if (state_ == State::Playing && QuestCompleted(questId_)) {
+        state_ = State::Completed;
+        out_ << "quest=" << questId_ << " completed frame=" << frame << " t=" << GameTime() << std::endl;
+        return;
+    }
+    // The road from the title to the first location has its own bound: the menus take their time.
+    if (state_ == State::Starting) {
+        if (Time::time() - lastProgress_ <= kStartBound) return;
+        state_ = State::Stalled;
+        failure_ = "quest " + questId_ + " stalled: no location reached within " +
+                   std::to_string(static_cast<int>(kStartBound)) + " s of game time from the title";
+        return;
+    }
+    if (Time::time() - lastProgress_ <= taskBound_) return;
+    state_ = State::Stalled;
+    auto quest = ZTContext::ActiveQuest();
+    auto task = ZTContext::ActiveTask();
+    std::ostringstream why;
+    why << "quest " << questId_ << " stalled: no task recorded within " << taskBound_ << " s of game time at quest "
+        << (quest ? quest->QuestId : std::string("-")) << " task "
+        << (task ? std::to_string(task->TaskSeq) + (task->Info ? " " + task->Info->TaskCode : std::string()) : "-")
+        << " location " << (ZTContext::Slot ? ZTContext::Slot->LocationId : std::string("-")) << " amStatus "
+        << (scene ? StatusName(scene->amStatus) : "-") << " last decision '"
+        << static_cast<QuestRunLog&>(*log_).lastDecision << "'";
+    failure_ = why.str();
+}
+
+}  // namespace kvl
