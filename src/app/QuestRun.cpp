@@ -1,5 +1,6 @@
 #include "app/QuestRun.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/ZTContext.h"
 #include "devtools/AutoModalStep.h"
 #include "devtools/AutoPlayHook.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +36,10 @@ public:
     void Log(const std::string& category, const std::string& message, const std::vector<std::string>& values) override {
         AutoLogEngine::Log(category, message, values);
         if (category == "TASK") lastDecision = message;
+        // The run's log shows what the bot decided and answered.
+        std::string line = "AUTO " + category + ": " + message;
+        for (const auto& value : values) line += " | " + value;
+        Debug::Log(line);
     }
 };
 
@@ -139,7 +145,7 @@ int QuestRun::ForwardSlotTo(const std::string& questId) {
 void QuestRun::Install() {
     log_ = std::make_shared<QuestRunLog>();
     AutoPlayHook::Install(log_);
-    lastProgress_ = Time::time();
+    sinceProgress_ = 0;
 }
 
 int QuestRun::RecordedTasks() const {
@@ -153,10 +159,13 @@ int QuestRun::RecordedTasks() const {
 
 void QuestRun::AfterFrame(std::int64_t frame) {
     if (state_ == State::Completed || state_ == State::Stalled) return;
+    // Game time; while the game stands paused (a window nobody closes) its frames count as they pass, so that a
+    // pause never holds the run for ever.
+    sinceProgress_ += Time::timeScale() > 0 ? Time::deltaTime() : Time::unscaledDeltaTime();
     const int recorded = RecordedTasks();
     if (recorded != recorded_) {
         recorded_ = recorded;
-        lastProgress_ = Time::time();
+        sinceProgress_ = 0;
     }
     GameScene* scene = GameScene::Instance.get();
     if (state_ == State::Starting && scene && scene->started() && scene->amController && ZTContext::Slot) {
@@ -168,7 +177,7 @@ void QuestRun::AfterFrame(std::int64_t frame) {
         // The hero goes where the quest begins, as an exit would take it.
         if (forwarded > 0) scene->LeaveForGameScene();
         recorded_ = RecordedTasks();
-        lastProgress_ = Time::time();
+        sinceProgress_ = 0;
         return;
     }
     if (state_ == State::Playing && QuestCompleted(questId_)) {
@@ -178,13 +187,13 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     }
     // The road from the title to the first location has its own bound: the menus take their time.
     if (state_ == State::Starting) {
-        if (Time::time() - lastProgress_ <= kStartBound) return;
+        if (sinceProgress_ <= kStartBound) return;
         state_ = State::Stalled;
         failure_ = "quest " + questId_ + " stalled: no location reached within " +
                    std::to_string(static_cast<int>(kStartBound)) + " s of game time from the title";
         return;
     }
-    if (Time::time() - lastProgress_ <= taskBound_) return;
+    if (sinceProgress_ <= taskBound_) return;
     state_ = State::Stalled;
     auto quest = ZTContext::ActiveQuest();
     auto task = ZTContext::ActiveTask();
@@ -195,6 +204,22 @@ void QuestRun::AfterFrame(std::int64_t frame) {
         << " location " << (ZTContext::Slot ? ZTContext::Slot->LocationId : std::string("-")) << " amStatus "
         << (scene ? StatusName(scene->amStatus) : "-") << " last decision '"
         << static_cast<QuestRunLog&>(*log_).lastDecision << "'";
+    // What holds the scene, for whoever reads the stall.
+    why << "; scene " << SceneManager::GetActiveScene().name() << " time scale " << Time::timeScale();
+    if (scene) {
+        static constexpr const char* kGameStatuses[] = {"Normal", "GameOver", "Transition"};
+        why << " game " << kGameStatuses[std::min<std::size_t>(static_cast<std::size_t>(scene->GameStatus), 2)]
+            << " input " << (scene->IsInputEnabled ? "on" : "off") << " bot " << (scene->amController ? "on" : "off");
+        auto open = [&why](const char* name, const auto& window) {
+            if (window && window->IsOpen()) why << " open:" << name;
+        };
+        open("game-over", scene->gameOverPanel);
+        open("quest-completed", scene->questCompletedPanel);
+        open("location-box", scene->locationConfirmDlg);
+        open("pause", scene->pauseDlg);
+        if (scene->currentDialogue) why << " dialogue";
+        if (scene->dialogueTaskController) why << " dialogue-task";
+    }
     failure_ = why.str();
 }
 

@@ -49,7 +49,7 @@ private:
     std::ostream& out_;
     State state_ = State::Starting;
     std::shared_ptr<AutoLogEngine> log_;
-    double lastProgress_ = 0;
+    double sinceProgress_ = 0;  // seconds since the last task was recorded
     int recorded_ = -1;
     std::string failure_;
 };

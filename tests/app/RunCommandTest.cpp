@@ -393,22 +393,55 @@ protected:
     static inline std::vector<int> savedTasks_;
 };
 
+// One quest played under the bot: its id, and why it cannot reach its end in this build (empty: it does).
+struct QuestCase {
+    const char* id;
+    const char* notYet;
+};
+
+// The quests whose play is long: run by the Release build, passed over under the sanitizers.
+bool LongPlay(const std::string& id) { return id != "UND_P01" && id != "UND_P02" && id != "FAN_P03"; }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+class EveryQuestTest : public QuestRunTest, public ::testing::WithParamInterface<QuestCase> {};
+
 // Guards each quest's play under the bot from its first task to its end: the run ends well with the quest
 // completed, and the slot file holds every task of the quest in catalogue order.
-TEST_F(QuestRunTest, TheBotPlaysEachQuestToItsEnd) {
+TEST_P(EveryQuestTest, TheBotPlaysTheQuestToItsEnd) {
+    const QuestCase& c = GetParam();
     if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
-    for (const char* id : {"UND_P01", "UND_P02", "FAN_P03"}) {
-        SCOPED_TRACE(id);
-        Result run = PlayQuest(id, 60 * 60 * 30);
-        EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0)
-                               << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
-        EXPECT_NE(run.out.find(std::string("quest=") + id + " completed"), std::string::npos);
-        std::vector<int> catalogue;
-        const auto info = QuestsHelper::GetQuestInfo(id);
-        for (const auto& task : info->Tasks) catalogue.push_back(task->TaskSeq);
-        EXPECT_EQ(savedTasks_, catalogue);
-    }
+    if (*c.notYet) GTEST_SKIP() << c.notYet;
+    if (kSanitized && LongPlay(c.id)) GTEST_SKIP() << "a long play: the Release build runs it";
+    Result run = PlayQuest(c.id, 60 * 60 * 30);
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0)
+                           << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+    EXPECT_NE(run.out.find(std::string("quest=") + c.id + " completed"), std::string::npos);
+    std::vector<int> catalogue;
+    const auto info = QuestsHelper::GetQuestInfo(c.id);
+    for (const auto& task : info->Tasks) catalogue.push_back(task->TaskSeq);
+    EXPECT_EQ(savedTasks_, catalogue);
 }
+
+INSTANTIATE_TEST_SUITE_P(Quests, EveryQuestTest,
+                         ::testing::Values(QuestCase{"UND_P01", ""}, QuestCase{"UND_P02", ""}, QuestCase{"FAN_P03", ""},
+                                           QuestCase{"FAN_P04", ""}, QuestCase{"FAN_P05", ""}, QuestCase{"FAN_P07", ""},
+                                           QuestCase{"FAN_P08", ""}, QuestCase{"FAN_F09", ""}, QuestCase{"FAN_A10", ""},
+                                           QuestCase{"SAM_P01", ""}, QuestCase{"SAM_F02", ""}, QuestCase{"PIR_P01", ""},
+                                           QuestCase{"PIR_P02", ""}, QuestCase{"PIR_F03", ""}, QuestCase{"PIR_A04", ""},
+                                           QuestCase{"WES_P01", ""}, QuestCase{"WES_P02", ""},
+                                           QuestCase{"MOD_P01", ""}),
+                         [](const ::testing::TestParamInfo<QuestCase>& info) { return std::string(info.param.id); });
 
 // Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the
 // location and the bot's state.

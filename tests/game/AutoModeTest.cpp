@@ -20,6 +20,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "game/DialoguesEngine.h"
@@ -561,6 +562,31 @@ TEST_F(AutoModeTest, TheModalStepTakesOrDeclinesAnOfferedQuest) {
         log->lines.clear();
         DestroyImmediate(&scene.gameObject());
     }
+}
+
+// Guards the pickups in the bot's reach: a pulled lever stays in place and must not hide the levers beside it,
+// which would then never be pulled.
+TEST_F(AutoModeTest, APulledLeverDoesNotHideTheNextOne) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    AutoModeHeroController& bot = StartBot(scene);
+    std::vector<PickableObject*> levers;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& object = scene.gameObject().AddChild("Lever_" + std::to_string(i));
+        object.set_layer(ZTContext::Layers::Pickable);
+        object.transform().set_position(bot.transform().position() + Vector3(3.0f + static_cast<float>(i), 0.5f, 0));
+        object.AddComponent<SphereCollider>().set_isTrigger(true);
+        auto& lever = object.AddComponent<PickableObject>();
+        lever.ItemType = ZTConsts::ItemCardTypes::QuestLever;
+        lever.DontDestroyWhenPicked = true;
+        lever.QuestCounterId = i + 1;
+        levers.push_back(&lever);
+    }
+    engine.RunFrames(1);
+    scene.AutoCheckForPickables();
+    scene.AutoCheckForPickables();
+    EXPECT_TRUE(levers[0]->IsRemoved);
+    EXPECT_TRUE(levers[1]->IsRemoved);
+    EXPECT_EQ(log->Count("PICK_ITEM|Pickable"), 2);
 }
 
 // Guards the hook against a failing step: the error is logged with its quest and task and the run goes on.
