@@ -185,6 +185,11 @@ std::string AutoModalStep::AnswerBoxes(GameScene& scene) {
         Say("Box " + name + ": " + (yes ? "yes" : "no"));
         return "box " + name + (yes ? " yes" : " no");
     }
+    if (GameQuestCompleted* completed = scene.questCompletedPanel.get(); completed && completed->IsOpen()) {
+        completed->ButtonCloseClicked();
+        Say("Quest-completed window closed");
+        return "quest completed closed";
+    }
     if (GamePauseWindow* pause = scene.pauseDlg.get(); pause && pause->IsOpen()) {
         pause->ButtonCloseClicked();
         Say("Pause window closed");

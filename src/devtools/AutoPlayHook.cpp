@@ -131,7 +131,16 @@ void AutoPlayHook::Update() {
         scene->StartRoutine(scene->StartAutoMode());
         return;
     }
-    if (scene->amController) LocationFrame(*scene);
+    if (scene->amController) {
+        LocationFrame(*scene);
+        return;
+    }
+    // The bot's start waits on game time: a window that pauses the game on arrival (the quest-completed window
+    // after a return) is answered before it, or the start never comes.
+    Guarded("AutoModalStep", [&] {
+        std::string pressed = modal_.Step(*scene);
+        if (!pressed.empty()) lastModal_ = std::move(pressed);
+    });
 }
 
 void AutoPlayHook::LocationFrame(GameScene& scene) {

@@ -464,8 +464,8 @@ TEST_F(AutoModeTest, TheModalStepAnswersDialoguesByOnePolicy) {
     }
 }
 
-// Guards the confirm-box table: the location box yes only for the bot's own exit, teleport, abandon, exit and an
-// unknown box no; and the new-quest window accepted while side quests are played, rejected otherwise.
+// Guards the confirm-box table: the quest-completed window closed, the location box yes only for the bot's own
+// exit, teleport, abandon and an unknown box no.
 TEST_F(AutoModeTest, TheModalStepAnswersBoxesByTheirTable) {
     GameScene& scene = BuildQuestLocation("FAN_CITY02", [](GameObject& root) {
         for (const char* id : {"FAN_CITY01", "FAN_PATH_TO_CITY2"}) {
@@ -515,6 +515,18 @@ TEST_F(AutoModeTest, TheModalStepAnswersBoxesByTheirTable) {
          false},
         {"location FAN_PATH_TO_CITY2", location("FAN_PATH_TO_CITY2", "FAN_PATH_TO_CITY2"), true},
     };
+    // The quest-completed window, which pauses the game on arrival after a return, is closed.
+    ASSERT_TRUE(scene.questCompletedPanel);
+    scene.questCompletedPanel->ShowQuestCompleted(std::make_shared<ZTConsts::TaskCompletedResult>());
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.questCompletedPanel->IsOpen(); }, 100));
+    AutoModalStep closer;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            closer.Step(scene);
+            return !scene.questCompletedPanel->Win->IsVisible();
+        },
+        100));
+    EXPECT_EQ(log->Count("STATUS|Quest-completed window closed"), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConfirmDialog* box = c.open();
