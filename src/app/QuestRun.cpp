@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
+#include "game/ScriptedLocationScenes.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"
@@ -119,6 +120,11 @@ int QuestRun::ForwardSlotTo(const std::string& questId) {
     if (!target || target->Tasks.empty() || !ZTContext::Slot) return 0;
     const bool primary = target->QuestType == ZTConsts::QuestTypes::Primary;
     const std::string offerLocation = target->Tasks.front() ? target->Tasks.front()->TaskLocationId : std::string();
+    // Some offers show only once the story has passed a given quest.
+    int shownAfter = 0;
+    if (questId == S05FantasyCity01::SideQuestId) shownAfter = S05FantasyCity01::SideQuestShownAfter;
+    if (questId == S01ModernOpenWorld::SideQuestId) shownAfter = S01ModernOpenWorld::SideQuestShownAfter;
+    if (questId == S01PirateOpenWorld::SideQuestId) shownAfter = S01PirateOpenWorld::SideQuestShownAfter;
     int completed = 0;
     // Bounded by the catalogue: the whole chain has a few hundred tasks.
     for (int guard = 0; guard < 2000; ++guard) {
@@ -126,7 +132,9 @@ int QuestRun::ForwardSlotTo(const std::string& questId) {
         auto task = ZTContext::ActiveTask();
         if (!quest || !task || !task->Info || QuestCompleted(questId)) break;
         if (primary && quest->QuestId == questId) break;
-        if (!primary && task->Info->TaskLocationId == offerLocation) break;
+        if (!primary && task->Info->TaskLocationId == offerLocation && quest->Info &&
+            quest->Info->QuestSequence > shownAfter)
+            break;
         const ZTConsts::TaskCompletedResult result = ZTContext::ActiveTaskCompleted(AnswerOf(*task->Info));
         ++completed;
         if (result.IsPrimaryQuestCompleted) {

@@ -437,10 +437,14 @@ INSTANTIATE_TEST_SUITE_P(Quests, EveryQuestTest,
                          ::testing::Values(QuestCase{"UND_P01", ""}, QuestCase{"UND_P02", ""}, QuestCase{"FAN_P03", ""},
                                            QuestCase{"FAN_P04", ""}, QuestCase{"FAN_P05", ""}, QuestCase{"FAN_P06", ""},
                                            QuestCase{"FAN_P07", ""}, QuestCase{"FAN_P08", ""}, QuestCase{"FAN_F09", ""},
-                                           QuestCase{"FAN_A10", ""}, QuestCase{"SAM_P01", ""}, QuestCase{"SAM_F02", ""},
-                                           QuestCase{"PIR_P01", ""}, QuestCase{"PIR_P02", ""}, QuestCase{"PIR_F03", ""},
-                                           QuestCase{"PIR_A04", ""}, QuestCase{"WES_P01", ""}, QuestCase{"WES_P02", ""},
-                                           QuestCase{"MOD_P01", ""}, QuestCase{"MOD_P02", ""}),
+                                           QuestCase{"FAN_A10", ""}, QuestCase{"FAN_A11", ""}, QuestCase{"SAM_P01", ""},
+                                           QuestCase{"SAM_F02", ""}, QuestCase{"PIR_P01", ""}, QuestCase{"PIR_P02", ""},
+                                           QuestCase{"PIR_F03", ""}, QuestCase{"PIR_A04", ""}, QuestCase{"WES_P01", ""},
+                                           QuestCase{"WES_P02", ""}, QuestCase{"MOD_P01", ""}, QuestCase{"MOD_P02", ""},
+                                           QuestCase{"MOD_P03", ""}, QuestCase{"MOD_P04", ""}, QuestCase{"MOD_A05", ""},
+                                           QuestCase{"POS_P01", ""}, QuestCase{"SCI_P01", ""}, QuestCase{"SCI_P02", ""},
+                                           QuestCase{"SCI_P03", ""}, QuestCase{"DAR_P01", ""}, QuestCase{"DAR_P02", ""},
+                                           QuestCase{"FAN_P98", ""}, QuestCase{"FAN_P99", ""}),
                          [](const ::testing::TestParamInfo<QuestCase>& info) { return std::string(info.param.id); });
 
 // Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the
