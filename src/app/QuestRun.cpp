@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/ScriptedLocationScenes.h"
+#include "rules/Hero.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestInfo.h"
@@ -34,9 +35,13 @@ namespace {
 class QuestRunLog : public AutoLogEngine {
 public:
     std::string lastDecision;
+    std::string lastError;
+    int deaths = 0;
     void Log(const std::string& category, const std::string& message, const std::vector<std::string>& values) override {
         AutoLogEngine::Log(category, message, values);
         if (category == "TASK") lastDecision = message;
+        if (category == "DEATH") ++deaths;
+        if (category == "ERROR") lastError = message + (values.empty() ? std::string() : " " + values.front());
         // The run's log shows what the bot decided and answered.
         std::string line = "AUTO " + category + ": " + message;
         for (const auto& value : values) line += " | " + value;
@@ -95,8 +100,8 @@ constexpr double kStartBound = 180;
 
 }  // namespace
 
-QuestRun::QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out)
-    : questId_(std::move(questId)), taskBound_(taskBoundSeconds), out_(out) {}
+QuestRun::QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, bool playEarlierQuests)
+    : questId_(std::move(questId)), taskBound_(taskBoundSeconds), playEarlierQuests_(playEarlierQuests), out_(out) {}
 
 QuestRun::~QuestRun() = default;
 
@@ -124,7 +129,6 @@ int QuestRun::ForwardSlotTo(const std::string& questId) {
     int shownAfter = 0;
     if (questId == S05FantasyCity01::SideQuestId) shownAfter = S05FantasyCity01::SideQuestShownAfter;
     if (questId == S01ModernOpenWorld::SideQuestId) shownAfter = S01ModernOpenWorld::SideQuestShownAfter;
-    if (questId == S01PirateOpenWorld::SideQuestId) shownAfter = S01PirateOpenWorld::SideQuestShownAfter;
     int completed = 0;
     // Bounded by the catalogue: the whole chain has a few hundred tasks.
     for (int guard = 0; guard < 2000; ++guard) {
@@ -178,7 +182,7 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     GameScene* scene = GameScene::Instance.get();
     if (state_ == State::Starting && scene && scene->started() && scene->amController && ZTContext::Slot) {
         const std::string before = ZTContext::Slot->LocationId;
-        const int forwarded = ForwardSlotTo(questId_);
+        const int forwarded = playEarlierQuests_ ? 0 : ForwardSlotTo(questId_);
         state_ = State::Playing;
         out_ << "quest=" << questId_ << " begins frame=" << frame << " t=" << GameTime()
              << " forwarded-tasks=" << forwarded << " location=" << ZTContext::Slot->LocationId << std::endl;
@@ -190,7 +194,10 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     }
     if (state_ == State::Playing && QuestCompleted(questId_)) {
         state_ = State::Completed;
-        out_ << "quest=" << questId_ << " completed frame=" << frame << " t=" << GameTime() << std::endl;
+        const auto& hero = ZTContext::Slot->Hero;
+        out_ << "quest=" << questId_ << " completed frame=" << frame << " t=" << GameTime()
+             << " hero-level=" << (hero ? hero->CharLevel : 0) << " deaths=" << static_cast<QuestRunLog&>(*log_).deaths
+             << std::endl;
         return;
     }
     // The road from the title to the first location has its own bound: the menus take their time.
@@ -212,6 +219,8 @@ void QuestRun::AfterFrame(std::int64_t frame) {
         << " location " << (ZTContext::Slot ? ZTContext::Slot->LocationId : std::string("-")) << " amStatus "
         << (scene ? StatusName(scene->amStatus) : "-") << " last decision '"
         << static_cast<QuestRunLog&>(*log_).lastDecision << "'";
+    if (const std::string& error = static_cast<QuestRunLog&>(*log_).lastError; !error.empty())
+        why << " last error '" << error << "'";
     // What holds the scene, for whoever reads the stall.
     why << "; scene " << SceneManager::GetActiveScene().name() << " time scale " << Time::timeScale();
     if (scene) {

@@ -21,7 +21,8 @@ public:
     /// Seconds of game time a task may take by default before the run is called stalled.
     static constexpr double DefaultTaskBound = 1800;
 
-    QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out);
+    /// With playEarlierQuests the bot plays the quests before this one itself, from the new game on.
+    QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, bool playEarlierQuests = false);
     ~QuestRun();
 
     /// Whether the id names a quest of the game.
@@ -46,6 +47,7 @@ private:
 
     std::string questId_;
     double taskBound_;
+    bool playEarlierQuests_;
     std::ostream& out_;
     State state_ = State::Starting;
     std::shared_ptr<AutoLogEngine> log_;

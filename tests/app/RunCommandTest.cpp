@@ -365,7 +365,8 @@ TEST_F(RunCommandTest, ARunOverADamagedIndexKeepsTheOldSlotsListed) {
 // A quest run of the bot over a fresh data folder, seed 0.
 class QuestRunTest : public RunCommandTest {
 protected:
-    static Result PlayQuest(const std::string& id, std::int64_t frames, double taskBound = 1800) {
+    static Result PlayQuest(const std::string& id, std::int64_t frames, double taskBound = 1800,
+                            bool playEarlierQuests = false) {
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / ("kvl2-quest-" + id + "-" + std::to_string(::getpid()));
         std::error_code ignored;
@@ -376,13 +377,17 @@ protected:
         settings.frames = frames;
         settings.questId = id;
         settings.taskBoundSeconds = taskBound;
+        settings.playEarlierQuests = playEarlierQuests;
         Result run = PlayInto(folder, settings);
         // The slot as its file holds it.
         ZTContext::Reset();
         ZTContext::Initialize();
         savedTasks_.clear();
+        savedQuests_.clear();
         if (ZTContext::Slots && !ZTContext::Slots->SavedSlotsInfos.empty()) {
             ZTContext::LoadSavedSlot(ZTContext::Slots->SavedSlotsInfos.front());
+            for (const auto& quest : ZTContext::Slot->CompletedQuests)
+                if (quest) savedQuests_.push_back(quest->QuestId);
             for (const auto& quest : ZTContext::Slot->CompletedQuests)
                 if (quest && quest->QuestId == id)
                     for (const auto& task : quest->Tasks) savedTasks_.push_back(task->TaskId);
@@ -391,6 +396,7 @@ protected:
         return run;
     }
     static inline std::vector<int> savedTasks_;
+    static inline std::vector<std::string> savedQuests_;
 };
 
 // One quest played under the bot: its id, and why it cannot reach its end in this build (empty: it does).
@@ -446,6 +452,17 @@ INSTANTIATE_TEST_SUITE_P(Quests, EveryQuestTest,
                                            QuestCase{"SCI_P03", ""}, QuestCase{"DAR_P01", ""}, QuestCase{"DAR_P02", ""},
                                            QuestCase{"FAN_P98", ""}, QuestCase{"FAN_P99", ""}),
                          [](const ::testing::TestParamInfo<QuestCase>& info) { return std::string(info.param.id); });
+
+// Guards the first quests at the game's own odds: from a new game the bot plays the underworld's two quests and
+// the first fantasy quest, its cave boss included, carried only by its upkeep, the kills and the rewards.
+TEST_F(QuestRunTest, FromANewGameTheBotPlaysTheFirstThreeQuests) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result run = PlayQuest("FAN_P03", 60 * 60 * 30, 1800, true);
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+    EXPECT_NE(run.out.find("forwarded-tasks=0"), std::string::npos);
+    EXPECT_EQ(savedQuests_, (std::vector<std::string>{"UND_P01", "UND_P02", "FAN_P03"}));
+    EXPECT_NE(run.out.find("task=T03_DEFEAT_ZOGAREN recorded"), std::string::npos);
+}
 
 // Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the
 // location and the bot's state.
