@@ -100,8 +100,8 @@ constexpr double kStartBound = 180;
 
 }  // namespace
 
-QuestRun::QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, bool playEarlierQuests)
-    : questId_(std::move(questId)), taskBound_(taskBoundSeconds), playEarlierQuests_(playEarlierQuests), out_(out) {}
+QuestRun::QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, std::string playFromQuest)
+    : questId_(std::move(questId)), taskBound_(taskBoundSeconds), playFromQuest_(std::move(playFromQuest)), out_(out) {}
 
 QuestRun::~QuestRun() = default;
 
@@ -182,7 +182,7 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     GameScene* scene = GameScene::Instance.get();
     if (state_ == State::Starting && scene && scene->started() && scene->amController && ZTContext::Slot) {
         const std::string before = ZTContext::Slot->LocationId;
-        const int forwarded = playEarlierQuests_ ? 0 : ForwardSlotTo(questId_);
+        const int forwarded = ForwardSlotTo(playFromQuest_.empty() ? questId_ : playFromQuest_);
         state_ = State::Playing;
         out_ << "quest=" << questId_ << " begins frame=" << frame << " t=" << GameTime()
              << " forwarded-tasks=" << forwarded << " location=" << ZTContext::Slot->LocationId << std::endl;

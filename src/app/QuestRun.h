@@ -21,8 +21,9 @@ public:
     /// Seconds of game time a task may take by default before the run is called stalled.
     static constexpr double DefaultTaskBound = 1800;
 
-    /// With playEarlierQuests the bot plays the quests before this one itself, from the new game on.
-    QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, bool playEarlierQuests = false);
+    /// With a quest to play from, the chain is completed only up to that quest, and the bot plays it and the
+    /// quests after it up to this one itself ("UND_P01": everything from the new game on).
+    QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, std::string playFromQuest = {});
     ~QuestRun();
 
     /// Whether the id names a quest of the game.
@@ -47,7 +48,7 @@ private:
 
     std::string questId_;
     double taskBound_;
-    bool playEarlierQuests_;
+    std::string playFromQuest_;
     std::ostream& out_;
     State state_ = State::Starting;
     std::shared_ptr<AutoLogEngine> log_;

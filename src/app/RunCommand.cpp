@@ -231,7 +231,7 @@ int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& 
                      out);
     std::optional<QuestRun> quest;
     if (botPlays) {
-        quest.emplace(settings.questId, settings.taskBoundSeconds, out, settings.playEarlierQuests);
+        quest.emplace(settings.questId, settings.taskBoundSeconds, out, settings.playFromQuest);
         quest->Install();
     }
     using Wall = std::chrono::steady_clock;

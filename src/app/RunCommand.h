@@ -36,7 +36,7 @@ public:
         bool progress = false;           // signs of life on the error stream (for a terminal only)
         std::string questId;             // non-empty: the auto-play bot plays this quest to its end
         double taskBoundSeconds = 1800;  // game time a task may take under the bot
-        bool playEarlierQuests = false;  // the bot plays the quests before it too, from the new game on
+        std::string playFromQuest;       // non-empty: the bot plays the quests from this one on (tests)
     };
 
     /// Adds the "run" subcommand and its options to the command line.

@@ -366,7 +366,7 @@ TEST_F(RunCommandTest, ARunOverADamagedIndexKeepsTheOldSlotsListed) {
 class QuestRunTest : public RunCommandTest {
 protected:
     static Result PlayQuest(const std::string& id, std::int64_t frames, double taskBound = 1800,
-                            bool playEarlierQuests = false) {
+                            const std::string& playFrom = {}) {
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / ("kvl2-quest-" + id + "-" + std::to_string(::getpid()));
         std::error_code ignored;
@@ -377,7 +377,8 @@ protected:
         settings.frames = frames;
         settings.questId = id;
         settings.taskBoundSeconds = taskBound;
-        settings.playEarlierQuests = playEarlierQuests;
+        settings.playFromQuest = playFrom;
+        settings.logLevel = RunLog::Level::Info;
         Result run = PlayInto(folder, settings);
         // The slot as its file holds it.
         ZTContext::Reset();
@@ -457,11 +458,21 @@ INSTANTIATE_TEST_SUITE_P(Quests, EveryQuestTest,
 // the first fantasy quest, its cave boss included, carried only by its upkeep, the kills and the rewards.
 TEST_F(QuestRunTest, FromANewGameTheBotPlaysTheFirstThreeQuests) {
     if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
-    Result run = PlayQuest("FAN_P03", 60 * 60 * 30, 1800, true);
+    Result run = PlayQuest("FAN_P03", 60 * 60 * 30, 1800, "UND_P01");
     EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
     EXPECT_NE(run.out.find("forwarded-tasks=0"), std::string::npos);
     EXPECT_EQ(savedQuests_, (std::vector<std::string>{"UND_P01", "UND_P02", "FAN_P03"}));
     EXPECT_NE(run.out.find("task=T03_DEFEAT_ZOGAREN recorded"), std::string::npos);
+}
+
+// Guards the end of the story under the bot: the end-game canvas after the last task of FAN_P98 is closed, and
+// FAN_P99 begins and plays to its end.
+TEST_F(QuestRunTest, TheEndGameCanvasIsClosedAndTheLastQuestBegins) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result run = PlayQuest("FAN_P99", 60 * 60 * 30, 1800, "FAN_P98");
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+    EXPECT_NE(run.err.find("AUTO STATUS: End-game canvas closed"), std::string::npos);
+    EXPECT_EQ(savedQuests_.back(), "FAN_P99");
 }
 
 // Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the

@@ -689,9 +689,9 @@ TEST_F(AutoModeTest, TheBotWalksToATriggerAndMovesOnToTheKillArea) {
 
 // Guards the bot's play of the game's own quests at its speed, from its start in each location: triggers and
 // destinations, a boss with its guards, quest pickables, a kill area and a last boss in one; destinations,
-// three rescues, a talk and a kill area in the other, then the walk to the quest's exit with the location box
-// answered yes for it. Each task is recorded in order; the first play's task of a choice is answered by the
-// bot's policy.
+// three rescues, a talk and a kill area in the second, a vehicle to enter and follow in the third (the hero on
+// foot after it), then the walk to the quest's exit with the location box answered yes for it. Each task is recorded in
+// order; the first play's task of a choice is answered by the bot's policy.
 TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
     struct Case {
         const char* quest;
@@ -704,6 +704,7 @@ TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
     const std::vector<Case> cases = {
         {"FAN_P04", 14, "FAN_DUNGEON01", 22, {14, 15, 16, 17, 18, 19, 20, 21}, "UWORLD_BASE"},
         {"POS_P01", 3, "POS_OPENWORLD", 11, {3, 4, 5, 6, 7, 8, 9, 10}, "POS_MILITARY"},
+        {"MOD_P02", 3, "MOD_OPENWORLD", 5, {3, 4}, "MOD_GANG"},
     };
     Resources::SetAssetsRoot({});
     for (const Case& c : cases) {
@@ -723,6 +724,9 @@ TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
         std::vector<int> recorded;
         for (const auto& done : ZTContext::ActiveQuest()->CompletedTasks) recorded.push_back(done->TaskId);
         EXPECT_EQ(recorded, c.recorded);
+        // After a vehicle task pair the hero is on foot again.
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(alive->ControlsMode, ZTConsts::GameControlModes::Character);
         if (c.exit) {
             // The bot says yes to its own exit, and the location is left for it.
             ASSERT_TRUE(engine.RunUntil(
