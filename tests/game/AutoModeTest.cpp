@@ -690,8 +690,8 @@ TEST_F(AutoModeTest, TheBotWalksToATriggerAndMovesOnToTheKillArea) {
 // Guards the bot's play of the game's own quests at its speed, from its start in each location: triggers and
 // destinations, a boss with its guards, quest pickables, a kill area and a last boss in one; destinations,
 // three rescues, a talk and a kill area in the second, a vehicle to enter and follow in the third (the hero on
-// foot after it), then the walk to the quest's exit with the location box answered yes for it. Each task is recorded in
-// order; the first play's task of a choice is answered by the bot's policy.
+// foot after it), then the walk to the quest's exit with the location box answered yes for it. Each task is
+// recorded in order; the first play's task of a choice is answered by the bot's policy.
 TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
     struct Case {
         const char* quest;
