@@ -306,8 +306,17 @@ int RunCommand::Execute() const {
                       << " is not a folder: the game reads no save and every save fails" << std::endl;
         RunLog::Level level = RunLog::Level::Warning;
         RunLog::ParseLevel(logLevel_, level);
-        return Play(Settings{seed_, total, heroName_, DifficultyValue(difficulty_).value_or(0), level, logFile_,
-                             FramesOf(gameOverWait_), ::isatty(STDERR_FILENO) == 1, questId_, taskBound_},
+        return Play(Settings{seed_,
+                             total,
+                             heroName_,
+                             DifficultyValue(difficulty_).value_or(0),
+                             level,
+                             logFile_,
+                             FramesOf(gameOverWait_),
+                             ::isatty(STDERR_FILENO) == 1,
+                             questId_,
+                             taskBound_,
+                             {}},
                     std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kvl2 run: " << e.what() << std::endl;
