@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AutoLogEngine.h"
+#include "core/AutoLogQuestInfo.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
 #include "core/ZTConstsQuests.h"
@@ -192,12 +193,15 @@ void QuestRun::AfterFrame(std::int64_t frame) {
         sinceProgress_ = 0;
         return;
     }
+    // The play-test log keeps a record of the quest once the bot begins it.
+    for (const auto& record : {log_->primaryQuestInfo, log_->sideQuestInfo})
+        recordBegun_ = recordBegun_ || (record && record->QuestId == questId_);
     if (state_ == State::Playing && QuestCompleted(questId_)) {
         state_ = State::Completed;
         const auto& hero = ZTContext::Slot->Hero;
         out_ << "quest=" << questId_ << " completed frame=" << frame << " t=" << GameTime()
-             << " hero-level=" << (hero ? hero->CharLevel : 0) << " deaths=" << static_cast<QuestRunLog&>(*log_).deaths
-             << std::endl;
+             << " record=" << (recordBegun_ ? "begun" : "none") << " hero-level=" << (hero ? hero->CharLevel : 0)
+             << " deaths=" << static_cast<QuestRunLog&>(*log_).deaths << std::endl;
         return;
     }
     // The road from the title to the first location has its own bound: the menus take their time.

@@ -55,6 +55,7 @@ private:
     double sinceProgress_ = 0;  // seconds since the last task was recorded
     int recorded_ = -1;
     std::string failure_;
+    bool recordBegun_ = false;
 };
 
 }  // namespace kvl

@@ -406,6 +406,8 @@ struct QuestCase {
     const char* notYet;
 };
 
+void PrintTo(const QuestCase& c, std::ostream* os) { *os << c.id; }
+
 // The quests whose play is long: run by the Release build, passed over under the sanitizers.
 bool LongPlay(const std::string& id) { return id != "UND_P01" && id != "UND_P02" && id != "FAN_P03"; }
 
@@ -424,7 +426,8 @@ constexpr bool kSanitized = false;
 class EveryQuestTest : public QuestRunTest, public ::testing::WithParamInterface<QuestCase> {};
 
 // Guards each quest's play under the bot from its first task to its end: the run ends well with the quest
-// completed, and the slot file holds every task of the quest in catalogue order.
+// completed and its record begun in the play-test log, and the slot file holds every task of the quest in
+// catalogue order.
 TEST_P(EveryQuestTest, TheBotPlaysTheQuestToItsEnd) {
     const QuestCase& c = GetParam();
     if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
@@ -434,6 +437,7 @@ TEST_P(EveryQuestTest, TheBotPlaysTheQuestToItsEnd) {
     EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0)
                            << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
     EXPECT_NE(run.out.find(std::string("quest=") + c.id + " completed"), std::string::npos);
+    EXPECT_NE(run.out.find("record=begun"), std::string::npos);
     std::vector<int> catalogue;
     const auto info = QuestsHelper::GetQuestInfo(c.id);
     for (const auto& task : info->Tasks) catalogue.push_back(task->TaskSeq);
