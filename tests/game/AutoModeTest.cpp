@@ -146,28 +146,40 @@ TEST_F(AutoModeTest, AfterTheSwapAlliesCameraEnemiesAndTheSceneReachTheNewContro
     EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
 }
 
-// Guards the death road at the bot's speed: the death waits for the game-over pause, is counted in the quest
-// record, and the bot revives and plays on at 12 with no window left open.
+// Guards the death road at the bot's speed, from a lost fight and from a timed task run out: the death waits for
+// the game-over pause, is counted in the quest record, and the bot revives and plays on at 12 with no window
+// left open.
 TEST_F(AutoModeTest, TheBotRevivesAfterTheGameOverPauseAndCountsTheDeath) {
-    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
-    AutoPlayHook::Install(log);
-    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
-    engine.RunFrames(2);
-    EXPECT_EQ(Time::timeScale(), 12.0f);
-    AutoModeHeroController& bot = *scene.amController;
-    ASSERT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, nullptr, false, false));
-    EXPECT_EQ(log->Count("DEATH|"), 0);
-    ASSERT_TRUE(engine.RunUntil([&] { return log->Count("DEATH|") > 0; }, 400));
-    EXPECT_EQ(log->CurrentQuestInfo()->DeathsCount, 1);
-    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
-    EXPECT_TRUE(scene.hero->IsPlaying());
-    EXPECT_EQ(scene.hero->HPCurrent, scene.hero->GetMaxHealthPoints());
-    EXPECT_EQ(scene.amStatus, S::Idle);
-    engine.RunFrames(2);
-    EXPECT_EQ(Time::timeScale(), 12.0f);
-    EXPECT_FALSE(scene.gameOverPanel && scene.gameOverPanel->IsOpen());
-    EXPECT_TRUE(scene.IsInputEnabled);
-    for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+    // The hero's health gone, or the task's time run out (a timed task ends in the same game over).
+    for (bool timeRunsOut : {false, true}) {
+        SCOPED_TRACE(timeRunsOut);
+        log->lines.clear();
+        GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+        AutoPlayHook::Install(log);
+        ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+        engine.RunFrames(2);
+        EXPECT_EQ(Time::timeScale(), 12.0f);
+        AutoModeHeroController& bot = *scene.amController;
+        const int before = log->CurrentQuestInfo()->DeathsCount;
+        if (timeRunsOut)
+            scene.ActiveTaskPanel_TimerExpired();
+        else
+            ASSERT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, nullptr, false, false));
+        EXPECT_EQ(log->Count("DEATH|"), 0);
+        ASSERT_TRUE(engine.RunUntil([&] { return log->Count("DEATH|") > 0; }, 400));
+        EXPECT_EQ(log->CurrentQuestInfo()->DeathsCount, before + 1);
+        EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+        EXPECT_TRUE(scene.hero->IsPlaying());
+        EXPECT_EQ(scene.hero->HPCurrent, scene.hero->GetMaxHealthPoints());
+        EXPECT_EQ(scene.amStatus, S::Idle);
+        engine.RunFrames(2);
+        EXPECT_EQ(Time::timeScale(), 12.0f);
+        EXPECT_FALSE(scene.gameOverPanel && scene.gameOverPanel->IsOpen());
+        EXPECT_TRUE(scene.IsInputEnabled);
+        for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+        DestroyImmediate(&scene.gameObject());
+        engine.RunFrames(1);
+    }
 }
 
 // Guards the speed after a pause: resuming sets the engine to 1, and the bot's fix brings its speed back.
