@@ -18,6 +18,7 @@
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
 #include "app/OptionRules.h"
+#include "app/QuestRun.h"
 #include "app/RunDriver.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
@@ -110,6 +111,25 @@ RunCommand::RunCommand(CLI::App& parent) {
                                ->type_name("SECONDS")
                                ->check(SecondsValidator());
     framesOption_->excludes(seconds);
+    secondsOption_ = seconds;
+    command_
+        ->add_option("--quest", questId_,
+                     "The auto-play bot plays this quest from its first task to its end, the quests before it in the "
+                     "story completed first; the run stops when it ends (default: the scripted player from the title)")
+        ->type_name("ID")
+        ->check(CLI::Validator(
+            [](std::string& id) -> std::string {
+                if (QuestRun::Known(id)) return {};
+                return "unknown quest '" + Echo(id) + "'; the quests are " + QuestRun::KnownIds();
+            },
+            ""));
+    command_
+        ->add_option("--task-bound", taskBound_,
+                     "Simulated seconds of game time a task may take under the bot before the run fails: a number from "
+                     "0 to " +
+                         std::to_string(kMaxSeconds) + " (default 1800)")
+        ->type_name("SECONDS")
+        ->check(SecondsValidator());
     command_
         ->add_option("--game-over-wait", gameOverWait_,
                      "Simulated seconds the game-over panel may stay up, with nothing reviving the hero, before the "
@@ -152,6 +172,8 @@ std::int64_t FramesOf(double seconds) {
 
 std::int64_t RunCommand::FramesToRun() const {
     if (framesOption_->count() > 0) return frames_;
+    // A quest run ends with its quest, or at a task's bound.
+    if (!questId_.empty() && secondsOption_->count() == 0) return kMaxFrames;
     return FramesOf(seconds_);
 }
 
@@ -204,7 +226,14 @@ int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& 
     // Until the engine stops, record ids come from the seed as well.
     Guid::DrawFromSeed(settings.seed);
     StartGame(settings.seed);
-    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty, settings.gameOverWaitFrames}, out);
+    const bool botPlays = !settings.questId.empty();
+    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty, settings.gameOverWaitFrames, botPlays},
+                     out);
+    std::optional<QuestRun> quest;
+    if (botPlays) {
+        quest.emplace(settings.questId, settings.taskBoundSeconds, out, settings.playFromQuest);
+        quest->Install();
+    }
     using Wall = std::chrono::steady_clock;
     Wall::time_point lastSaid = Wall::now();
     std::int64_t linesSaid = 0;
@@ -226,16 +255,37 @@ int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& 
                 lastSaid = now;
             }
         }
+        if (quest) {
+            const QuestRun::State before = quest->state();
+            quest->AfterFrame(frame);
+            // The quests completed before this one were not played: their tasks are not said.
+            if (before == QuestRun::State::Starting && quest->state() != before) driver.PassOverTasksSoFar();
+        }
         if (!driver.AfterFrame(frame)) {
             err << "kvl2 run: the step '" << RunDriver::StepName(driver.step()) << "' did not finish within "
                 << RunDriver::StepBound(driver.step()) << " frames (at " << Summary(engine, frame) << ")" << std::endl;
             return StepOverrunCode;
+        }
+        if (quest && quest->state() == QuestRun::State::Completed) {
+            driver.AfterFrame(frame);
+            out << "finished: " << Summary(engine, frame) << " quest=" << settings.questId << " completed" << std::endl;
+            return 0;
+        }
+        if (quest && quest->state() == QuestRun::State::Stalled) {
+            err << "kvl2 run: " << quest->failure() << " (at " << Summary(engine, frame) << ")" << std::endl;
+            out << "finished: " << Summary(engine, frame) << " quest=" << settings.questId << " stalled" << std::endl;
+            return QuestStalledCode;
         }
         if (driver.gameOverWaitEnded(frame)) {
             out << "finished: " << Summary(engine, frame) << " step=" << RunDriver::StepName(driver.step())
                 << std::endl;
             return GameOverCode;
         }
+    }
+    if (quest) {
+        out << "finished: " << Summary(engine, settings.frames) << " quest=" << settings.questId
+            << " not completed within the frames" << std::endl;
+        return QuestStalledCode;
     }
     out << "finished: " << Summary(engine, settings.frames) << " step=" << RunDriver::StepName(driver.step())
         << (driver.ended() ? " (the road of this build ends here)" : "") << std::endl;
@@ -256,8 +306,17 @@ int RunCommand::Execute() const {
                       << " is not a folder: the game reads no save and every save fails" << std::endl;
         RunLog::Level level = RunLog::Level::Warning;
         RunLog::ParseLevel(logLevel_, level);
-        return Play(Settings{seed_, total, heroName_, DifficultyValue(difficulty_).value_or(0), level, logFile_,
-                             FramesOf(gameOverWait_), ::isatty(STDERR_FILENO) == 1},
+        return Play(Settings{seed_,
+                             total,
+                             heroName_,
+                             DifficultyValue(difficulty_).value_or(0),
+                             level,
+                             logFile_,
+                             FramesOf(gameOverWait_),
+                             ::isatty(STDERR_FILENO) == 1,
+                             questId_,
+                             taskBound_,
+                             {}},
                     std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kvl2 run: " << e.what() << std::endl;

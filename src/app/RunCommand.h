@@ -22,6 +22,8 @@ public:
     static constexpr int StepOverrunCode = 3;
     /// Exit code of a run whose hero died: the game-over panel stayed up with nothing reviving the hero.
     static constexpr int GameOverCode = 4;
+    /// Exit code of a quest run whose quest did not reach its end: a task overran its bound, or the frames ran out.
+    static constexpr int QuestStalledCode = 5;
     /// What one run does.
     struct Settings {
         std::uint64_t seed = 0;
@@ -31,7 +33,10 @@ public:
         RunLog::Level logLevel = RunLog::Level::Warning;
         std::string logFile;  // empty: the log goes to the error stream only
         std::int64_t gameOverWaitFrames = 30 * 30;
-        bool progress = false;  // signs of life on the error stream (for a terminal only)
+        bool progress = false;           // signs of life on the error stream (for a terminal only)
+        std::string questId;             // non-empty: the auto-play bot plays this quest to its end
+        double taskBoundSeconds = 1800;  // game time a task may take under the bot
+        std::string playFromQuest;       // non-empty: the bot plays the quests from this one on (tests)
     };
 
     /// Adds the "run" subcommand and its options to the command line.
@@ -61,6 +66,9 @@ private:
     std::string difficulty_ = "NORMAL";
     std::string logLevel_ = "warning";
     std::string logFile_;
+    std::string questId_;
+    double taskBound_ = 1800;
+    CLI::Option* secondsOption_ = nullptr;
 };
 
 }  // namespace kvl

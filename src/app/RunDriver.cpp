@@ -6,22 +6,19 @@
 
 #include "core/SaveSlotStatus.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoModalStep.h"
 #include "devtools/Playbook.h"
-#include "engine/extras/UIHighlightOverlay.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/UIEventsModule.h"
 #include "engine/ui/UITest.h"
 #include "hud/windows/GameOverPanel.h"
 #include "rules/GameLocationInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "rules/QuestsHelper.h"
-#include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 #include "scenes/shells/HeroCreationScene.h"
@@ -112,6 +109,10 @@ void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const
 
 bool RunDriver::AfterFrame(std::int64_t frame) {
     if (ended_) return true;
+    if (options_.botPlays) {
+        WatchBot(frame);
+        return true;
+    }
     if (WatchGameOver(frame)) return true;
     // A player acts once a screen is clear: a change asked for while the fade still runs would be dropped.
     if (SceneFaderHelper::IsFading()) return WithinBound(frame);
@@ -233,12 +234,38 @@ void RunDriver::PlayLocation(std::int64_t frame) {
         playbook_ =
             playbook && !playbook->Steps.empty() ? std::make_unique<PlaybookDriver>(std::move(*playbook)) : nullptr;
     }
-    TapHelpAway();
+    AutoModalStep::TapHelpAway();
     if (playbook_) playbook_->AfterFrame();
     if (RecordTasks(frame) && step_ == Step::Location) {
         Enter(Step::Task, frame);
         announced_ = true;
     }
+}
+
+// While the bot plays, one line per scene it enters and per task recorded; the bot has its own bound.
+void RunDriver::WatchBot(std::int64_t frame) {
+    const std::string scene = SceneManager::GetActiveScene().name();
+    if (scene != watchedScene_) {
+        watchedScene_ = scene;
+        Step step = Step::Location;
+        if (FindScreen<MainMenuScene>())
+            step = Step::Title;
+        else if (FindScreen<HeroCreationScene>())
+            step = Step::Creation;
+        else if (FindScreen<IntroScene>())
+            step = Step::Intro;
+        else if (FindScreen<LoadingGameScene>())
+            step = Step::Loading;
+        Enter(step, frame);
+        std::string detail;
+        const auto& slot = ZTContext::Slot;
+        if (step == Step::Location && slot) {
+            detail = " location=" + slot->LocationId;
+            if (slot->ActiveTask && slot->ActiveTask->Info) detail += " task=" + slot->ActiveTask->Info->TaskCode;
+        }
+        SceneEntered(scene, frame, detail);
+    }
+    RecordTasks(frame);
 }
 
 // Says each task the slot has recorded since arrival: those of the quests in play and of the quests completed.
@@ -288,27 +315,6 @@ bool RunDriver::WatchGameOver(std::int64_t frame) {
         announced_ = true;
     }
     return over;
-}
-
-// A player taps a help highlight that any tap dismisses away, on the screen's corner farthest from the widget it
-// points at, so that the tap does not press that widget too. A highlight that waits for its widget is left to the
-// playbook.
-void RunDriver::TapHelpAway() {
-    for (UIHighlightOverlay* overlay : GameObject::FindObjectsOfType<UIHighlightOverlay>()) {
-        if (!overlay->IsActive() || !overlay->options().dismissOnClick) continue;
-        const float width = static_cast<float>(Screen::width());
-        const float height = static_cast<float>(Screen::height());
-        const float x = overlay->left > overlay->right ? 1.0f : width - 1.0f;
-        const float y = overlay->bottom > overlay->top ? 1.0f : height - 1.0f;
-        UIEventsModule::Current().DeliverTap(Vector2(x, y));
-        return;  // one tap a frame, as a finger gives
-    }
-    for (GameHelpManager* help : GameObject::FindObjectsOfType<GameHelpManager>()) {
-        if (help->IsOpen()) {
-            help->HelpClicked();
-            return;
-        }
-    }
 }
 
 }  // namespace kvl

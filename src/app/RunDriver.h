@@ -24,6 +24,7 @@ public:
         std::string heroName;  // empty: the name the creation screen offers
         int difficulty = 0;
         std::int64_t gameOverWaitFrames = 30 * 30;  // how long the game-over panel may stay before the run ends
+        bool botPlays = false;                      // the auto-play bot plays: the run only says the scenes and tasks
     };
 
     RunDriver(Options options, std::ostream& out);
@@ -37,6 +38,11 @@ public:
     /// Whether the game-over panel has stayed, with nothing reviving the hero, for the whole wait.
     bool gameOverWaitEnded(std::int64_t frame) const {
         return step_ == Step::GameOver && frame - stepStart_ >= options_.gameOverWaitFrames;
+    }
+    /// The tasks the slot holds now are never said (they were completed before the play this run watches).
+    void PassOverTasksSoFar() {
+        tasksSeeded_ = false;
+        RecordTasks(0);
     }
     /// How many lines the run has said so far (scenes, tasks, the game over).
     std::int64_t linesSaid() const { return linesSaid_; }
@@ -54,8 +60,8 @@ private:
     bool PlayIntro(std::int64_t frame);
     bool PlayLoading(std::int64_t frame);
     void PlayLocation(std::int64_t frame);
+    void WatchBot(std::int64_t frame);
     bool RecordTasks(std::int64_t frame);
-    static void TapHelpAway();
     bool WatchGameOver(std::int64_t frame);
 
     Options options_;
@@ -69,6 +75,7 @@ private:
     Step beforeGameOver_ = Step::Location;  // where a revived hero goes on
     // The playbook of the location being played, if its description has one; each location brings its own.
     std::string playbookScene_;
+    std::string watchedScene_;  // the scene last said while the bot plays
     std::unique_ptr<PlaybookDriver> playbook_;
     // The tasks of the slot already said ("quest#seq"), so that a task is said once, and a continued slot's
     // earlier tasks never.

@@ -46,6 +46,8 @@ AutoPlayHook& AutoPlayHook::Install(std::shared_ptr<AutoLogEngine> log) {
     for (AutoPlayHook* existing : GameObject::FindObjectsOfType<AutoPlayHook>(true)) return *existing;
     GameObject& object = GameObject::Create("AutoPlayHook");
     DontDestroyOnLoad(object);
+    // The help a new player sees once would pause the bot's new game.
+    AutoModalStep::MarkHelpSeen();
     auto& hook = object.AddComponent<AutoPlayHook>();
     hook.StartInMenuScenes();
     return hook;
@@ -119,6 +121,8 @@ void AutoPlayHook::TrackQuestRecords() {
 
 void AutoPlayHook::Update() {
     TrackQuestRecords();
+    // A shop or hero-management screen opened over the location is left by its exit.
+    Guarded("LeaveShells", [&] { modal_.LeaveShells(); });
     GameScene* scene = GameScene::Instance.get();
     if (!scene || !scene->started()) return;
     if (startedScene_.get() != scene) {
@@ -127,12 +131,24 @@ void AutoPlayHook::Update() {
         scene->StartRoutine(scene->StartAutoMode());
         return;
     }
-    if (scene->amController) LocationFrame(*scene);
+    if (scene->amController) {
+        LocationFrame(*scene);
+        return;
+    }
+    // The bot's start waits on game time: a window that pauses the game on arrival (the quest-completed window
+    // after a return) is answered before it, or the start never comes.
+    Guarded("AutoModalStep", [&] {
+        std::string pressed = modal_.Step(*scene);
+        if (!pressed.empty()) lastModal_ = std::move(pressed);
+    });
 }
 
 void AutoPlayHook::LocationFrame(GameScene& scene) {
     Guarded("AutoCheckHeroDeath", [&] { scene.AutoCheckHeroDeath(); });
-    // The modal moments (dialogues, boxes) are answered here once the bot plays every quest to its end.
+    Guarded("AutoModalStep", [&] {
+        std::string pressed = modal_.Step(scene);
+        if (!pressed.empty()) lastModal_ = std::move(pressed);
+    });
     Guarded("AutoCheckUpdate", [&] { scene.AutoCheckUpdate(); });
     Guarded("AutoCheckUnstuck", [&] { scene.AutoCheckUnstuck(); });
     if (!scene.IsInputEnabled) return;
@@ -147,8 +163,7 @@ void AutoPlayHook::LocationFrame(GameScene& scene) {
     if (decisionTime_ < DecisionPeriod) return;
     decisionTime_ = 0;
     bool sideQuest = false;
-    if (ZTConsts::AUTOMODE_PLAY_SIDE_QUESTS)
-        Guarded("AutoCheckForSideQuests", [&] { sideQuest = scene.AutoCheckForSideQuests(); });
+    if (modal_.playSideQuests) Guarded("AutoCheckForSideQuests", [&] { sideQuest = scene.AutoCheckForSideQuests(); });
     if (!sideQuest) Guarded("AutoMoveToNextQuestTask", [&] { scene.AutoMoveToNextQuestTask(); });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/AutoModalStep.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
@@ -35,6 +36,10 @@ public:
 
     /// Starts the menu routine of the menu scenes now loaded (after a load; at install).
     void StartInMenuScenes();
+    /// What the bot presses where the game waits for a player.
+    AutoModalStep& modal() { return modal_; }
+    /// The last modal moment answered, as the modal step said it (empty: none yet).
+    const std::string& lastModal() const { return lastModal_; }
     /// The errors caught so far, as logged.
     const std::vector<std::string>& Errors() const { return errors_; }
 
@@ -44,6 +49,8 @@ private:
     template <typename F>
     void Guarded(const char* operation, F&& step);
 
+    AutoModalStep modal_;
+    std::string lastModal_;
     EventToken loadedToken_;
     Ref<GameScene> startedScene_;
     std::vector<Ref<BaseUIScene>> startedMenus_;

@@ -8,6 +8,7 @@
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoModalStep.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
@@ -122,7 +123,10 @@ void PlaybookDriver::AnswerDialogue(GameScene& scene, const Playbook::Step* step
     const auto line = static_cast<std::size_t>(dialogue->currentLineIdx);
     if (line >= dialogue->DialogueLines.size() || !dialogue->DialogueLines[line]) return;
     const auto& answers = dialogue->DialogueLines[line]->Answers;
-    std::size_t choice = 0;
+    // Without a named answer the play takes the one the auto-play bot would.
+    std::vector<std::string> offered;
+    for (const auto& answer : answers) offered.push_back(answer ? answer->AnswerStoredCode : std::string());
+    std::size_t choice = AutoModalStep::ChooseAnswer(offered);
     if (step && !step->answer.empty()) {
         auto named = std::find_if(answers.begin(), answers.end(), [&](const auto& answer) {
             return answer && answer->AnswerStoredCode == step->answer;
@@ -130,8 +134,8 @@ void PlaybookDriver::AnswerDialogue(GameScene& scene, const Playbook::Step* step
         if (named != answers.end()) {
             choice = static_cast<std::size_t>(named - answers.begin());
         } else if (!warnedAnswer_) {
-            // The playbook and the catalogue disagree: the first answer still moves the dialogue on.
-            Debug::LogWarning("The dialogue offers no answer '" + step->answer + "': the playbook takes the first");
+            // The playbook and the catalogue disagree: the bot's choice still moves the dialogue on.
+            Debug::LogWarning("The dialogue offers no answer '" + step->answer + "': the playbook takes the bot's");
             warnedAnswer_ = true;
         }
     }

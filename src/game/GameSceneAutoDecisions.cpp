@@ -16,8 +16,11 @@
 #include "core/ZTContext.h"
 #include "core/ZTHelper.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
 #include "game/GameScene.h"
+
+#include "engine/physics/Physics.h"
 #include "rules/GameCardEquipment.h"
 #include "rules/QuestTaskStatus.h"
 #include "world/objects/BreakableObject.h"
@@ -260,9 +263,18 @@ void GameScene::AutoCheckForBrekables() {
 
 void GameScene::AutoCheckForPickables() {
     if (!amController || !heroController) return;
-    GameObject* hit =
-        AIUtils::GetFirstInRange(amController->transform(), Vector3(0, 0.5f, 0), 15, 1 << ZTContext::Layers::Pickable);
-    PickableObject* pickable = hit ? hit->GetComponentInParent<PickableObject>() : nullptr;
+    // A pickup already taken that stays in place (a pulled lever) is no longer one: it must not hide the others
+    // in range, or they are never taken.
+    PickableObject* pickable = nullptr;
+    for (Collider* collider :
+         Physics::OverlapSphere(amController->transform().TransformPoint(Vector3(0, 0.5f, 0)), 15,
+                                1 << ZTContext::Layers::Pickable, QueryTriggerInteraction::Collide)) {
+        PickableObject* candidate = collider->gameObject().GetComponentInParent<PickableObject>();
+        if (candidate && !candidate->IsRemoved) {
+            pickable = candidate;
+            break;
+        }
+    }
     if (!pickable) return;
     Ref<PickableObject> kept = pickable;
     const bool keep = pickable->DontDestroyWhenPicked;

@@ -240,13 +240,13 @@ void S01FantasyForestQuest1::Awake() {
 
 void S05FantasyCity01::Awake() {
     ScriptedLocationScene::Awake();
-    ShowSideQuestObjects("FAN_A11", 6);
+    ShowSideQuestObjects(SideQuestId, SideQuestShownAfter);
 }
 
 void S01ModernOpenWorld::Awake() {
     CompleteOnArrival("MOD_P01");
     ScriptedLocationScene::Awake();
-    ShowSideQuestObjects("MOD_A05", 21);
+    ShowSideQuestObjects(SideQuestId, SideQuestShownAfter);
 }
 
 // ---- hand-overs to a horse chase ----
@@ -275,7 +275,7 @@ void S08FantasyForestQuest3::Start() {
 
 void S01PirateOpenWorld::Awake() {
     ScriptedLocationScene::Awake();
-    ShowSideQuestObjects("PIR_A04", 14);
+    ShowSideQuestObjects(SideQuestId, SideQuestShownAfter);
 }
 
 void S01PirateOpenWorld::ActivateCurrentTaskObjects() {

@@ -76,6 +76,9 @@ public:
 class S05FantasyCity01 : public ScriptedLocationScene {
 public:
     S05FantasyCity01() : ScriptedLocationScene("S05FantasyCity01") {}
+    /// The side quest offered here, once the primary quest playing comes after this place in the story.
+    static constexpr const char* SideQuestId = "FAN_A11";
+    static constexpr int SideQuestShownAfter = 6;
     void Awake() override;
 };
 
@@ -122,6 +125,9 @@ public:
 class S01PirateOpenWorld : public ScriptedLocationScene {
 public:
     S01PirateOpenWorld() : ScriptedLocationScene("S01PirateOpenWorld") {}
+    /// The side quest offered here, once the primary quest playing comes after this place in the story.
+    static constexpr const char* SideQuestId = "PIR_A04";
+    static constexpr int SideQuestShownAfter = 14;
     std::vector<Ref<CharsRegionSpawner>> A04EnemiesWaves;
     std::vector<Ref<GameObject>> A04EnemiesPortals;
     int currentWave = 0;
@@ -140,6 +146,9 @@ private:
 class S01ModernOpenWorld : public ScriptedLocationScene {
 public:
     S01ModernOpenWorld() : ScriptedLocationScene("S01ModernOpenWorld") {}
+    /// The side quest offered here, once the primary quest playing comes after this place in the story.
+    static constexpr const char* SideQuestId = "MOD_A05";
+    static constexpr int SideQuestShownAfter = 21;
     void Awake() override;
 };
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -358,6 +360,136 @@ TEST_F(RunCommandTest, ARunOverADamagedIndexKeepsTheOldSlotsListed) {
             EXPECT_NO_THROW(ZTContext::LoadSavedSlot(entry)) << id;
         }
     }
+}
+
+// A quest run of the bot over a fresh data folder, seed 0.
+class QuestRunTest : public RunCommandTest {
+protected:
+    static Result PlayQuest(const std::string& id, std::int64_t frames, double taskBound = 1800,
+                            const std::string& playFrom = {}) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("kvl2-quest-" + id + "-" + std::to_string(::getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::create_directories(folder);
+        RunCommand::Settings settings;
+        settings.seed = 0;
+        settings.frames = frames;
+        settings.questId = id;
+        settings.taskBoundSeconds = taskBound;
+        settings.playFromQuest = playFrom;
+        settings.logLevel = RunLog::Level::Info;
+        Result run = PlayInto(folder, settings);
+        // The slot as its file holds it.
+        ZTContext::Reset();
+        ZTContext::Initialize();
+        savedTasks_.clear();
+        savedQuests_.clear();
+        if (ZTContext::Slots && !ZTContext::Slots->SavedSlotsInfos.empty()) {
+            ZTContext::LoadSavedSlot(ZTContext::Slots->SavedSlotsInfos.front());
+            for (const auto& quest : ZTContext::Slot->CompletedQuests)
+                if (quest) savedQuests_.push_back(quest->QuestId);
+            for (const auto& quest : ZTContext::Slot->CompletedQuests)
+                if (quest && quest->QuestId == id)
+                    for (const auto& task : quest->Tasks) savedTasks_.push_back(task->TaskId);
+        }
+        std::filesystem::remove_all(folder, ignored);
+        return run;
+    }
+    static inline std::vector<int> savedTasks_;
+    static inline std::vector<std::string> savedQuests_;
+};
+
+// One quest played under the bot: its id, and why it cannot reach its end in this build (empty: it does).
+struct QuestCase {
+    const char* id;
+    const char* notYet;
+};
+
+void PrintTo(const QuestCase& c, std::ostream* os) { *os << c.id; }
+
+// The quests whose play is long: run by the Release build, passed over under the sanitizers.
+bool LongPlay(const std::string& id) { return id != "UND_P01" && id != "UND_P02" && id != "FAN_P03"; }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+class EveryQuestTest : public QuestRunTest, public ::testing::WithParamInterface<QuestCase> {};
+
+// Guards each quest's play under the bot from its first task to its end: the run ends well with the quest
+// completed and its record begun in the play-test log, and the slot file holds every task of the quest in
+// catalogue order.
+TEST_P(EveryQuestTest, TheBotPlaysTheQuestToItsEnd) {
+    const QuestCase& c = GetParam();
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    if (*c.notYet) GTEST_SKIP() << c.notYet;
+    if (kSanitized && LongPlay(c.id)) GTEST_SKIP() << "a long play: the Release build runs it";
+    Result run = PlayQuest(c.id, 60 * 60 * 30);
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0)
+                           << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+    EXPECT_NE(run.out.find(std::string("quest=") + c.id + " completed"), std::string::npos);
+    EXPECT_NE(run.out.find("record=begun"), std::string::npos);
+    std::vector<int> catalogue;
+    const auto info = QuestsHelper::GetQuestInfo(c.id);
+    for (const auto& task : info->Tasks) catalogue.push_back(task->TaskSeq);
+    EXPECT_EQ(savedTasks_, catalogue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quests, EveryQuestTest,
+                         ::testing::Values(QuestCase{"UND_P01", ""}, QuestCase{"UND_P02", ""}, QuestCase{"FAN_P03", ""},
+                                           QuestCase{"FAN_P04", ""}, QuestCase{"FAN_P05", ""}, QuestCase{"FAN_P06", ""},
+                                           QuestCase{"FAN_P07", ""}, QuestCase{"FAN_P08", ""}, QuestCase{"FAN_F09", ""},
+                                           QuestCase{"FAN_A10", ""}, QuestCase{"FAN_A11", ""}, QuestCase{"SAM_P01", ""},
+                                           QuestCase{"SAM_F02", ""}, QuestCase{"PIR_P01", ""}, QuestCase{"PIR_P02", ""},
+                                           QuestCase{"PIR_F03", ""}, QuestCase{"PIR_A04", ""}, QuestCase{"WES_P01", ""},
+                                           QuestCase{"WES_P02", ""}, QuestCase{"MOD_P01", ""}, QuestCase{"MOD_P02", ""},
+                                           QuestCase{"MOD_P03", ""}, QuestCase{"MOD_P04", ""}, QuestCase{"MOD_A05", ""},
+                                           QuestCase{"POS_P01", ""}, QuestCase{"SCI_P01", ""}, QuestCase{"SCI_P02", ""},
+                                           QuestCase{"SCI_P03", ""}, QuestCase{"DAR_P01", ""}, QuestCase{"DAR_P02", ""},
+                                           QuestCase{"FAN_P98", ""}, QuestCase{"FAN_P99", ""}),
+                         [](const ::testing::TestParamInfo<QuestCase>& info) { return std::string(info.param.id); });
+
+// Guards the first quests at the game's own odds: from a new game the bot plays the underworld's two quests and
+// the first fantasy quest, its cave boss included, carried only by its upkeep, the kills and the rewards.
+TEST_F(QuestRunTest, FromANewGameTheBotPlaysTheFirstThreeQuests) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result run = PlayQuest("FAN_P03", 60 * 60 * 30, 1800, "UND_P01");
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+    EXPECT_NE(run.out.find("forwarded-tasks=0"), std::string::npos);
+    EXPECT_EQ(savedQuests_, (std::vector<std::string>{"UND_P01", "UND_P02", "FAN_P03"}));
+    EXPECT_NE(run.out.find("task=T03_DEFEAT_ZOGAREN recorded"), std::string::npos);
+}
+
+// Guards the end of the story under the bot: the end-game canvas after the last task of FAN_P98 is closed, and
+// FAN_P99 begins and plays to its end.
+TEST_F(QuestRunTest, TheEndGameCanvasIsClosedAndTheLastQuestBegins) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result run = PlayQuest("FAN_P99", 60 * 60 * 30, 1800, "FAN_P98");
+    EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+    EXPECT_NE(run.err.find("AUTO STATUS: End-game canvas closed"), std::string::npos);
+    EXPECT_EQ(savedQuests_.back(), "FAN_P99");
+}
+
+// Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the
+// location and the bot's state.
+TEST_F(QuestRunTest, ATaskPastTheBoundEndsTheRunNamingIt) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result run = PlayQuest("UND_P01", 60 * 30, 2);
+    EXPECT_EQ(run.code, RunCommand::QuestStalledCode);
+    EXPECT_NE(run.err.find("quest UND_P01 stalled: no task recorded within 2 s of game time at quest UND_P01 task 0 "
+                           "T00_ZAUTO_ON_START location UWORLD_START amStatus"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("quest=UND_P01 stalled"), std::string::npos);
 }
 
 }  // namespace

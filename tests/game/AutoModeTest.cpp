@@ -14,22 +14,29 @@
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoModalStep.h"
 #include "devtools/AutoPlayHook.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
+#include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
 #include "game/QuestTaskController.h"
+#include "game/SceneConfirmBoxes.h"
 #include "rules/Ally.h"
 #include "rules/Enemy.h"
+#include "rules/QuestDialogueAnswer.h"
+#include "rules/QuestDialogueLine.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
 #include "world/objects/BreakableObject.h"
 #include "world/objects/DestroyableObject.h"
 #include "world/objects/GameLocation.h"
+#include "world/objects/GameTeleport.h"
 #include "world/objects/PickableObject.h"
 
 namespace kvl::testing {
@@ -139,28 +146,40 @@ TEST_F(AutoModeTest, AfterTheSwapAlliesCameraEnemiesAndTheSceneReachTheNewContro
     EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
 }
 
-// Guards the death road at the bot's speed: the death waits for the game-over pause, is counted in the quest
-// record, and the bot revives and plays on at 12 with no window left open.
+// Guards the death road at the bot's speed, from a lost fight and from a timed task run out: the death waits for
+// the game-over pause, is counted in the quest record, and the bot revives and plays on at 12 with no window
+// left open.
 TEST_F(AutoModeTest, TheBotRevivesAfterTheGameOverPauseAndCountsTheDeath) {
-    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
-    AutoPlayHook::Install(log);
-    ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
-    engine.RunFrames(2);
-    EXPECT_EQ(Time::timeScale(), 12.0f);
-    AutoModeHeroController& bot = *scene.amController;
-    ASSERT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, nullptr, false, false));
-    EXPECT_EQ(log->Count("DEATH|"), 0);
-    ASSERT_TRUE(engine.RunUntil([&] { return log->Count("DEATH|") > 0; }, 400));
-    EXPECT_EQ(log->CurrentQuestInfo()->DeathsCount, 1);
-    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
-    EXPECT_TRUE(scene.hero->IsPlaying());
-    EXPECT_EQ(scene.hero->HPCurrent, scene.hero->GetMaxHealthPoints());
-    EXPECT_EQ(scene.amStatus, S::Idle);
-    engine.RunFrames(2);
-    EXPECT_EQ(Time::timeScale(), 12.0f);
-    EXPECT_FALSE(scene.gameOverPanel && scene.gameOverPanel->IsOpen());
-    EXPECT_TRUE(scene.IsInputEnabled);
-    for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+    // The hero's health gone, or the task's time run out (a timed task ends in the same game over).
+    for (bool timeRunsOut : {false, true}) {
+        SCOPED_TRACE(timeRunsOut);
+        log->lines.clear();
+        GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+        AutoPlayHook::Install(log);
+        ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
+        engine.RunFrames(2);
+        EXPECT_EQ(Time::timeScale(), 12.0f);
+        AutoModeHeroController& bot = *scene.amController;
+        const int before = log->CurrentQuestInfo()->DeathsCount;
+        if (timeRunsOut)
+            scene.ActiveTaskPanel_TimerExpired();
+        else
+            ASSERT_TRUE(bot.RemoveHealthPoints(bot.Char->HPCurrent, nullptr, false, false));
+        EXPECT_EQ(log->Count("DEATH|"), 0);
+        ASSERT_TRUE(engine.RunUntil([&] { return log->Count("DEATH|") > 0; }, 400));
+        EXPECT_EQ(log->CurrentQuestInfo()->DeathsCount, before + 1);
+        EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Normal);
+        EXPECT_TRUE(scene.hero->IsPlaying());
+        EXPECT_EQ(scene.hero->HPCurrent, scene.hero->GetMaxHealthPoints());
+        EXPECT_EQ(scene.amStatus, S::Idle);
+        engine.RunFrames(2);
+        EXPECT_EQ(Time::timeScale(), 12.0f);
+        EXPECT_FALSE(scene.gameOverPanel && scene.gameOverPanel->IsOpen());
+        EXPECT_TRUE(scene.IsInputEnabled);
+        for (auto* hook : GameObject::FindObjectsOfType<AutoPlayHook>(true)) DestroyImmediate(&hook->gameObject());
+        DestroyImmediate(&scene.gameObject());
+        engine.RunFrames(1);
+    }
 }
 
 // Guards the speed after a pause: resuming sets the engine to 1, and the bot's fix brings its speed back.
@@ -401,6 +420,199 @@ TEST_F(AutoModeTest, ADestroyableBreaksOnlyWhileTheTaskNeedsIt) {
     EXPECT_TRUE(plain->HasBeenOpened);
 }
 
+// A question of the hero whose answers carry these stored codes, as the dialogue player reads it.
+std::shared_ptr<QuestTaskInfo> QuestionOf(const std::vector<std::string>& codes) {
+    auto line = std::make_shared<QuestDialogueLine>();
+    line->CharId = "CHS0";
+    line->LineText = "Which?";
+    for (const auto& code : codes) {
+        auto answer = std::make_shared<QuestDialogueAnswer>();
+        answer->AnswerStoredCode = code;
+        answer->AnswerText = code;
+        line->Answers.push_back(answer);
+    }
+    auto task = std::make_shared<QuestTaskInfo>();
+    task->Lines = {line};
+    return task;
+}
+
+// Guards the bot's answers where a dialogue waits: the hero's class where the answers are classes, SPARE and
+// AGREE where offered, the first answer otherwise; each pressed on its button and written to the play-test log.
+TEST_F(AutoModeTest, TheModalStepAnswersDialoguesByOnePolicy) {
+    struct Case {
+        std::vector<std::string> offered;
+        std::string chosen;
+    };
+    const std::vector<Case> cases = {
+        {{"RAN", "WIZ", "WAR"}, "WAR"},
+        {{"REAP", "SPARE"}, "SPARE"},
+        {{"DISAGREE", "AGREE"}, "AGREE"},
+        {{"REAP"}, "REAP"},
+        {{"", "X"}, ""},
+        {{"SPARE", "WAR"}, "WAR"},
+    };
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen + " of " + std::to_string(c.offered.size()));
+        DialoguesEngine* player = DialoguesEngine::GetInstance(scene.gameObject(), nullptr, QuestionOf(c.offered),
+                                                               false, {}, {}, false, false);
+        ASSERT_NE(player, nullptr);
+        std::vector<std::string> given;
+        player->DialogueCompleted +=
+            [&](auto, auto, auto answer, bool, bool) { given.push_back(answer ? answer->AnswerStoredCode : "none"); };
+        scene.currentDialogue = player;
+        player->StartDialogue();
+        AutoModalStep modal;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                modal.Step(scene);
+                return !given.empty();
+            },
+            900));
+        EXPECT_EQ(given, std::vector<std::string>{c.chosen});
+        EXPECT_EQ(log->Count("STATUS|Dialogue answer: " + c.chosen), 1);
+        log->lines.clear();
+        engine.RunFrames(2);
+    }
+}
+
+// Guards the confirm-box table: the quest-completed window closed, the location box yes only for the bot's own
+// exit, teleport, abandon and an unknown box no.
+TEST_F(AutoModeTest, TheModalStepAnswersBoxesByTheirTable) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY02", [](GameObject& root) {
+        for (const char* id : {"FAN_CITY01", "FAN_PATH_TO_CITY2"}) {
+            GameObject& object = root.AddChild(id);
+            object.SetActive(false);
+            object.AddComponent<GameLocation>().Exit = &object.AddChild("Exit");
+            object.SetActive(true);
+        }
+    });
+    ASSERT_EQ(scene.locations.size(), 2u);
+    auto target = [&](const std::string& id) {
+        for (const auto& location : scene.locations)
+            if (location->LocationId() == id) scene.amLocationTarget = location.get();
+    };
+    using Open = std::function<ConfirmDialog*()>;
+    auto location = [&](const char* entering, const char* bot) {
+        return Open([&scene, target, entering, bot] {
+            target(bot);
+            scene.HandleLocationActivated(entering, "", GameLocation::GameLocationActions::Exit);
+            return scene.locationConfirmDlg.get();
+        });
+    };
+    struct Case {
+        const char* name;
+        Open open;
+        bool yes;
+    };
+    GameTeleport& teleport = scene.gameObject().AddChild("Teleport").AddComponent<GameTeleport>();
+    teleport.LocationId = "FAN_CITY01";
+    const std::vector<Case> cases = {
+        {"location FAN_CITY01", location("FAN_CITY01", "FAN_PATH_TO_CITY2"), false},
+        {"teleport", Open([&] {
+             scene.HandleTeleportEntered(teleport);
+             return scene.teleportConfirmDlg.get();
+         }),
+         false},
+        {"abandon quest", Open([&] {
+             scene.ShowAbandonQuestDialog();
+             return scene.confirmAbandonDlg.get();
+         }),
+         false},
+        {"unknown 'Window' \"?\"", Open([&] {
+             ConfirmDialog* box = scene.CreateConfirmDialog("", "?", GameScene::ConfirmDialogSizes::Small, false, true);
+             if (box) box->Show();
+             return box;
+         }),
+         false},
+        {"location FAN_PATH_TO_CITY2", location("FAN_PATH_TO_CITY2", "FAN_PATH_TO_CITY2"), true},
+    };
+    // The quest-completed window, which pauses the game on arrival after a return, is closed.
+    ASSERT_TRUE(scene.questCompletedPanel);
+    scene.questCompletedPanel->ShowQuestCompleted(std::make_shared<ZTConsts::TaskCompletedResult>());
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.questCompletedPanel->IsOpen(); }, 100));
+    AutoModalStep closer;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            closer.Step(scene);
+            return !scene.questCompletedPanel->Win->IsVisible();
+        },
+        100));
+    EXPECT_EQ(log->Count("STATUS|Quest-completed window closed"), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfirmDialog* box = c.open();
+        ASSERT_NE(box, nullptr);
+        std::vector<bool> closed;
+        box->ConfirmDialogClosed += [&](ConfirmDialog&, bool yes) { closed.push_back(yes); };
+        AutoModalStep modal;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                modal.Step(scene);
+                return !closed.empty();
+            },
+            300));
+        EXPECT_EQ(closed, std::vector<bool>{c.yes});
+        EXPECT_EQ(log->Count(std::string("STATUS|Box ") + c.name + (c.yes ? ": yes" : ": no")), 1);
+    }
+    // Only the yes left the location.
+    EXPECT_EQ(ZTContext::MovingFromLocationId, "FAN_CITY02");
+}
+
+// Guards the new-quest window at an offer's end: taken while side quests are played, declined otherwise, never
+// left open.
+TEST_F(AutoModeTest, TheModalStepTakesOrDeclinesAnOfferedQuest) {
+    for (bool play : {true, false}) {
+        SCOPED_TRACE(play);
+        GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+        auto offer = QuestionOf({"AGREE"});
+        DialoguesEngine* player = DialoguesEngine::GetInstance(scene.gameObject(), ZTContext::ActiveQuest()->Info,
+                                                               offer, true, {}, {}, false, false);
+        ASSERT_NE(player, nullptr);
+        std::vector<bool> accepted;
+        player->DialogueCompleted += [&](auto, auto, auto, bool, bool isAccepted) { accepted.push_back(isAccepted); };
+        scene.currentDialogue = player;
+        player->StartDialogue();
+        AutoModalStep modal;
+        modal.playSideQuests = play;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                modal.Step(scene);
+                return !accepted.empty();
+            },
+            1200));
+        EXPECT_EQ(accepted, std::vector<bool>{play});
+        EXPECT_EQ(log->Count(play ? "STATUS|Quest accepted" : "STATUS|Quest rejected"), 1);
+        log->lines.clear();
+        DestroyImmediate(&scene.gameObject());
+    }
+}
+
+// Guards the pickups in the bot's reach: a pulled lever stays in place and must not hide the levers beside it,
+// which would then never be pulled.
+TEST_F(AutoModeTest, APulledLeverDoesNotHideTheNextOne) {
+    GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
+    AutoModeHeroController& bot = StartBot(scene);
+    std::vector<PickableObject*> levers;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& object = scene.gameObject().AddChild("Lever_" + std::to_string(i));
+        object.set_layer(ZTContext::Layers::Pickable);
+        object.transform().set_position(bot.transform().position() + Vector3(3.0f + static_cast<float>(i), 0.5f, 0));
+        object.AddComponent<SphereCollider>().set_isTrigger(true);
+        auto& lever = object.AddComponent<PickableObject>();
+        lever.ItemType = ZTConsts::ItemCardTypes::QuestLever;
+        lever.DontDestroyWhenPicked = true;
+        lever.QuestCounterId = i + 1;
+        levers.push_back(&lever);
+    }
+    engine.RunFrames(1);
+    scene.AutoCheckForPickables();
+    scene.AutoCheckForPickables();
+    EXPECT_TRUE(levers[0]->IsRemoved);
+    EXPECT_TRUE(levers[1]->IsRemoved);
+    EXPECT_EQ(log->Count("PICK_ITEM|Pickable"), 2);
+}
+
 // Guards the hook against a failing step: the error is logged with its quest and task and the run goes on.
 TEST_F(AutoModeTest, AFailingDecisionIsLoggedAndTheRunGoesOn) {
     GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject&) {});
@@ -420,8 +632,8 @@ TEST_F(AutoModeTest, AFailingDecisionIsLoggedAndTheRunGoesOn) {
     DestroyImmediate(&hook.gameObject());
 }
 
-// Guards the walk to a location task's exit at the bot's speed: the bot reaches the chosen exit and the
-// location box opens for it.
+// Guards the walk to a location task's exit at the bot's speed: the bot reaches the chosen exit, the location
+// box opens for it and the bot answers it yes.
 TEST_F(AutoModeTest, TheBotWalksToTheChosenExitAndTheLocationBoxOpens) {
     GameScene& scene = BuildQuestLocation("FAN_CITY01", [](GameObject& root) {
         GameObject& floor = root.AddChild("Floor");
@@ -444,12 +656,28 @@ TEST_F(AutoModeTest, TheBotWalksToTheChosenExitAndTheLocationBoxOpens) {
     AutoPlayHook& hook = AutoPlayHook::Install(log);
     ASSERT_TRUE(engine.RunUntil([&] { return bool(scene.amController); }, 200));
     ActiveTask(scene).CompleteOnLocationEnter = "FAN_CITY02";
-    ASSERT_TRUE(engine.RunUntil([&] { return scene.locationConfirmDlg && scene.locationConfirmDlg->IsOpen(); }, 900));
-    EXPECT_EQ(scene.enteringLocationId, "FAN_CITY02");
-    EXPECT_LT(Vector3::Distance(scene.amController->transform().position(), Vector3(0, 0, 15)), 3.5f);
-    EXPECT_EQ(scene.amStatus, S::TaskLocation);
-    EXPECT_EQ(scene.amLocationTarget.get(), scene.locations[0].get());
-    EXPECT_EQ(Time::timeScale(), 12.0f);
+    // The yes leaves the location at once: the bot's state is read on the last frame before it.
+    Ref<GameScene> alive(&scene);
+    float distance = 0;
+    bool targetIsTheExit = false;
+    S status = S::None;
+    float timeScale = 0;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (alive && alive->amController) {
+                distance = Vector3::Distance(alive->amController->transform().position(), Vector3(0, 0, 15));
+                status = alive->amStatus;
+                targetIsTheExit = alive->amLocationTarget.get() == alive->locations[0].get();
+                timeScale = Time::timeScale();
+            }
+            return log->Count("STATUS|Box location FAN_CITY02: yes") > 0;
+        },
+        900));
+    EXPECT_LT(distance, 3.5f);
+    EXPECT_EQ(status, S::TaskLocation);
+    EXPECT_TRUE(targetIsTheExit);
+    EXPECT_EQ(timeScale, 12.0f);
+    EXPECT_EQ(ZTContext::MovingFromLocationId, "FAN_CITY01");
     EXPECT_GE(log->Count("TASK|Task requires move to location: FAN_CITY02"), 1);
     DestroyImmediate(&hook.gameObject());
 }
@@ -473,9 +701,9 @@ TEST_F(AutoModeTest, TheBotWalksToATriggerAndMovesOnToTheKillArea) {
 
 // Guards the bot's play of the game's own quests at its speed, from its start in each location: triggers and
 // destinations, a boss with its guards, quest pickables, a kill area and a last boss in one; destinations,
-// three rescues, a talk and a kill area in the other, then the walk to the quest's exit with the location box
-// open for it. Each task is recorded in order. The first play ends before its task of a choice, which the bot
-// does not answer yet.
+// three rescues, a talk and a kill area in the second, a vehicle to enter and follow in the third (the hero on
+// foot after it), then the walk to the quest's exit with the location box answered yes for it. Each task is
+// recorded in order; the first play's task of a choice is answered by the bot's policy.
 TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
     struct Case {
         const char* quest;
@@ -486,8 +714,9 @@ TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
         const char* exit;
     };
     const std::vector<Case> cases = {
-        {"FAN_P04", 14, "FAN_DUNGEON01", 21, {14, 15, 16, 17, 18, 19, 20}, nullptr},
+        {"FAN_P04", 14, "FAN_DUNGEON01", 22, {14, 15, 16, 17, 18, 19, 20, 21}, "UWORLD_BASE"},
         {"POS_P01", 3, "POS_OPENWORLD", 11, {3, 4, 5, 6, 7, 8, 9, 10}, "POS_MILITARY"},
+        {"MOD_P02", 3, "MOD_OPENWORLD", 5, {3, 4}, "MOD_GANG"},
     };
     Resources::SetAssetsRoot({});
     for (const Case& c : cases) {
@@ -497,22 +726,28 @@ TEST_F(AutoModeTest, TheBotPlaysTheGamesQuestsInOrderUpToTheExit) {
         GameScene* scene = TravelToSlotLocation();
         ASSERT_NE(scene, nullptr);
         ASSERT_EQ(scene->SceneLocationId(), c.location);
+        Ref<GameScene> alive(scene);
         AutoPlayHook& hook = AutoPlayHook::Install(log);
-        ASSERT_TRUE(engine.RunUntil([&] { return bool(scene->amController); }, 200));
+        ASSERT_TRUE(engine.RunUntil([&] { return !alive || alive->amController; }, 200));
+        ASSERT_TRUE(alive) << log->lines.back();
         ASSERT_TRUE(engine.RunUntil([&] { return ActiveTaskSeq() == c.until; }, 20000))
-            << "stuck at task " << ActiveTaskSeq() << ", status " << static_cast<int>(scene->amStatus);
+            << "stuck at task " << ActiveTaskSeq() << " in " << ZTContext::Slot->LocationId << ", status "
+            << (alive ? static_cast<int>(alive->amStatus) : -1) << ", last: " << log->lines.back();
         std::vector<int> recorded;
         for (const auto& done : ZTContext::ActiveQuest()->CompletedTasks) recorded.push_back(done->TaskId);
         EXPECT_EQ(recorded, c.recorded);
+        // After a vehicle task pair the hero is on foot again.
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(alive->ControlsMode, ZTConsts::GameControlModes::Character);
         if (c.exit) {
+            // The bot says yes to its own exit, and the location is left for it.
             ASSERT_TRUE(engine.RunUntil(
-                [&] { return scene->locationConfirmDlg && scene->locationConfirmDlg->IsOpen(); }, 3000));
-            EXPECT_EQ(scene->amStatus, S::TaskLocation);
-            ASSERT_TRUE(scene->amLocationTarget);
-            EXPECT_EQ(scene->amLocationTarget->LocationId(), c.exit);
-            EXPECT_EQ(scene->enteringLocationId, c.exit);
+                [&] { return log->Count(std::string("STATUS|Box location ") + c.exit + ": yes") > 0; }, 3000));
+            EXPECT_EQ(ZTContext::MovingFromLocationId, c.location);
+            EXPECT_EQ(ZTContext::Slot->LocationId, c.exit);
+            EXPECT_TRUE(engine.RunUntil(
+                [&] { return GameScene::Instance && GameScene::Instance->SceneLocationId() == c.exit; }, 600));
             EXPECT_GE(log->Count(std::string("TASK|Task requires move to location: ") + c.exit), 1);
-            EXPECT_EQ(Time::timeScale(), 12.0f);
         }
         EXPECT_TRUE(hook.Errors().empty()) << hook.Errors().front();
         DestroyImmediate(&hook.gameObject());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AutoLogEngine.h"
 #include "core/GameSettings.h"
 #include "core/GameSlots.h"
 #include "core/SaveSlotInfo.h"
@@ -18,6 +19,7 @@
 #include "core/ZHelpRes.h"
 #include "core/ZRes.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoPlayHook.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -584,6 +586,24 @@ protected:
         screen.GetComponentInChildren<GameHelpManager>(true)->Highlight->Dismiss();
     }
 };
+
+// Guards the bot against a shop or hero screen left open over the location: the auto-play hook leaves each by
+// its exit, and the screen's scene goes.
+TEST_F(ShellTest, TheBotLeavesTheShopAndTheHeroScreen) {
+    for (const char* name : {"ShopScene", "HeroManagementScene"}) {
+        SCOPED_TRACE(name);
+        ShellScene* shell = name == std::string("ShopScene") ? static_cast<ShellScene*>(OpenShell<ShopScene>(name))
+                                                             : OpenShell<HeroManagementScene>(name);
+        ASSERT_NE(shell, nullptr);
+        Ref<ShellScene> alive(shell);
+        AutoPlayHook& hook = AutoPlayHook::Install();
+        ASSERT_TRUE(engine.RunUntil([&] { return !alive; }, 300));
+        EXPECT_EQ(SceneManager::GetSceneByName(name), nullptr);
+        EXPECT_NE(GameObject::Find("Host"), nullptr);
+        DestroyImmediate(&hook.gameObject());
+        ZTContext::X = nullptr;
+    }
+}
 
 // Guards the shop's back key: enchant must land on upgrades without a reload, a sub-tab on the first tab,
 // the first tab must leave; and a tab's open dialog keeps the key.
