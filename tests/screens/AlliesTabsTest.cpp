@@ -198,6 +198,11 @@ TEST_F(AlliesTabsTest, ASlotWithoutItsPlaceholderPlacesItsModelAtTheContainer) {
     ASSERT_TRUE(stage.controllers[1]);
     EXPECT_EQ(stage.controllers[1]->transform().position(), stage.alliesContainer->transform().position());
     EXPECT_NE(stage.controllers[0]->transform().position(), stage.alliesContainer->transform().position());
+    // A slot the stage has no place for is told of and left out.
+    Hire(2);
+    manage->hollowsPanel->LoadData();
+    EXPECT_TRUE(Logged("ATTENTION! Not enough controller for allies"));
+    EXPECT_EQ(stage.controllers.size(), 2u);
 }
 
 // Guards the single-ally stage's camera: one move towards the head however often asked, none back to the body

@@ -102,6 +102,29 @@ TEST_F(AllyWidgetsTest, EmptyListsReportNoneAndAMissingClassSelectsTheFirst) {
     EXPECT_EQ(allies.GetSelectedIndex(), -1);
 }
 
+// Guards selection by identity: the same CharId on another record, or the character type, finds the ally; a
+// level change is written on every icon of that ally only.
+TEST_F(AllyWidgetsTest, AlliesAreFoundByCharIdOrTypeAndTheirLevelRefreshed) {
+    auto& list = Get<HollowListPanel>(root);
+    auto legend = Legend(5);
+    auto special = Special(5);
+    list.SetItems(nullptr, {legend, special, legend});
+    auto copy = std::make_shared<Ally>(*special);
+    EXPECT_TRUE(list.TrySelectItem(copy));
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    EXPECT_FALSE(list.TrySelectItem(Legend()));
+    EXPECT_FALSE(list.TrySelectItem(std::shared_ptr<Ally>()));
+    EXPECT_TRUE(list.TrySelectItem(ZTConsts::CharacterTypes::FantasyCampGoblin));
+    EXPECT_EQ(list.GetSelectedIndex(), 0);
+    EXPECT_FALSE(list.TrySelectItem(ZTConsts::CharacterTypes::FantasyVikingWarrior));
+    legend->CharLevel = 7;
+    special->CharLevel = 8;
+    list.UpdateHollowLevel(legend);
+    EXPECT_EQ(list.itemsIcons[0]->txtLevel->text(), "<size=16>stdLevel</size> <b>7</b>");
+    EXPECT_EQ(list.itemsIcons[2]->txtLevel->text(), "<size=16>stdLevel</size> <b>7</b>");
+    EXPECT_EQ(list.itemsIcons[1]->txtLevel->text(), "<size=16>stdLevel</size> <b>5</b>");
+}
+
 // Guards affordability: an ally greyed while any of its three prices is not covered, yet still clickable,
 // selectable and shown in the shop details with its buy button; a gem-only ally greyed by gems alone.
 TEST_F(AllyWidgetsTest, UnaffordableAlliesAreGreyedYetSelectable) {
@@ -189,6 +212,13 @@ TEST_F(AllyWidgetsTest, DetailsFollowTheAllyAndTheMode) {
     EXPECT_FALSE(details.IsDialogOpen());
     details.BtnSpellClicked(0);
     EXPECT_TRUE(details.IsDialogOpen());
+
+    // More spells than tiles: the first ones show and the layout's shortage is told.
+    const auto spell = level->Spells.front();
+    level->Spells.assign(details.SpellIcons.size() + 1, spell);
+    details.SetHollow(level);
+    EXPECT_TRUE(Logged("Not enough spell icons!"));
+    for (const auto& icon : details.SpellIcons) EXPECT_TRUE(icon->gameObject().activeSelf());
 
     struct Speed {
         float modifier;
