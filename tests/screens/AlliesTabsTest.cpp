@@ -359,6 +359,9 @@ TEST_F(AlliesTabsTest, BuyOffersTheStoreWhenShortAndHintsTheSlotsOnce) {
             EXPECT_TRUE(window.IsOpen());
             EXPECT_EQ(HelpText(*shop), help && visit == 0 ? ZHelpRes::GetString("help_companions6") : "") << visit;
             shop->HideHelp();
+            // The back key leaves the tab alone while the window is open.
+            Back();
+            EXPECT_EQ(shop->currentTab, ShopTabs::Allies);
             window.BtnCloseClicked();
             engine.RunFor(0.5f);
         }
