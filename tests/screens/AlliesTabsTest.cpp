@@ -183,6 +183,13 @@ TEST_F(AlliesTabsTest, ALevelUpPaysTheNextLevelOnceAndPlaysOnItsSlot) {
         dialog.Hide();
         engine.RunFor(0.5f);
         EXPECT_EQ(Slot().PlayerGold, gold);
+        // A confirmed close the player can no longer pay for changes nothing.
+        Hero()->CharLevel = 12;
+        auto dearer = ally->CloneIncreasedLevel(12);
+        Slot().PlayerGold = dearer->GetGoldCost() - 1;
+        tab.HollowLevelUpDialog_Closed(dialog, true, dearer);
+        EXPECT_EQ(ally->CharLevel, 10);
+        EXPECT_EQ(Slot().PlayerGold, dearer->GetGoldCost() - 1);
     }
 }
 
