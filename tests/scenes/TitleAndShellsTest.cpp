@@ -813,10 +813,12 @@ TEST_F(ShellTest, ShopCompanionHelpWalksItsThreeSteps) {
 
     shop->SwitchTab(ShopTabs::Allies);
     engine.RunFor(0.5f);
-    ExpectHelp(*shop, "help_companions3", shop->alliesPanel->classesListPanel.get(), true);
+    ExpectHelp(*shop, "help_companions3",
+               dynamic_cast<RectTransform*>(&shop->alliesPanel->classesListPanel->transform()), true);
     DismissHelp(*shop);
     engine.RunFor(0.2f);
-    ExpectHelp(*shop, "help_companions4", shop->alliesPanel->allyListPanel.get(), true);
+    ExpectHelp(*shop, "help_companions4", dynamic_cast<RectTransform*>(&shop->alliesPanel->allyListPanel->transform()),
+               true);
     DismissHelp(*shop);
     engine.RunFor(0.2f);
     ExpectHelp(*shop, "help_companions5", shop->alliesPanel->GetBtnPurchaseTransform(), true);

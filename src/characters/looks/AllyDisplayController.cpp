@@ -1,6 +1,7 @@
 #include "characters/looks/AllyDisplayController.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "characters/looks/PreviewStage.h"
@@ -14,7 +15,11 @@
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(AllyDisplayController);
-KVL2_TEMPLATE("Hero/AllyDisplay", [](GameObject& root) { root.AddComponent<AllyDisplayController>(); });
+// The display model every ally stage places: selected models are outlined in white.
+KVL2_TEMPLATE("Hero/AllyDisplay", [](GameObject& root) {
+    auto& controller = root.AddComponent<AllyDisplayController>();
+    controller.HighlightProfile = std::make_shared<kvl::HighlightProfile>();
+});
 
 void AllyDisplayController::SetCharacter(std::shared_ptr<kvl::Ally> chr) {
     Char = chr;

@@ -179,7 +179,8 @@ void ShopScene::ManageGameHelpOnTabChanged() {
     isHelpAlliesShown = true;
     Ref<ShopScene> self(this);
     ShowHighlightHelp(
-        alliesPanel->classesListPanel.get(), ZHelpRes::GetString("help_companions3"), true,
+        alliesPanel->classesListPanel ? &alliesPanel->classesListPanel->transform() : nullptr,
+        ZHelpRes::GetString("help_companions3"), true,
         [self] {
             if (self) self->ContinueShowHelp(true, false);
         },
@@ -190,7 +191,8 @@ void ShopScene::ContinueShowHelp(bool showAllyList, bool showPurchaseButton) {
     Ref<ShopScene> self(this);
     if (showAllyList && alliesPanel) {
         ShowHighlightHelp(
-            alliesPanel->allyListPanel.get(), ZHelpRes::GetString("help_companions4"), true,
+            alliesPanel->allyListPanel ? &alliesPanel->allyListPanel->transform() : nullptr,
+            ZHelpRes::GetString("help_companions4"), true,
             [self] {
                 if (self) self->ContinueShowHelp(false, true);
             },
