@@ -408,21 +408,6 @@ struct QuestCase {
 
 void PrintTo(const QuestCase& c, std::ostream* os) { *os << c.id; }
 
-// The quests whose play is long: run by the Release build, passed over under the sanitizers.
-bool LongPlay(const std::string& id) { return id != "UND_P01" && id != "UND_P02" && id != "FAN_P03"; }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 class EveryQuestTest : public QuestRunTest, public ::testing::WithParamInterface<QuestCase> {};
 
 // Guards each quest's play under the bot from its first task to its end: the run ends well with the quest
@@ -432,7 +417,6 @@ TEST_P(EveryQuestTest, TheBotPlaysTheQuestToItsEnd) {
     const QuestCase& c = GetParam();
     if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
     if (*c.notYet) GTEST_SKIP() << c.notYet;
-    if (kSanitized && LongPlay(c.id)) GTEST_SKIP() << "a long play: the Release build runs it";
     Result run = PlayQuest(c.id, 60 * 60 * 30);
     EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0)
                            << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
