@@ -637,6 +637,11 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
     for (std::size_t t = 0; t < types.size(); ++t)
         for (int tile = 0; tile < types[t].tilesX * types[t].tilesZ; ++tile)
             jobs.emplace_back(static_cast<int>(t), tile);
+    // The tiles with the most triangles first, so that no worker is left with a heavy tile as the others finish.
+    auto weight = [&](const std::pair<int, int>& job) {
+        return types[static_cast<std::size_t>(job.first)].tileTriangles[static_cast<std::size_t>(job.second)].size();
+    };
+    std::stable_sort(jobs.begin(), jobs.end(), [&](const auto& a, const auto& b) { return weight(a) > weight(b); });
     RunOnWorkers(static_cast<int>(jobs.size()), threads, [&](int j) {
         QuietContext ctx;
         types[static_cast<std::size_t>(jobs[j].first)].BakeTileAt(ctx, jobs[j].second, soup, volumes);
@@ -661,8 +666,26 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
     for (std::size_t t = 0; t < types.size(); ++t)
         if (!made[t]->layers.empty())
             for (int tz = 0; tz < made[t]->tilesZ; ++tz) rows.emplace_back(t, tz);
+    // The rows with the most layers first, as with the tiles above; each row keeps its own slot.
+    std::vector<std::size_t> rowOrder(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) rowOrder[r] = r;
+    auto rowWeight = [&](std::size_t r) {
+        const Tiles& tiles = *made[rows[r].first];
+        std::size_t bytes = 0;
+        for (const auto& layer : tiles.layers) {
+            dtTileCacheLayerHeader header;
+            std::memcpy(&header, layer.data(), sizeof header);
+            if (header.ty == rows[r].second) bytes += layer.size();
+        }
+        return bytes;
+    };
+    std::vector<std::size_t> rowWeights(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) rowWeights[r] = rowWeight(r);
+    std::stable_sort(rowOrder.begin(), rowOrder.end(),
+                     [&](std::size_t a, std::size_t b) { return rowWeights[a] > rowWeights[b]; });
     std::vector<std::vector<std::vector<unsigned char>>> rowTiles(rows.size());
-    RunOnWorkers(static_cast<int>(rows.size()), threads, [&](int r) {
+    RunOnWorkers(static_cast<int>(rows.size()), threads, [&](int j) {
+        const std::size_t r = rowOrder[static_cast<std::size_t>(j)];
         const Tiles& tiles = *made[rows[r].first];
         rowTiles[r] =
             BuildRow(settings[rows[r].first], tiles.origin, tiles.tilesX, tiles.tilesZ, tiles.layers, rows[r].second);
