@@ -75,7 +75,9 @@ std::filesystem::path NavMeshBakeCache::Folder() {
 
 std::filesystem::path NavMeshBakeCache::EntryPath(std::uint64_t key) {
     std::filesystem::path folder = Folder();
-    return folder.empty() ? folder : folder / (HexKey(key) + ".bake");
+    // The form's number in the name: builds of another form keep entries of their own beside these, rather than
+    // each taking the other's for damage and baking over it.
+    return folder.empty() ? folder : folder / (HexKey(key) + "-v" + std::to_string(kFormatVersion) + ".bake");
 }
 
 std::optional<std::vector<unsigned char>> NavMeshBakeCache::Read(std::uint64_t key, std::uint64_t check) {
