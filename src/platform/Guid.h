@@ -5,7 +5,8 @@
 
 namespace kvl {
 
-// Random GUIDs for the identities of records (cards, affixes, characters, slots), over libuuid. A headless run
+// Random GUIDs for the identities of records (cards, affixes, characters, slots), drawn from a stream that
+// libuuid's random source starts (once an engine), so that an id costs no system call. A headless run
 // draws them from its seed instead, so that one seed gives the same records byte for byte; each engine puts the
 // system source back as it stops.
 class Guid {

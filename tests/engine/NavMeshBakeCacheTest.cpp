@@ -243,5 +243,84 @@ TEST_F(NavMeshBakeCacheTest, TheBakeIsTheSameOnOneTwoAndEightWorkers) {
     }
 }
 
+// Guards a load that takes mesh tiles unlike those the layers make (a mesh whose paths differ after a reload, or
+// after a carving rebuild): posts cut every tile of the yard, then go, so that every tile rebuilds from its
+// layers, and the rebuilt tiles read as those the load took, from a fresh bake as from the disk.
+TEST_F(NavMeshBakeCacheTest, TilesRebuiltFromTheirLayersMatchTheTilesALoadTakes) {
+    // The cache queues a few dozen changes at a time: they go in batches, each applied before the next.
+    auto settle = [](NavMeshData& mesh) {
+        for (int step = 0; step < 1000 && !mesh.UpdateObstacles(); ++step) {
+        }
+    };
+    for (const char* from : {"a fresh bake", "the disk cache"}) {
+        SCOPED_TRACE(from);
+        if (std::string(from) == "a fresh bake") fs::remove_all(NavMeshBakeCache::Folder());
+        LoadAndWalk();
+        for (int type = 0; type < NavMesh::GetSettingsCount(); ++type) {
+            SCOPED_TRACE(type);
+            NavMeshData* mesh = NavigationSystem::Current()->MeshFor(NavMesh::GetSettingsByIndex(type).agentTypeID);
+            ASSERT_NE(mesh, nullptr);
+            const std::vector<std::vector<unsigned char>> loaded = mesh->UnlinkedTiles();
+            ASSERT_GT(loaded.size(), 4u);
+            std::vector<std::uint32_t> posts;
+            for (float x = -29; x <= 29; x += 4.4f)
+                for (float z = -24; z <= 25; z += 4.4f) {
+                    posts.push_back(mesh->AddCylinderObstacle({x, -0.5f, z}, 0.6f, 3));
+                    ASSERT_NE(posts.back(), 0u);
+                    if (posts.size() % 30 == 0) settle(*mesh);
+                }
+            settle(*mesh);
+            const std::vector<std::vector<unsigned char>> cut = mesh->UnlinkedTiles();
+            // Wide agents keep far from the yard's edge: the posts there may cut nothing of their meshes.
+            ASSERT_EQ(cut.size(), loaded.size());
+            std::size_t changed = 0;
+            for (std::size_t i = 0; i < cut.size(); ++i) changed += cut[i] != loaded[i] ? 1 : 0;
+            EXPECT_GT(changed * 2, cut.size()) << "most tiles stayed uncut";
+            for (std::size_t i = 0; i < posts.size(); ++i) {
+                mesh->RemoveObstacle(posts[i]);
+                if ((i + 1) % 30 == 0) settle(*mesh);
+            }
+            settle(*mesh);
+            EXPECT_EQ(mesh->UnlinkedTiles(), loaded);
+        }
+    }
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Guards tiles a load takes that differ from what the tile cache makes of their layers (paths that change once a
+// carving rebuild runs): a thin post inside a wall, where nothing is walkable, makes its tiles rebuild without
+// changing what they hold, and the rebuilt tiles read as those the load took.
+TEST_F(NavMeshBakeCacheTest, ACutThatCarvesNothingRebuildsTheTilesTheLoadTook) {
+    LoadAndWalk();
+    int rebuilt = 0;  // meshes whose tiles round the post were rebuilt: a wide agent's may keep clear of the wall
+    for (int type = 0; type < NavMesh::GetSettingsCount(); ++type) {
+        SCOPED_TRACE(type);
+        NavMeshData* mesh = NavigationSystem::Current()->MeshFor(NavMesh::GetSettingsByIndex(type).agentTypeID);
+        ASSERT_NE(mesh, nullptr);
+        const std::vector<std::vector<unsigned char>> loaded = mesh->UnlinkedTiles();
+        // A rebuilt tile comes back under a new id, and so do its polygons: those all round the post tell.
+        auto polygonsRound = [&] {
+            std::vector<std::uint64_t> refs;
+            for (float x = -4; x <= 4; x += 1)
+                for (float z = 0; z <= 10; z += 1) {
+                    Vector3 nearest;
+                    std::uint64_t ref = 0;
+                    mesh->Nearest({x, 0, z}, {0.5f, 2, 0.5f}, NavMesh::AllAreas, nearest, &ref);
+                    refs.push_back(ref);
+                }
+            return refs;
+        };
+        const std::vector<std::uint64_t> before = polygonsRound();
+        const std::uint32_t post = mesh->AddCylinderObstacle({0, -0.5f, 5}, 0.05f, 3);
+        ASSERT_NE(post, 0u);
+        for (int step = 0; step < 100 && !mesh->UpdateObstacles(); ++step) {
+        }
+        rebuilt += polygonsRound() != before ? 1 : 0;
+        EXPECT_EQ(mesh->UnlinkedTiles(), loaded);
+        mesh->RemoveObstacle(post);
+    }
+    EXPECT_GE(rebuilt, 1) << "no tile round the post was rebuilt";
+}
+
 }  // namespace
 }  // namespace kvl::testing

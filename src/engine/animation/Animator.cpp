@@ -408,28 +408,54 @@ void Animator::Update(float deltaTime) {
     const AnimatorController* m = controller_->machine();
     for (int l = 0; l < layerCount(); ++l) {
         if (!m->layers()[static_cast<std::size_t>(l)].ikPass) continue;
-        GameObject& object = gameObject();
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-            if (!b || b == this || !b->isActiveAndEnabled()) continue;
-            Engine::Guard(b, [&] { b->OnAnimatorIK(l); });
-            if (!alive->alive || serial_ != serial) return;
+        bool stopped = false;
+        VisitOtherBehaviours([&](Behaviour& b) {
+            Engine::Guard(&b, [&] { b.OnAnimatorIK(l); });
+            return !(stopped = !alive->alive || serial_ != serial);
+        });
+        if (stopped) return;
+    }
+}
+
+template <typename Visit>
+void Animator::VisitOtherBehaviours(Visit visit) {
+    GameObject& object = gameObject();
+    const std::uint64_t stamp = object.componentsStamp();
+    std::vector<std::uint32_t>& slots = behaviourSlots_.slots;
+    if (stamp != behaviourSlots_.stamp) {
+        slots.clear();
+        for (std::size_t i = 0; i < object.components().size(); ++i)
+            if (dynamic_cast<Behaviour*>(object.components()[i].get())) slots.push_back(static_cast<std::uint32_t>(i));
+        behaviourSlots_.stamp = stamp;
+    }
+    // The slots hold while the components stay as they were; once a handler adds or destroys one, the walk
+    // goes on component by component from where it was, as a walk that never kept the slots would.
+    std::size_t next = 0;  // the component after the last one visited
+    for (std::size_t k = 0;;) {
+        Behaviour* b = nullptr;
+        if (object.componentsStamp() == stamp) {
+            if (k >= slots.size()) return;
+            next = slots[k++];
+            b = static_cast<Behaviour*>(object.components()[next++].get());
+        } else {
+            if (next >= object.components().size()) return;
+            b = dynamic_cast<Behaviour*>(object.components()[next++].get());
         }
+        if (!b || b == this || !b->isActiveAndEnabled()) continue;
+        if (!visit(*b)) return;
     }
 }
 
 bool Animator::DeliverAnimatorMove() {
     bool handled = false;
     std::shared_ptr<ObjectLiveness> alive = liveness();
-    GameObject& object = gameObject();
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-        if (!b || b == this || !b->isActiveAndEnabled()) continue;
+    VisitOtherBehaviours([&](Behaviour& b) {
         const std::uint64_t before = Behaviour::baseAnimatorMoveCount();
-        Engine::Guard(b, [&] { b->OnAnimatorMove(); });
+        Engine::Guard(&b, [&] { b.OnAnimatorMove(); });
         if (Behaviour::baseAnimatorMoveCount() == before) handled = true;
-        if (!alive->alive) return true;
-    }
+        if (!alive->alive) handled = true;
+        return alive->alive;
+    });
     return handled;
 }
 

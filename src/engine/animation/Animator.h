@@ -276,6 +276,9 @@ private:
     IKGoal& Goal(AvatarIKGoal goal) { return ik_[static_cast<std::size_t>(goal) & 3]; }
     const IKGoal& Goal(AvatarIKGoal goal) const { return ik_[static_cast<std::size_t>(goal) & 3]; }
     bool DeliverAnimatorMove();
+    /// Calls visit on each other active behaviour of the object, in component order, while it returns true.
+    template <typename Visit>
+    void VisitOtherBehaviours(Visit visit);
     void MoveRoot(const Vector3& delta);
 
     std::shared_ptr<const RuntimeAnimatorController> controller_;
@@ -297,6 +300,20 @@ private:
     std::uint64_t serial_ = 0;  // changes whenever the machine starts over, so a step in flight stops
     mutable std::vector<int> warned_;
     bool registered_ = false;
+    // Where the object's behaviours sit among its components, found again whenever its components change; a
+    // copy, on an object of its own, finds them afresh.
+    struct BehaviourSlots {
+        std::vector<std::uint32_t> slots;
+        std::uint64_t stamp = ~std::uint64_t{0};
+        BehaviourSlots() = default;
+        BehaviourSlots(const BehaviourSlots&) {}
+        BehaviourSlots& operator=(const BehaviourSlots&) {
+            slots.clear();
+            stamp = ~std::uint64_t{0};
+            return *this;
+        }
+    };
+    BehaviourSlots behaviourSlots_;
 
     friend class AnimationSystem;
 };

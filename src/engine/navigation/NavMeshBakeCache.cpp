@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::array<char, 8> kMagic = {'K', 'V', 'L', '2', 'N', 'A', 'V', 'B'};
 // Raised whenever the payload's layout changes, so that entries of an older build read as foreign.
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 
 struct EntryHeader {
     std::array<char, 8> magic;
@@ -30,9 +30,18 @@ struct EntryHeader {
 };
 static_assert(sizeof(EntryHeader) == 48);
 
-std::uint64_t Fnv1a(const unsigned char* data, std::size_t size) {
+// FNV-1a over eight-byte words (then the last bytes one by one): entries run to tens of megabytes, read at every
+// location load, and a byte at a time the sum alone took longer than reading the file.
+std::uint64_t PayloadSum(const unsigned char* data, std::size_t size) {
     std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
     return h;
 }
 
@@ -66,7 +75,9 @@ std::filesystem::path NavMeshBakeCache::Folder() {
 
 std::filesystem::path NavMeshBakeCache::EntryPath(std::uint64_t key) {
     std::filesystem::path folder = Folder();
-    return folder.empty() ? folder : folder / (HexKey(key) + ".bake");
+    // The form's number in the name: builds of another form keep entries of their own beside these, rather than
+    // each taking the other's for damage and baking over it.
+    return folder.empty() ? folder : folder / (HexKey(key) + "-v" + std::to_string(kFormatVersion) + ".bake");
 }
 
 std::optional<std::vector<unsigned char>> NavMeshBakeCache::Read(std::uint64_t key, std::uint64_t check) {
@@ -95,7 +106,7 @@ std::optional<std::vector<unsigned char>> NavMeshBakeCache::Read(std::uint64_t k
     }
     std::vector<unsigned char> payload(static_cast<std::size_t>(header.payloadSize));
     if (!in.read(reinterpret_cast<char*>(payload.data()), static_cast<std::streamsize>(payload.size())) ||
-        Fnv1a(payload.data(), payload.size()) != header.payloadSum) {
+        PayloadSum(payload.data(), payload.size()) != header.payloadSum) {
         Ignore(path, "is damaged");
         return std::nullopt;
     }
@@ -111,7 +122,8 @@ bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::
     std::random_device unique;
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(unique());
-    EntryHeader header{kMagic, kFormatVersion, 0, key, check, payload.size(), Fnv1a(payload.data(), payload.size())};
+    EntryHeader header{
+        kMagic, kFormatVersion, 0, key, check, payload.size(), PayloadSum(payload.data(), payload.size())};
     bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

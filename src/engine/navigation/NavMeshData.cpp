@@ -1,12 +1,16 @@
 #include "engine/navigation/NavMeshData.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -105,13 +109,71 @@ struct NavMeshData::Tiles {
     Bounds bounds;
     int tilesX = 0, tilesZ = 0;
     std::vector<std::vector<unsigned char>> layers;
+    // The mesh tiles the layers make, in the order the mesh takes them in, their links cleared: a load adds them
+    // as they are and leaves the layers to the carving rebuilds.
+    std::vector<std::vector<unsigned char>> built;
 };
 
+// The tile cache reads a layer through its compressor first of all, as it starts rebuilding a tile for carving:
+// a tile that no cut touches any more goes back to its baked state there, without the rebuild (the rebuild would
+// make the same bytes), and the compressor's refusal ends the cache's own attempt before it touches the mesh.
+namespace {
+struct CarvingCompressor : PassThroughCompressor {
+    explicit CarvingCompressor(NavMeshData& mesh) : mesh(mesh) {}
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override;
+    NavMeshData& mesh;
+};
+}  // namespace
+
 struct NavMeshData::Helpers {
-    PassThroughCompressor compressor;
+    explicit Helpers(NavMeshData& mesh) : compressor(mesh) {}
+    CarvingCompressor compressor;
     AreaFlagsProcess process;
     dtTileCacheAlloc allocator;
+    // Where each baked mesh tile lies among the built ones, by grid place and storey.
+    std::unordered_map<std::uint64_t, std::size_t> builtAt;
 };
+
+namespace {
+std::uint64_t PlaceKey(int tx, int tz, int layer) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tx)) << 32) |
+           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(tz)) << 16) | static_cast<std::uint16_t>(layer);
+}
+}  // namespace
+
+dtStatus CarvingCompressor::decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                                       const int maxBufferSize, int* bufferSize) {
+    // The layer's header sits just before the part handed to the compressor.
+    const unsigned char* layer = compressed - dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)));
+    if (mesh.RestoreIfUncut(layer)) return DT_FAILURE;
+    return PassThroughCompressor::decompress(compressed, compressedSize, buffer, maxBufferSize, bufferSize);
+}
+
+bool NavMeshData::RestoreIfUncut(const unsigned char* layer) {
+    dtTileCacheLayerHeader header;
+    std::memcpy(&header, layer, sizeof header);
+    const dtCompressedTile* tile = tileCache_->getTileAt(header.tx, header.ty, header.tlayer);
+    if (!tile) return false;
+    const dtCompressedTileRef ref = tileCache_->getTileRef(tile);
+    // The cuts a rebuild would carve into the tile: those not on their way out that touch it.
+    for (int i = 0; i < tileCache_->getObstacleCount(); ++i) {
+        const dtTileCacheObstacle* cut = tileCache_->getObstacle(i);
+        if (cut->state == DT_OBSTACLE_EMPTY || cut->state == DT_OBSTACLE_REMOVING) continue;
+        if (std::find(cut->touched, cut->touched + cut->ntouched, ref) != cut->touched + cut->ntouched) return false;
+    }
+    // As the rebuild would: the tile there goes, and the baked one (if the bake made one) takes its place.
+    navMesh_->removeTile(navMesh_->getTileRefAt(header.tx, header.ty, header.tlayer), nullptr, nullptr);
+    auto it = helpers_->builtAt.find(PlaceKey(header.tx, header.ty, header.tlayer));
+    if (it == helpers_->builtAt.end()) return true;
+    const std::vector<unsigned char>& bytes = tiles_->built[it->second];
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    if (!data) return true;
+    std::memcpy(data, bytes.data(), bytes.size());
+    if (dtStatusFailed(navMesh_->addTile(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+        dtFree(data);
+    return true;
+}
 
 namespace {
 
@@ -453,6 +515,105 @@ void RunOnWorkers(int count, int threads, Work&& work) {
 
 }  // namespace
 
+namespace {
+
+dtTileCacheParams TileCacheParamsFor(const NavMeshBuildSettings& s, const float origin[3], int tilesX, int tilesZ) {
+    dtTileCacheParams params{};
+    std::copy(origin, origin + 3, params.orig);
+    params.cs = s.voxelSize;
+    params.ch = s.voxelHeight;
+    params.width = s.tileSize;
+    params.height = s.tileSize;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentClimb;
+    params.maxSimplificationError = 1.3f;
+    params.maxTiles = tilesX * tilesZ * kMaxLayersPerTile;
+    params.maxObstacles = kMaxObstacles;
+    return params;
+}
+
+dtNavMeshParams NavMeshParamsFor(const NavMeshBuildSettings& s, const float origin[3], int tilesX, int tilesZ) {
+    const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(tilesX * tilesZ * kMaxLayersPerTile))), 14);
+    dtNavMeshParams params{};
+    std::copy(origin, origin + 3, params.orig);
+    params.tileWidth = s.tileSize * s.voxelSize;
+    params.tileHeight = s.tileSize * s.voxelSize;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (22 - tileBits);
+    return params;
+}
+
+// Where the parts of a mesh tile lie in its data, as the mesh reads them; nothing when the header's counts do
+// not fit in size bytes.
+struct TileLayout {
+    std::size_t polys = 0, links = 0, linksSize = 0;
+};
+std::optional<TileLayout> LayoutOf(const unsigned char* data, std::size_t size) {
+    if (size < sizeof(dtMeshHeader)) return std::nullopt;
+    dtMeshHeader h;
+    std::memcpy(&h, data, sizeof h);
+    for (int count : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
+                      h.bvNodeCount, h.offMeshConCount})
+        if (count < 0) return std::nullopt;
+    auto align = [](std::uint64_t n) { return (n + 3) & ~std::uint64_t(3); };
+    auto part = [&](std::size_t item, int count) { return align(std::uint64_t(item) * std::uint64_t(count)); };
+    TileLayout layout;
+    std::uint64_t at = align(sizeof(dtMeshHeader)) + part(sizeof(float) * 3, h.vertCount);
+    layout.polys = static_cast<std::size_t>(at);
+    at += part(sizeof(dtPoly), h.polyCount);
+    layout.links = static_cast<std::size_t>(at);
+    layout.linksSize = static_cast<std::size_t>(part(sizeof(dtLink), h.maxLinkCount));
+    at += layout.linksSize + part(sizeof(dtPolyDetail), h.detailMeshCount) +
+          part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) +
+          part(sizeof(dtBVNode), h.bvNodeCount) + part(sizeof(dtOffMeshConnection), h.offMeshConCount);
+    if (at > size) return std::nullopt;
+    return layout;
+}
+
+// A mesh tile's data without the links the mesh made as it took the tile and its neighbours in: the mesh links a
+// tile afresh when it takes it, so these bytes stand for the tile whatever was linked before.
+std::vector<unsigned char> UnlinkedTile(const dtMeshTile& tile) {
+    std::vector<unsigned char> bytes(tile.data, tile.data + tile.dataSize);
+    if (auto layout = LayoutOf(bytes.data(), bytes.size())) {
+        std::memset(bytes.data() + layout->links, 0, layout->linksSize);
+        for (int i = 0; i < tile.header->polyCount; ++i) {
+            const unsigned int none = 0;
+            std::memcpy(bytes.data() + layout->polys + i * sizeof(dtPoly) + offsetof(dtPoly, firstLink), &none,
+                        sizeof none);
+        }
+    }
+    return bytes;
+}
+
+// The mesh tiles of one row of a bake, as a mesh built tile by tile from all the layers holds them: each worker
+// has a tile cache and a mesh of its own, and the row's tiles come out in the order the mesh took them.
+std::vector<std::vector<unsigned char>> BuildRow(const NavMeshBuildSettings& settings, const float origin[3],
+                                                 int tilesX, int tilesZ,
+                                                 const std::vector<std::vector<unsigned char>>& layers, int tz) {
+    std::vector<std::vector<unsigned char>> out;
+    PassThroughCompressor compressor;
+    AreaFlagsProcess process;
+    dtTileCacheAlloc allocator;
+    const dtTileCacheParams tcparams = TileCacheParamsFor(settings, origin, tilesX, tilesZ);
+    const dtNavMeshParams params = NavMeshParamsFor(settings, origin, tilesX, tilesZ);
+    std::unique_ptr<dtTileCache, void (*)(dtTileCache*)> tileCache(dtAllocTileCache(), dtFreeTileCache);
+    std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> navMesh(dtAllocNavMesh(), dtFreeNavMesh);
+    if (!tileCache || dtStatusFailed(tileCache->init(&tcparams, &allocator, &compressor, &process)) || !navMesh ||
+        dtStatusFailed(navMesh->init(&params)))
+        return out;
+    // The cache only reads the layers it does not own.
+    for (const auto& layer : layers)
+        tileCache->addTile(const_cast<unsigned char*>(layer.data()), static_cast<int>(layer.size()), 0, nullptr);
+    for (int tx = 0; tx < tilesX; ++tx) tileCache->buildNavMeshTilesAt(tx, tz, navMesh.get());
+    const dtNavMesh& mesh = *navMesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) out.push_back(UnlinkedTile(*tile));
+    return out;
+}
+
+}  // namespace
+
 int NavMeshData::BakeThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(cores, 1u, 8u));
@@ -476,10 +637,16 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
     for (std::size_t t = 0; t < types.size(); ++t)
         for (int tile = 0; tile < types[t].tilesX * types[t].tilesZ; ++tile)
             jobs.emplace_back(static_cast<int>(t), tile);
+    // The tiles with the most triangles first, so that no worker is left with a heavy tile as the others finish.
+    auto weight = [&](const std::pair<int, int>& job) {
+        return types[static_cast<std::size_t>(job.first)].tileTriangles[static_cast<std::size_t>(job.second)].size();
+    };
+    std::stable_sort(jobs.begin(), jobs.end(), [&](const auto& a, const auto& b) { return weight(a) > weight(b); });
     RunOnWorkers(static_cast<int>(jobs.size()), threads, [&](int j) {
         QuietContext ctx;
         types[static_cast<std::size_t>(jobs[j].first)].BakeTileAt(ctx, jobs[j].second, soup, volumes);
     });
+    std::vector<std::shared_ptr<Tiles>> made;
     for (std::size_t t = 0; t < settings.size(); ++t) {
         auto tiles = std::make_shared<Tiles>();
         if (t < types.size()) {
@@ -491,8 +658,41 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
             for (auto& layers : type.tileLayers)
                 for (auto& layer : layers) tiles->layers.push_back(std::move(layer));
         }
-        out.push_back(std::move(tiles));
+        made.push_back(tiles);
     }
+    // The mesh tiles row by row, each row on whichever worker is free, joined in row order: the order in which
+    // one mesh building every row in turn takes them in.
+    std::vector<std::pair<std::size_t, int>> rows;  // (type, row)
+    for (std::size_t t = 0; t < types.size(); ++t)
+        if (!made[t]->layers.empty())
+            for (int tz = 0; tz < made[t]->tilesZ; ++tz) rows.emplace_back(t, tz);
+    // The rows with the most layers first, as with the tiles above; each row keeps its own slot.
+    std::vector<std::size_t> rowOrder(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) rowOrder[r] = r;
+    auto rowWeight = [&](std::size_t r) {
+        const Tiles& tiles = *made[rows[r].first];
+        std::size_t bytes = 0;
+        for (const auto& layer : tiles.layers) {
+            dtTileCacheLayerHeader header;
+            std::memcpy(&header, layer.data(), sizeof header);
+            if (header.ty == rows[r].second) bytes += layer.size();
+        }
+        return bytes;
+    };
+    std::vector<std::size_t> rowWeights(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) rowWeights[r] = rowWeight(r);
+    std::stable_sort(rowOrder.begin(), rowOrder.end(),
+                     [&](std::size_t a, std::size_t b) { return rowWeights[a] > rowWeights[b]; });
+    std::vector<std::vector<std::vector<unsigned char>>> rowTiles(rows.size());
+    RunOnWorkers(static_cast<int>(rows.size()), threads, [&](int j) {
+        const std::size_t r = rowOrder[static_cast<std::size_t>(j)];
+        const Tiles& tiles = *made[rows[r].first];
+        rowTiles[r] =
+            BuildRow(settings[rows[r].first], tiles.origin, tiles.tilesX, tiles.tilesZ, tiles.layers, rows[r].second);
+    });
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (auto& tile : rowTiles[r]) made[rows[r].first]->built.push_back(std::move(tile));
+    for (auto& tiles : made) out.push_back(std::move(tiles));
     return out;
 }
 
@@ -547,10 +747,12 @@ std::vector<unsigned char> NavMeshData::Serialize(const Tiles& tiles) {
         w.Put(f);
     w.Put(static_cast<std::int32_t>(tiles.tilesX));
     w.Put(static_cast<std::int32_t>(tiles.tilesZ));
-    w.Put(static_cast<std::uint32_t>(tiles.layers.size()));
-    for (const auto& layer : tiles.layers) {
-        w.Put(static_cast<std::uint32_t>(layer.size()));
-        w.bytes.insert(w.bytes.end(), layer.begin(), layer.end());
+    for (const auto* list : {&tiles.layers, &tiles.built}) {
+        w.Put(static_cast<std::uint32_t>(list->size()));
+        for (const auto& item : *list) {
+            w.Put(static_cast<std::uint32_t>(item.size()));
+            w.bytes.insert(w.bytes.end(), item.begin(), item.end());
+        }
     }
     return std::move(w.bytes);
 }
@@ -585,6 +787,19 @@ std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Deserialize(const std::ve
             header.tlayer >= kMaxLayersPerTile ||
             size != static_cast<std::uint32_t>(dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)))) +
                         3u * header.width * header.height)
+            return nullptr;
+    }
+    if (!r.Get(count) ||
+        count > static_cast<std::uint64_t>(tilesX) * static_cast<std::uint64_t>(tilesZ) * kMaxLayersPerTile)
+        return nullptr;
+    tiles->built.resize(count);
+    for (auto& tile : tiles->built) {
+        std::uint32_t size = 0;
+        if (!r.Get(size) || !r.Take(size, tile) || !LayoutOf(tile.data(), tile.size())) return nullptr;
+        dtMeshHeader header;
+        std::memcpy(&header, tile.data(), sizeof header);
+        if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.x < 0 || header.y < 0 ||
+            header.x >= tilesX || header.y >= tilesZ || header.layer < 0 || header.layer >= kMaxLayersPerTile)
             return nullptr;
     }
     if (!r.AtEnd()) return nullptr;
@@ -656,50 +871,44 @@ std::vector<std::unique_ptr<NavMeshData>> NavMeshData::BuildAll(const std::vecto
 bool NavMeshData::Create(std::shared_ptr<const Tiles> tiles) {
     tiles_ = std::move(tiles);
     bounds_ = tiles_->bounds;
-    helpers_ = std::make_unique<Helpers>();
+    helpers_ = std::make_unique<Helpers>(*this);
     const NavMeshBuildSettings& s = settings_;
 
-    dtTileCacheParams tcparams{};
-    std::copy(tiles_->origin, tiles_->origin + 3, tcparams.orig);
-    tcparams.cs = s.voxelSize;
-    tcparams.ch = s.voxelHeight;
-    tcparams.width = s.tileSize;
-    tcparams.height = s.tileSize;
-    tcparams.walkableHeight = s.agentHeight;
-    tcparams.walkableRadius = s.agentRadius;
-    tcparams.walkableClimb = s.agentClimb;
-    tcparams.maxSimplificationError = 1.3f;
-    tcparams.maxTiles = tiles_->tilesX * tiles_->tilesZ * kMaxLayersPerTile;
-    tcparams.maxObstacles = kMaxObstacles;
+    const dtTileCacheParams tcparams = TileCacheParamsFor(s, tiles_->origin, tiles_->tilesX, tiles_->tilesZ);
     tileCache_ = dtAllocTileCache();
     if (!tileCache_ ||
         dtStatusFailed(tileCache_->init(&tcparams, &helpers_->allocator, &helpers_->compressor, &helpers_->process))) {
         Debug::LogError("The navigation mesh's tile cache could not be set up");
         return false;
     }
-
-    int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(tcparams.maxTiles))), 14);
-    dtNavMeshParams params{};
-    std::copy(tiles_->origin, tiles_->origin + 3, params.orig);
-    params.tileWidth = s.tileSize * s.voxelSize;
-    params.tileHeight = s.tileSize * s.voxelSize;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
+    const dtNavMeshParams params = NavMeshParamsFor(s, tiles_->origin, tiles_->tilesX, tiles_->tilesZ);
     navMesh_ = dtAllocNavMesh();
     if (!navMesh_ || dtStatusFailed(navMesh_->init(&params))) {
         Debug::LogError("The navigation mesh could not be set up");
         return false;
     }
+    // The caches take copies they may free: the kept layers and tiles serve the next build of the same geometry.
+    auto copyOf = [](const std::vector<unsigned char>& bytes) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+        if (data) std::memcpy(data, bytes.data(), bytes.size());
+        return data;
+    };
     for (const auto& layer : tiles_->layers) {
-        // The cache takes a copy it may free: the kept layers serve the next build of the same geometry.
-        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
-        std::memcpy(data, layer.data(), layer.size());
-        if (dtStatusFailed(
-                tileCache_->addTile(data, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+        unsigned char* data = copyOf(layer);
+        if (data && dtStatusFailed(tileCache_->addTile(data, static_cast<int>(layer.size()),
+                                                       DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
             dtFree(data);
     }
-    for (int tz = 0; tz < tiles_->tilesZ; ++tz)
-        for (int tx = 0; tx < tiles_->tilesX; ++tx) tileCache_->buildNavMeshTilesAt(tx, tz, navMesh_);
+    for (std::size_t i = 0; i < tiles_->built.size(); ++i) {
+        const std::vector<unsigned char>& tile = tiles_->built[i];
+        dtMeshHeader header;
+        std::memcpy(&header, tile.data(), sizeof header);
+        helpers_->builtAt.emplace(PlaceKey(header.x, header.y, header.layer), i);
+        unsigned char* data = copyOf(tile);
+        if (data &&
+            dtStatusFailed(navMesh_->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+            dtFree(data);
+    }
 
     query_ = dtAllocNavMeshQuery();
     if (!query_ || dtStatusFailed(query_->init(navMesh_, kMaxQueryNodes))) {
@@ -736,6 +945,19 @@ NavMeshData::~NavMeshData() {
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(navMesh_);
     dtFreeTileCache(tileCache_);
+}
+
+std::vector<std::vector<unsigned char>> NavMeshData::UnlinkedTiles() const {
+    std::vector<std::pair<std::array<int, 3>, std::vector<unsigned char>>> placed;
+    const dtNavMesh& mesh = *navMesh_;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header)
+            placed.emplace_back(std::array<int, 3>{tile->header->y, tile->header->x, tile->header->layer},
+                                UnlinkedTile(*tile));
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::vector<unsigned char>> out;
+    for (auto& [place, bytes] : placed) out.push_back(std::move(bytes));
+    return out;
 }
 
 int NavMeshData::CrowdFilterFor(int areaMask) {

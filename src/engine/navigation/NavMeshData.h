@@ -73,6 +73,10 @@ public:
     /// The tiles one navigation step rebuilds for carving at most; the rest wait for the next steps.
     static constexpr int MaxTileRebuildsPerStep = 16;
 
+    /// Every tile of the mesh as it stands, by grid place and storey, without the links between polygons: a
+    /// tile rebuilt from its layers reads the same as the tile a load took from the cache.
+    std::vector<std::vector<unsigned char>> UnlinkedTiles() const;
+
     /// Detour's objects, for the agents of this folder.
     dtNavMesh* navMesh() const { return navMesh_; }
     dtNavMeshQuery* query() const { return query_; }
@@ -84,6 +88,10 @@ public:
     static int crowdCapacity();
     /// The crowd's filter slot for an area mask (slot 0 when the slots are used up).
     int CrowdFilterFor(int areaMask);
+
+    /// Puts back the baked tile of a layer whose every cut has gone, in place of the rebuild the tile cache was
+    /// about to make; false (nothing done) while a cut still touches it.
+    bool RestoreIfUncut(const unsigned char* layer);
 
 private:
     struct Tiles;
