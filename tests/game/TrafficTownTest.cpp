@@ -10,6 +10,8 @@
 #include "characters/enemy/EnemyController.h"
 #include "core/GameSettings.h"
 #include "core/ZTContext.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
@@ -26,7 +28,7 @@ namespace {
 
 // The described town of the traffic benchmark: a loop of eight lanes round the block on the baked ground, two
 // of them through a junction with a crossing, pedestrian spawn points round the hero, a traffic manager; Low
-// quality.
+// quality. One lane holds a solid road bed of its own beyond the ground.
 class TrafficTownTest : public StateGuardTest {
 protected:
     ~TrafficTownTest() override {
@@ -81,7 +83,8 @@ protected:
     std::unique_ptr<Engine> engine_;
 };
 
-// Guards the town's traffic in play, at time scale 1 and 12 alike: cars appear only in the ring and within the
+// Guards the town's traffic in play, at time scale 1 and 12 alike: a lane's solid colliders are gone once the
+// scene has woken and never shaped its navigation mesh; cars appear only in the ring and within the
 // Low maximum, drive from lane to lane with the lanes' lists kept, the junction cycles; a released pedestrian
 // is reused; when the hero leaves, every car and pedestrian is parked and the lanes empty.
 TEST_F(TrafficTownTest, TheTownFillsItsRingDrivesAndEmptiesWhenTheHeroLeaves) {
@@ -95,6 +98,13 @@ TEST_F(TrafficTownTest, TheTownFillsItsRingDrivesAndEmptiesWhenTheHeroLeaves) {
         EXPECT_EQ(traffic->Pedestrians.size(), 12u);
         GameScene& scene = *GameScene::Instance;
         const Vector3 hero = scene.HeroTransform()->position();
+        // A lane's solid road bed went before the loaded scene's navigation mesh was built: no mesh lies there.
+        Transform* bed = scene.transform().Find("ROAD/Lane_1/RoadBed");
+        ASSERT_TRUE(bed);
+        EXPECT_FALSE(bed->gameObject().GetComponent<Collider>());
+        NavMeshHit onBed;
+        EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -150}, onBed, 0.5f, NavMesh::AllAreas));
+        EXPECT_TRUE(NavMesh::SamplePosition({0, 0, -30}, onBed, 0.5f, NavMesh::AllAreas));
         Time::set_timeScale(scale);
         RunFor(1.5f);
         const std::vector<TrafficVehicleController*> placed = LiveCars(*traffic);
