@@ -73,17 +73,20 @@ private:
 };
 
 // The town's road network (a loop of eight lanes, two of them through a junction with a crossing), opened
-// with its traffic manager at the given quality; null when it did not start.
-TrafficSystem* OpenTown(Engine& engine, int quality) {
-    ZTContext::Settings->QualityGeneral = quality;
-    if (!SceneManager::LoadScene("TrafficTown")) return nullptr;
-    engine.RunUntil(
-        [] {
-            return GameScene::Instance && GameScene::Instance->Traffic && GameScene::Instance->Traffic->isInitialized;
-        },
-        300);
+// with its traffic manager at High quality; null, and the benchmark skipped, when it did not start.
+TrafficSystem* OpenTown(benchmark::State& state, Engine& engine) {
+    ZTContext::Settings->QualityGeneral = ZTConsts::QualityGeneralSettings::High;
+    if (SceneManager::LoadScene("TrafficTown"))
+        engine.RunUntil(
+            [] {
+                return GameScene::Instance && GameScene::Instance->Traffic &&
+                       GameScene::Instance->Traffic->isInitialized;
+            },
+            300);
     GameScene* scene = GameScene::Instance.get();
-    return scene && scene->Traffic ? scene->Traffic.get() : nullptr;
+    TrafficSystem* traffic = scene && scene->Traffic ? scene->Traffic.get() : nullptr;
+    if (!traffic) state.SkipWithError("the town did not open");
+    return traffic;
 }
 
 // Twenty cars driving the town's lanes, placed at its spawn points as the busy location places them. Per
@@ -94,11 +97,8 @@ TrafficSystem* OpenTown(Engine& engine, int quality) {
 void BM_TrafficCarsSteadyFrame(benchmark::State& state) {
     TrafficGame game;
     Engine& engine = game.engine();
-    TrafficSystem* traffic = OpenTown(engine, ZTConsts::QualityGeneralSettings::High);
-    if (!traffic) {
-        state.SkipWithError("the town did not open");
-        return;
-    }
+    TrafficSystem* traffic = OpenTown(state, engine);
+    if (!traffic) return;
     // The manager's own cars step aside: this figure is of twenty cars placed by hand.
     for (auto& entry : traffic->Vehicles)
         if (entry.Controller) entry.Controller->gameObject().SetActive(false);
@@ -178,11 +178,8 @@ BENCHMARK(BM_TrafficCarsSteadyFrame)->Unit(benchmark::kMicrosecond);
 void BM_TrafficManagerCheckFrame(benchmark::State& state) {
     TrafficGame game;
     Engine& engine = game.engine();
-    TrafficSystem* traffic = OpenTown(engine, ZTConsts::QualityGeneralSettings::High);
-    if (!traffic) {
-        state.SkipWithError("the town did not open");
-        return;
-    }
+    TrafficSystem* traffic = OpenTown(state, engine);
+    if (!traffic) return;
     engine.RunFrames(150);
     using Clock = std::chrono::steady_clock;
     double checkNs = 0, plainNs = 0;
