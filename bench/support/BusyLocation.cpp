@@ -1,9 +1,9 @@
 #include "BusyLocation.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
-#include "characters/ai/AIBaseMovement.h"
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/npc/AllyController.h"
@@ -24,48 +24,17 @@
 #include "rules/LevelHelper.h"
 #include "rules/LocationCharsInfo.h"
 #include "rules/RegionCharsInfo.h"
+#include "vehicles/TrafficNetwork.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl {
-
-KVL2_REGISTER_COMPONENT(BusyTrafficCar);
-KVL2_DESCRIBED_FIELDS(BusyTrafficCar, fields) {
-    fields.Field("Road", &BusyTrafficCar::Road)
-        .Field("StartWaypoint", &BusyTrafficCar::StartWaypoint)
-        .Field("Speed", &BusyTrafficCar::Speed)
-        .Field("ReachDistance", &BusyTrafficCar::ReachDistance);
-}
-
-void BusyTrafficCar::Start() {
-    agent_ = gameObject().GetComponent<NavMeshAgent>();
-    if (!agent_) agent_ = &gameObject().AddComponent<NavMeshAgent>();
-    AIBaseMovement::UseAgentType(*agent_, ZTContext::NavMeshInfo::AgentVehicleId);
-    agent_->speed = Speed;
-    agent_->acceleration = Speed * 2;
-    agent_->angularSpeed = 180;
-    agent_->autoBraking = false;
-    DriveTo(StartWaypoint);
-}
-
-void BusyTrafficCar::Update() {
-    if (!Road || !agent_ || Road->transform().childCount() == 0) return;
-    Vector3 target = Road->transform().GetChild(next_).position();
-    Vector3 at = transform().position();
-    if (Vector3::Distance({at.x, 0, at.z}, {target.x, 0, target.z}) > ReachDistance) return;
-    ++passed_;
-    DriveTo(next_ + 1);
-}
-
-void BusyTrafficCar::DriveTo(int waypoint) {
-    const int count = Road ? Road->transform().childCount() : 0;
-    if (count == 0 || !agent_) return;
-    next_ = ((waypoint % count) + count) % count;
-    agent_->SetDestination(Road->transform().GetChild(next_).position());
-}
 
 KVL2_REGISTER_COMPONENT(BusyLocationCast);
 KVL2_DESCRIBED_FIELDS(BusyLocationCast, fields) {
     fields.Field("EnemySpots", &BusyLocationCast::EnemySpots)
         .Field("PedestrianSpots", &BusyLocationCast::PedestrianSpots)
+        .Field("Road", &BusyLocationCast::Road)
+        .Field("TrafficContainer", &BusyLocationCast::TrafficContainer)
         .Enum("EnemyType", &BusyLocationCast::EnemyType, EnumEntries<ZTConsts::CharacterTypes>())
         .Enum("AllyType", &BusyLocationCast::AllyType, EnumEntries<ZTConsts::CharacterTypes>())
         .Field("AllyCount", &BusyLocationCast::AllyCount);
@@ -75,6 +44,11 @@ namespace {
 
 // Far more health than a measured stretch of fighting takes away.
 constexpr int kDeepHealth = 1'000'000;
+
+// The cars of the road, in turn: all faster than its limit, so that every car drives at the limit.
+constexpr ZTConsts::VehicleTypes kCarTypes[] = {
+    ZTConsts::VehicleTypes::ModernSedan01, ZTConsts::VehicleTypes::ModernSedan02, ZTConsts::VehicleTypes::ModernVan01,
+    ZTConsts::VehicleTypes::ModernMuscle01};
 
 void TopUp(LevelCharacter* record) {
     if (record && record->HPCurrent < kDeepHealth / 2) record->HPCurrent = kDeepHealth;
@@ -131,6 +105,17 @@ void BusyLocationCast::Cast(GameScene& scene) {
             if (EnemyController* walker = Spawn(scene, "Pedestrian_" + std::to_string(i), spots.GetChild(i).position(),
                                                 entry->Type, properties))
                 Pedestrians.emplace_back(walker);
+        }
+    }
+    if (Road) {
+        Transform& container = TrafficContainer ? TrafficContainer->transform() : transform();
+        int i = 0;
+        for (VehicleSpawn* spawn : Road->GetComponentsInChildren<VehicleSpawn>()) {
+            auto record = std::make_shared<Vehicle>(kCarTypes[i++ % std::size(kCarTypes)]);
+            if (TrafficVehicleController* car = TrafficVehicleController::Generate(record, *spawn, container)) {
+                car->gameObject().set_name("Car_" + std::to_string(Cars.size()));
+                Cars.emplace_back(car);
+            }
         }
     }
     const int level = scene.hero ? scene.hero->CharLevel : 1;
@@ -206,9 +191,12 @@ BusyLocationCast* BusyLocation::Cast() {
     return scene ? scene->gameObject().GetComponentInChildren<BusyLocationCast>(true) : nullptr;
 }
 
-std::vector<BusyTrafficCar*> BusyLocation::Cars() {
-    GameScene* scene = GameScene::Instance.get();
-    return scene ? scene->gameObject().GetComponentsInChildren<BusyTrafficCar>(true) : std::vector<BusyTrafficCar*>{};
+std::vector<TrafficVehicleController*> BusyLocation::Cars() {
+    std::vector<TrafficVehicleController*> cars;
+    if (BusyLocationCast* cast = Cast())
+        for (const auto& car : cast->Cars)
+            if (car) cars.push_back(car.get());
+    return cars;
 }
 
 }  // namespace kvl

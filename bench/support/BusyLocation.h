@@ -18,41 +18,19 @@ class AllyController;
 class Engine;
 class EnemyController;
 class GameScene;
-class NavMeshAgent;
-
-// A traffic car until the game has its own: an agent of the "Vehicle" type with a kinematic body, driving
-// round the road's waypoints (the road object's children, in order) for ever.
-class BusyTrafficCar : public Behaviour {
-public:
-    Ref<GameObject> Road;
-    int StartWaypoint = 0;
-    float Speed = 8;
-    float ReachDistance = 3;
-
-    /// The waypoint the car drives to.
-    int NextWaypoint() const { return next_; }
-    /// How many waypoints the car has reached since it started.
-    int WaypointsPassed() const { return passed_; }
-
-    void Start() override;
-    void Update() override;
-
-private:
-    void DriveTo(int waypoint);
-
-    Ref<NavMeshAgent> agent_;
-    int next_ = 0;
-    int passed_ = 0;
-};
+class TrafficVehicleController;
 
 // The people of the busy location: on the first frame its scene has a hero, it brings in the hired allies, an
-// aggressive enemy at every spot of the enemy group (woken against the hero) and a pedestrian of the
-// location's population at every spot of the pedestrian group, who starts walking on the next frame. Nobody dies:
+// aggressive enemy at every spot of the enemy group (woken against the hero), a pedestrian of the
+// location's population at every spot of the pedestrian group, who starts walking on the next frame, and a
+// traffic car at every spawn point of the road's lanes. Nobody dies:
 // everyone's health is topped up every frame, so that the fight goes on for as long as it is measured.
 class BusyLocationCast : public Behaviour {
 public:
     Ref<GameObject> EnemySpots;
     Ref<GameObject> PedestrianSpots;
+    Ref<GameObject> Road;              // the lanes round the block
+    Ref<GameObject> TrafficContainer;  // where the cars are made
     ZTConsts::CharacterTypes EnemyType = ZTConsts::CharacterTypes::ModernGangBadGuys;
     ZTConsts::CharacterTypes AllyType = ZTConsts::CharacterTypes::ModernCityNormal;
     int AllyCount = 2;
@@ -60,6 +38,7 @@ public:
     std::vector<Ref<EnemyController>> Enemies;
     std::vector<Ref<EnemyController>> Pedestrians;
     std::vector<Ref<AllyController>> Allies;
+    std::vector<Ref<TrafficVehicleController>> Cars;
 
     /// Whether the cast is in the scene and the pedestrians walk.
     bool cast() const { return cast_ && walking_; }
@@ -95,7 +74,7 @@ struct BusyLocation {
     /// The cast of the open location, or null.
     static BusyLocationCast* Cast();
     /// The traffic cars of the open location.
-    static std::vector<BusyTrafficCar*> Cars();
+    static std::vector<TrafficVehicleController*> Cars();
 };
 
 }  // namespace kvl

@@ -28,6 +28,9 @@ using Types = ZTConsts::QuestTaskTypes;
 constexpr double kStation = 30;       // metres between stations of a row and between rows
 constexpr double kBandMargin = 30;    // how far beyond the exit arc the off-line band lies
 constexpr double kGroundMargin = 80;  // ground beyond the band
+constexpr double kRoadMargin = 40;    // the traffic's road loop, beyond the band and inside the walls
+constexpr int kPedestrianSpawns = 12;
+constexpr int kLaneSpawns = 2;
 
 // The scenes of the location table's chase and fight locations, which are no ordinary location scenes.
 struct ExtraClass {
@@ -222,6 +225,7 @@ private:
     json BuildCutscenes() const;
     json BuildLocations() const;
     json BuildServices();
+    json BuildTraffic() const;
     void AddPlay(const LocatedTask& entry, const std::string& action, const std::string& target);
 
     const SceneGen& gen_;
@@ -374,6 +378,7 @@ GeneratedScene LocationBuilder::Build() {
     if (!order.empty()) AddChild(root, quests);
     AddChild(root, BuildCutscenes());
     AddChild(root, BuildServices());
+    if (SceneGen::TrafficOf(location_.Id) != SceneGen::Traffic::None) AddChild(root, BuildTraffic());
     if (const LocationSceneInfo* row = LocationScenes::Find(location_.Id); row && row->SceneHasBoats) {
         json water = Object("WATER");
         water["pos"] = Vec(0, kWaterLevel, 0);
@@ -701,6 +706,73 @@ json LocationBuilder::BuildServices() {
     return group;
 }
 
+// The traffic keeps off the walking lines: its pedestrians start on a ring inside the band and its cars drive a
+// square loop beyond it, one lane a side, each lane's spawn points sending their cars to its exit.
+json LocationBuilder::BuildTraffic() const {
+    json traffic = Object("TRAFFIC");
+    json fields;
+    fields["VehiclesContainer"] = "@Vehicles";
+    fields["PedestriansContainer"] = "@Pedestrians";
+    fields["SpawnRangeMax"] = 80;
+    fields["DeSpawnDistanceRegardless"] = 100;
+    traffic["components"] = json::array({Component("TrafficSystem", fields)});
+    AddChild(traffic, Object("Vehicles"));
+    AddChild(traffic, Object("Pedestrians"));
+    json walkers = Object("PEDESTRIAN_SPAWNS");
+    for (int i = 0; i < kPedestrianSpawns; ++i) {
+        const Point at = layout_.OnCircle(360.0 * i / kPedestrianSpawns, layout_.radius + kBandMargin / 2);
+        json walker = Object("PedestrianSpawn_" + std::to_string(i));
+        walker["pos"] = Vec(at.x, 0, at.z);
+        walker["components"] = json::array({Component("PedestrianSpawn")});
+        AddChild(walkers, std::move(walker));
+    }
+    AddChild(traffic, std::move(walkers));
+    if (SceneGen::TrafficOf(location_.Id) != SceneGen::Traffic::Vehicles) return traffic;
+
+    json road = Object("ROAD");
+    json limit;
+    limit["speedLimit"] = 50;
+    road["components"] = json::array({Component("Road", limit)});
+    const double h = layout_.radius + kBandMargin + kRoadMargin;
+    const Point corners[] = {{layout_.centre.x - h, layout_.centre.z - h},
+                             {layout_.centre.x - h, layout_.centre.z + h},
+                             {layout_.centre.x + h, layout_.centre.z + h},
+                             {layout_.centre.x + h, layout_.centre.z - h}};
+    for (int k = 0; k < 4; ++k) {
+        const Point from = corners[k], to = corners[(k + 1) % 4];
+        const std::string lanePath = rootName_ + "/TRAFFIC/ROAD/Lane_" + std::to_string(k);
+        json lane = Object("Lane_" + std::to_string(k));
+        lane["components"] = json::array({Component("TrafficLane")});
+        json entry = Object("Entry_" + std::to_string(k));
+        entry["pos"] = Vec(from.x, 0, from.z);
+        entry["tag"] = "RoadConnection";
+        json trigger;
+        trigger["isTrigger"] = true;
+        trigger["size"] = Vec(6, 3, 6);
+        trigger["center"] = Vec(0, 1.5, 0);
+        entry["components"] = json::array({Component("BoxCollider", trigger), Component("NavConnection")});
+        AddChild(lane, std::move(entry));
+        json exit = Object("Exit_" + std::to_string(k));
+        exit["pos"] = Vec(to.x, 0, to.z);
+        json isExit;
+        isExit["isExit"] = true;
+        exit["components"] = json::array({Component("NavConnection", isExit)});
+        AddChild(lane, std::move(exit));
+        for (int i = 0; i < kLaneSpawns; ++i) {
+            const double t = (i + 1.0) / (kLaneSpawns + 1);
+            json spawn = Object("Spawn_" + std::to_string(k) + "_" + std::to_string(i));
+            spawn["pos"] = Vec(from.x + (to.x - from.x) * t, 0, from.z + (to.z - from.z) * t);
+            json destination;
+            destination["destination"] = "@/" + lanePath + "/Exit_" + std::to_string(k) + "#NavConnection";
+            spawn["components"] = json::array({Component("VehicleSpawn", destination)});
+            AddChild(lane, std::move(spawn));
+        }
+        AddChild(road, std::move(lane));
+    }
+    AddChild(traffic, std::move(road));
+    return traffic;
+}
+
 // One line: {"a": 1, "b": [1, 2]}.
 std::string Compact(const nlohmann::ordered_json& node) {
     if (node.is_object()) {
@@ -918,6 +990,12 @@ std::vector<std::string> SceneGen::FightControllers() {
     std::vector<std::string> names;
     for (const auto& style : kFightStyles) names.emplace_back(style.Controller);
     return names;
+}
+
+SceneGen::Traffic SceneGen::TrafficOf(const std::string& locationId) {
+    if (locationId == "MOD_OPENWORLD") return Traffic::Vehicles;
+    if (locationId == "SCI_CITY") return Traffic::Pedestrians;
+    return Traffic::None;
 }
 
 std::string SceneGen::TaskObjectName(const QuestTaskInfo& task) {

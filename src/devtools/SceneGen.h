@@ -72,6 +72,9 @@ public:
     static bool IsFightLocation(const std::string& locationId);
     /// The per-style opponent classes a fight scene may carry.
     static std::vector<std::string> FightControllers();
+    /// The traffic a location keeps: none, its pedestrians only, or its cars on a road as well.
+    enum class Traffic { None, Pedestrians, Vehicles };
+    static Traffic TrafficOf(const std::string& locationId);
     /// The object name of a task: its code, "_" and its sequence number.
     static std::string TaskObjectName(const QuestTaskInfo& task);
 

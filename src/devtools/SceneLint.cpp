@@ -31,6 +31,7 @@ struct Point {
 struct Node {
     std::string name;
     std::string path;  // JSON path of the object in the scene file (template contents: the using object's path)
+    std::string tag;
     bool active = true;
     Point world;
     double yaw = 0;
@@ -135,6 +136,7 @@ private:
         node.name = object.value("name", templ ? templ->value("name", "") : "");
         node.path = path;
         node.active = object.value("active", templ ? templ->value("active", true) : true);
+        node.tag = object.value("tag", templ ? templ->value("tag", "") : "");
         node.parent = parent;
         Point local;
         const json* posSource = object.contains("pos") ? &object : (templ && templ->contains("pos") ? templ : nullptr);
@@ -212,6 +214,8 @@ private:
     void CheckTriggers();
     void CheckBand();
     void CheckFight();
+    void CheckTraffic();
+    void CheckLane(int lane);
 
     const GeneratedScene& scene_;
     const std::vector<GeneratedScene>& all_;
@@ -242,7 +246,75 @@ std::vector<SceneLint::Finding> Checker::Run() {
     CheckCutscenes();
     CheckTriggers();
     CheckBand();
+    CheckTraffic();
     return findings_;
+}
+
+// The traffic the location keeps: a manager whose pools have their containers and whose despawn range lies
+// beyond its spawn range, pedestrian spawn points, and for cars lanes under a road whose spawn points drive to
+// one of their lane's connections, entered at a trigger tagged "RoadConnection".
+void Checker::CheckTraffic() {
+    std::vector<int> managers, walkers, lanes;
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
+        const int n = static_cast<int>(i);
+        if (tree_.ComponentOf(n, "TrafficSystem")) managers.push_back(n);
+        if (tree_.ComponentOf(n, "PedestrianSpawn")) walkers.push_back(n);
+        if (tree_.ComponentOf(n, "TrafficLane")) lanes.push_back(n);
+    }
+    const SceneGen::Traffic wanted = SceneGen::TrafficOf(scene_.LocationId);
+    if (wanted == SceneGen::Traffic::None && managers.empty()) return;
+    if (managers.size() != 1) {
+        Fail(tree_.at(root_).path,
+             "a traffic scene has exactly one TrafficSystem, found " + std::to_string(managers.size()));
+        return;
+    }
+    const int manager = managers.front();
+    for (const char* container : {"VehiclesContainer", "PedestriansContainer"})
+        if (tree_.Resolve(manager, tree_.Field(manager, "TrafficSystem", container)) < 0)
+            Fail(tree_.at(manager).path, std::string("the traffic's ") + container + " names no object");
+    auto number = [&](const char* field, int fallback) {
+        const json value = tree_.Field(manager, "TrafficSystem", field);
+        return value.is_number() ? value.get<int>() : fallback;
+    };
+    if (number("SpawnRangeMax", 80) >= number("DeSpawnDistanceRegardless", 80))
+        Fail(tree_.at(manager).path, "SpawnRangeMax must lie below DeSpawnDistanceRegardless");
+    if (walkers.empty()) Fail(tree_.at(manager).path, "the traffic has no PedestrianSpawn");
+    if (wanted == SceneGen::Traffic::Vehicles && lanes.empty())
+        Fail(tree_.at(manager).path, "the traffic has no TrafficLane for its cars");
+    for (int lane : lanes) CheckLane(lane);
+}
+
+void Checker::CheckLane(int lane) {
+    const std::string& path = tree_.at(lane).path;
+    bool inSection = false;
+    for (int n = tree_.at(lane).parent; n >= 0 && !inSection; n = tree_.at(n).parent)
+        for (const char* section : {"Road", "Junction", "Track", "NavSection"})
+            if (tree_.ComponentOf(n, section)) inSection = true;
+    if (!inSection) Fail(path, "a TrafficLane lies below a Road, Junction or Track");
+    std::vector<int> connections, spawns;
+    std::vector<int> below{lane};
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        const int n = below[i];
+        if (tree_.ComponentOf(n, "NavConnection")) connections.push_back(n);
+        if (tree_.ComponentOf(n, "VehicleSpawn")) spawns.push_back(n);
+        for (int child : tree_.at(n).children) below.push_back(child);
+    }
+    const bool anyExit = std::any_of(connections.begin(), connections.end(),
+                                     [&](int c) { return tree_.Field(c, "NavConnection", "isExit") == json(true); });
+    if (!anyExit) Fail(path, "the lane has no exit connection");
+    for (int c : connections) {
+        if (tree_.Field(c, "NavConnection", "isExit") == json(true)) continue;
+        const json* box = tree_.ComponentOf(c, "BoxCollider");
+        const bool trigger = box && box->value("fields", json::object()).value("isTrigger", false);
+        if (tree_.at(c).tag != "RoadConnection" || !trigger)
+            Fail(tree_.at(c).path, "a lane's entry needs a trigger and the tag \"RoadConnection\"");
+    }
+    if (spawns.empty()) Fail(path, "the lane has no VehicleSpawn");
+    for (int spawn : spawns) {
+        const int destination = tree_.Resolve(spawn, tree_.Field(spawn, "VehicleSpawn", "destination"));
+        if (destination < 0 || !tree_.ComponentOf(destination, "NavConnection") || !tree_.Below(destination, lane))
+            Fail(tree_.at(spawn).path, "a VehicleSpawn drives to a connection of its own lane");
+    }
 }
 
 void Checker::CheckRoot() {

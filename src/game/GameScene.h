@@ -889,7 +889,8 @@ public:
     /// Where a shop save puts the hero: the slot's merchant's hero marker (the first merchant when the id is
     /// unknown); none without merchants or marker. The vehicle taken out at the shop is handed over first.
     std::optional<std::pair<Vector3, Quaternion>> MerchantHeroPose();
-    /// The vehicle the player took out at the shop: its id is taken from the slot and the hand-over logged.
+    /// The vehicle the player took out at the shop: its id is taken from the slot and a copy of it parked at
+    /// the merchant's vehicle spot.
     void SpawnMerchantVehicle(NpcMerchantController& merchant);
     /// The hero back at the points-reset character's hero marker.
     void SetRespecCharactersPosition();

@@ -53,7 +53,10 @@ void AppendZones(std::vector<Ref<WaitZone>>& out, const std::vector<Ref<WaitZone
 
 void RemoveSolidColliders(GameObject& root) {
     for (Collider* collider : root.GetComponentsInChildren<Collider>(true))
-        if (!collider->isTrigger()) Destroy(collider);
+        if (!collider->isTrigger()) {
+            collider->set_enabled(false);
+            Destroy(collider);
+        }
 }
 
 KVL2_REGISTER_COMPONENT(NavConnection);

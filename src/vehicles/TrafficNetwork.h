@@ -14,9 +14,9 @@ class NavSection;
 class TrafficLane;
 class TrafficVehicleController;
 
-// Destroys the solid colliders of an object and everything below it, so only its triggers stay. The
-// destruction waits for the frame's end: a loaded scene's navigation mesh, built once the scene has woken,
-// still takes their shapes, while nothing collides with them in play.
+// Destroys the solid colliders of an object and everything below it, so only its triggers stay. They are
+// switched off at once, before a loaded scene's navigation mesh is built from its sources once the scene has
+// woken: the mesh is of the world as it plays, and a later rebuild gives the same mesh.
 void RemoveSolidColliders(GameObject& root);
 
 // A point where traffic cars pass from lane to lane, on a trigger tagged "RoadConnection".

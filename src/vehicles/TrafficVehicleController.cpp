@@ -145,6 +145,16 @@ void TrafficVehicleController::DestroySceneObject() {
     Destroy(&gameObject());
 }
 
+void TrafficVehicleController::OnDestroy() {
+    BaseAIVehicleController::OnDestroy();
+    TrafficLane* lane = currentLane.get();
+    if (!lane) return;
+    auto& cars = lane->currentVehicles;
+    cars.erase(std::remove_if(cars.begin(), cars.end(), [this](const auto& car) { return car.get() == this; }),
+               cars.end());
+    currentLane = nullptr;
+}
+
 void TrafficVehicleController::SetAsStaticVehicle() {
     BaseAIVehicleController::SetPhysicsEnabled(true, 0);
     IsMovementDisabled = true;

@@ -44,6 +44,8 @@ public:
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    /// A car removed by anything else leaves its lane too, so that the lane's spawn point serves again.
+    void OnDestroy() override;
 
 private:
     static TrafficVehicleController* Build(std::shared_ptr<kvl::Vehicle> vehicle, Vector3 position, Quaternion rotation,

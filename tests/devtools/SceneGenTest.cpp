@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "support/StateGuard.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
+#include "vehicles/TrafficNetwork.h"
+#include "vehicles/TrafficSystem.h"
 
 namespace kvl::testing {
 namespace {
@@ -316,6 +319,84 @@ TEST_F(SceneGenTest, TheBoatLocationsMoorABoatAtADockOnWater) {
         std::vector<WaterLevel*> water = roots[0]->GetComponentsInChildren<WaterLevel>(true);
         ASSERT_EQ(water.size(), 1u);
         EXPECT_EQ(water[0]->transform().position().y, boat->transform().position().y);
+    }
+}
+
+// Guards the traffic content: the open world's manager pools cars for its lanes and the city's its pedestrians,
+// the loaded open world wires its lanes, and the lint names a traffic fault with its path.
+TEST_F(SceneGenTest, TheTrafficLocationsCarryTheirTrafficAndTheLintChecksIt) {
+    for (const char* sceneName : {"MOD_OpenWorld", "SCI_P03_01_City"}) {
+        SCOPED_TRACE(sceneName);
+        const std::string text = ReadText(AssetIndex::root() / "Scenes" / (std::string(sceneName) + ".json"));
+        std::vector<std::unique_ptr<GameObject>> roots = ObjectDescription::BuildScene(nlohmann::json::parse(text));
+        ASSERT_EQ(roots.size(), 1u);
+        auto systems = roots[0]->GetComponentsInChildren<TrafficSystem>(true);
+        ASSERT_EQ(systems.size(), 1u);
+        EXPECT_TRUE(systems[0]->VehiclesContainer && systems[0]->PedestriansContainer);
+        EXPECT_LT(systems[0]->SpawnRangeMax, systems[0]->DeSpawnDistanceRegardless);
+        EXPECT_FALSE(roots[0]->GetComponentsInChildren<PedestrianSpawn>(true).empty());
+        const auto spawns = roots[0]->GetComponentsInChildren<VehicleSpawn>(true);
+        EXPECT_EQ(spawns.empty(), std::string(sceneName) != "MOD_OpenWorld");
+        for (VehicleSpawn* spawn : spawns) {
+            ASSERT_TRUE(spawn->destination);
+            EXPECT_TRUE(spawn->destination->isExit);
+        }
+    }
+
+    // The open world's TRAFFIC object, found by name among the root's children.
+    auto traffic = [](json& s) -> json& {
+        for (auto& child : s["objects"][0]["children"])
+            if (child["name"] == "TRAFFIC") return child;
+        throw std::runtime_error("no TRAFFIC");
+    };
+    auto lane = [&](json& s) -> json& {
+        for (auto& child : traffic(s)["children"])
+            if (child["name"] == "ROAD") return child["children"][0];
+        throw std::runtime_error("no ROAD");
+    };
+    struct Case {
+        const char* fault;
+        std::function<void(json&)> edit;
+        const char* message;
+    } cases[] = {
+        {"despawn range inside the spawn range",
+         [&](json& s) { traffic(s)["components"][0]["fields"]["DeSpawnDistanceRegardless"] = 60; },
+         "SpawnRangeMax must lie below DeSpawnDistanceRegardless"},
+        {"default ranges",
+         [&](json& s) {
+             auto& fields = traffic(s)["components"][0]["fields"];
+             fields.erase("SpawnRangeMax");
+             fields.erase("DeSpawnDistanceRegardless");
+         },
+         "SpawnRangeMax must lie below DeSpawnDistanceRegardless"},
+        {"no pedestrian spawn points",
+         [&](json& s) {
+             auto& children = traffic(s)["children"];
+             for (std::size_t i = 0; i < children.size(); ++i)
+                 if (children[i]["name"] == "PEDESTRIAN_SPAWNS") children.erase(i);
+         },
+         "no PedestrianSpawn"},
+        {"an entry without its tag", [&](json& s) { lane(s)["children"][0].erase("tag"); }, "RoadConnection"},
+        {"a spawn without destination",
+         [&](json& s) { lane(s)["children"][2]["components"][0]["fields"].erase("destination"); },
+         "drives to a connection of its own lane"},
+        {"a lane without exit", [&](json& s) { lane(s)["children"][1]["components"][0]["fields"]["isExit"] = false; },
+         "no exit connection"},
+        {"the manager gone", [&](json& s) { traffic(s).erase("components"); }, "exactly one TrafficSystem"},
+    };
+    const SceneLint lint;
+    EXPECT_TRUE(lint.Check(Scene("MOD_OPENWORLD"), Generated()).empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        GeneratedScene scene = Scene("MOD_OPENWORLD");
+        c.edit(scene.Description);
+        std::string all;
+        bool named = false;
+        for (const auto& finding : lint.Check(scene, Generated())) {
+            all += finding.Text() + "\n";
+            named = named || finding.Message.find(c.message) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << all;
     }
 }
 

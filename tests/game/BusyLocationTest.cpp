@@ -18,6 +18,8 @@
 #include "engine/scene/Resources.h"
 #include "game/GameScene.h"
 #include "support/StateGuard.h"
+#include "vehicles/TrafficNetwork.h"
+#include "vehicles/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {
@@ -69,16 +71,26 @@ TEST_F(BusyLocationTest, TheBusyLocationKeepsEveryoneAtWork) {
         ASSERT_EQ(cast->Enemies.size(), std::size_t(BusyLocation::EnemyCount));
         ASSERT_EQ(cast->Allies.size(), std::size_t(BusyLocation::AllyCount));
         ASSERT_EQ(cast->Pedestrians.size(), std::size_t(BusyLocation::PedestrianCount));
-        const std::vector<BusyTrafficCar*> cars = BusyLocation::Cars();
+        const std::vector<TrafficVehicleController*> cars = BusyLocation::Cars();
         ASSERT_EQ(cars.size(), std::size_t(BusyLocation::CarCount));
 
         std::vector<Vector3> walkersFrom;
         for (const auto& walker : cast->Pedestrians) walkersFrom.push_back(walker->transform().position());
-        std::vector<int> carsPassed;
-        for (BusyTrafficCar* car : cars) carsPassed.push_back(car->WaypointsPassed());
+        // A car's progress is the lanes it has driven onto, read every frame.
+        std::vector<TrafficLane*> carsLane;
+        std::vector<int> lanesEntered(cars.size(), 0);
+        for (TrafficVehicleController* car : cars) carsLane.push_back(car->currentLane.get());
         Time::set_timeScale(scale);
         const float until = Time::time() + 12;
-        while (Time::time() < until) engine->RunFrame();
+        while (Time::time() < until) {
+            engine->RunFrame();
+            for (std::size_t i = 0; i < cars.size(); ++i) {
+                TrafficLane* now = cars[i]->currentLane.get();
+                if (now == carsLane[i]) continue;
+                carsLane[i] = now;
+                ++lanesEntered[i];
+            }
+        }
 
         for (const auto& enemy : cast->Enemies) {
             ASSERT_TRUE(enemy);
@@ -100,9 +112,14 @@ TEST_F(BusyLocationTest, TheBusyLocationKeepsEveryoneAtWork) {
             EXPECT_GT(Vector3::Distance(walker->transform().position(), walkersFrom[i]), 1.0f)
                 << walker->gameObject().name() << " stood still";
         }
-        // Twelve seconds at up to 8 m/s take a car past at least two of the loop's waypoints, 22 m apart.
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            EXPECT_GE(cars[i]->WaypointsPassed() - carsPassed[i], 2) << cars[i]->gameObject().name();
+        // Twelve seconds at the road's 10.8 m/s take a car onto at least two of the loop's lanes, 44 m long, each
+        // taken at its entry.
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            EXPECT_GE(lanesEntered[i], 2) << cars[i]->gameObject().name();
+            ASSERT_TRUE(cars[i]->currentLane);
+            EXPECT_GT(cars[i]->currentLane->GetCurrentVehiclesCount(), 0);
+            EXPECT_EQ(cars[i]->currentDestination.get(), cars[i]->currentLane->connections.back().get());
+        }
         for (const std::string& line : errors_) ADD_FAILURE() << "logged while playing: " << line;
     }
 }
@@ -125,7 +142,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // the cast's positions recorded before the search and sync savings, at time scale 1 and at 12. (Recorded once
 // carving was applied at the navigation step alone, where an obstacle switched off mid-frame used to uncut at
 // once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too; and once
-// the hero's hurt and death sounds shipped, whose pick is a game-rule draw.)
+// the hero's hurt and death sounds shipped, whose pick is a game-rule draw; and once traffic cars on the road's
+// lanes took the place of the loop's stand-in cars.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -134,8 +152,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 4368354380731491608ull, 7249965632446139448ull},
-        {12.0f, 60, 10007874741183798571ull, 13686255828368135740ull},
+        {1.0f, 150, 15005275664420910819ull, 15694708758479652051ull},
+        {12.0f, 60, 12478239242280869800ull, 7712567942941266412ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
@@ -156,7 +174,7 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
                 if (member) mix(member->transform().position());
         for (const auto& ally : cast->Allies)
             if (ally) mix(ally->transform().position());
-        for (BusyTrafficCar* car : BusyLocation::Cars()) mix(car->transform().position());
+        for (TrafficVehicleController* car : BusyLocation::Cars()) mix(car->transform().position());
         EXPECT_EQ(PhysicsWorld::Current()->Digest(), c.digest);
         EXPECT_EQ(positions, c.positions);
     }

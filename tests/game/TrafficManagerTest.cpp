@@ -155,7 +155,8 @@ TEST_F(TrafficManagerTest, PoolsFollowTheQualityAndTheRangesAreChecked) {
 }
 
 // Guards the spawn ring: 8 m is never used, 30 m only out of view, 70 m even in view; a spawn point outside
-// any lane is left out and reported once, and the others still get their cars.
+// any lane is left out and reported once, and the others still get their cars; a free lane's two points both
+// take one in the same check.
 TEST_F(TrafficManagerTest, CarsAppearOnlyInTheRing) {
     std::vector<VehicleSpawn*> spawns;
     Town town = Build([&](GameObject& root) {
@@ -165,16 +166,22 @@ TEST_F(TrafficManagerTest, CarsAppearOnlyInTheRing) {
         spawns.push_back(&LaneWithSpawn(road, "AheadInView", {0, 0, 30}));
         spawns.push_back(&LaneWithSpawn(road, "BehindOutOfView", {0, 0, -30}));
         spawns.push_back(&LaneWithSpawn(road, "FarInView", {0, 0, 70}));
+        // Two spawn points of one free lane both take a car in the same check.
+        VehicleSpawn& first = LaneWithSpawn(road, "Pair", {-30, 0, -30});
+        GameObject& second = first.transform().parent()->gameObject().AddChild("Pair_Spawn2");
+        second.transform().set_position({-30, 0, -45});
+        second.AddComponent<VehicleSpawn>().destination = first.destination;
+        spawns.push_back(&first);
         root.AddChild("Stray").AddComponent<VehicleSpawn>().transform().set_position({-40, 0, -10});
     });
     ASSERT_TRUE(town.traffic);
     engine.RunFrames(4);  // the first check comes 0.1 s after the start
     NextCheck(*town.traffic);
-    const std::vector<int> expected = {0, 0, 1, 1};
+    const std::vector<int> expected = {0, 0, 1, 1, 2};
     for (std::size_t i = 0; i < spawns.size(); ++i)
         EXPECT_EQ(spawns[i]->lane->GetCurrentVehiclesCount(), expected[i]) << spawns[i]->gameObject().name();
-    EXPECT_EQ(town.traffic->activeVehicles, 2);
-    EXPECT_EQ(ActiveEntries(*town.traffic), 2);
+    EXPECT_EQ(town.traffic->activeVehicles, 4);
+    EXPECT_EQ(ActiveEntries(*town.traffic), 4);
     EXPECT_EQ(Logged("vehicle spawn point outside any lane is skipped: Stray"), 1);
     EXPECT_EQ(Logged("Error in check spawn vehicles"), 0);
     // The placed car stands on its lane's spawn point facing its destination, driving there at the lane's speed.
@@ -186,14 +193,14 @@ TEST_F(TrafficManagerTest, CarsAppearOnlyInTheRing) {
     // A lane holding a car offers nothing more; the next checks fill no more and report the stray no more.
     NextCheck(*town.traffic);
     NextCheck(*town.traffic);
-    EXPECT_EQ(town.traffic->activeVehicles, 2);
+    EXPECT_EQ(town.traffic->activeVehicles, 4);
     EXPECT_EQ(Logged("vehicle spawn point outside any lane is skipped"), 1);
 }
 
 // Guards the despawn rules: far out of view a car is parked only once it has lived its minimum, at the far range
 // it is parked even in view, the hero's car and a near one stay; a far guard vehicle is removed for good.
 TEST_F(TrafficManagerTest, CarsAreParkedFarBehindOrLongOutOfView) {
-    Town town = Build();
+    Town town = Build([](GameObject&) {}, 80);
     ASSERT_TRUE(town.traffic);
     engine.RunFrames(4);
     struct Case {
@@ -205,7 +212,7 @@ TEST_F(TrafficManagerTest, CarsAreParkedFarBehindOrLongOutOfView) {
     };
     const Case cases[] = {
         {"50 m behind, 4 s", {0, 0, -50}, 4, false, false},        {"50 m behind, 5 s", {0, 0, -50}, 5, false, true},
-        {"50 m ahead in view", {0, 0, 50}, 30, false, false},      {"90 m ahead in view", {0, 0, 90}, 0, false, true},
+        {"50 m ahead in view", {0, 0, 50}, 30, false, false},      {"80 m ahead in view", {0, 0, 80}, 0, false, true},
         {"the hero's car far away", {0, 0, -95}, 30, true, false}, {"30 m behind", {0, 0, -30}, 30, false, false},
     };
     std::vector<TrafficVehicleController*> cars;

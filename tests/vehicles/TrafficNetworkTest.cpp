@@ -269,8 +269,8 @@ TEST_F(TrafficNetworkTest, RegisteringCarsOnALane) {
     EXPECT_EQ(lane.GetCurrentVehiclesCount(), 0);
 }
 
-// Guards the crossing's and the marker's clean-up: their solid colliders go and their triggers stay; the
-// shapes still make the loaded navigation mesh, which is built before the end of the waking frame.
+// Guards the crossing's and the marker's clean-up: their solid colliders go and their triggers stay, switched
+// off at once so that a navigation mesh built in the waking frame never takes their shapes.
 TEST_F(TrafficNetworkTest, SolidCollidersBelowRoadPiecesGo) {
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind);
@@ -284,6 +284,7 @@ TEST_F(TrafficNetworkTest, SolidCollidersBelowRoadPiecesGo) {
         root.AddChild("Solid").AddComponent<SphereCollider>();
         root.AddChild("Trigger").AddComponent<SphereCollider>().set_isTrigger(true);
         root.SetActive(true);
+        EXPECT_FALSE(root.GetComponent<BoxCollider>()->enabled());
         engine.RunFrames(1);
         EXPECT_FALSE(root.GetComponent<BoxCollider>());
         EXPECT_FALSE(root.transform().Find("Solid")->gameObject().GetComponent<SphereCollider>());
