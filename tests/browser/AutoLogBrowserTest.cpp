@@ -149,6 +149,8 @@ protected:
 // the quest in the order played, the quest's end and the events), every row 26 cells tall enough to be seen,
 // and a hero name holding markup characters shown literally rather than taken as markup.
 TEST_F(AutoLogBrowserTest, TheLogOfAShortRunRendersAsOneTable) {
+    // The log goes to the data folder of the run, not to a folder a developer set.
+    ::unsetenv("KVL2_AUTOLOG_DIR");
     if (!fs::exists(kChromium) || !fs::exists(kDriver))
         GTEST_SKIP() << "chromium or chromedriver is not installed (scripts/deps.sh installs them)";
     const std::string name = "Ann & <Bo \"Cy\" 'Di'";

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/npc/AllyController.h"
 #include "core/GameStateFixture.h"
 #include "core/SaveSlotStatus.h"
 #include "core/StorageEngine.h"
 #include "core/ZTContext.h"
 #include "devtools/AutoLogFile.h"
+#include "rules/CombatTestSupport.h"
 #include "rules/QuestInfo.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestsHelper.h"
@@ -128,6 +130,42 @@ TEST_F(AutoLogFileTest, EachQuestKeepsItsOwnRecord) {
     EXPECT_EQ(log->primaryQuestInfo->DeathsCount, 2);
     log->TaskCompleted(primary, ZTContext::Slot->ActiveTask);
     EXPECT_EQ(log->primaryQuestInfo->DeathsCount, 2);
+}
+
+class AutoLogFightTest : public ArenaTest {
+protected:
+    AutoLogFightTest() {
+        ZTContext::X = log;
+        auto quest = std::make_shared<QuestStatus>();
+        quest->QuestId = "UND_P01";
+        log->BeginNewPrimaryQuest(quest);
+    }
+    ~AutoLogFightTest() override { ZTContext::X = nullptr; }
+    std::shared_ptr<AutoLogFile> log = std::make_shared<AutoLogFile>();
+};
+
+// Guards the fight figures of the quest record: each loss of health goes to whoever dealt it (the world's to
+// nobody), and only an enemy's death is a kill.
+TEST_F(AutoLogFightTest, HitsAndKillsAreCountedByWhoDealtThem) {
+    auto& hero = SpawnHero();
+    auto& enemy = SpawnEnemy("Goblin", {0, 0, 2}, 100);
+    auto& ally = Spawn<AllyController>("Ally", {1, 0, 0}, 500, ZTConsts::CharTypes::Ally);
+    enemy.RemoveHealthPoints(30, &hero, false, false);
+    enemy.RemoveHealthPoints(20, &ally, true, false);
+    hero.RemoveHealthPoints(15, &enemy, false, false);
+    ally.RemoveHealthPoints(5, &enemy, false, false);
+    hero.RemoveHealthPoints(7, nullptr, false, false);
+    enemy.RemoveHealthPoints(50, &hero, false, false);
+    ally.RemoveHealthPoints(ally.Char->HPCurrent, &enemy, false, false);
+
+    const auto& record = *log->primaryQuestInfo;
+    EXPECT_EQ(record.HeroDealtDamage, 80);
+    EXPECT_EQ(record.HeroDealtHits, 2);
+    EXPECT_EQ(record.AllyDealtDamage, 20);
+    EXPECT_EQ(record.AllyDealtHits, 1);
+    EXPECT_EQ(record.EnemyDealtDamage, 515);
+    EXPECT_EQ(record.EnemyDealtHits, 3);
+    EXPECT_EQ(record.EnemiesKilled, 1);
 }
 
 }  // namespace
