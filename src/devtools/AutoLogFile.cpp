@@ -11,6 +11,7 @@
 #include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "game/GameScene.h"
 #include "rules/Hero.h"
@@ -85,6 +86,8 @@ constexpr const char* kHead =
 constexpr const char* kTail = "</table>\n</body>\n</html>\n";
 
 }  // namespace
+
+AutoLogFile::AutoLogFile() : AutoLogFile(Random::seed()) {}
 
 AutoLogFile::AutoLogFile(std::uint64_t seed) : seed_(seed) {
     healthToken_ = HealthTaken().Subscribe([this](CharBaseController& target, CharBaseController* attacker, int amount,

@@ -20,8 +20,10 @@ class CharBaseController;
 // the figures of the fights (damage and hits by hero, allies and enemies, kills) and of the purse.
 class AutoLogFile : public AutoLogEngine {
 public:
-    /// The run's seed stands in the title row: with it the run can be played again.
-    explicit AutoLogFile(std::uint64_t seed = 0);
+    /// The run's seed stands in the title row: with it the run can be played again. By default, the seed the
+    /// engine's stream was given.
+    AutoLogFile();
+    explicit AutoLogFile(std::uint64_t seed);
     ~AutoLogFile() override;
     AutoLogFile(const AutoLogFile&) = delete;
     AutoLogFile& operator=(const AutoLogFile&) = delete;
