@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev uuid-dev libcurl4-openssl-dev
     libbullet-dev librecast-dev libspdlog-dev libcli11-dev libicu-dev
     openssl  # the tests check the purchase file against the standard tool
+    chromium chromium-driver  # the browser test renders the play-test log headless
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "core/ZTConsts.h"
 #include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoLogFile.h"
 #include "devtools/AutoModalStep.h"
 #include "devtools/AutoPlayHook.h"
 #include "engine/runtime/Debug.h"
@@ -33,13 +34,13 @@ namespace kvl {
 namespace {
 
 // The play-test log of the run, keeping the bot's last decision so that a stall can say it.
-class QuestRunLog : public AutoLogEngine {
+class QuestRunLog : public AutoLogFile {
 public:
     std::string lastDecision;
     std::string lastError;
     int deaths = 0;
     void Log(const std::string& category, const std::string& message, const std::vector<std::string>& values) override {
-        AutoLogEngine::Log(category, message, values);
+        AutoLogFile::Log(category, message, values);
         if (category == "TASK") lastDecision = message;
         if (category == "DEATH") ++deaths;
         if (category == "ERROR") lastError = message + (values.empty() ? std::string() : " " + values.front());
@@ -157,7 +158,7 @@ int QuestRun::ForwardSlotTo(const std::string& questId) {
 
 void QuestRun::Install() {
     log_ = std::make_shared<QuestRunLog>();
-    AutoPlayHook::Install(log_);
+    AutoPlayHook::InstallWithLogFile(std::static_pointer_cast<AutoLogFile>(log_));
     sinceProgress_ = 0;
 }
 

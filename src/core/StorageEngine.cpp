@@ -304,6 +304,10 @@ void StorageEngine::WriteFile(std::string_view folderName, std::string_view file
     WriteAtomically(path, contents.data(), contents.size());
 }
 
+void StorageEngine::ReplaceFileAt(const std::string& path, std::string_view contents) {
+    WriteAtomically(path, contents.data(), contents.size());
+}
+
 void StorageEngine::WriteFile(std::string_view folderName, std::string_view fileName,
                               const std::vector<std::uint8_t>& contents) {
     std::string path = FilePath(folderName, fileName);

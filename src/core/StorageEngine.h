@@ -44,6 +44,9 @@ public:
     /// Creates the folder when missing, then replaces the file with the bytes.
     static void WriteFile(std::string_view folderName, std::string_view fileName,
                           const std::vector<std::uint8_t>& contents);
+    /// Replaces the file at a full path (its folder must exist) with the text, as a save file is replaced: the
+    /// previous file stays whole until the new one is complete on disk.
+    static void ReplaceFileAt(const std::string& path, std::string_view contents);
     /// Creates persistent-data/folder when it does not exist.
     static void EnsureFolderExists(std::string_view folderName);
     /// Deletes the file; a missing file is no error, a missing folder is.

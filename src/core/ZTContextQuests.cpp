@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/AutoLogEngine.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
@@ -108,6 +109,9 @@ ZTConsts::TaskCompletedResult ZTContext::ActiveTaskCompleted(const QuestDialogue
     quest->CompletedTasks.push_back(std::make_shared<CompletedQuestTaskStatus>(*task, answer));
     if (answer && !answer->AnswerStoredCode.empty()) AddQuestAnswer(quest->QuestId, answer->AnswerStoredCode);
 
+    // The play-test log of a bot's run sees each task as it is filed, and each quest once its reward is paid.
+    if (X) X->TaskCompleted(quest, task);
+
     SaveTypes saveType = SaveTypes::TaskCompleted;
     bool saveOnCloud = false;
     if (isFinal) {
@@ -137,9 +141,14 @@ ZTConsts::TaskCompletedResult ZTContext::ActiveTaskCompleted(const QuestDialogue
         if (info.QuestType != ZTConsts::QuestTypes::Primary) {
             result.IsSideQuestCompleted = true;
             SideQuestCompleted(false);
+            if (X) {
+                X->SideQuestCompleted(quest);
+                if (slot.ActiveQuest) X->ContinuePrimaryQuest(slot.ActiveQuest);
+            }
             saveType = SaveTypes::SideQuestCompleted;
         } else {
             result.IsPrimaryQuestCompleted = true;
+            if (X) X->PrimaryQuestCompleted(quest);
             if (info.NextQuestId.empty()) {
                 slot.ActiveQuest = nullptr;
                 slot.ActiveTask = nullptr;

@@ -5,11 +5,13 @@
 
 #include "characters/hero/AutoModeHeroController.h"
 #include "core/AutoLogEngine.h"
+#include "core/AutoLogQuestInfo.h"
 #include "core/LogHelper.h"
 #include "core/SaveSlotStatus.h"
 #include "core/ZTConsts.h"
 #include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
+#include "devtools/AutoLogFile.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
@@ -33,6 +35,9 @@ using S = GameScene::AutoModesStatuses;
 
 void BeginRecord(const std::shared_ptr<QuestStatus>& quest) {
     if (!ZTContext::X || !quest) return;
+    // The same quest again (the primary one resumed after a side quest) keeps its record and what it counted.
+    for (const auto& record : {ZTContext::X->primaryQuestInfo, ZTContext::X->sideQuestInfo})
+        if (record && record->QuestId == quest->QuestId) return;
     if (quest->Info && quest->Info->QuestType != ZTConsts::QuestTypes::Primary)
         ZTContext::X->BeginNewSideQuest(quest);
     else
@@ -53,6 +58,12 @@ AutoPlayHook& AutoPlayHook::Install(std::shared_ptr<AutoLogEngine> log) {
     return hook;
 }
 
+AutoPlayHook& AutoPlayHook::InstallWithLogFile(std::shared_ptr<AutoLogFile> log) {
+    if (!log) log = std::make_shared<AutoLogFile>();
+    log->LogStart();
+    return Install(std::move(log));
+}
+
 void AutoPlayHook::Awake() {
     // The record of the quest already playing begins before any step of the bot writes to it.
     auto quest = ZTContext::ActiveQuest();
@@ -64,7 +75,10 @@ void AutoPlayHook::Awake() {
     });
 }
 
-void AutoPlayHook::OnDestroy() { loadedToken_.Unsubscribe(); }
+void AutoPlayHook::OnDestroy() {
+    loadedToken_.Unsubscribe();
+    if (ZTContext::X) ZTContext::X->CloseGameTableIfNeed();
+}
 
 template <typename F>
 void AutoPlayHook::Guarded(const char* operation, F&& step) {

@@ -12,6 +12,7 @@
 namespace kvl {
 
 class AutoLogEngine;
+class AutoLogFile;
 class BaseUIScene;
 class GameScene;
 class Scene;
@@ -25,6 +26,9 @@ public:
     /// The hook on its own kept object (the one there already, when installed twice); the log given, or a new
     /// one, becomes the play-test log, and the active quest's record begins.
     static AutoPlayHook& Install(std::shared_ptr<AutoLogEngine> log = nullptr);
+    /// The hook with the play-test log kept as a file (a new one when none is given), started afresh: what a
+    /// run of the game installs.
+    static AutoPlayHook& InstallWithLogFile(std::shared_ptr<AutoLogFile> log = nullptr);
     /// Seconds of game time between two task decisions.
     static constexpr float DecisionPeriod = 0.5f;
 

@@ -1,4 +1,5 @@
 #include "characters/base/CharBaseController.h"
+#include "characters/base/HealthTaken.h"
 #include "characters/base/StillBody.h"
 
 #include <algorithm>
@@ -548,10 +549,16 @@ Vector3 CharBaseController::RingPoint(Vector3 centre, int index, int count, floa
 
 // ---- health, stun and effects ----
 
+Event<CharBaseController&, CharBaseController*, int, bool>& HealthTaken() {
+    static Event<CharBaseController&, CharBaseController*, int, bool> event;
+    return event;
+}
+
 bool CharBaseController::RemoveHealthPoints(int amount, CharBaseController* attacker, bool isSpell, bool isVehicle) {
     if (!Char) return false;
     if (!IsHero()) isUnderAttack = true;
     bool died = Char->RemoveHealthPoints(amount);
+    HealthTaken().Invoke(*this, attacker, amount, died);
     if (died) Died.Invoke(*this, attacker, isSpell, isVehicle);
     return died;
 }

@@ -12,7 +12,16 @@ float Signed() { return Random::Range(-1.0f, 1.0f); }
 // Constant-initialised, so draws made by other static initialisers already see a seeded stream.
 constinit Xoshiro256 Random::generator_{0};
 
-void Random::InitState(std::uint64_t seed) { generator_.Seed(seed); }
+namespace {
+constinit std::uint64_t lastSeed = 0;
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) {
+    lastSeed = seed;
+    generator_.Seed(seed);
+}
+
+std::uint64_t Random::seed() { return lastSeed; }
 
 Random::State Random::state() { return generator_.state(); }
 

@@ -20,6 +20,8 @@ public:
 
     /// Reseeds the stream; the same seed always gives the same draws.
     static void InitState(std::uint64_t seed);
+    /// The seed the stream was last seeded with (what a run names to be played again).
+    static std::uint64_t seed();
     /// The current generator state.
     static State state();
     /// Restores a state returned by state().
