@@ -162,6 +162,8 @@ void QuestRun::Install() {
     sinceProgress_ = 0;
 }
 
+int QuestRun::deaths() const { return log_ ? static_cast<const QuestRunLog&>(*log_).deaths : 0; }
+
 int QuestRun::RecordedTasks() const {
     if (!ZTContext::Slot) return -1;
     int count = 0;

@@ -40,6 +40,8 @@ public:
     /// Looks at the game after a frame.
     void AfterFrame(std::int64_t frame);
     State state() const { return state_; }
+    /// The hero's deaths the play-test log has seen.
+    int deaths() const;
     /// Why the run stalled (empty otherwise).
     const std::string& failure() const { return failure_; }
 

@@ -20,6 +20,8 @@
 #include "app/OptionRules.h"
 #include "app/QuestRun.h"
 #include "app/RunDriver.h"
+#include "core/SaveSlotStatus.h"
+#include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
 #include "core/ZTGameContext.h"
 #include "devtools/StandInTemplates.h"
@@ -28,6 +30,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -35,6 +38,9 @@
 #include "platform/Guid.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
+#include "rules/QuestInfo.h"
+#include "rules/QuestStatus.h"
+#include "rules/QuestsHelper.h"
 
 namespace kvl {
 
@@ -101,21 +107,23 @@ RunCommand::RunCommand(CLI::App& parent) {
         command_
             ->add_option("--frames", frames_,
                          "Frames to simulate, 30 a second: a whole number from 0 to " + std::to_string(kMaxFrames) +
-                             " (a week); not with --seconds (default: as many as --seconds gives)")
+                             " (a week); not with --seconds (default: no bound, the run ends with its play)")
             ->type_name("N")
             ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
-    CLI::Option* seconds = command_
-                               ->add_option("--seconds", seconds_,
-                                            "Simulated seconds to run: a number from 0 to " +
-                                                std::to_string(kMaxSeconds) + " (a week) (default 10)")
-                               ->type_name("SECONDS")
-                               ->check(SecondsValidator());
+    CLI::Option* seconds =
+        command_
+            ->add_option("--seconds", seconds_,
+                         "Simulated seconds to run: a number from 0 to " + std::to_string(kMaxSeconds) +
+                             " (a week) (default: no bound, the run ends with its play)")
+            ->type_name("SECONDS")
+            ->check(SecondsValidator());
     framesOption_->excludes(seconds);
     secondsOption_ = seconds;
     command_
         ->add_option("--quest", questId_,
                      "The auto-play bot plays this quest from its first task to its end, the quests before it in the "
-                     "story completed first; the run stops when it ends (default: the scripted player from the title)")
+                     "story completed first; the run stops when it ends (default: the whole chain, UND_P01 to FAN_P99, "
+                     "every side quest on the way)")
         ->type_name("ID")
         ->check(CLI::Validator(
             [](std::string& id) -> std::string {
@@ -123,6 +131,8 @@ RunCommand::RunCommand(CLI::App& parent) {
                 return "unknown quest '" + Echo(id) + "'; the quests are " + QuestRun::KnownIds();
             },
             ""));
+    command_->add_flag("--continue", continue_,
+                       "Continue the selected slot from its next task instead of beginning a new adventure");
     command_
         ->add_option("--task-bound", taskBound_,
                      "Simulated seconds of game time a task may take under the bot before the run fails: a number from "
@@ -137,9 +147,7 @@ RunCommand::RunCommand(CLI::App& parent) {
                          std::to_string(kMaxSeconds) + " (default 30)")
         ->type_name("SECONDS")
         ->check(SecondsValidator());
-    command_
-        ->add_option("--name", heroName_,
-                     "Name of the new hero, more than blanks and markup (default: one the creation screen offers)")
+    command_->add_option("--name", heroName_, "Name of the new hero, more than blanks and markup (default Vostrel)")
         ->type_name("NAME")
         ->check(HeroNameValidator());
     command_
@@ -172,9 +180,9 @@ std::int64_t FramesOf(double seconds) {
 
 std::int64_t RunCommand::FramesToRun() const {
     if (framesOption_->count() > 0) return frames_;
-    // A quest run ends with its quest, or at a task's bound.
-    if (!questId_.empty() && secondsOption_->count() == 0) return kMaxFrames;
-    return FramesOf(seconds_);
+    if (secondsOption_->count() > 0) return FramesOf(seconds_);
+    // No bound: the run ends with its quest or the chain, or at a task's bound.
+    return kMaxFrames;
 }
 
 void RunCommand::StartGame(std::uint64_t seed) {
@@ -219,22 +227,54 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The last line of a run: how far it got and what it took.
+std::string Outcome(const Engine& engine, std::int64_t frames, const RunDriver& driver, int total, int deaths,
+                    const std::string& ending) {
+    int quests = 0;
+    if (ZTContext::Slot)
+        for (const auto& quest : ZTContext::Slot->CompletedQuests) quests += quest ? 1 : 0;
+    std::ostringstream line;
+    line << "finished: " << Summary(engine, frames) << " quests=" << quests << " tasks=" << driver.tasksCounted() << "/"
+         << total << std::fixed << std::setprecision(3) << " game=" << Time::time() << "s" << std::setprecision(1)
+         << " wall=" << driver.WallSeconds() << "s deaths=" << deaths << " " << ending;
+    return line.str();
+}
+
+}  // namespace
+
 int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& err) {
+    using Wall = std::chrono::steady_clock;
+    const Wall::time_point wallStart = Wall::now();
     RunLog log(settings.logLevel, settings.logFile, err);
     SimulatedClock clock;
     Engine engine(EngineSettings{kFrameRate, settings.seed});
     // Until the engine stops, record ids come from the seed as well.
     Guid::DrawFromSeed(settings.seed);
     StartGame(settings.seed);
-    const bool botPlays = !settings.questId.empty();
-    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty, settings.gameOverWaitFrames, botPlays},
+    const bool botPlays = !settings.scripted;
+    const bool chain = botPlays && settings.questId.empty();
+    // The chain is the last quest played from the first one on, every side quest taken where it is offered.
+    const std::string questId = chain ? std::string(ZTConsts::Quests::All.back()) : settings.questId;
+    const std::string playFrom = chain ? std::string(ZTConsts::Quests::All.front()) : settings.playFromQuest;
+    if (botPlays) {
+        ZTContext::AutoNewAdventure = !settings.continueSlot;
+        if (!settings.heroName.empty()) ZTContext::AutoHeroName = settings.heroName;
+        ZTContext::AutoHeroDifficulty = settings.difficulty;
+    }
+    RunDriver driver(RunDriver::Options{settings.heroName, settings.difficulty, settings.gameOverWaitFrames, botPlays,
+                                        chain ? std::string() : questId, wallStart},
                      out);
     std::optional<QuestRun> quest;
     if (botPlays) {
-        quest.emplace(settings.questId, settings.taskBoundSeconds, out, settings.playFromQuest);
+        quest.emplace(questId, settings.taskBoundSeconds, out, playFrom);
         quest->Install();
     }
-    using Wall = std::chrono::steady_clock;
+    int total = RunDriver::ChainTaskCount();
+    if (!chain)
+        if (auto info = QuestsHelper::GetQuestInfo(questId)) total = static_cast<int>(info->Tasks.size());
+    const auto deaths = [&quest] { return quest ? quest->deaths() : 0; };
     Wall::time_point lastSaid = Wall::now();
     std::int64_t linesSaid = 0;
     for (std::int64_t frame = 1; frame <= settings.frames; ++frame) {
@@ -268,27 +308,36 @@ int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& 
         }
         if (quest && quest->state() == QuestRun::State::Completed) {
             driver.AfterFrame(frame);
-            out << "finished: " << Summary(engine, frame) << " quest=" << settings.questId << " completed" << std::endl;
+            out << Outcome(engine, frame, driver, total, deaths(),
+                           chain ? "chain completed" : "quest=" + questId + " completed")
+                << std::endl;
             return 0;
         }
         if (quest && quest->state() == QuestRun::State::Stalled) {
             err << "kvl2 run: " << quest->failure() << " (at " << Summary(engine, frame) << ")" << std::endl;
-            out << "finished: " << Summary(engine, frame) << " quest=" << settings.questId << " stalled" << std::endl;
+            out << Outcome(engine, frame, driver, total, deaths(), "quest=" + questId + " stalled") << std::endl;
             return QuestStalledCode;
         }
         if (driver.gameOverWaitEnded(frame)) {
-            out << "finished: " << Summary(engine, frame) << " step=" << RunDriver::StepName(driver.step())
+            out << Outcome(engine, frame, driver, total, deaths(),
+                           "step=" + std::string(RunDriver::StepName(driver.step())))
                 << std::endl;
             return GameOverCode;
         }
     }
     if (quest) {
-        out << "finished: " << Summary(engine, settings.frames) << " quest=" << settings.questId
-            << " not completed within the frames" << std::endl;
-        return QuestStalledCode;
+        // A bound reached first is the run asked for: it says where the play stood.
+        const std::string& last = driver.lastTaskLine();
+        out << Outcome(engine, settings.frames, driver, total, deaths(),
+                       "step=" + std::string(RunDriver::StepName(driver.step())) + " bound reached, last " +
+                           (last.empty() ? std::string("task: none") : last))
+            << std::endl;
+        return 0;
     }
-    out << "finished: " << Summary(engine, settings.frames) << " step=" << RunDriver::StepName(driver.step())
-        << (driver.ended() ? " (the road of this build ends here)" : "") << std::endl;
+    out << Outcome(engine, settings.frames, driver, total, deaths(),
+                   "step=" + std::string(RunDriver::StepName(driver.step())) +
+                       (driver.ended() ? " (the road of this build ends here)" : ""))
+        << std::endl;
     return driver.step() == RunDriver::Step::GameOver ? GameOverCode : 0;
 }
 
@@ -315,6 +364,8 @@ int RunCommand::Execute() const {
                              FramesOf(gameOverWait_),
                              ::isatty(STDERR_FILENO) == 1,
                              questId_,
+                             continue_,
+                             false,
                              taskBound_,
                              {}},
                     std::cout, std::cerr);

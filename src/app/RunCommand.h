@@ -13,9 +13,9 @@ class Option;
 
 namespace kvl {
 
-// `kvl2 run`: boots the headless engine, loads the first registered scene (the title) and plays a new game
-// from it as a player would, stepping simulated time; one line per scene entered and per task recorded, and the
-// step reached at the end.
+// `kvl2 run`: boots the headless engine, loads the first registered scene (the title), and the auto-play bot
+// plays from it, stepping simulated time: a new game (or the selected slot continued) through the whole chain of
+// quests, or one quest; one line per scene entered and per task recorded, and a summary at the end.
 class RunCommand {
 public:
     /// Exit code of a run whose step overran its own frame bound.
@@ -34,7 +34,9 @@ public:
         std::string logFile;  // empty: the log goes to the error stream only
         std::int64_t gameOverWaitFrames = 30 * 30;
         bool progress = false;           // signs of life on the error stream (for a terminal only)
-        std::string questId;             // non-empty: the auto-play bot plays this quest to its end
+        std::string questId;             // non-empty: the auto-play bot plays this quest to its end; empty: the chain
+        bool continueSlot = false;       // the title continues the selected slot instead of a new adventure
+        bool scripted = false;           // the scripted player plays by widget and playbook instead of the bot
         double taskBoundSeconds = 1800;  // game time a task may take under the bot
         std::string playFromQuest;       // non-empty: the bot plays the quests from this one on (tests)
     };
@@ -60,7 +62,8 @@ private:
     std::string data_;
     std::uint64_t seed_ = 0;
     std::int64_t frames_ = 0;
-    double seconds_ = 10;
+    double seconds_ = 0;
+    bool continue_ = false;
     double gameOverWait_ = 30;
     std::string heroName_;
     std::string difficulty_ = "NORMAL";

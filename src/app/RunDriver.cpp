@@ -1,10 +1,12 @@
 #include "app/RunDriver.h"
 
 #include <array>
+#include <chrono>
 #include <iomanip>
 #include <sstream>
 
 #include "core/SaveSlotStatus.h"
+#include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
 #include "devtools/AutoModalStep.h"
 #include "devtools/Playbook.h"
@@ -268,7 +270,33 @@ void RunDriver::WatchBot(std::int64_t frame) {
     RecordTasks(frame);
 }
 
-// Says each task the slot has recorded since arrival: those of the quests in play and of the quests completed.
+std::string RunDriver::TaskLine(const TaskProgress& task) {
+    std::ostringstream line;
+    line << "task " << task.number << "/" << task.total << " " << task.questId << " " << task.seq << " " << task.code
+         << " scene=" << task.scene << " frame=" << task.frame << std::fixed << std::setprecision(3)
+         << " game=" << task.gameSeconds << "s" << std::setprecision(1) << " wall=" << task.wallSeconds << "s";
+    return line.str();
+}
+
+int RunDriver::ChainTaskCount() {
+    int count = 0;
+    for (std::string_view id : ZTConsts::Quests::All)
+        if (auto quest = QuestsHelper::GetQuestInfo(std::string(id))) count += static_cast<int>(quest->Tasks.size());
+    return count;
+}
+
+double RunDriver::WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.wallStart).count();
+}
+
+int RunDriver::tasksCounted() const {
+    if (options_.questId.empty()) return static_cast<int>(tasksSaid_.size());
+    const auto found = tasksOfQuest_.find(options_.questId);
+    return found == tasksOfQuest_.end() ? 0 : found->second;
+}
+
+// Says each task the slot has recorded since arrival: those of the quests in play and of the quests completed. A
+// line is flushed as it is said, so that a run stopped at any point shows how far it got.
 bool RunDriver::RecordTasks(std::int64_t frame) {
     const auto& slot = ZTContext::Slot;
     if (!slot) return false;
@@ -283,13 +311,31 @@ bool RunDriver::RecordTasks(std::int64_t frame) {
         if (quest) add(quest->QuestId, quest->Tasks);
     bool said = false;
     for (const auto& [questId, seq] : recorded) {
-        if (!tasksSaid_.insert(questId + "#" + std::to_string(seq)).second || !tasksSeeded_) continue;
-        std::string code = questId + "#" + std::to_string(seq);
-        if (auto quest = QuestsHelper::GetQuestInfo(questId))
-            for (const auto& task : quest->Tasks)
-                if (task && task->TaskSeq == seq) code = task->TaskCode;
-        out_ << "scene=" << SceneManager::GetActiveScene().name() << " task=" << code << " recorded frame=" << frame
-             << " t=" << GameTime() << std::endl;
+        if (!tasksSaid_.insert(questId + "#" + std::to_string(seq)).second) continue;
+        const int ofQuest = ++tasksOfQuest_[questId];
+        if (!tasksSeeded_) continue;
+        TaskProgress task{0,
+                          0,
+                          questId,
+                          seq,
+                          questId + "#" + std::to_string(seq),
+                          SceneManager::GetActiveScene().name(),
+                          frame,
+                          Time::time(),
+                          WallSeconds()};
+        const auto quest = QuestsHelper::GetQuestInfo(questId);
+        if (quest)
+            for (const auto& info : quest->Tasks)
+                if (info && info->TaskSeq == seq) task.code = info->TaskCode;
+        if (options_.questId.empty()) {
+            task.number = static_cast<int>(tasksSaid_.size());
+            task.total = ChainTaskCount();
+        } else {
+            task.number = ofQuest;
+            task.total = quest ? static_cast<int>(quest->Tasks.size()) : 0;
+        }
+        lastTaskLine_ = TaskLine(task);
+        out_ << lastTaskLine_ << std::endl;
         ++linesSaid_;
         said = true;
     }

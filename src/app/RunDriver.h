@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -25,7 +27,27 @@ public:
         int difficulty = 0;
         std::int64_t gameOverWaitFrames = 30 * 30;  // how long the game-over panel may stay before the run ends
         bool botPlays = false;                      // the auto-play bot plays: the run only says the scenes and tasks
+        std::string questId;  // non-empty: the run plays this quest, and its task lines count its tasks only
+        std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
     };
+
+    /// What one progress line says: a task recorded, where and when.
+    struct TaskProgress {
+        int number = 0;  // the task's place among the tasks counted (1 for the first)
+        int total = 0;
+        std::string questId;
+        int seq = 0;
+        std::string code;
+        std::string scene;
+        std::int64_t frame = 0;
+        double gameSeconds = 0;
+        double wallSeconds = 0;
+    };
+    /// The progress line of a recorded task, the one format of it:
+    /// `task <n>/<total> <quest> <seq> <code> scene=<scene> frame=<f> game=<s>s wall=<s>s`.
+    static std::string TaskLine(const TaskProgress& task);
+    /// The tasks of the whole chain, every quest's, side quests included.
+    static int ChainTaskCount();
 
     RunDriver(Options options, std::ostream& out);
 
@@ -44,6 +66,12 @@ public:
         tasksSeeded_ = false;
         RecordTasks(0);
     }
+    /// The last task line said (empty: none yet).
+    const std::string& lastTaskLine() const { return lastTaskLine_; }
+    /// How many tasks the run's count holds: the whole slot's, or the run's quest's.
+    int tasksCounted() const;
+    /// Seconds of wall time since the run began.
+    double WallSeconds() const;
     /// How many lines the run has said so far (scenes, tasks, the game over).
     std::int64_t linesSaid() const { return linesSaid_; }
     /// The name of a step, as the output writes it.
@@ -81,6 +109,8 @@ private:
     // earlier tasks never.
     std::set<std::string> tasksSaid_;
     bool tasksSeeded_ = false;
+    std::map<std::string, int> tasksOfQuest_;  // the tasks counted so far per quest, those passed over included
+    std::string lastTaskLine_;
 };
 
 }  // namespace kvl

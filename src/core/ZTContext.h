@@ -74,6 +74,9 @@ struct ZTContextState {
     float TmpFidraLevel = 0;
     int RecordQuestIdx = 0;
     std::shared_ptr<AutoLogEngine> X;
+    std::string AutoHeroName = "Vostrel";
+    int AutoHeroDifficulty = 0;
+    bool AutoNewAdventure = false;
     std::int64_t EscKeyConsumedFrame = -1;
 };
 
@@ -132,6 +135,11 @@ public:
     static inline int& RecordQuestIdx = state_.RecordQuestIdx;
     /// The auto-play bot's play-test log; null unless the developer hook that starts the bot creates it.
     static inline std::shared_ptr<AutoLogEngine>& X = state_.X;
+    /// The hero the bot's creation routine confirms: its name and difficulty.
+    static inline std::string& AutoHeroName = state_.AutoHeroName;
+    static inline int& AutoHeroDifficulty = state_.AutoHeroDifficulty;
+    /// The bot's title routine begins a new adventure even where saved slots would have it continue one.
+    static inline bool& AutoNewAdventure = state_.AutoNewAdventure;
 
     // ---- start-up ----
     /// Loads the records once per process; later calls do nothing.

@@ -123,6 +123,8 @@ TEST(CommandLineTest, OutOfRangeValuesAreRefusedWithAReadableMessage) {
              {{"run", "--quest", "und_p01"}, "FAN_P98, FAN_P99"},
              {{"run", "--task-bound", "-1"}, "--task-bound: must be a number from 0 to 604800"},
              {{"run", "--task-bound", "60"}, nullptr},
+             {{"run", "--continue"}, nullptr},
+             {{"run", "--continue=maybe"}, "--continue"},
              {{"saves", "new", "--name", "Aja", "--data", ""}, "--data: the data folder must be named"},
              {{"saves", "new", "--name", "Aja", "--seed", "-1"}, seedRange},
              {{"saves", "new", "--name", "Aja", "--seed", "18446744073709551616"}, seedRange},
@@ -303,9 +305,10 @@ TEST(CommandLineTest, HelpSaysRangesAndDefaultsInWords) {
         all += help;
         for (CLI::App* sub : command->get_subcommands({})) pending.push_back(sub);
     }
-    for (const char* words : {"from 0 to 604800 (a week) (default 10)", "from 0 to 2^64 - 1 (default 0)",
-                              "in any case (default NORMAL)", "error, warning, info or debug (default warning)",
-                              "from 1 to 1000 (default 1)", "from 1 to 50 (default 1)", "(default 30)"})
+    for (const char* words :
+         {"from 0 to 604800 (a week) (default: no bound, the run ends with its play)", "from 0 to 2^64 - 1 (default 0)",
+          "in any case (default NORMAL)", "error, warning, info or debug (default warning)",
+          "from 1 to 1000 (default 1)", "from 1 to 50 (default 1)", "(default 30)"})
         EXPECT_NE(all.find(words), std::string::npos) << words;
 }
 

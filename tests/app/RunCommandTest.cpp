@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "core/GameSlots.h"
 #include "core/SaveSlotInfo.h"
 #include "core/SaveSlotStatus.h"
+#include "core/ZTConstsQuests.h"
 #include "core/ZTContext.h"
 #include "devtools/Playbook.h"
 #include "engine/extras/UIHighlightOverlay.h"
@@ -59,6 +61,7 @@ protected:
         settings.frames = frames;
         settings.heroName = name;
         settings.difficulty = difficulty;
+        settings.scripted = true;
         return PlayInto(folder_, settings);
     }
     static Result PlayInto(const std::filesystem::path& folder, const RunCommand::Settings& settings) {
@@ -182,11 +185,14 @@ TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     if (!locationBuilt) SceneRegistry::Register(scene, -1, [&clicks](Scene&) { BuildTaskFlowStandIn(clicks); });
     Result run = Play((locationBuilt ? 240 : 45) * 30);
     EXPECT_EQ(run.code, 0) << run.err;
-    ASSERT_TRUE(ZTContext::Slot && ZTContext::Slot->ActiveQuest);
-    auto quest = QuestsHelper::GetQuestInfo(ZTContext::Slot->ActiveQuest->QuestId);
+    // The new game's first quest is the one whose tasks the location records.
+    const std::string questId(ZTConsts::Quests::All.front());
+    auto quest = QuestsHelper::GetQuestInfo(questId);
     ASSERT_TRUE(quest && quest->Tasks.size() >= 2);
     for (std::size_t i = 0; i < (locationBuilt ? 1 : 2); ++i) {
-        const std::string said = "scene=" + scene + " task=" + quest->Tasks[i]->TaskCode + " recorded frame=";
+        const std::string said = "task " + std::to_string(i + 1) + "/337 " + questId + " " +
+                                 std::to_string(quest->Tasks[i]->TaskSeq) + " " + quest->Tasks[i]->TaskCode +
+                                 " scene=" + scene + " frame=";
         const std::size_t at = run.out.find(said);
         EXPECT_NE(at, std::string::npos) << said << "\n" << run.out;
         EXPECT_EQ(run.out.find(said, at + 1), std::string::npos) << said << "\n" << run.out;
@@ -214,12 +220,16 @@ TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
         EXPECT_EQ(run.code, 0) << run.err;
         std::istringstream lines(run.out);
         for (std::string line; std::getline(lines, line);)
-            EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("finished: ")) << line;
+            EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("task ") || line.starts_with("finished: "))
+                << line;
         EXPECT_EQ(run.err.find("[warning]") != std::string::npos, c.warnings) << run.err;
         // Signs of life are for a terminal only.
         EXPECT_EQ(run.err.find("kvl2 run: at "), std::string::npos) << run.err;
     }
 }
+
+// A run's output with its wall times left out, the one column two runs of one seed may differ in.
+std::string WithoutWall(const std::string& out) { return std::regex_replace(out, std::regex(" wall=[0-9.]+s"), ""); }
 
 std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
@@ -244,7 +254,7 @@ TEST_F(RunCommandTest, OneSeedSavesTheSameFilesAndASecondRunAddsItsOwnSlot) {
     Result second = PlayInto(other, settings);
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_EQ(second.code, 0) << second.err;
-    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(WithoutWall(first.out), WithoutWall(second.out));
     const auto saved = FilesOf(folder_ / "kvl2svs");
     EXPECT_FALSE(saved.empty());
     EXPECT_EQ(saved, FilesOf(other / "kvl2svs"));
@@ -299,6 +309,7 @@ TEST_F(RunCommandTest, AGameOverIsSaidAndEndsTheRunAfterTheWait) {
     settings.seed = 7;
     settings.frames = 120 * 30;
     settings.gameOverWaitFrames = 5 * 30;
+    settings.scripted = true;  // the bot would revive its hero
     Result run = PlayInto(folder_, settings);
     token.Unsubscribe();
     EXPECT_EQ(run.code, RunCommand::GameOverCode) << run.out << run.err;
@@ -450,7 +461,7 @@ TEST_F(QuestRunTest, FromANewGameTheBotPlaysTheFirstThreeQuests) {
     EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
     EXPECT_NE(run.out.find("forwarded-tasks=0"), std::string::npos);
     EXPECT_EQ(savedQuests_, (std::vector<std::string>{"UND_P01", "UND_P02", "FAN_P03"}));
-    EXPECT_NE(run.out.find("task=T03_DEFEAT_ZOGAREN recorded"), std::string::npos);
+    EXPECT_NE(run.out.find(" FAN_P03 3 T03_DEFEAT_ZOGAREN scene="), std::string::npos);
 }
 
 // Guards the end of the story under the bot: the end-game canvas after the last task of FAN_P98 is closed, and
@@ -461,6 +472,82 @@ TEST_F(QuestRunTest, TheEndGameCanvasIsClosedAndTheLastQuestBegins) {
     EXPECT_EQ(run.code, 0) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
     EXPECT_NE(run.err.find("AUTO STATUS: End-game canvas closed"), std::string::npos);
     EXPECT_EQ(savedQuests_.back(), "FAN_P99");
+}
+
+// Runs of the bot on UND_P02, seed 7, each into a data folder the test keeps.
+class QuestReplayTest : public QuestRunTest {
+protected:
+    Result PlayQuestInto(const std::string& folder, std::int64_t frames, bool continueSlot = false) {
+        std::filesystem::create_directories(folder_ / folder);
+        RunCommand::Settings settings;
+        settings.seed = 7;
+        settings.frames = frames;
+        settings.questId = "UND_P02";
+        settings.continueSlot = continueSlot;
+        return PlayInto(folder_ / folder, settings);
+    }
+    // The progress lines of a run, wall time left out.
+    static std::vector<std::string> TaskLines(const std::string& out) {
+        std::vector<std::string> lines;
+        std::istringstream in(WithoutWall(out));
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("task ")) lines.push_back(line);
+        return lines;
+    }
+    // What a progress line records: the quest, its sequence and code.
+    static std::string TaskOf(const std::string& line) {
+        std::istringstream in(line);
+        std::string word, count, quest, seq, code;
+        in >> word >> count >> quest >> seq >> code;
+        return quest + " " + seq + " " + code;
+    }
+    static constexpr std::int64_t kHour = 60 * 60 * 30;
+};
+
+// Guards a quest's play that depends on the machine: two runs of one seed into fresh folders say the same lines
+// (the wall column aside) and save the same files, byte for byte.
+TEST_F(QuestReplayTest, OneSeedPlaysAQuestTheSameWay) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result first = PlayQuestInto("a", kHour);
+    Result second = PlayQuestInto("b", kHour);
+    ASSERT_EQ(first.code, 0) << first.out << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
+    ASSERT_EQ(second.code, 0) << second.out;
+    EXPECT_FALSE(TaskLines(first.out).empty()) << first.out;
+    EXPECT_EQ(WithoutWall(first.out), WithoutWall(second.out));
+    const auto saved = FilesOf(folder_ / "a" / "kvl2svs");
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(saved, FilesOf(folder_ / "b" / "kvl2svs"));
+}
+
+// Guards a stopped run that cannot go on where it stopped: a run bounded to end on the frame its third task of
+// UND_P02 is recorded, continued, says the fourth task first, and the two together record every task of the
+// whole run once, in its order.
+TEST_F(QuestReplayTest, AStoppedRunContinuesAtItsNextTask) {
+    if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
+    Result whole = PlayQuestInto("whole", kHour);
+    ASSERT_EQ(whole.code, 0) << whole.out;
+    const std::vector<std::string> wholeLines = TaskLines(whole.out);
+    ASSERT_GT(wholeLines.size(), 4u) << whole.out;
+    ASSERT_TRUE(wholeLines[2].starts_with("task 3/")) << wholeLines[2];
+    const std::int64_t third = std::stoll(wholeLines[2].substr(wholeLines[2].find(" frame=") + 7));
+
+    Result stopped = PlayQuestInto("resumed", third);
+    ASSERT_EQ(stopped.code, 0) << stopped.out;
+    EXPECT_NE(stopped.out.find("bound reached, last " + TaskLines(stopped.out).back()), std::string::npos)
+        << stopped.out;
+    Result resumed = PlayQuestInto("resumed", kHour, true);
+    ASSERT_EQ(resumed.code, 0) << resumed.out
+                               << resumed.err.substr(resumed.err.size() > 2000 ? resumed.err.size() - 2000 : 0);
+    const std::vector<std::string> resumedLines = TaskLines(resumed.out);
+    ASSERT_FALSE(resumedLines.empty()) << resumed.out;
+    EXPECT_TRUE(resumedLines.front().starts_with("task 4/")) << resumed.out;
+
+    std::vector<std::string> played;
+    std::vector<std::string> expected;
+    for (const auto& line : TaskLines(stopped.out)) played.push_back(TaskOf(line));
+    for (const auto& line : resumedLines) played.push_back(TaskOf(line));
+    for (const auto& line : wholeLines) expected.push_back(TaskOf(line));
+    EXPECT_EQ(played, expected);
 }
 
 // Guards the stall bound: a task not recorded within it ends the run non-zero, naming the quest, the task, the

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,11 +34,11 @@ TEST_F(RunReplayTest, TheRunReplaysAsRecorded) {
         "scene=IntroScene step=intro frame=66 t=2.200s\n"
         "scene=LoadingGameScene step=loading frame=859 t=28.633s\n"
         "scene=01_UnderworldStart step=location frame=862 t=28.733s location=UWORLD_START task=T00_ZAUTO_ON_START\n"
-        "scene=01_UnderworldStart task=T00_ZAUTO_ON_START recorded frame=1131 t=37.700s\n"
-        "scene=01_UnderworldStart task=T01_EXPLORE_THE_UNDERWORLD recorded frame=1634 t=54.467s\n"
-        "scene=01_UnderworldStart task=T02_KILL_THE_MONSTERS recorded frame=1921 t=63.673s\n"
+        "task 1/337 UND_P01 0 T00_ZAUTO_ON_START scene=01_UnderworldStart frame=1131 game=37.700s\n"
+        "task 2/337 UND_P01 1 T01_EXPLORE_THE_UNDERWORLD scene=01_UnderworldStart frame=1634 game=54.467s\n"
+        "task 3/337 UND_P01 2 T02_KILL_THE_MONSTERS scene=01_UnderworldStart frame=1921 game=63.673s\n"
         "scene=LoadingGameScene step=task frame=3708 t=123.060s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n"
-        "scene=LoadingGameScene task=T03_MEET_WITH_DEATH recorded frame=3708 t=123.060s\n"
+        "task 4/337 UND_P01 3 T03_MEET_WITH_DEATH scene=LoadingGameScene frame=3708 game=123.060s\n"
         "scene=02_UnderworldBase step=task frame=3722 t=123.527s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n";
 
     Application::SetPersistentDataPath(folder_.string());
@@ -56,7 +57,8 @@ TEST_F(RunReplayTest, TheRunReplaysAsRecorded) {
             ++next;
         }
     }
-    EXPECT_EQ(out.str(), expectedLines);
+    // The wall column is the one that may differ between two runs.
+    EXPECT_EQ(std::regex_replace(out.str(), std::regex(" wall=[0-9.]+s"), ""), expectedLines);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace kvl {
 Routine MainMenuScene::StartAutoMode() {
     co_await WaitForSeconds{ZTConsts::AUTOMODE_DELAY};
     if (!GetComponent<AutoModeMain>()) gameObject().AddComponent<AutoModeMain>();
-    if (ZTContext::Slots && !ZTContext::Slots->SavedSlotsInfos.empty())
+    if (!ZTContext::AutoNewAdventure && ZTContext::Slots && !ZTContext::Slots->SavedSlotsInfos.empty())
         ContinueAdventureButtonClicked();
     else
         BeginNewAdventure();
@@ -25,7 +25,8 @@ Routine MainMenuScene::StartAutoMode() {
 Routine HeroCreationScene::StartAutoMode() {
     co_await WaitForSeconds{ZTConsts::AUTOMODE_DELAY};
     if (!GetComponent<AutoModeMain>()) gameObject().AddComponent<AutoModeMain>();
-    if (txtHeroName) txtHeroName->set_text("Vostrel");
+    if (txtHeroName) txtHeroName->set_text(ZTContext::AutoHeroName);
+    if (selectedDifficulty != ZTContext::AutoHeroDifficulty) SelectDifficulty(ZTContext::AutoHeroDifficulty);
     ConfirmHeroClicked();
     if (confirmDlg) ConfirmDlg_ConfirmDialogClosed(*confirmDlg, true);
 }

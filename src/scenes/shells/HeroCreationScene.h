@@ -67,7 +67,8 @@ public:
     void ButtonDifficultyEasyClicked();
     void ButtonRandomizePartsClicked();
     void PartsPanel_HeroPartsChanged();
-    /// The auto-play bot confirms a hero named "Vostrel", which goes on to the intro.
+    /// The auto-play bot confirms a hero of the name and difficulty the context holds for it ("Vostrel", normal,
+    /// unless a run asks otherwise), which goes on to the intro.
     Routine StartAutoMode();
     void ConfirmHeroClicked();
     void ConfirmDlg_ConfirmDialogClosed(ConfirmDialog& box, bool result);
