@@ -10,7 +10,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 scripts/deps.sh
 cmake --preset test
 cmake --build build/test --parallel "$(nproc)"
-ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+# The whole chain (label "chain") takes about nine minutes under the sanitizers; it is the game's main job, which
+# ./run.sh plays, and a Release build runs it as a test with `ctest --test-dir build/release -L chain`.
+ctest --test-dir build/test --output-on-failure -j"$(nproc)" -LE chain
 # The committed location scenes must be what the catalogues give now.
 build/test/kvl2 gen-scenes --check
 
