@@ -27,7 +27,7 @@ public:
         int difficulty = 0;
         std::int64_t gameOverWaitFrames = 30 * 30;  // how long the game-over panel may stay before the run ends
         bool botPlays = false;                      // the auto-play bot plays: the run only says the scenes and tasks
-        std::string questId;  // non-empty: the run plays this quest, and its task lines count its tasks only
+        std::string questId = {};  // non-empty: the run plays this quest, and its task lines count its tasks only
         std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
     };
 

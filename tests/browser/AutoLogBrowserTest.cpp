@@ -159,16 +159,9 @@ TEST_F(AutoLogBrowserTest, TheLogOfAShortRunRendersAsOneTable) {
     ASSERT_NE(stored.find('<'), std::string::npos) << stored;
     ASSERT_NE(stored.find('"'), std::string::npos) << stored;
 
-    // The hero is made first; the bot's title routine then continues the slot.
     {
-        Child made({KVL2_BINARY, "saves", "new", "--name", name, "--seed", "0", "--data", (folder_ / "data").string()},
-                   folder_ / "new.txt");
-        ASSERT_TRUE(made.started());
-        ASSERT_EQ(made.Wait(std::chrono::seconds(60)), 0) << Read(folder_ / "new.txt");
-    }
-    {
-        Child run({KVL2_BINARY, "run", "--quest", "UND_P01", "--seed", "0", "--frames", "2000000", "--data",
-                   (folder_ / "data").string()},
+        Child run({KVL2_BINARY, "run", "--quest", "UND_P01", "--name", name, "--seed", "0", "--frames", "2000000",
+                   "--data", (folder_ / "data").string()},
                   folder_ / "run.txt");
         ASSERT_TRUE(run.started());
         const std::optional<int> code = run.Wait(std::chrono::seconds(600));
