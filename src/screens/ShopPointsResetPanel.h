@@ -5,7 +5,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "scenes/dialogs/ConfirmDialog.h"
-#include "screens/RespecPanel.h"
+#include "screens/PointsResetOfferPanel.h"
 #include "screens/ScreenTabPanel.h"
 
 namespace kvl {

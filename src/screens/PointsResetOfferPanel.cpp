@@ -1,4 +1,4 @@
-#include "screens/RespecPanel.h"
+#include "screens/PointsResetOfferPanel.h"
 
 #include <exception>
 

@@ -13,8 +13,9 @@
 
 namespace kvl {
 
-// One offer of the respec tab (stat points, spell points, or both): its title, description, gold cost and
-// button, enabled while the slot holds that much gold.
+// One offer of the points-reset tab (stat points, spell points, or both): its title, description, gold cost and
+// button, enabled while the slot holds that much gold. The file is named for what the offer does; the class keeps
+// the name the screen descriptions use.
 class RespecPanel : public BaseUI {
 public:
     /// The handler of a respec press, with the offer's three flags.

@@ -19,7 +19,7 @@ namespace kvl::testing {
 namespace {
 
 // The shop's respec tab, its offers filled for the hero and gold the test sets before the shop opens.
-class RespecTabTest : public ShellTabsTest {
+class PointsResetTabTest : public ShellTabsTest {
 protected:
     ShopRespecPanel& OpenRespec(int heroLevel, int gold) {
         Hero()->CharLevel = heroLevel;
@@ -48,7 +48,7 @@ protected:
 
 // Guards the offers' costs and buttons: free at level 1 with a gold line of "0", the level's price at level
 // 10 (both twice one), and a button disabled by too little gold.
-TEST_F(RespecTabTest, OffersShowTheirGoldCostAndTheButtonFollowsTheGold) {
+TEST_F(PointsResetTabTest, OffersShowTheirGoldCostAndTheButtonFollowsTheGold) {
     struct Case {
         int level, gold;
         const char* stats;
@@ -83,7 +83,7 @@ TEST_F(RespecTabTest, OffersShowTheirGoldCostAndTheButtonFollowsTheGold) {
 
 // Guards the respec itself: each offer gives back what it says and no more, takes its gold once, empties the
 // stored merchants, and tells the player without the opening sound; the gold counter pulses.
-TEST_F(RespecTabTest, ConfirmedRespecGivesBackItsPointsOnce) {
+TEST_F(PointsResetTabTest, ConfirmedRespecGivesBackItsPointsOnce) {
     struct Case {
         const char* name;
         Ref<RespecPanel> ShopRespecPanel::*offer;
@@ -128,7 +128,7 @@ TEST_F(RespecTabTest, ConfirmedRespecGivesBackItsPointsOnce) {
 
 // Guards against paying for nothing: cancelling changes nothing and removes the question, a stale enabled button
 // with too little gold opens none, and gold spent while the question is open makes its yes do nothing.
-TEST_F(RespecTabTest, CancelAndShortGoldChangeNothing) {
+TEST_F(PointsResetTabTest, CancelAndShortGoldChangeNothing) {
     SpendEverything();
     ShopRespecPanel& tab = OpenRespec(10, 9000);
     const std::size_t merchants = Slot().Merchants.size();
