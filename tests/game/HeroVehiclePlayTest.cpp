@@ -170,9 +170,15 @@ TEST_P(HeroVehiclePlayTest, TheHeroTakesDrivesCrashesLeavesAndRevivesACar) {
     ASSERT_TRUE(parked->Controller);
     EXPECT_TRUE(parked->Controller->CanBeEntered());
 
-    // Entering: beside the waiting car the search offers it, and the press takes it.
+    // Entering: beside the waiting car the search offers it only while no guard sits in it, and the press
+    // takes it.
     HeroController& hero = *scene.heroController;
     hero.transform().set_position(waiting.transform().position() + waiting.transform().right() * -2.0f);
+    waiting.DriverCharacters[1]->IsSpawnedAsGuard = true;
+    engine.RunFrames(10);
+    EXPECT_FALSE(scene.currentTargetVehicle);
+    EXPECT_FALSE(scene.actionsPanel->charBtnEnterVehicle->gameObject().activeSelf());
+    waiting.DriverCharacters[1]->IsSpawnedAsGuard = false;
     ASSERT_TRUE(engine.RunUntil([&] { return scene.currentTargetVehicle.get() == &waiting; }, 30));
     EXPECT_TRUE(scene.actionsPanel->charBtnEnterVehicle->gameObject().activeSelf());
     PressEnterExit();

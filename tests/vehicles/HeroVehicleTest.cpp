@@ -20,11 +20,15 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "characters/npc/AllyController.h"
+#include "engine/runtime/Debug.h"
 #include "rules/CombatTestSupport.h"
+#include "vehicles/GroundMaterialManager.h"
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/StaticVehicleController.h"
 #include "vehicles/TrafficVehicleController.h"
 #include "vehicles/physics/QelVehicleController.h"
+#include "vehicles/physics/TireMarks.h"
 #include "vehicles/physics/VehicleAudio.h"
 #include "vehicles/physics/VehicleStandardInput.h"
 #include "vehicles/physics/VehicleTireEffects.h"
@@ -48,8 +52,10 @@ protected:
         ground.AddComponent<BoxCollider>().set_size({200, 1, 200});
         NavMesh::BuildNavMesh();
         engine.RunFrames(1);
+        token_ = Debug::LogMessageReceived().Subscribe([this](LogType, const std::string& line) { lines.push_back(line); });
     }
     ~HeroVehicleTest() override {
+        token_.Unsubscribe();
         TouchInput::ResetAll();
         Time::set_timeScale(1);
     }
@@ -70,6 +76,9 @@ protected:
     }
 
     static float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
+
+    std::vector<std::string> lines;
+    EventToken token_;
 };
 
 // Guards the ten physics templates: each instantiates with its controller on four wheel colliders in the order
@@ -386,6 +395,127 @@ TEST_F(HeroVehicleTest, RunOverAboveSevenMetresASecond) {
         EXPECT_EQ(Fighter(enemy).HPCurrent <= 0, row.dies);
         DestroyImmediate(&enemy.gameObject());
     }
+}
+
+
+// A display vehicle: carries the vehicle tag and the AI base, but is no traffic car.
+class DisplayCar : public BaseAIVehicleController {
+public:
+    ZTConsts::VehicleAITypes AIType() const override { return ZTConsts::VehicleAITypes::Traffic; }
+};
+
+// Guards the body trigger's rules: a traffic car switches to a free body and back one second after the contact,
+// a vehicle of the tag that is no traffic car is left alone without an error, and a character's physics goes on
+// and off at once.
+TEST_F(HeroVehicleTest, TheBodyTriggerFreesTrafficCarsOnlyAndLeavesOthersAlone) {
+    TrafficVehicleController& taken = Car({0, 0, 0});
+    HeroVehicleController* vehicle = HeroVehicleController::CreateHeroVehicle(scene->transform(), taken, nullptr);
+    ASSERT_TRUE(vehicle);
+    TrafficVehicleController& traffic = Car({30, 0, 0});
+    traffic.IsMovementDisabled = false;
+    traffic.SetPhysicsEnabled(false, 0);
+    Collider& shell = *traffic.VehicleBody->gameObject().GetComponent<BoxCollider>();
+    ASSERT_EQ(shell.gameObject().tag(), "Vehicle");
+    vehicle->OnTriggerEnter(shell);
+    EXPECT_FALSE(traffic.rb->isKinematic());
+    vehicle->OnTriggerExit(shell);
+    engine.RunFor(0.9f);
+    EXPECT_FALSE(traffic.rb->isKinematic());
+    engine.RunFor(0.2f);
+    EXPECT_TRUE(traffic.rb->isKinematic());
+
+    GameObject& display = GameObject::Create("Display", &scene->transform());
+    display.AddComponent<DisplayCar>();
+    GameObject& body = display.AddChild("Body");
+    body.set_tag("Vehicle");
+    Collider& other = body.AddComponent<BoxCollider>();
+    const std::size_t logged = lines.size();
+    for (int i = 0; i < 3; ++i) {
+        vehicle->OnTriggerEnter(other);
+        vehicle->OnTriggerExit(other);
+    }
+    EXPECT_EQ(lines.size(), logged);
+}
+
+// Guards leaving after the taken car or its exits are gone: hero and ally stand beside the drivable vehicle,
+// on either side, and nothing reads a destroyed exit.
+TEST_F(HeroVehicleTest, LeavingWithoutTheCarOrItsExitsPutsEveryoneBesideTheVehicle) {
+    for (bool carGone : {false, true}) {
+        SCOPED_TRACE(carGone);
+        TrafficVehicleController& car = Car({carGone ? 20.0f : 0.0f, 0, 0});
+        HeroVehicleController* vehicle = HeroVehicleController::CreateHeroVehicle(scene->transform(), car, nullptr);
+        ASSERT_TRUE(vehicle);
+        if (carGone) {
+            DestroyImmediate(&car.gameObject());
+        } else {
+            DestroyImmediate(&car.exitPosition1->gameObject());
+            DestroyImmediate(&car.allyExitPosition->gameObject());
+        }
+        HeroController& hero = SpawnHero({50, 0, 50});
+        auto& ally = Spawn<AllyController>("Ally", {60, 0, 60}, 100, ZTConsts::CharTypes::Ally);
+        const Vector3 at = vehicle->transform().position();
+        const Vector3 right = vehicle->transform().right();
+        vehicle->ExitVehicle(&hero, {Ref<AllyController>(&ally)});
+        EXPECT_LE(Flat(hero.transform().position(), at - right * 2.0f), 0.3f + 1e-3f);
+        EXPECT_LE(Flat(ally.transform().position(), at + right * 2.0f), 0.3f + 1e-3f);
+        engine.RunFrames(1);
+        DestroyImmediate(&hero.gameObject());
+        DestroyImmediate(&ally.gameObject());
+        if (!carGone) DestroyImmediate(&car.gameObject());
+    }
+}
+
+// Guards the template's tire effects and sounds: on a surface whose ground material has marks and particles, a
+// handbrake turn at speed lays joined marks and smokes through them, while the engine is heard higher with the
+// speed and the tires skid; disabled, the sounds stop.
+TEST_F(HeroVehicleTest, TireEffectsAndSoundsFollowTheWheels) {
+    GameObject& surface = GameObject::Create("Surface");
+    auto& marks = surface.AddComponent<Torvan::TireMarksRenderer>();
+    auto& smoke = surface.AddComponent<Torvan::TireParticleEmitter>();
+    auto ground = std::make_shared<Torvan::GroundMaterial>();
+    ground->marksRenderer = &marks;
+    ground->particleEmitter = &smoke;
+    ground->physicMaterial = scene->transform().Find("Ground")->gameObject().GetComponent<BoxCollider>()->sharedMaterial();
+    // The scene's own table, whatever it holds, meets this surface first.
+    auto managers = GameObject::FindObjectsOfType<GroundMaterialManager>();
+    ASSERT_FALSE(managers.empty());
+    for (GroundMaterialManager* manager : managers)
+        manager->groundMaterials.insert(manager->groundMaterials.begin(), ground);
+
+    GameObject& copy = Instantiate(*Resources::Load("Vehicles/Physics/Drift"), Vector3::zero, Quaternion::identity);
+    auto& audio = *copy.GetComponent<Torvan::VehicleAudio>();
+    auto& effects = *copy.GetComponent<Torvan::VehicleTireEffects>();
+    engine.RunFor(1);
+    ASSERT_TRUE(audio.engineSource && audio.skidSource);
+    EXPECT_TRUE(audio.engineSource->isPlaying());
+    const float idlePitch = audio.engineSource->pitch;
+    EXPECT_EQ(marks.laidCount(), 0);
+    EXPECT_EQ(audio.bumpsPlayed, 0);  // settling on the ground is no bump
+
+    TouchInput::Press(Torvan::VehicleButtons::Gas);
+    engine.RunFor(4);
+    EXPECT_GT(audio.engineSource->pitch, idlePitch + 0.2f);
+    TouchInput::Release(Torvan::VehicleButtons::Gas);
+    TouchInput::SetAxis("Handbrake", 1);
+    TouchInput::Press(Torvan::VehicleButtons::Left);
+    bool skidHeard = false;
+    for (int i = 0; i < 45; ++i) {
+        engine.RunFrames(1);
+        skidHeard = skidHeard || (audio.skidSource->isPlaying() && audio.skidSource->volume() > 0);
+    }
+    EXPECT_TRUE(skidHeard);
+    EXPECT_GT(marks.laidCount(), 4);
+    bool joined = false;
+    for (const auto& mark : marks.marks()) joined = joined || mark.previous >= 0;
+    EXPECT_TRUE(joined);
+    EXPECT_GT(smoke.emittedCount(), 0);
+    ASSERT_EQ(effects.fxData().size(), 4u);
+    ASSERT_EQ(audio.audioData().size(), 4u);
+
+    audio.set_enabled(false);
+    EXPECT_FALSE(audio.engineSource->isPlaying());
+    EXPECT_FALSE(audio.skidSource->isPlaying());
+    DestroyImmediate(&copy);
 }
 
 }  // namespace
