@@ -30,12 +30,12 @@ enum class Drive { Front, Rear, All };
 // What tells one kind from another; the record's factors scale the forces further when a vehicle is entered.
 struct PhysicsKind {
     Kind kind;
-    float mass;         // kg
+    float mass;  // kg
     Drive drive;
-    float driveForce;   // N
-    float brakeForce;   // N
-    float topSpeed;     // m/s, until the record's top speeds replace it
-    float steerAngle;   // degrees
+    float driveForce;  // N
+    float brakeForce;  // N
+    float topSpeed;    // m/s, until the record's top speeds replace it
+    float steerAngle;  // degrees
     float tireFriction;
     float wheelRadius;  // m
     float track;        // m between the left and right wheels

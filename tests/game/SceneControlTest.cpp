@@ -33,8 +33,8 @@
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "vehicles/TrafficVehicleController.h"
 #include "vehicles/HeroBoatController.h"
+#include "vehicles/TrafficVehicleController.h"
 #include "world/level/LevelPlaceholders.h"
 
 namespace kvl::testing {
@@ -162,6 +162,26 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         Destroy(&scene.gameObject());
         engine.RunFrames(1);
     }
+}
+
+// Guards against a failed entering leaving the hero hidden or the scene in vehicle mode: a car whose physics kind
+// has no template is not taken, and the hero stays on foot beside it, in control.
+TEST_F(SceneControlTest, AVehicleThatCannotBeTakenLeavesTheHeroOnFoot) {
+    GameScene& scene = Play();
+    TrafficVehicleController& car = ParkVehicle(scene, {-8, 0, 0});
+    car.Vehicle->ControllerPrefab = static_cast<ZTConsts::VehicleControllerPrefabs>(42);
+    scene.UpdateCurrentTargetVehicle(&car);
+    PressEnterExit();
+    ASSERT_TRUE(ReachMode(scene, Modes::Character));
+    engine.RunFrames(5);
+    EXPECT_EQ(scene.ControlsMode, Modes::Character);
+    EXPECT_EQ(scene.heroVehicle, nullptr);
+    EXPECT_FALSE(scene.transform().Find("HeroVehicle"));
+    EXPECT_TRUE(car.gameObject().activeSelf());
+    EXPECT_FALSE(car.IsUsedByPlayer);
+    EXPECT_TRUE(scene.heroController->gameObject().activeSelf());
+    EXPECT_TRUE(scene.IsInputEnabled);
+    EXPECT_EQ(scene.actionsPanel->Mode, Modes::Character);
 }
 
 // Guards against the enter press acting while the input is off (during a change, dialogue or cutscene), the

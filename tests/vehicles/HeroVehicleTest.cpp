@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/npc/AllyController.h"
 #include "core/EnumTraits.h"
 #include "core/ZTConsts.h"
 #include "core/ZTContext.h"
@@ -17,11 +18,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "characters/npc/AllyController.h"
-#include "engine/runtime/Debug.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/GroundMaterialManager.h"
 #include "vehicles/HeroVehicleController.h"
@@ -52,7 +52,8 @@ protected:
         ground.AddComponent<BoxCollider>().set_size({200, 1, 200});
         NavMesh::BuildNavMesh();
         engine.RunFrames(1);
-        token_ = Debug::LogMessageReceived().Subscribe([this](LogType, const std::string& line) { lines.push_back(line); });
+        token_ =
+            Debug::LogMessageReceived().Subscribe([this](LogType, const std::string& line) { lines.push_back(line); });
     }
     ~HeroVehicleTest() override {
         token_.Unsubscribe();
@@ -397,7 +398,6 @@ TEST_F(HeroVehicleTest, RunOverAboveSevenMetresASecond) {
     }
 }
 
-
 // A display vehicle: carries the vehicle tag and the AI base, but is no traffic car.
 class DisplayCar : public BaseAIVehicleController {
 public:
@@ -475,7 +475,8 @@ TEST_F(HeroVehicleTest, TireEffectsAndSoundsFollowTheWheels) {
     auto ground = std::make_shared<Torvan::GroundMaterial>();
     ground->marksRenderer = &marks;
     ground->particleEmitter = &smoke;
-    ground->physicMaterial = scene->transform().Find("Ground")->gameObject().GetComponent<BoxCollider>()->sharedMaterial();
+    ground->physicMaterial =
+        scene->transform().Find("Ground")->gameObject().GetComponent<BoxCollider>()->sharedMaterial();
     // The scene's own table, whatever it holds, meets this surface first.
     auto managers = GameObject::FindObjectsOfType<GroundMaterialManager>();
     ASSERT_FALSE(managers.empty());

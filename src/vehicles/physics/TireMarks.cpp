@@ -32,7 +32,8 @@ int TireMarksRenderer::AddMark(Vector3 position, Vector3 normal, float intensity
 }
 
 int TireParticleEmitter::Emit(Vector3 position, Vector3, float intensity) {
-    const int count = std::max(1, static_cast<int>(std::lround(particlesPerEmission * std::clamp(intensity, 0.0f, 1.0f))));
+    const int count =
+        std::max(1, static_cast<int>(std::lround(particlesPerEmission * std::clamp(intensity, 0.0f, 1.0f))));
     lastPosition_ = position;
     emitted_ += count;
     if (auto* particles = GetComponent<ParticleSystem>()) particles->Emit(count);

@@ -66,7 +66,8 @@ void VehicleAudio::PlayImpact() {
     AudioSource* source = oneShotSource.get();
     if (!controller || !source) return;
     const float strength = Ratio(controller->localImpactVelocity().magnitude(), 0, 15);
-    source->PlayOneShot(Resources::Load<AudioClip>(impactClip), controller->isHardImpact() ? strength : strength * 0.5f);
+    source->PlayOneShot(Resources::Load<AudioClip>(impactClip),
+                        controller->isHardImpact() ? strength : strength * 0.5f);
     ++impactsPlayed;
 }
 
@@ -82,7 +83,8 @@ void VehicleAudio::Update() {
     const float top = controller->speed() >= 0 ? controller->maxSpeedForward : controller->maxSpeedReverse;
     if (AudioSource* engine = engineSource.get()) {
         engine->pitch = engineIdlePitch + (engineMaxPitch - engineIdlePitch) * Ratio(speed, 0, top);
-        engine->set_volume(engineIdleVolume + (1 - engineIdleVolume) * std::clamp(std::fabs(controller->throttleInput), 0.0f, 1.0f));
+        engine->set_volume(engineIdleVolume +
+                           (1 - engineIdleVolume) * std::clamp(std::fabs(controller->throttleInput), 0.0f, 1.0f));
         if (!engine->isPlaying()) engine->Play();
     }
     float slip = 0;
@@ -118,7 +120,8 @@ void VehicleAudio::UpdateWheelBumps(QelVehicleController& controller) {
         const float load = wheels[i].grounded ? wheels[i].downforce : 0.0f;
         if (load - data.lastDownforce > bumpMinDownforce && now - data.lastWheelBumpTime >= bumpInterval) {
             if (AudioSource* source = oneShotSource.get())
-                source->PlayOneShot(Resources::Load<AudioClip>(bumpClip), Ratio(load - data.lastDownforce, 0, 4 * bumpMinDownforce));
+                source->PlayOneShot(Resources::Load<AudioClip>(bumpClip),
+                                    Ratio(load - data.lastDownforce, 0, 4 * bumpMinDownforce));
             data.lastWheelBumpTime = now;
             ++bumpsPlayed;
         }
