@@ -30,6 +30,7 @@ namespace {
 // A stand-in body: 2 m wide, 1.5 m high, 4 m long, standing on the ground, its nose along +Z.
 constexpr float kWidth = 2.0f, kHeight = 1.5f, kLength = 4.0f;
 constexpr float kWheelRadius = 0.35f;
+constexpr float kClearance = 0.3f;
 
 std::shared_ptr<Mesh> BodyMesh() {
     auto mesh = std::make_shared<Mesh>();
@@ -41,6 +42,20 @@ std::shared_ptr<Mesh> BodyMesh() {
 
 void Child(GameObject& parent, const char* name, Vector3 local) {
     parent.AddChild(name).transform().set_localPosition(local);
+}
+
+std::shared_ptr<Mesh> WheelMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    for (float x : {-0.12f, 0.12f})
+        for (float y : {-kWheelRadius, kWheelRadius})
+            for (float z : {-kWheelRadius, kWheelRadius}) mesh->vertices.push_back({x, y, z});
+    return mesh;
+}
+
+void Wheel(GameObject& model, const char* name, Vector3 local, const std::shared_ptr<Mesh>& mesh) {
+    GameObject& wheel = model.AddChild(name);
+    wheel.transform().set_localPosition(local);
+    wheel.AddComponent<MeshFilter>().set_sharedMesh(mesh);
 }
 
 // The paints a traffic car may get; the record remembers the one it got by name.
@@ -62,15 +77,18 @@ void BuildModel(GameObject& container, const std::string& name,
     model.AddComponent<MeshRenderer>().set_sharedMaterial(paints.front());
     // The paint goes on the renderer of its own object, so it sits beside the body's renderer.
     model.AddComponent<RandomMaterial>().materials = paints;
-    // The body's collider, which hits and crashes meet.
+    // The body's collider, which hits and crashes meet; it clears the ground, so that a car on its wheels (a
+    // free body, or driven by the hero) does not scrape along it.
     auto& shell = model.AddComponent<BoxCollider>();
-    shell.set_center({0, kHeight / 2, 0});
-    shell.set_size({kWidth, kHeight, kLength});
+    shell.set_center({0, (kClearance + kHeight) / 2, 0});
+    shell.set_size({kWidth, kHeight - kClearance, kLength});
     const float x = kWidth / 2 - 0.2f, z = kLength / 2 - 0.7f;
-    Child(model, "wheel_fl", {-x, kWheelRadius, z});
-    Child(model, "wheel_fr", {x, kWheelRadius, z});
-    Child(model, "wheel_rl", {-x, kWheelRadius, -z});
-    Child(model, "wheel_rr", {x, kWheelRadius, -z});
+    // Each wheel has its mesh, which the hero's vehicle fits its wheel colliders to.
+    auto wheelMesh = WheelMesh();
+    Wheel(model, "wheel_fl", {-x, kWheelRadius, z}, wheelMesh);
+    Wheel(model, "wheel_fr", {x, kWheelRadius, z}, wheelMesh);
+    Wheel(model, "wheel_rl", {-x, kWheelRadius, -z}, wheelMesh);
+    Wheel(model, "wheel_rr", {x, kWheelRadius, -z}, wheelMesh);
     Child(model, "DriverSeat", {-0.4f, 0.6f, 0.2f});
     Child(model, "DriverSeat2", {0.4f, 0.6f, 0.2f});
     Child(model, "SmokePosition", {0, 1.0f, kLength / 2 - 0.4f});

@@ -143,7 +143,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // carving was applied at the navigation step alone, where an obstacle switched off mid-frame used to uncut at
 // once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too; and once
 // the hero's hurt and death sounds shipped, whose pick is a game-rule draw; and once traffic cars on the road's
-// lanes took the place of the loop's stand-in cars, each model of theirs carrying its solid body collider.)
+// lanes took the place of the loop's stand-in cars, each model of theirs carrying its solid body collider; and once
+// that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -152,8 +153,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 1148477705892510182ull, 882895827645991374ull},
-        {12.0f, 60, 4014021764415738901ull, 5591503246680343102ull},
+        {1.0f, 150, 3534399212828409738ull, 882895827645991374ull},
+        {12.0f, 60, 15674801914254309984ull, 7712567942941266412ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

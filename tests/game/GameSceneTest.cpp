@@ -202,10 +202,10 @@ TEST_F(LocationPlayTest, AfterEachFrameTheCameraAndMarkersFollowTheHero) {
     scene->heroVehicle = &car;
     scene->SetGamePaused(true, true);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(car.IsPaused);
+    EXPECT_TRUE(car.IsPaused());
     scene->SetGamePaused(false, true);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_FALSE(car.IsPaused);
+    EXPECT_FALSE(car.IsPaused());
 }
 
 // Guards against a slot saved with a dead hero opening on a playable game.

@@ -34,6 +34,7 @@
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/HeroBoatController.h"
+#include "vehicles/TrafficVehicleController.h"
 #include "world/level/LevelPlaceholders.h"
 
 namespace kvl::testing {
@@ -61,12 +62,21 @@ protected:
         return location;
     }
 
-    BaseVehicleController& ParkVehicle(GameScene& scene, Vector3 at) {
-        GameObject& object = GameObject::Create("ParkedCar", &scene.transform());
-        object.transform().set_position(at);
-        auto& vehicle = object.AddComponent<BaseVehicleController>();
-        vehicle.Vehicle = std::make_shared<Vehicle>();
-        return vehicle;
+    // A car of the level's traffic template parked at the place, with its occupants seated.
+    TrafficVehicleController& ParkVehicle(GameScene& scene, Vector3 at, int occupants = 0) {
+        // A slab of its own to stand on, clear of the water and the dock.
+        GameObject& ground = scene.gameObject().AddChild("ParkingGround");
+        ground.set_isStatic(true);
+        ground.transform().set_position(at + Vector3(0, -0.5f, 0));
+        ground.AddComponent<BoxCollider>().set_size({6, 1, 6});
+        auto record = std::make_shared<Vehicle>(ZTConsts::VehicleTypes::ModernSedan01);
+        if (occupants > 0)
+            record->Driver = std::make_shared<VehicleDriver>(ZTConsts::CharacterTypes::FantasyGoblin, occupants);
+        TrafficVehicleController* car = TrafficVehicleController::Generate(record, scene.transform());
+        car->transform().set_position(at);
+        car->SetAsStaticVehicle();
+        if (occupants > 0) car->GenerateDriver(false);
+        return *car;
     }
 
     // A floating boat moored at the dock (a dock is placed with its zone) on the scene's water.
@@ -113,10 +123,9 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         SCOPED_TRACE(timeScale);
         GameScene& scene = Play();
         Time::set_timeScale(timeScale);
-        BaseVehicleController& parked = ParkVehicle(scene, {5, 0, 5});
-        EnemyController& owner = AddEnemy(scene, {8, 0, 8});
-        owner.Enemy()->CharBehaviour = ZTConsts::CharacterBehaviours::Neutral;
-        parked.CharactersToWake.emplace_back(&owner);
+        TrafficVehicleController& parked = ParkVehicle(scene, {5, 0, 5}, 1);
+        ASSERT_EQ(parked.DriverCharacters.size(), 1u);
+        parked.DriverCharacters[0]->CharBehaviour = ZTConsts::CharacterBehaviours::Neutral;
         scene.UpdateCurrentTargetVehicle(&parked);
         ASSERT_TRUE(scene.actionsPanel->charBtnEnterVehicle->gameObject().activeSelf());
         ASSERT_TRUE(scene.hudWayfinder);
@@ -128,7 +137,7 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         EXPECT_EQ(scene.ControlsMode, Modes::Character);
         ASSERT_TRUE(ReachMode(scene, Modes::Vehicle));
         ASSERT_NE(scene.heroVehicle, nullptr);
-        EXPECT_EQ(scene.heroVehicle->transform().position(), Vector3(5, 0, 5));
+        EXPECT_LT(Vector3::Distance(scene.heroVehicle->transform().position(), Vector3(5, 0, 5)), 0.1f);
         EXPECT_FALSE(parked.gameObject().activeSelf());
         EXPECT_FALSE(scene.heroController->gameObject().activeSelf());
         EXPECT_EQ(scene.gameCamera->ControlsMode, Modes::Vehicle);
@@ -136,8 +145,11 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
         EXPECT_EQ(scene.hudWayfinder->minimapScale, 0.5f);  // the map zooms out for the road
         EXPECT_TRUE(scene.heroVehicle->CharactersToWake.empty());
         engine.RunFor(1);
-        // The owner woke to fight whoever took the vehicle.
-        EXPECT_EQ(owner.Enemy()->CharBehaviour, ZTConsts::CharacterBehaviours::Aggressive);
+        // The occupant thrown out woke to fight whoever took the vehicle.
+        Transform* owner = scene.transform().Find("Driver0");
+        ASSERT_TRUE(owner);
+        EXPECT_EQ(owner->gameObject().GetComponent<EnemyController>()->Enemy()->CharBehaviour,
+                  ZTConsts::CharacterBehaviours::Aggressive);
 
         PressEnterExit();
         ASSERT_TRUE(ReachMode(scene, Modes::Character));
@@ -152,11 +164,31 @@ TEST_F(SceneControlTest, AVehicleIsEnteredAndLeftThroughTheFade) {
     }
 }
 
+// Guards against a failed entering leaving the hero hidden or the scene in vehicle mode: a car whose physics kind
+// has no template is not taken, and the hero stays on foot beside it, in control.
+TEST_F(SceneControlTest, AVehicleThatCannotBeTakenLeavesTheHeroOnFoot) {
+    GameScene& scene = Play();
+    TrafficVehicleController& car = ParkVehicle(scene, {-8, 0, 0});
+    car.Vehicle->ControllerPrefab = static_cast<ZTConsts::VehicleControllerPrefabs>(42);
+    scene.UpdateCurrentTargetVehicle(&car);
+    PressEnterExit();
+    ASSERT_TRUE(ReachMode(scene, Modes::Character));
+    engine.RunFrames(5);
+    EXPECT_EQ(scene.ControlsMode, Modes::Character);
+    EXPECT_EQ(scene.heroVehicle, nullptr);
+    EXPECT_FALSE(scene.transform().Find("HeroVehicle"));
+    EXPECT_TRUE(car.gameObject().activeSelf());
+    EXPECT_FALSE(car.IsUsedByPlayer);
+    EXPECT_TRUE(scene.heroController->gameObject().activeSelf());
+    EXPECT_TRUE(scene.IsInputEnabled);
+    EXPECT_EQ(scene.actionsPanel->Mode, Modes::Character);
+}
+
 // Guards against the enter press acting while the input is off (during a change, dialogue or cutscene), the
 // boat winning over a vehicle next to the hero, and a boat taken from its dock still counted as moored.
 TEST_F(SceneControlTest, TheEnterPressFollowsTheInputAndPrefersTheVehicle) {
     GameScene& scene = Play();
-    BaseVehicleController& car = ParkVehicle(scene, {3, 0, 0});
+    TrafficVehicleController& car = ParkVehicle(scene, {-8, 0, 0});
     BoatDockController& dock = BuildDock(scene.transform(), "Dock", {0, 0, 0});
     dock.Initialize();
     BoatVisualController& boat = MoorBoat(scene, {0, 0, 9}, &dock);

@@ -16,6 +16,7 @@
 #include "game/scene/GameScene.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/Enemy.h"
+#include "vehicles/BaseAIVehicleController.h"
 #include "vehicles/BoatVisualController.h"
 #include "world/objects/BreakableObject.h"
 
@@ -137,8 +138,18 @@ void TargetController::Update() {
             UpdateTarget(90.0f, ranged ? hero->GetRangedAttackDistance() : 8.0f);
             cooldownTargetTime = 0;
         }
-        // Vehicles wait for their enterability query; until then none is offered, so the enter button
-        // never opens a vehicle that cannot be entered.
+        if (IsCheckVehicleEnabled) {
+            cooldownVehicleTime += dt;
+            if (cooldownVehicleTime >= 0.2f) {
+                float distance = 0;
+                BaseAIVehicleController* vehicle = AIUtils::GetClosestTarget<BaseAIVehicleController>(
+                    hero->transform(), ZTConsts::CharParams::SightOffset, 2.5f, ZTContext::Layers::VehicleMask,
+                    distance);
+                // One that cannot be entered now (guards inside) never opens the enter button.
+                SetCurrentVehicle(vehicle && vehicle->CanBeEntered() ? vehicle : nullptr);
+                cooldownVehicleTime = 0;
+            }
+        }
         if (IsCheckBoatEnabled) {
             cooldownBoatTime += dt;
             if (cooldownBoatTime >= 0.3f) {

@@ -43,6 +43,7 @@ enum class KeyCode {
     Mouse2,
     Q,
     E,
+    R,
 };
 
 }  // namespace kvl

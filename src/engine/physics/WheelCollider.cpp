@@ -205,6 +205,14 @@ void WheelCollider::OnEnable() {
 
 void WheelCollider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBeforeSolverStep(*this);
+    grounded_ = false;
+    hitCollider_ = Ref<Collider>();
+}
+
+void WheelCollider::set_enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    RefreshEnabledState();
 }
 
 namespace {

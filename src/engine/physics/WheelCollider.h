@@ -44,6 +44,12 @@ public:
     /// Steering angle about the wheel's up, degrees.
     float steerAngle = 0;
 
+    /// Whether the wheel takes part in the physics steps.
+    bool enabled() const { return enabled_; }
+    /// Switches the wheel on or off; a wheel switched off carries nothing and touches no ground.
+    void set_enabled(bool value);
+    bool isEnabled() const override { return enabled_; }
+
     /// Whether the wheel touched ground in the last step.
     bool isGrounded() const { return grounded_; }
     /// Spin in revolutions per minute.
@@ -73,6 +79,7 @@ private:
     // only when a transform of the chain or the centre changes.
     void ReadWorldPose();
 
+    bool enabled_ = true;
     bool grounded_ = false;
     float rpm_ = 0;
     float compression_ = 0;

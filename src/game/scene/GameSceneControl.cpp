@@ -18,6 +18,7 @@
 #include "scenes/audio/CharSounds.h"
 #include "scenes/fading/FaderHelper.h"
 #include "scenes/fading/SceneFader.h"
+#include "vehicles/BaseAIVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
@@ -108,8 +109,17 @@ void GameScene::controlsChangeFader_FadeInCompleted() {
         if (HasEnemiesActive()) HandleEnemiesActive();
         UpdateControlsMode();
     } else if (ControlsMode == Modes::Character && currentTargetVehicle) {
-        HeroVehicleController& vehicle =
-            HeroVehicleController::CreateHeroVehicle(transform(), *currentTargetVehicle, heroController.get());
+        auto* target = dynamic_cast<BaseAIVehicleController*>(currentTargetVehicle.get());
+        HeroVehicleController* entered =
+            target ? HeroVehicleController::CreateHeroVehicle(transform(), *target, heroController.get()) : nullptr;
+        if (!entered) {
+            // Nothing was taken: the hero stays on foot, and the search may offer the vehicle again.
+            if (!target) LogHelper::LogDebugError("Error: only a vehicle of the level can be entered", this);
+            UpdateCurrentTargetVehicle(nullptr);
+            UpdateControlsMode();
+            return;
+        }
+        HeroVehicleController& vehicle = *entered;
         heroVehicle = &vehicle;
         offTheGround();
         ControlsMode = Modes::Vehicle;

@@ -407,6 +407,8 @@ void GameScene::GameOverPanel_ReviveHeroClicked() {
             hero->IncreaseCurrentHealthPoints(hero->GetMaxHealthPoints());
         }
         if (heroController) heroController->SetCombatMode(false, true);
+        // A hero who died at the wheel drives on in his vehicle, whole again.
+        if (ControlsMode == ZTConsts::GameControlModes::Vehicle && heroVehicle) heroVehicle->Revive();
         EnableUserIteraction(true, true, true);
         if (actionsPanel) actionsPanel->UpdateUI();
         GameStatus = GameStatuses::Normal;

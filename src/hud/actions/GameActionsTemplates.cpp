@@ -24,6 +24,7 @@
 #include "hud/actions/GameActionsWeaponButton.h"
 #include "hud/panels/HudPanelParts.h"
 #include "scenes/widgets/TouchButtonAnimatorExtended.h"
+#include "vehicles/physics/VehicleStandardInput.h"
 
 namespace kvl {
 
@@ -183,7 +184,8 @@ void Vehicle(GameObject& canvas) {
     GameObject& vehicle =
         Driven(canvas, "PnlVehicle",
                {"VehicleBtnLeft", "VehicleBtnRight", "VehicleBtnGas", "VehicleBtnBrake", "VehicleBtnExitVehicle"},
-               {"VehicleLeft", "VehicleRight", "VehicleGas", "VehicleBrake", "EnterExitVehicle"});
+               {Torvan::VehicleButtons::Left, Torvan::VehicleButtons::Right, Torvan::VehicleButtons::Gas,
+                Torvan::VehicleButtons::Brake, Torvan::VehicleButtons::EnterExit});
     Region<TouchPad>(vehicle, "VehicleCameraRegion", {0.3f, 0.3f}, {1, 0.8f});
 }
 
