@@ -21,6 +21,7 @@
 #include "game/LocationGameScene.h"
 #include "rules/QuestStatus.h"
 #include "rules/QuestTaskStatus.h"
+#include "support/SourceFolder.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {
@@ -46,7 +47,7 @@ inline int ActiveTaskSeq() { return ZTContext::ActiveTask() ? ZTContext::ActiveT
 class LocationSceneTest : public StateGuardTest {
 protected:
     LocationSceneTest() {
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures");
         Application::SetCultureName("en-US");
         Clock::SetFixed(DateTime::FromParts(2026, 3, 1, 12, 0, 0));
         ZTContext::Initialize();

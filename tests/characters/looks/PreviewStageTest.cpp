@@ -130,13 +130,14 @@ TEST_F(PreviewStageTest, HeroStageBuildsRedressesAndRebuildsItsModel) {
     EXPECT_EQ(stage.heroDisplay->Char, hero);
     ASSERT_TRUE(stage.heroDisplay->Visual);
 
-    HeroDisplayController* first = stage.heroDisplay.get();
-    first->transform().set_localPosition({1, 0, 2});
+    // By instance id: a new model may be built at the address the old one freed.
+    const std::int64_t first = stage.heroDisplay->GetInstanceID();
+    stage.heroDisplay->transform().set_localPosition({1, 0, 2});
     stage.SetHero(hero, false, false, false, true);
-    EXPECT_EQ(stage.heroDisplay.get(), first);
+    EXPECT_EQ(stage.heroDisplay->GetInstanceID(), first);
     stage.SetHero(hero, true, false, false, false);
     ASSERT_TRUE(stage.heroDisplay);
-    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_NE(stage.heroDisplay->GetInstanceID(), first);
     EXPECT_EQ(stage.heroDisplay->transform().localPosition(), Vector3(1, 0, 2));
     EXPECT_TRUE(stage.heroDisplay->displayFiream);
 }
