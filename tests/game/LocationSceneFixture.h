@@ -65,12 +65,14 @@ protected:
     /// Goes from a screen through the loading scene to the slot's location, as continuing a game does, and
     /// steps until the location (a new one, when a location plays already) has run its first frame (bounded).
     GameScene* TravelToSlotLocation() {
-        GameScene* left = GameScene::Instance.get();
+        // By instance id: the new location may be built at the address the old one freed.
+        const std::int64_t left = GameScene::Instance ? GameScene::Instance->GetInstanceID() : -1;
         GameObject& screen = GameObject::Create("TitleScreen");
         screen.AddComponent<BaseUIScene>().NavigateToGameScene(false, true);
         engine.RunUntil(
             [left] {
-                return GameScene::Instance && GameScene::Instance.get() != left && GameScene::Instance->started();
+                return GameScene::Instance && GameScene::Instance->GetInstanceID() != left &&
+                       GameScene::Instance->started();
             },
             300);
         engine.RunFrames(1);
