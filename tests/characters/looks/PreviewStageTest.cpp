@@ -168,10 +168,10 @@ TEST_F(PreviewStageTest, HeroStageEffectsAndCameraMoves) {
     EXPECT_FALSE(stage.spawnParticles->activeSelf());
     EXPECT_TRUE(stage.IsInitialized);
 
-    HeroDisplayController* first = stage.heroDisplay.get();
+    const std::int64_t first = stage.heroDisplay->GetInstanceID();
     stage.SetHero(nullptr, false, true, false, false);
     EXPECT_FALSE(container.activeSelf());
-    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_TRUE(!stage.heroDisplay || stage.heroDisplay->GetInstanceID() != first);
     EXPECT_TRUE(stage.spawnParticles->activeSelf());
     EXPECT_FALSE(stage.levelUpParticles->activeSelf());
 
