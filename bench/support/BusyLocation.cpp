@@ -24,6 +24,7 @@
 #include "rules/locations/LevelHelper.h"
 #include "rules/locations/LocationCharsInfo.h"
 #include "rules/locations/RegionCharsInfo.h"
+#include "support/SourceFolder.h"
 #include "vehicles/TrafficNetwork.h"
 #include "vehicles/TrafficVehicleController.h"
 
@@ -166,7 +167,7 @@ void BusyLocationCast::KeepAlive(GameScene& scene) const {
 }
 
 std::filesystem::path BusyLocation::FixturesFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+    return testing::SourceFolderOf(__FILE__).parent_path() / "fixtures";
 }
 
 void BusyLocation::PrepareGame() {

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -477,13 +478,15 @@ TEST_F(QuestRunTest, TheEndGameCanvasIsClosedAndTheLastQuestBegins) {
 // Runs of the bot on UND_P02, seed 7, each into a data folder the test keeps.
 class QuestReplayTest : public QuestRunTest {
 protected:
-    Result PlayQuestInto(const std::string& folder, std::int64_t frames, bool continueSlot = false) {
+    Result PlayQuestInto(const std::string& folder, std::int64_t frames, bool continueSlot = false,
+                         const std::string& playFrom = {}) {
         std::filesystem::create_directories(folder_ / folder);
         RunCommand::Settings settings;
         settings.seed = 7;
         settings.frames = frames;
         settings.questId = "UND_P02";
         settings.continueSlot = continueSlot;
+        settings.playFromQuest = playFrom;
         return PlayInto(folder_ / folder, settings);
     }
     // The progress lines of a run, wall time left out.
@@ -504,19 +507,33 @@ protected:
     static constexpr std::int64_t kHour = 60 * 60 * 30;
 };
 
-// Guards a quest's play that depends on the machine: two runs of one seed into fresh folders say the same lines
-// (the wall column aside) and save the same files, byte for byte.
+// Guards a play that depends on the machine: two runs of one seed from a new game through UND_P01 and UND_P02
+// into fresh folders say the same lines (the wall column aside), save the same files and write the same
+// play-test log (two quests' rows, their ends and events), byte for byte.
 TEST_F(QuestReplayTest, OneSeedPlaysAQuestTheSameWay) {
     if (!SceneRegistry::Contains("01_UnderworldStart")) GTEST_SKIP() << "the locations are not in this build";
-    Result first = PlayQuestInto("a", kHour);
-    Result second = PlayQuestInto("b", kHour);
+    ::unsetenv("KVL2_AUTOLOG_DIR");
+    Result first = PlayQuestInto("a", kHour, false, "UND_P01");
+    Result second = PlayQuestInto("b", kHour, false, "UND_P01");
     ASSERT_EQ(first.code, 0) << first.out << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
     ASSERT_EQ(second.code, 0) << second.out;
+    EXPECT_NE(first.out.find(" UND_P01 "), std::string::npos) << first.out;
     EXPECT_FALSE(TaskLines(first.out).empty()) << first.out;
     EXPECT_EQ(WithoutWall(first.out), WithoutWall(second.out));
     const auto saved = FilesOf(folder_ / "a" / "kvl2svs");
     EXPECT_FALSE(saved.empty());
     EXPECT_EQ(saved, FilesOf(folder_ / "b" / "kvl2svs"));
+    const auto logOf = [this](const char* run) {
+        std::ifstream in(folder_ / run / "WARRIOR_AutoLog.html", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string log = logOf("a");
+    EXPECT_NE(log.find("UND_P01"), std::string::npos);
+    EXPECT_NE(log.find("UND_P02"), std::string::npos);
+    const std::string other = logOf("b");
+    const auto differ = std::mismatch(log.begin(), log.end(), other.begin(), other.end());
+    EXPECT_TRUE(log == other) << "the logs differ from byte " << (differ.first - log.begin()) << ": "
+                              << std::string(differ.first, log.end()).substr(0, 300);
 }
 
 // Guards a stopped run that cannot go on where it stopped: a run bounded to end on the frame its third task of

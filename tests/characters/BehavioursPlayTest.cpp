@@ -32,6 +32,7 @@
 #include "rules/characters/AIStats.h"
 #include "rules/characters/Ally.h"
 #include "rules/characters/CharBuildStats.h"
+#include "support/SourceFolder.h"
 #include "vehicles/BaseAIVehicleController.h"
 #include "vehicles/StdHorseController.h"
 #include "vehicles/TrafficSystemHelper.h"
@@ -423,7 +424,7 @@ public:
 // The small described worlds of this folder's fixtures, each baked for every agent type when it loads.
 class DescribedWorldTest : public BehaviourWorldTest {
 protected:
-    DescribedWorldTest() { Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    DescribedWorldTest() { Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures"); }
     ~DescribedWorldTest() override { Resources::SetAssetsRoot({}); }
 
     void Load(const std::string& world) {

@@ -19,6 +19,7 @@
 #include "rules/CombatTestSupport.h"
 #include "rules/characters/AIStats.h"
 #include "rules/characters/Ally.h"
+#include "support/SourceFolder.h"
 
 namespace kvl::testing {
 
@@ -30,7 +31,7 @@ protected:
     using B = ZTConsts::CharacterBehaviours;
 
     EnemyTest() {
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures");
         // The scene's first frame brings in a hero of its own; ours takes its place.
         engine.RunFrames(2);
         if (HeroController* own = scene->heroController.get()) DestroyImmediate(&own->gameObject());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DeveloperTraces.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
 #include "support/StateGuard.h"
@@ -90,17 +91,27 @@ TEST_F(LogHelperTest, ContextReachesEveryLineAndNullIsSafe) {
     EXPECT_EQ(lines.front(), (Line{LogType::Exception, "disk full"}));
 }
 
-// Guards against developer traces reaching the log of a shipped build, or vanishing from a developer one.
-TEST_F(LogHelperTest, DebugLinesOnlyOutsideReleaseBuilds) {
+// Guards against developer traces reaching the log of a shipped build, or vanishing from a developer one: off by
+// default in a release build, on otherwise, and written exactly while they are on (a test program turns them on).
+TEST_F(LogHelperTest, DebugLinesOnlyWhileDeveloperTracesAreOn) {
+#if defined(KVL2_RELEASE) && KVL2_RELEASE
+    EXPECT_FALSE(DeveloperTraces::ByDefault);
+#else
+    EXPECT_TRUE(DeveloperTraces::ByDefault);
+#endif
+    const bool before = DeveloperTraces::On();
+    DeveloperTraces::SetOn(false);
     LogHelper::LogDebug("Error: store not ready");
     LogHelper::LogDebugError(std::string("ATTENTION! no camera"));
-#if defined(KVL2_RELEASE) && KVL2_RELEASE
     EXPECT_TRUE(lines.empty());
-#else
+
+    DeveloperTraces::SetOn(true);
+    LogHelper::LogDebug("Error: store not ready");
+    LogHelper::LogDebugError(std::string("ATTENTION! no camera"));
+    DeveloperTraces::SetOn(before);
     const std::vector<Line> expected = {{LogType::Log, "Error: store not ready"},
                                         {LogType::Error, "ATTENTION! no camera"}};
     EXPECT_EQ(lines, expected);
-#endif
 }
 
 }  // namespace

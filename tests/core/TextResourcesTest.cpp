@@ -18,6 +18,7 @@
 #include "core/texts/ZUIRes.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
+#include "support/SourceFolder.h"
 #include "support/StateGuard.h"
 
 namespace kvl {
@@ -39,7 +40,7 @@ void ResetAllFacades() {
 class TextResourcesTest : public testing::StateGuardTest {
 protected:
     TextResourcesTest() {
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(testing::SourceFolderOf(__FILE__) / "fixtures");
         ResetAllFacades();
         token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string& text) {
             if (type == LogType::Error) errors.push_back(text);

@@ -105,12 +105,10 @@ TEST_F(ArmorPartTest, ModelPartByVariantFallsBackToTheFirst) {
     EXPECT_EQ(GameCardEquipment(T::HeadHeavy, 12, 1).ModularPartVariant, 2);
     EXPECT_EQ(GameCardEquipment(T::HeadHeavy, 0, 1).ModularPartVariant, 2);
     EXPECT_EQ(GameCardEquipment(T::Accessories, -3, 1).ModularPartVariant, 2);
-#if !defined(KVL2_RELEASE) || !KVL2_RELEASE
     ASSERT_GE(errors.size(), 3u);
     EXPECT_EQ(errors[0], "ATTENTION! Equip type: HeadHeavy Variant index: 12 doesn't exist! Using first variant.");
     EXPECT_EQ(errors[1], "ATTENTION! Equip type: HeadHeavy Variant index: 0 doesn't exist! Using first variant.");
     EXPECT_EQ(errors[2], "ATTENTION! Equip type: Accessories Variant index: -3 doesn't exist! Using first variant.");
-#endif
 }
 
 // Guards against the belt's inventory bonus or the ring's affix capacity taken from the level instead of

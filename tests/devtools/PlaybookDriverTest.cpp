@@ -20,6 +20,7 @@
 #include "rules/characters/Enemy.h"
 #include "rules/quests/CompletedQuestTaskStatus.h"
 #include "rules/quests/QuestStatus.h"
+#include "support/SourceFolder.h"
 
 namespace kvl::testing {
 namespace {
@@ -43,7 +44,7 @@ std::shared_ptr<CompletedQuestTaskStatus> Completed(int taskSeq) {
 class PlaybookDriverTest : public LocationSceneTest, public ::testing::WithParamInterface<float> {
 protected:
     PlaybookDriverTest() {
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures");
         StandInTemplates::InstallFallbacks();
     }
 

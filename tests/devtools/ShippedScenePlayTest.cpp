@@ -105,8 +105,12 @@ TEST_P(ShippedScenePlayTest, TheCaveExitLeadsToTheBaseEntrance) {
     ASSERT_TRUE(StepHeroTowards(
         *cave, exit, [&] { return bool(cave->locationConfirmDlg); }, 900));
     cave->locationConfirmDlg->ButtonConfirmClicked();
+    const std::int64_t left = cave->GetInstanceID();
     ASSERT_TRUE(engine.RunUntil(
-        [cave] { return GameScene::Instance && GameScene::Instance.get() != cave && GameScene::Instance->started(); },
+        [left] {
+            return GameScene::Instance && GameScene::Instance->GetInstanceID() != left &&
+                   GameScene::Instance->started();
+        },
         600));
     GameScene* base = GameScene::Instance.get();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "02_UnderworldBase");

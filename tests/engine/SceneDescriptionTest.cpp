@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "support/SourceFolder.h"
 
 namespace kvl::testing {
 
@@ -115,7 +116,7 @@ protected:
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
         folder_ = std::filesystem::temp_directory_path() /
                   ("kvl2-descriptions-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        auto fixtures = SourceFolderOf(__FILE__) / "fixtures";
         std::filesystem::create_directories(folder_ / "Resources/Described");
         std::filesystem::create_directories(folder_ / "Scenes");
         std::filesystem::copy_file(fixtures / "Resources/Described/Npc.json", folder_ / "Resources/Described/Npc.json");

@@ -8,6 +8,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/DescriptionReader.h"
 #include "engine/scene/Resources.h"
+#include "support/SourceFolder.h"
 
 namespace kvl::testing {
 
@@ -29,7 +30,7 @@ public:
 class AssetsTest : public EngineTest {
 protected:
     AssetsTest() {
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures");
         token_ = Debug::LogMessageReceived().Subscribe([this](LogType type, const std::string&) {
             if (type == LogType::Error) ++errors;
         });

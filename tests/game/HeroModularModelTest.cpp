@@ -81,11 +81,14 @@ TEST_F(HeroModularModelTest, ANewGamesHeroShowsItsChosenPartsAndWornCardsAcrossA
     for (const auto& saved : ZTContext::Slots->SavedSlotsInfos)
         if (saved->SlotId == ZTContext::Slot->SlotId) entry = saved;
     ASSERT_TRUE(entry);
+    // Held, and the scene told by instance id, so that nothing new can take a freed address and pass for the old.
+    const std::shared_ptr<Hero> before = ZTContext::Slot->Hero;
+    const std::int64_t left = scene->GetInstanceID();
     ZTContext::LoadSavedSlot(entry);
-    ASSERT_NE(ZTContext::Slot->Hero.get(), &record);
+    ASSERT_NE(ZTContext::Slot->Hero, before);
     GameScene* reloaded = TravelToSlotLocation();
     ASSERT_NE(reloaded, nullptr);
-    ASSERT_NE(reloaded, scene);
+    ASSERT_NE(reloaded->GetInstanceID(), left);
     ASSERT_TRUE(reloaded->heroController);
     EXPECT_EQ(ShownParts(*reloaded->heroController), shown);
 }

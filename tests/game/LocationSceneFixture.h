@@ -21,6 +21,7 @@
 #include "game/scene/GameScene.h"
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
+#include "support/SourceFolder.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {
@@ -46,7 +47,7 @@ inline int ActiveTaskSeq() { return ZTContext::ActiveTask() ? ZTContext::ActiveT
 class LocationSceneTest : public StateGuardTest {
 protected:
     LocationSceneTest() {
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures");
         Application::SetCultureName("en-US");
         Clock::SetFixed(DateTime::FromParts(2026, 3, 1, 12, 0, 0));
         ZTContext::Initialize();
@@ -64,12 +65,14 @@ protected:
     /// Goes from a screen through the loading scene to the slot's location, as continuing a game does, and
     /// steps until the location (a new one, when a location plays already) has run its first frame (bounded).
     GameScene* TravelToSlotLocation() {
-        GameScene* left = GameScene::Instance.get();
+        // By instance id: the new location may be built at the address the old one freed.
+        const std::int64_t left = GameScene::Instance ? GameScene::Instance->GetInstanceID() : -1;
         GameObject& screen = GameObject::Create("TitleScreen");
         screen.AddComponent<BaseUIScene>().NavigateToGameScene(false, true);
         engine.RunUntil(
             [left] {
-                return GameScene::Instance && GameScene::Instance.get() != left && GameScene::Instance->started();
+                return GameScene::Instance && GameScene::Instance->GetInstanceID() != left &&
+                       GameScene::Instance->started();
             },
             300);
         engine.RunFrames(1);

@@ -163,9 +163,13 @@ TEST_P(QuestPlayTest, AQuestPlaysThroughTriggerKillsAndArrivalAndIsRecordedInOrd
     // Arriving in the target location completes the final task there, on its first frame.
     ZTContext::Slot->LocationId = "UWORLD_BASE2";
     scene->NavigateToGameScene(false, true);
-    GameScene* left = scene;
+    // By instance id: the new scene may be built at the address the old one freed.
+    const std::int64_t left = scene->GetInstanceID();
     ASSERT_TRUE(engine.RunUntil(
-        [left] { return GameScene::Instance && GameScene::Instance.get() != left && GameScene::Instance->started(); },
+        [left] {
+            return GameScene::Instance && GameScene::Instance->GetInstanceID() != left &&
+                   GameScene::Instance->started();
+        },
         300));
     GameScene* base = GameScene::Instance.get();
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "03_UnderworldBase2");
@@ -267,10 +271,11 @@ TEST_F(QuestFlowTest, TheDialogueAnswerDecidesWhetherTheTaskCompletes) {
         // starts once that has arrived, and without it.
         Ref<GameObject> location(&scene.gameObject());
         if (c.outcome == Outcome::SideQuest) {
-            GameScene* left = &scene;
+            const std::int64_t left = scene.GetInstanceID();
             ASSERT_TRUE(engine.RunUntil(
                 [left] {
-                    return GameScene::Instance && GameScene::Instance.get() != left && GameScene::Instance->started();
+                    return GameScene::Instance && GameScene::Instance->GetInstanceID() != left &&
+                           GameScene::Instance->started();
                 },
                 300));
             Destroy(&GameScene::Instance->gameObject());

@@ -76,7 +76,9 @@ TEST_F(SceneHandlersTest, ALocationExitAsksAndLeavesOnYes) {
     EXPECT_EQ(ZTContext::Slot->LocationId, "FAN_CITY02");
     EXPECT_EQ(ZTContext::MovingFromLocationId, "FAN_CITY01");
     EXPECT_EQ(ZTContext::MovingFromExitId, "E1");
-    ASSERT_TRUE(engine.RunUntil([&] { return !GameScene::Instance || GameScene::Instance.get() != &scene; }, 300));
+    const std::int64_t left = scene.GetInstanceID();
+    ASSERT_TRUE(
+        engine.RunUntil([left] { return !GameScene::Instance || GameScene::Instance->GetInstanceID() != left; }, 300));
 }
 
 // Guards against a pause window whose choice leaves the game paused for good, or unpauses it under a box or

@@ -41,12 +41,13 @@ protected:
 
     /// Through the loading scene to the slot's location, until a new fight scene has run its first frame.
     FightingGameScene* TravelToFight() {
-        FightingGameScene* left = FightingGameScene::Instance.get();
+        // By instance id: the new scene may be built at the address the old one freed.
+        const std::int64_t left = FightingGameScene::Instance ? FightingGameScene::Instance->GetInstanceID() : -1;
         GameObject& screen = GameObject::Create("TitleScreen");
         screen.AddComponent<BaseUIScene>().NavigateToGameScene(false, true);
         engine.RunUntil(
             [left] {
-                return FightingGameScene::Instance && FightingGameScene::Instance.get() != left &&
+                return FightingGameScene::Instance && FightingGameScene::Instance->GetInstanceID() != left &&
                        FightingGameScene::Instance->started();
             },
             300);

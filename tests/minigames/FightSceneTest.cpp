@@ -193,12 +193,13 @@ TEST_F(FightSceneTest, ALostFightShowsTheGameOverWindowAndReloadsTheFight) {
     EXPECT_EQ(Deaths("FAN_F09"), deaths + 1);
     EXPECT_EQ(AnalyticsLines("GameOver"), lines + 1);
 
+    const std::int64_t lost = scene->GetInstanceID();
     scene->GameOverPanel_ReloadLastSaveClicked();
     FightingGameScene* again = nullptr;
     ASSERT_TRUE(engine.RunUntil(
         [&] {
             again = FightingGameScene::Instance.get();
-            return again && again != scene && again->started();
+            return again && again->GetInstanceID() != lost && again->started();
         },
         600));
     EXPECT_EQ(again->SceneLocationId(), "FAN_FIGHT01");

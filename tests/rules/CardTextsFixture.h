@@ -9,6 +9,7 @@
 #include "core/texts/ZRes.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
+#include "support/SourceFolder.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {
@@ -21,7 +22,7 @@ protected:
 
     CardTextsFixture() : culture_(Application::cultureName()) {
         Application::SetCultureName("en-US");
-        Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures");
         ZRes::Reset();
         ZCardsRes::Reset();
     }

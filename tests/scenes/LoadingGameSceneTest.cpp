@@ -16,6 +16,7 @@
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
+#include "support/SourceFolder.h"
 
 namespace kvl::testing {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(LoadingGameSceneTest, FillBarTable) {
 // tested apart from the shipped location's content.
 class MarkedLocationTest : public LoadingGameSceneTest {
 protected:
-    MarkedLocationTest() { Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    MarkedLocationTest() { Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures"); }
     ~MarkedLocationTest() override { Resources::SetAssetsRoot({}); }
 };
 

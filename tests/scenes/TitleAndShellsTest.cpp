@@ -410,16 +410,16 @@ TEST_F(TitleTest, CreationStageZoomsToTheHeadForPartsAndBackForANewHero) {
     ASSERT_TRUE(stage.mainCamera && stage.cameraBodyPosition && stage.cameraHeadPosition && stage.heroDisplay);
     Transform& camera = stage.mainCamera->transform();
     EXPECT_EQ(camera.position(), stage.cameraBodyPosition->position());
-    const HeroDisplayController* model = stage.heroDisplay.get();
+    const std::int64_t model = stage.heroDisplay->GetInstanceID();  // a new model may take the freed address
     creation->PartsPanel_HeroPartsChanged();
     engine.RunFor(0.5f);
     EXPECT_EQ(camera.position(), stage.cameraHeadPosition->position());
-    EXPECT_EQ(stage.heroDisplay.get(), model);
+    EXPECT_EQ(stage.heroDisplay->GetInstanceID(), model);
     ASSERT_TRUE(UITest::Click(creation->hero->IsFemale ? "btnSexMale" : "btnSexFemale"));
     engine.RunFor(0.4f);
     EXPECT_EQ(camera.position(), stage.cameraBodyPosition->position());
     ASSERT_TRUE(stage.heroDisplay);
-    EXPECT_NE(stage.heroDisplay.get(), model);
+    EXPECT_NE(stage.heroDisplay->GetInstanceID(), model);
     auto* animator = stage.heroDisplay->GetComponentInChildren<Animator>(true);
     ASSERT_TRUE(animator);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("IdleHeroCreation"));

@@ -33,9 +33,7 @@ TEST_F(ServicesInitializerTest, StartsTheServicesAndLogsSignInEventsWithoutCrede
     std::string code = SignIn(engine);
     ASSERT_FALSE(code.empty());
     EXPECT_TRUE(PlayerServices::IsSignedIn());
-#if !(defined(KVL2_RELEASE) && KVL2_RELEASE)
     EXPECT_TRUE(Logged("PlayerID: local-player"));
-#endif
     PlayerServices::SignInWithGamesServiceAsync(code, nullptr);  // a used code is refused
     engine.RunFor(0.5f);
     EXPECT_TRUE(Logged("The authorisation code was refused"));

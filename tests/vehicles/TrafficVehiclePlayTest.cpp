@@ -23,6 +23,7 @@
 #include "rules/CombatTestSupport.h"
 #include "rules/characters/Hero.h"
 #include "rules/combat/CombatHandler.h"
+#include "support/SourceFolder.h"
 #include "vehicles/BaseAIVehicleController.h"
 #include "world/level/LevelDressing.h"
 
@@ -42,7 +43,7 @@ protected:
     TrafficVehiclePlayTest() {
         engine.RunFrames(2);
         if (HeroController* own = scene->heroController.get()) DestroyImmediate(&own->gameObject());
-        auto described = ObjectDescription::ReadFile(std::filesystem::path(__FILE__).parent_path() /
+        auto described = ObjectDescription::ReadFile(SourceFolderOf(__FILE__) /
                                                      "fixtures/Scenes/TrafficRoad.json");
         EXPECT_TRUE(described);
         if (described)

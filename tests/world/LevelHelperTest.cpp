@@ -20,6 +20,7 @@
 #include "rules/cards/EquipmentAffix.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/locations/LevelHelper.h"
+#include "support/SourceFolder.h"
 #include "support/StateGuard.h"
 #include "world/level/LevelHelperScene.h"
 #include "world/weapons/WeaponController.h"
@@ -228,7 +229,7 @@ protected:
     testing::StateGuard guard_;
 
     // The game ships every trail; this folder holds three of them, so that the hero's heavy fire trail is missing.
-    TrailTest() { Resources::SetAssetsRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures"); }
+    TrailTest() { Resources::SetAssetsRoot(SourceFolderOf(__FILE__) / "fixtures"); }
     ~TrailTest() override { Resources::SetAssetsRoot({}); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DeveloperTraces.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {
@@ -13,23 +14,13 @@ std::string_view OrEmpty(const char* message) { return message ? std::string_vie
 }  // namespace
 
 void LogHelper::LogDebug(std::string_view message, const Object* context) {
-#if defined(KVL2_RELEASE) && KVL2_RELEASE
-    (void)message;
-    (void)context;
-#else
-    Debug::Log(message, context);
-#endif
+    if (DeveloperTraces::On()) Debug::Log(message, context);
 }
 
 void LogHelper::LogDebug(const char* message, const Object* context) { LogDebug(OrEmpty(message), context); }
 
 void LogHelper::LogDebugError(std::string_view message, const Object* context) {
-#if defined(KVL2_RELEASE) && KVL2_RELEASE
-    (void)message;
-    (void)context;
-#else
-    Debug::LogError(message, context);
-#endif
+    if (DeveloperTraces::On()) Debug::LogError(message, context);
 }
 
 void LogHelper::LogDebugError(const char* message, const Object* context) { LogDebugError(OrEmpty(message), context); }

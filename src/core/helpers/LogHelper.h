@@ -13,10 +13,10 @@ class Object;
 // string literal from being taken for the isFatal flag.
 class LogHelper {
 public:
-    // Developer traces: written as information lines outside release builds, nothing in a release build.
+    // Developer traces: written as information lines while DeveloperTraces are on (outside release builds).
     static void LogDebug(std::string_view message, const Object* context = nullptr);
     static void LogDebug(const char* message, const Object* context = nullptr);
-    // Developer errors: written as error lines outside release builds, nothing in a release build.
+    // Developer errors: written as error lines while DeveloperTraces are on (outside release builds).
     static void LogDebugError(std::string_view message, const Object* context = nullptr);
     static void LogDebugError(const char* message, const Object* context = nullptr);
 

@@ -130,13 +130,14 @@ TEST_F(PreviewStageTest, HeroStageBuildsRedressesAndRebuildsItsModel) {
     EXPECT_EQ(stage.heroDisplay->Char, hero);
     ASSERT_TRUE(stage.heroDisplay->Visual);
 
-    HeroDisplayController* first = stage.heroDisplay.get();
-    first->transform().set_localPosition({1, 0, 2});
+    // By instance id: a new model may be built at the address the old one freed.
+    const std::int64_t first = stage.heroDisplay->GetInstanceID();
+    stage.heroDisplay->transform().set_localPosition({1, 0, 2});
     stage.SetHero(hero, false, false, false, true);
-    EXPECT_EQ(stage.heroDisplay.get(), first);
+    EXPECT_EQ(stage.heroDisplay->GetInstanceID(), first);
     stage.SetHero(hero, true, false, false, false);
     ASSERT_TRUE(stage.heroDisplay);
-    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_NE(stage.heroDisplay->GetInstanceID(), first);
     EXPECT_EQ(stage.heroDisplay->transform().localPosition(), Vector3(1, 0, 2));
     EXPECT_TRUE(stage.heroDisplay->displayFiream);
 }
@@ -167,10 +168,10 @@ TEST_F(PreviewStageTest, HeroStageEffectsAndCameraMoves) {
     EXPECT_FALSE(stage.spawnParticles->activeSelf());
     EXPECT_TRUE(stage.IsInitialized);
 
-    HeroDisplayController* first = stage.heroDisplay.get();
+    const std::int64_t first = stage.heroDisplay->GetInstanceID();
     stage.SetHero(nullptr, false, true, false, false);
     EXPECT_FALSE(container.activeSelf());
-    EXPECT_NE(stage.heroDisplay.get(), first);
+    EXPECT_TRUE(!stage.heroDisplay || stage.heroDisplay->GetInstanceID() != first);
     EXPECT_TRUE(stage.spawnParticles->activeSelf());
     EXPECT_FALSE(stage.levelUpParticles->activeSelf());
 

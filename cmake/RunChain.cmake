@@ -1,0 +1,27 @@
+# Plays the whole chain for CTest: `cmake -DKVL2=<kvl2> -DFOLDER=<dir> -P RunChain.cmake` runs `kvl2 run --seed 0`
+# into FOLDER/data, keeps its standard output in FOLDER/run.txt for the tests that check it, and fails unless the
+# run exits 0 with the chain's summary. (A pass pattern alone would let CTest ignore the exit code.)
+if(NOT KVL2 OR NOT FOLDER)
+    message(FATAL_ERROR "RunChain.cmake needs -DKVL2=<kvl2 binary> -DFOLDER=<folder>")
+endif()
+# The log belongs in the data folder, not in a folder a developer set.
+unset(ENV{KVL2_AUTOLOG_DIR})
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER}/data)
+execute_process(COMMAND ${KVL2} run --seed 0 --data ${FOLDER}/data
+                OUTPUT_FILE ${FOLDER}/run.txt ERROR_FILE ${FOLDER}/log.txt RESULT_VARIABLE code)
+file(READ ${FOLDER}/run.txt out)
+string(REGEX MATCH "finished: [^\n]*" summary "${out}")
+message("${summary}")
+if(NOT code STREQUAL "0")
+    file(READ ${FOLDER}/log.txt log)
+    string(LENGTH "${log}" length)
+    if(length GREATER 4000)
+        math(EXPR from "${length} - 4000")
+        string(SUBSTRING "${log}" ${from} 4000 log)
+    endif()
+    message(FATAL_ERROR "kvl2 run exited with ${code}; the end of its log:\n${log}")
+endif()
+if(NOT summary MATCHES " quests=32 tasks=337/337 .* chain completed$")
+    message(FATAL_ERROR "the run did not complete the chain")
+endif()

@@ -1,0 +1,204 @@
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/consts/ZTConsts.h"
+#include "core/consts/ZTConstsQuests.h"
+#include "game/locations/ScriptedLocationScenes.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
+#include "support/BrowserPage.h"
+
+// These tests read what the whole chain's run (CTest test kvl2_chain, label "chain") left in its folder: its
+// standard output in run.txt and its data folder in data/. CTest runs them after it, through a fixture.
+namespace kvl::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+const fs::path kChain = KVL2_CHAIN_FOLDER;
+
+// One task as the chain takes it.
+struct ChainTask {
+    std::string quest;
+    int seq = 0;
+    std::string code;
+    bool operator==(const ChainTask&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const ChainTask& task) {
+    return os << task.quest << " " << task.seq << " " << task.code;
+}
+
+// The order the chain takes its tasks in, from the catalogues: the primary quests from the first along their next
+// quests, each quest's tasks in playing order, and each side quest whole, where it is offered: in the location of
+// its first task, before the first primary task the hero plays there (those completed by the location's start come
+// first), once the story has passed the point from which the location shows it.
+std::vector<ChainTask> ChainOrder() {
+    const std::map<std::string, int> shownAfter = {
+        {S05FantasyCity01::SideQuestId, S05FantasyCity01::SideQuestShownAfter},
+        {S01PirateOpenWorld::SideQuestId, S01PirateOpenWorld::SideQuestShownAfter},
+        {S01ModernOpenWorld::SideQuestId, S01ModernOpenWorld::SideQuestShownAfter},
+    };
+    std::vector<std::shared_ptr<QuestInfo>> sideQuests;
+    for (std::string_view id : ZTConsts::Quests::All) {
+        auto quest = QuestsHelper::GetQuestInfo(std::string(id));
+        if (quest && quest->QuestType != ZTConsts::QuestTypes::Primary) sideQuests.push_back(quest);
+    }
+    std::vector<ChainTask> order;
+    auto take = [&order](const QuestInfo& quest, const QuestTaskInfo& task) {
+        order.push_back({quest.Id, task.TaskSeq, task.TaskCode});
+    };
+    std::set<std::string> taken;
+    std::string id(ZTConsts::Quests::All.front());
+    for (int guard = 0; !id.empty() && guard < 100; ++guard) {
+        const auto primary = QuestsHelper::GetQuestInfo(id);
+        if (!primary) break;
+        for (const auto& task : primary->Tasks) {
+            for (const auto& side : sideQuests) {
+                if (taken.contains(side->Id) || side->Tasks.empty()) continue;
+                const auto after = shownAfter.find(side->Id);
+                if (after != shownAfter.end() && primary->QuestSequence <= after->second) continue;
+                if (side->Tasks.front()->TaskLocationId != task->TaskLocationId) continue;
+                if (task->TaskType == ZTConsts::QuestTaskTypes::ZAUTO_ON_START) continue;
+                taken.insert(side->Id);
+                for (const auto& sideTask : side->Tasks) take(*side, *sideTask);
+            }
+            take(*primary, *task);
+        }
+        id = primary->NextQuestId;
+    }
+    return order;
+}
+
+// The progress lines of the chain's run.
+std::vector<std::string> TaskLines() {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadText(kChain / "run.txt"));
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("task ")) lines.push_back(line);
+    return lines;
+}
+
+// Guards the derivation itself against a catalogue change it would miss: every task of every quest once.
+TEST(WholeChainTest, TheChainsOrderHoldsEveryTaskOfEveryQuestOnce) {
+    const std::vector<ChainTask> order = ChainOrder();
+    std::set<std::pair<std::string, int>> distinct;
+    std::set<std::string> quests;
+    for (const ChainTask& task : order) {
+        distinct.emplace(task.quest, task.seq);
+        quests.insert(task.quest);
+    }
+    EXPECT_EQ(order.size(), 337u);
+    EXPECT_EQ(distinct.size(), order.size());
+    EXPECT_EQ(quests.size(), ZTConsts::Quests::All.size());
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back().quest, "FAN_P99");
+}
+
+// Guards the whole chain as a player of `./run.sh` sees it: one progress line per task, numbered 1 to 337 of 337,
+// the quests and tasks in the order the chain takes them, a summary of 32 quests, and exit 0 (the run's test checks
+// the exit code and fails the fixture otherwise).
+TEST(WholeChainTest, TheRunSaysEveryTaskOnceInTheChainsOrder) {
+    const std::vector<std::string> lines = TaskLines();
+    ASSERT_FALSE(lines.empty()) << "no progress lines in " << (kChain / "run.txt");
+    std::vector<ChainTask> played;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::istringstream in(lines[i]);
+        std::string word, count;
+        ChainTask task;
+        in >> word >> count >> task.quest >> task.seq >> task.code;
+        EXPECT_EQ(count, std::to_string(i + 1) + "/337") << lines[i];
+        played.push_back(task);
+    }
+    const std::vector<ChainTask> expected = ChainOrder();
+    EXPECT_EQ(played.size(), expected.size());
+    // The first difference is named, rather than two lists of 337.
+    for (std::size_t i = 0; i < std::min(played.size(), expected.size()); ++i)
+        if (!(played[i] == expected[i])) {
+            ADD_FAILURE() << "task " << i + 1 << " played " << played[i] << ", the chain's order has " << expected[i];
+            break;
+        }
+    const std::string out = ReadText(kChain / "run.txt");
+    EXPECT_NE(out.find(" quests=32 tasks=337/337 "), std::string::npos) << out.substr(out.size() - 1000);
+}
+
+// Guards the slot the chain leaves: `kvl2 saves show` reads it through the game's own loaders, with every quest
+// completed, FAN_P99 last, and the story over.
+TEST(WholeChainTest, SavesShowReadsTheSlotWithTheLastQuestCompleted) {
+    const fs::path scratch = kChain / "saves-show";
+    fs::create_directories(scratch);
+    std::optional<int> code;
+    {
+        SpawnedProcess show({KVL2_BINARY, "saves", "show", "--data", (kChain / "data").string()}, scratch / "out.txt");
+        ASSERT_TRUE(show.started());
+        code = show.Wait(std::chrono::seconds(60));
+    }
+    const std::string out = ReadText(scratch / "out.txt");
+    ASSERT_EQ(code, 0) << out.substr(0, 4000);
+    EXPECT_EQ(out.find("refused"), std::string::npos) << out.substr(0, 4000);
+    EXPECT_EQ(out.find("damaged"), std::string::npos) << out.substr(0, 4000);
+
+    // The slot's fields as the listing describes them ("  <field>   <value>").
+    const auto field = [&out](const std::string& name) {
+        const std::size_t at = out.find("\n  " + name + " ");
+        if (at == std::string::npos) return std::string("(no field '" + name + "')");
+        const std::size_t value = out.find_first_not_of(' ', at + 3 + name.size());
+        return out.substr(value, out.find('\n', value) - value);
+    };
+    std::string completed;
+    for (const ChainTask& task : ChainOrder())
+        if (task.seq == QuestsHelper::GetQuestInfo(task.quest)->Tasks.back()->TaskSeq)
+            completed += (completed.empty() ? "" : ", ") + task.quest;
+    EXPECT_EQ(field("completed quests"), completed);
+    EXPECT_EQ(field("active quest"), "none (the story is over)");
+    EXPECT_EQ(field("hero").substr(0, 10), "\"Vostrel\",");
+}
+
+// Guards the chain's play-test log as a browser renders it: one table, every row of 26 cells and seen, and a task
+// row for each of the 337 tasks, in the order the run said them.
+TEST(WholeChainTest, TheLogRendersEveryTaskInTheBrowser) {
+    if (!BrowserInstalled())
+        GTEST_SKIP() << "chromium or chromedriver is not installed (scripts/deps.sh installs them)";
+    const fs::path log = kChain / "data" / "WARRIOR_AutoLog.html";
+    ASSERT_TRUE(fs::exists(log));
+    const json page = RenderedRows(log, kChain / "browser");
+    ASSERT_TRUE(page.contains("rows"));
+    EXPECT_EQ(page["tables"], 1);
+    const json& rows = page["rows"];
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["kind"], "title");
+    EXPECT_EQ(rows[1]["kind"], "header");
+    std::vector<ChainTask> logged;
+    int badRows = 0;
+    for (const json& row : rows) {
+        if ((row["cells"] != 26 || row["height"].get<double>() <= 0) && ++badRows <= 3) ADD_FAILURE() << row.dump();
+        if (row["kind"] == "task")
+            logged.push_back({row["texts"][0], std::stoi(row["texts"][1].get<std::string>()), row["texts"][2]});
+    }
+    EXPECT_EQ(badRows, 0);
+    EXPECT_EQ(logged.size(), 337u);
+    const std::vector<ChainTask> expected = ChainOrder();
+    for (std::size_t i = 0; i < std::min(logged.size(), expected.size()); ++i)
+        if (!(logged[i] == expected[i])) {
+            ADD_FAILURE() << "task row " << i + 1 << " holds " << logged[i] << ", the chain's order has "
+                          << expected[i];
+            break;
+        }
+}
+
+}  // namespace
+}  // namespace kvl::testing
