@@ -11,16 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-<<<<<<< HEAD
 #include "core/context/ZTContext.h"
 #include "rules/quests/QuestInfo.h"
 #include "rules/quests/QuestTaskInfo.h"
 #include "rules/quests/QuestsHelper.h"
-
-extern char** environ;
-=======
 #include "support/BrowserPage.h"
->>>>>>> mj
 
 namespace kvl::testing {
 namespace {
