@@ -257,7 +257,7 @@ void Engine::RunFrame() {
     t.deltaTime = unscaled * t.timeScale;
     t.unscaledTime += unscaled;
     t.time += t.deltaTime;
-    ForEachModule([&](EngineModule& m) { m.BeginFrame(unscaled); });
+    ForEachModule(EngineModule::kUnheardBeginFrame, [&](EngineModule& m) { m.BeginFrame(unscaled); });
 
     RunStarts();
 
@@ -268,7 +268,7 @@ void Engine::RunFrame() {
         inLastFixedStep = fixedAccumulator_ + 1e-7 < t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         WalkHook<&Behaviour::FixedUpdate>(BehaviourHook::FixedUpdate);
-        ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
+        ForEachModule(EngineModule::kUnheardFixedStep, [&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
         ++fixedStepCount_;
         routines_.Resume(RoutinePhase::FixedUpdate);
         t.inFixedStep = false;
@@ -276,14 +276,14 @@ void Engine::RunFrame() {
         RunStarts();
     }
 
-    ForEachModule([](EngineModule& m) { m.BeforeUpdate(); });
+    ForEachModule(EngineModule::kUnheardBeforeUpdate, [](EngineModule& m) { m.BeforeUpdate(); });
     WalkHook<&Behaviour::Update>(BehaviourHook::Update);
     routines_.Resume(RoutinePhase::Update);
-    ForEachModule([&](EngineModule& m) { m.AfterUpdate(t.deltaTime); });
+    ForEachModule(EngineModule::kUnheardAfterUpdate, [&](EngineModule& m) { m.AfterUpdate(t.deltaTime); });
     WalkHook<&Behaviour::LateUpdate>(BehaviourHook::LateUpdate);
-    ForEachModule([&](EngineModule& m) { m.AfterLateUpdate(t.deltaTime); });
+    ForEachModule(EngineModule::kUnheardAfterLateUpdate, [&](EngineModule& m) { m.AfterLateUpdate(t.deltaTime); });
     routines_.Resume(RoutinePhase::EndOfFrame);
-    ForEachModule([](EngineModule& m) { m.EndOfFrame(); });
+    ForEachModule(EngineModule::kUnheardEndOfFrame, [](EngineModule& m) { m.EndOfFrame(); });
     ProcessDestroys();
     SceneManager::ProcessEndOfFrame();
 }
@@ -321,9 +321,10 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 template <typename F>
-void Engine::ForEachModule(F&& step) {
+void Engine::ForEachModule(std::uint8_t phase, F&& step) {
     // A step may add or remove modules; this frame's phase runs over the list as it stood, skipping those that
-    // left. Only once the list has changed is each module looked for in it.
+    // left and those that leave the phase to the base. Only once the list has changed is each module looked for
+    // in it.
     std::vector<EngineModule*> nested;
     std::vector<EngineModule*>& listed = phasesRunning == 0 ? phaseModules : nested;
     listed.assign(modules_.begin(), modules_.end());
@@ -331,7 +332,7 @@ void Engine::ForEachModule(F&& step) {
     ++phasesRunning;
     for (EngineModule* m : listed)
         if (moduleChanges == changes || std::find(modules_.begin(), modules_.end(), m) != modules_.end())
-            Guard(nullptr, [&] { step(*m); });
+            if (!(m->unheardPhases() & phase)) Guard(nullptr, [&] { step(*m); });
     --phasesRunning;
 }
 
@@ -344,7 +345,7 @@ void Engine::AddModule(EngineModule& module) {
 }
 
 void Engine::NotifySceneWoken(Scene& scene) {
-    ForEachModule([&](EngineModule& m) { m.SceneWoken(scene); });
+    ForEachModule(0, [&](EngineModule& m) { m.SceneWoken(scene); });
 }
 
 void Engine::RemoveModule(EngineModule& module) {
