@@ -428,6 +428,41 @@ void BM_Overlap500Characters_NonAllocPaired(benchmark::State& state) {
 }
 BENCHMARK(BM_Overlap500Characters_NonAllocPaired);
 
+// The list form, which the game's sight and hearing queries call, paired in one run with the same plain contact
+// test: "ratio" is ours, the list made included, over plain.
+void BM_Overlap500Characters_ListPaired(benchmark::State& state) {
+    Engine engine;
+    PlainWorld w;
+    Random::InitState(7);
+    for (int i = 0; i < 500; ++i) {
+        const Vector3 at(Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f));
+        GameObject& o = GameObject::Create("Character");
+        o.transform().set_position(at);
+        o.AddComponent<CapsuleCollider>();
+        w.shapes.push_back(std::make_unique<btCapsuleShape>(0.5f, 1.0f));
+        auto plain = std::make_unique<btCollisionObject>();
+        plain->setCollisionShape(w.shapes.back().get());
+        plain->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+        w.world.addCollisionObject(plain.get());
+        w.objects.push_back(std::move(plain));
+    }
+    Physics::SyncTransforms();
+    w.world.updateAabbs();
+    btSphereShape sphere(10);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(50, 1, 50)));
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::OverlapSphere({50, 1, 50}, 10));
+    bench::MeasurePair(
+        state, [&] { benchmark::DoNotOptimize(Physics::OverlapSphere({50, 1, 50}, 10)); },
+        [&] {
+            CountContacts cb;
+            w.world.contactTest(&probe, cb);
+            benchmark::DoNotOptimize(cb.count);
+        });
+}
+BENCHMARK(BM_Overlap500Characters_ListPaired);
+
 // ---- 300 movers and 200 triggers, per step (goal < 0.3 ms) ----
 
 struct OurMovers {

@@ -114,6 +114,15 @@ std::optional<std::vector<unsigned char>> NavMeshBakeCache::Read(std::uint64_t k
 }
 
 bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::vector<unsigned char>& payload) {
+    std::string failure;
+    if (Write(key, check, payload, failure)) return true;
+    if (!failure.empty()) Debug::LogWarning(failure);
+    return false;
+}
+
+bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::vector<unsigned char>& payload,
+                             std::string& failure) {
+    failure.clear();
     const std::filesystem::path path = EntryPath(key);
     if (path.empty() || payload.size() > MaxPayloadBytes) return false;
     std::error_code error;
@@ -137,8 +146,8 @@ bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::
     if (written) std::filesystem::rename(temporary, path, error);
     if (!written || error) {
         std::filesystem::remove(temporary, error);
-        Debug::LogWarning("The navigation cache folder " + path.parent_path().string() +
-                          " cannot be written: this bake is not kept for the next run");
+        failure = "The navigation cache folder " + path.parent_path().string() +
+                  " cannot be written: this bake is not kept for the next run";
         return false;
     }
     return true;

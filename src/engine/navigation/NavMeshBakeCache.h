@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kvl {
@@ -21,6 +22,10 @@ public:
     static std::optional<std::vector<unsigned char>> Read(std::uint64_t key, std::uint64_t check);
     /// Stores a payload under key and check; false (logged once a process) when the folder cannot be written.
     static bool Write(std::uint64_t key, std::uint64_t check, const std::vector<unsigned char>& payload);
+    /// The same, logging nothing (the log belongs to the main thread, and bakes write on worker threads): a
+    /// failure leaves its warning in failure for the caller to log.
+    static bool Write(std::uint64_t key, std::uint64_t check, const std::vector<unsigned char>& payload,
+                      std::string& failure);
     /// The file of an entry.
     static std::filesystem::path EntryPath(std::uint64_t key);
 

@@ -590,7 +590,8 @@ std::vector<unsigned char> UnlinkedTile(const dtMeshTile& tile) {
 // has a tile cache and a mesh of its own, and the row's tiles come out in the order the mesh took them.
 std::vector<std::vector<unsigned char>> BuildRow(const NavMeshBuildSettings& settings, const float origin[3],
                                                  int tilesX, int tilesZ,
-                                                 const std::vector<std::vector<unsigned char>>& layers, int tz) {
+                                                 const std::vector<const std::vector<unsigned char>*>& layers,
+                                                 int tz) {
     std::vector<std::vector<unsigned char>> out;
     PassThroughCompressor compressor;
     AreaFlagsProcess process;
@@ -602,9 +603,10 @@ std::vector<std::vector<unsigned char>> BuildRow(const NavMeshBuildSettings& set
     if (!tileCache || dtStatusFailed(tileCache->init(&tcparams, &allocator, &compressor, &process)) || !navMesh ||
         dtStatusFailed(navMesh->init(&params)))
         return out;
-    // The cache only reads the layers it does not own.
-    for (const auto& layer : layers)
-        tileCache->addTile(const_cast<unsigned char*>(layer.data()), static_cast<int>(layer.size()), 0, nullptr);
+    // The cache only reads the layers it does not own. It is given the row's own layers, in bake order: a tile
+    // is built from the layers at its own place alone, met in the order they were added.
+    for (const auto* layer : layers)
+        tileCache->addTile(const_cast<unsigned char*>(layer->data()), static_cast<int>(layer->size()), 0, nullptr);
     for (int tx = 0; tx < tilesX; ++tx) tileCache->buildNavMeshTilesAt(tx, tz, navMesh.get());
     const dtNavMesh& mesh = *navMesh;
     for (int i = 0; i < mesh.getMaxTiles(); ++i)
@@ -669,18 +671,22 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
     // The rows with the most layers first, as with the tiles above; each row keeps its own slot.
     std::vector<std::size_t> rowOrder(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) rowOrder[r] = r;
-    auto rowWeight = [&](std::size_t r) {
+    std::vector<std::size_t> rowWeights(rows.size());
+    std::vector<std::vector<const std::vector<unsigned char>*>> rowLayers(rows.size());
+    for (std::size_t r = 0, first = 0; r < rows.size(); ++r) {
+        if (r > 0 && rows[r].first != rows[r - 1].first) first = r;
         const Tiles& tiles = *made[rows[r].first];
-        std::size_t bytes = 0;
+        if (r != first) continue;
+        // One pass over a type's layers hands each to its row.
         for (const auto& layer : tiles.layers) {
             dtTileCacheLayerHeader header;
             std::memcpy(&header, layer.data(), sizeof header);
-            if (header.ty == rows[r].second) bytes += layer.size();
+            if (header.ty < 0 || header.ty >= tiles.tilesZ) continue;
+            const std::size_t row = first + static_cast<std::size_t>(header.ty);
+            rowLayers[row].push_back(&layer);
+            rowWeights[row] += layer.size();
         }
-        return bytes;
-    };
-    std::vector<std::size_t> rowWeights(rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) rowWeights[r] = rowWeight(r);
+    }
     std::stable_sort(rowOrder.begin(), rowOrder.end(),
                      [&](std::size_t a, std::size_t b) { return rowWeights[a] > rowWeights[b]; });
     std::vector<std::vector<std::vector<unsigned char>>> rowTiles(rows.size());
@@ -688,7 +694,7 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
         const std::size_t r = rowOrder[static_cast<std::size_t>(j)];
         const Tiles& tiles = *made[rows[r].first];
         rowTiles[r] =
-            BuildRow(settings[rows[r].first], tiles.origin, tiles.tilesX, tiles.tilesZ, tiles.layers, rows[r].second);
+            BuildRow(settings[rows[r].first], tiles.origin, tiles.tilesX, tiles.tilesZ, rowLayers[r], rows[r].second);
     });
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (auto& tile : rowTiles[r]) made[rows[r].first]->built.push_back(std::move(tile));
@@ -741,6 +747,11 @@ constexpr int kMaxTilesPerSide = 1 << 12;
 
 std::vector<unsigned char> NavMeshData::Serialize(const Tiles& tiles) {
     ByteWriter w;
+    // Entries run to tens of megabytes: sized once rather than grown by doubling.
+    std::size_t size = sizeof(float) * 9 + sizeof(std::int32_t) * 2 + sizeof(std::uint32_t) * 2;
+    for (const auto* list : {&tiles.layers, &tiles.built})
+        for (const auto& item : *list) size += sizeof(std::uint32_t) + item.size();
+    w.bytes.reserve(size);
     for (float f : tiles.origin) w.Put(f);
     for (float f : {tiles.bounds.center.x, tiles.bounds.center.y, tiles.bounds.center.z, tiles.bounds.extents.x,
                     tiles.bounds.extents.y, tiles.bounds.extents.z})
@@ -846,14 +857,29 @@ std::vector<std::unique_ptr<NavMeshData>> NavMeshData::BuildAll(const std::vecto
         missing.push_back(settings[i]);
         missingAt.push_back(i);
     }
+    // New bakes are written to disk on worker threads, each type on its own, while this thread sets the meshes
+    // up from the same (unchanging) tiles; their warnings are logged here once they are done.
+    std::vector<std::string> writeFailures(missing.size());
+    struct JoinedOnExit {
+        std::thread thread;
+        ~JoinedOnExit() {
+            if (thread.joinable()) thread.join();
+        }
+    } writer;
     if (!missing.empty()) {
         std::vector<std::shared_ptr<const Tiles>> baked = BakeAll(missing, sources, volumes, BakeThreads());
         for (std::size_t m = 0; m < missing.size(); ++m) {
             const std::size_t i = missingAt[m];
             found[i] = baked[m];
             cache().Add(keys[i], baked[m]);
-            NavMeshBakeCache::Write(keys[i], checks[i], Serialize(*baked[m]));
         }
+        writer.thread = std::thread([&writeFailures, &keys, &checks, &missingAt, baked = std::move(baked)] {
+            RunOnWorkers(static_cast<int>(baked.size()), BakeThreads(), [&](int m) {
+                const std::size_t i = missingAt[static_cast<std::size_t>(m)];
+                NavMeshBakeCache::Write(keys[i], checks[i], Serialize(*baked[static_cast<std::size_t>(m)]),
+                                        writeFailures[static_cast<std::size_t>(m)]);
+            });
+        });
     }
     std::vector<std::unique_ptr<NavMeshData>> meshes;
     for (std::size_t i = 0; i < settings.size(); ++i) {
@@ -865,6 +891,9 @@ std::vector<std::unique_ptr<NavMeshData>> NavMeshData::BuildAll(const std::vecto
         }
         meshes.push_back(std::move(mesh));
     }
+    if (writer.thread.joinable()) writer.thread.join();
+    for (const std::string& failure : writeFailures)
+        if (!failure.empty()) Debug::LogWarning(failure);
     return meshes;
 }
 

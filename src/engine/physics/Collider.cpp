@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -47,9 +49,21 @@ void Collider::set_isTrigger(bool value) {
     ShapeChanged();
 }
 
+namespace {
+// The first body on the object, the one GetComponent<Rigidbody> finds: the body's class is final, so the exact type
+// tells, without a cast through the class tree of every component above a collider (asked whenever a tree changed,
+// thousands of times a frame in a busy location).
+static_assert(std::is_final_v<Rigidbody>);
+Rigidbody* BodyOn(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (c && typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+    return nullptr;
+}
+}  // namespace
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
-        if (Rigidbody* rb = o->GetComponent<Rigidbody>()) return rb;
+        if (Rigidbody* rb = BodyOn(*o)) return rb;
     return nullptr;
 }
 

@@ -286,6 +286,7 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
         return;
     }
     SortHits(ray.exact.found);
+    out.reserve(ray.exact.found.size());
     for (const Found& f : ray.exact.found) out.push_back(ToHit(f));
 }
 
@@ -314,14 +315,16 @@ void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 d
         found.insert(found.end(), sweep.found.begin(), sweep.found.end());
     }
     SortHits(found);
+    out.reserve(found.size());
     for (const Found& f : found) out.push_back(ToHit(f));
 }
 
 void PhysicsWorld::OverlapHits(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
                                Quaternion orientation, const QueryFilter& filter, std::vector<Collider*>& out) {
     out.clear();
-    for (ColliderRec* rec : Overlapping(kind, p0, p1, radius, halfExtents, orientation, filter))
-        out.push_back(rec->collider);
+    const std::vector<ColliderRec*>& found = Overlapping(kind, p0, p1, radius, halfExtents, orientation, filter);
+    out.reserve(found.size());
+    for (ColliderRec* rec : found) out.push_back(rec->collider);
 }
 
 std::size_t PhysicsWorld::OverlapInto(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,

@@ -14,7 +14,7 @@ class PhysicsWorld;
 
 // A moving body made of the colliders on its object and on its descendants down to the next body. Forces
 // queue for the next physics step whatever phase calls them; the step writes the pose back to the transform.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody() = default;
     Rigidbody(const Rigidbody& other);

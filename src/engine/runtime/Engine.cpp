@@ -20,6 +20,12 @@ namespace kvl {
 namespace {
 Engine* current = nullptr;
 bool inLastFixedStep = false;  // set only while a fixed step runs
+// The module list as a phase found it, kept for its capacity (one engine at a time, so one list); a phase run
+// from inside another takes a list of its own. The count of additions and removals tells a phase whether a
+// module it is about to call may have left meanwhile.
+std::vector<EngineModule*> phaseModules;
+int phasesRunning = 0;
+std::uint64_t moduleChanges = 0;
 }  // namespace
 
 std::int64_t CurrentFixedStep() { return current ? current->fixedStepCount_ : 0; }
@@ -251,7 +257,7 @@ void Engine::RunFrame() {
     t.deltaTime = unscaled * t.timeScale;
     t.unscaledTime += unscaled;
     t.time += t.deltaTime;
-    ForEachModule([&](EngineModule& m) { m.BeginFrame(unscaled); });
+    ForEachModule(EngineModule::kUnheardBeginFrame, [&](EngineModule& m) { m.BeginFrame(unscaled); });
 
     RunStarts();
 
@@ -262,7 +268,7 @@ void Engine::RunFrame() {
         inLastFixedStep = fixedAccumulator_ + 1e-7 < t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         WalkHook<&Behaviour::FixedUpdate>(BehaviourHook::FixedUpdate);
-        ForEachModule([&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
+        ForEachModule(EngineModule::kUnheardFixedStep, [&](EngineModule& m) { m.FixedStep(t.fixedDeltaTime); });
         ++fixedStepCount_;
         routines_.Resume(RoutinePhase::FixedUpdate);
         t.inFixedStep = false;
@@ -270,14 +276,14 @@ void Engine::RunFrame() {
         RunStarts();
     }
 
-    ForEachModule([](EngineModule& m) { m.BeforeUpdate(); });
+    ForEachModule(EngineModule::kUnheardBeforeUpdate, [](EngineModule& m) { m.BeforeUpdate(); });
     WalkHook<&Behaviour::Update>(BehaviourHook::Update);
     routines_.Resume(RoutinePhase::Update);
-    ForEachModule([&](EngineModule& m) { m.AfterUpdate(t.deltaTime); });
+    ForEachModule(EngineModule::kUnheardAfterUpdate, [&](EngineModule& m) { m.AfterUpdate(t.deltaTime); });
     WalkHook<&Behaviour::LateUpdate>(BehaviourHook::LateUpdate);
-    ForEachModule([&](EngineModule& m) { m.AfterLateUpdate(t.deltaTime); });
+    ForEachModule(EngineModule::kUnheardAfterLateUpdate, [&](EngineModule& m) { m.AfterLateUpdate(t.deltaTime); });
     routines_.Resume(RoutinePhase::EndOfFrame);
-    ForEachModule([](EngineModule& m) { m.EndOfFrame(); });
+    ForEachModule(EngineModule::kUnheardEndOfFrame, [](EngineModule& m) { m.EndOfFrame(); });
     ProcessDestroys();
     SceneManager::ProcessEndOfFrame();
 }
@@ -315,10 +321,19 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 template <typename F>
-void Engine::ForEachModule(F&& step) {
-    // A step may add or remove modules; this frame's phase runs over the list as it stood.
-    for (EngineModule* m : std::vector<EngineModule*>(modules_))
-        if (std::find(modules_.begin(), modules_.end(), m) != modules_.end()) Guard(nullptr, [&] { step(*m); });
+void Engine::ForEachModule(std::uint8_t phase, F&& step) {
+    // A step may add or remove modules; this frame's phase runs over the list as it stood, skipping those that
+    // left and those that leave the phase to the base. Only once the list has changed is each module looked for
+    // in it.
+    std::vector<EngineModule*> nested;
+    std::vector<EngineModule*>& listed = phasesRunning == 0 ? phaseModules : nested;
+    listed.assign(modules_.begin(), modules_.end());
+    const std::uint64_t changes = moduleChanges;
+    ++phasesRunning;
+    for (EngineModule* m : listed)
+        if (moduleChanges == changes || std::find(modules_.begin(), modules_.end(), m) != modules_.end())
+            if (!(m->unheardPhases() & phase)) Guard(nullptr, [&] { step(*m); });
+    --phasesRunning;
 }
 
 void Engine::AddModule(EngineModule& module) {
@@ -326,13 +341,17 @@ void Engine::AddModule(EngineModule& module) {
     auto at = std::upper_bound(modules_.begin(), modules_.end(), module.Priority(),
                                [](int priority, const EngineModule* m) { return priority < m->Priority(); });
     modules_.insert(at, &module);
+    ++moduleChanges;
 }
 
 void Engine::NotifySceneWoken(Scene& scene) {
-    ForEachModule([&](EngineModule& m) { m.SceneWoken(scene); });
+    ForEachModule(0, [&](EngineModule& m) { m.SceneWoken(scene); });
 }
 
-void Engine::RemoveModule(EngineModule& module) { std::erase(modules_, &module); }
+void Engine::RemoveModule(EngineModule& module) {
+    std::erase(modules_, &module);
+    ++moduleChanges;
+}
 
 // ---- scenes ----
 

@@ -156,7 +156,7 @@ private:
     };
 
     template <typename F>
-    void ForEachModule(F&& step);
+    void ForEachModule(std::uint8_t phase, F&& step);
     void MergePending();
     void MergeInto(BehaviourHook hook, const std::vector<Joining>& joining);
     void DropDead(BehaviourHook hook);

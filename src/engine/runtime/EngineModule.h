@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,20 +40,46 @@ public:
 
     /// Position among the modules in every phase: lower runs first.
     virtual int Priority() const { return ModulePriority::Default; }
+    // The base phases do nothing and mark themselves unheard, so the engine stops calling a module for the
+    // phases it leaves to the base (most modules take part in one or two of them).
     /// After time has advanced, before anything else of the frame: latch input.
-    virtual void BeginFrame(float unscaledDeltaTime) { (void)unscaledDeltaTime; }
+    virtual void BeginFrame(float unscaledDeltaTime) {
+        (void)unscaledDeltaTime;
+        unheardPhases_ |= kUnheardBeginFrame;
+    }
     /// After the FixedUpdate hooks of one fixed step: the physics step and its callbacks.
-    virtual void FixedStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
+    virtual void FixedStep(float fixedDeltaTime) {
+        (void)fixedDeltaTime;
+        unheardPhases_ |= kUnheardFixedStep;
+    }
     /// After the fixed steps, before the Update hooks: deliver queued UI events.
-    virtual void BeforeUpdate() {}
+    virtual void BeforeUpdate() { unheardPhases_ |= kUnheardBeforeUpdate; }
     /// After Update and the routines: agents, tweens, animation.
-    virtual void AfterUpdate(float deltaTime) { (void)deltaTime; }
+    virtual void AfterUpdate(float deltaTime) {
+        (void)deltaTime;
+        unheardPhases_ |= kUnheardAfterUpdate;
+    }
     /// After the LateUpdate hooks: shake, effects, audio, texts, sequencer, layout.
-    virtual void AfterLateUpdate(float deltaTime) { (void)deltaTime; }
+    virtual void AfterLateUpdate(float deltaTime) {
+        (void)deltaTime;
+        unheardPhases_ |= kUnheardAfterLateUpdate;
+    }
     /// At the end of the frame, before destruction and scene changes take effect.
-    virtual void EndOfFrame() {}
+    virtual void EndOfFrame() { unheardPhases_ |= kUnheardEndOfFrame; }
     /// A loaded scene has woken (its objects had Awake and OnEnable) and has not started yet.
     virtual void SceneWoken(Scene& scene) { (void)scene; }
+
+    static constexpr std::uint8_t kUnheardBeginFrame = 1;
+    static constexpr std::uint8_t kUnheardFixedStep = 2;
+    static constexpr std::uint8_t kUnheardBeforeUpdate = 4;
+    static constexpr std::uint8_t kUnheardAfterUpdate = 8;
+    static constexpr std::uint8_t kUnheardAfterLateUpdate = 16;
+    static constexpr std::uint8_t kUnheardEndOfFrame = 32;
+    /// The phases this module was seen to leave to the base (kUnheard… bits): the engine skips them.
+    std::uint8_t unheardPhases() const { return unheardPhases_; }
+
+private:
+    std::uint8_t unheardPhases_ = 0;
 };
 
 // The standard modules, each registered once by the file that defines it, so that every engine (the
