@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DeveloperTraces.h"
+#include "core/helpers/DeveloperTraces.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
 #include "support/StateGuard.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/DeveloperTraces.h"
+#include "core/helpers/DeveloperTraces.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {

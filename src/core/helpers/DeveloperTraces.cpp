@@ -1,4 +1,4 @@
-#include "core/DeveloperTraces.h"
+#include "core/helpers/DeveloperTraces.h"
 
 namespace kvl {
 
