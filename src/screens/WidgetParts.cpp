@@ -29,6 +29,9 @@
 #include "screens/GemEnchantPanel.h"
 #include "screens/GemsListPanel.h"
 #include "screens/ItemListPanel.h"
+#include "screens/VehicleCategoriesListPanel.h"
+#include "screens/VehicleDetailsPanel.h"
+#include "screens/VehicleListPanel.h"
 #include "screens/WeaponTypeIconPanel.h"
 
 namespace kvl::widget_parts {
@@ -282,6 +285,41 @@ CategorySelectableIconPanel& CategoryIconPart(GameObject& parent) {
     ImagePart(icon, "imgHolderForeground");
     Label(icon, "txtDesc");
     return icon.AddComponent<CategorySelectableIconPanel>();
+}
+
+VehicleCategoriesListPanel& VehicleCategoriesPart(GameObject& parent) {
+    GameObject& list = Part(parent, "VehicleCategoriesListPanel");
+    Part(list, "ItemsContainer").AddComponent<HorizontalLayoutGroup>();
+    GameObject& icon = Part(Templates(list), "ItemIconPrefab");
+    IconBackgrounds(icon);
+    ImagePart(icon, "imgCategory");
+    Label(icon, "txtDesc");
+    icon.AddComponent<VehicleCategorySelectableIconPanel>();
+    return list.AddComponent<VehicleCategoriesListPanel>();
+}
+
+VehicleListPanel& VehicleListPart(GameObject& parent) {
+    GameObject& list = Part(parent, "VehicleListPanel");
+    Scrolled<VerticalLayoutGroup>(list, "ItemsContainer");
+    GameObject& icon = Part(Templates(list), "ItemIconPrefab");
+    IconBackgrounds(icon);
+    ImagePart(icon, "imgVehicleIcon");
+    Label(icon, "txtName");
+    icon.AddComponent<VehicleSelectableIconPanel>();
+    return list.AddComponent<VehicleListPanel>();
+}
+
+VehicleDetailsPanel& VehicleDetailsPart(GameObject& parent) {
+    GameObject& details = Part(parent, "VehicleDetailsPanel");
+    details.AddComponent<VerticalLayoutGroup>();
+    Label(details, "txtVehicleName");
+    Label(details, "txtVehicleCategory");
+    ImagePart(details, "imgVehicleIcon");
+    for (const char* name : {"txtStatsSpeed", "txtStatsDamage", "txtStatsMass"}) Label(details, name);
+    CostPart(details, "CostPanel");
+    StdButtonPart(details, "btnAction1");
+    Label(Part(details, "pnlSpawnInfo"), "txtSpawnInfo");
+    return details.AddComponent<VehicleDetailsPanel>();
 }
 
 }  // namespace kvl::widget_parts

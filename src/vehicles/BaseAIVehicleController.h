@@ -73,6 +73,9 @@ public:
 
 protected:
     virtual Routine ResumeAgentCoroutine();
+    /// Keeps only the model of the container named as the record's type (its local x at 0); the others are
+    /// switched off at once and go at the frame's end. A missing model is logged and leaves none.
+    void ActivateVehicleModel();
 
 private:
     Routine SwitchLater(bool physicsEnabled, float delay);

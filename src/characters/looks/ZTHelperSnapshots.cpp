@@ -8,6 +8,7 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "characters/looks/HeroDisplayController.h"
+#include "characters/looks/SnapshotLights.h"
 #include "core/LogHelper.h"
 #include "core/ZTHelper.h"
 #include "data/characters/CharStatsHelper.h"
@@ -41,17 +42,10 @@ constexpr Vector3 kIconPosition{-1000, -1000, -1000};
 class SnapshotLighting {
 public:
     SnapshotLighting() : ambient_(RenderSettings::current()) {
-        for (Light* light : GameObject::FindObjectsOfType<Light>()) {
-            if (!light->enabled()) continue;
-            light->set_enabled(false);
-            lights_.emplace_back(light);
-        }
         RenderSettings::set_ambientMode(AmbientMode::Flat);
         RenderSettings::set_ambientLight(Color(0, 0, 0, 1));
     }
     ~SnapshotLighting() {
-        for (const Ref<Light>& light : lights_)
-            if (light) light->set_enabled(true);
         RenderSettings::set_ambientMode(ambient_.ambientMode);
         RenderSettings::set_ambientLight(ambient_.ambientLight);
         RenderSettings::set_ambientSkyColor(ambient_.ambientSkyColor);
@@ -62,8 +56,8 @@ public:
     SnapshotLighting& operator=(const SnapshotLighting&) = delete;
 
 private:
+    SnapshotLights lights_;
     RenderSettingsValues ambient_;
-    std::vector<Ref<Light>> lights_;
 };
 
 void DestroyLens(const Ref<GameObject>& lens) {
