@@ -49,15 +49,7 @@ void BaseAIVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) 
     agent = Ref<NavMeshAgent>(GetComponent<NavMeshAgent>());
     if (Vehicle && Vehicle->TrafficMass > 0 && rb) rb->set_mass(Vehicle->TrafficMass);
 
-    ActivateVehicleModel();
-
-    if (auto* paint = gameObject().GetComponentInChildren<RandomMaterial>(); paint && Vehicle)
-        paint->ApplyRandomMaterial(Vehicle->CurrentMaterialName);
-
-    auto* parts = gameObject().GetComponentInChildren<VehicleBodyParts>();
-    if (!parts) throw std::runtime_error("MODEL IS MISSING THE VehicleBodyParts CLASS!");
-    VehicleBody = Ref<VehicleBodyParts>(parts);
-    parts->Initialize();
+    VehicleBodyParts* parts = &PrepareModel();
     wheelsPhysicsColliders.clear();
     for (CapsuleCollider* capsule : gameObject().GetComponentsInChildren<CapsuleCollider>(false))
         wheelsPhysicsColliders.emplace_back(capsule);
@@ -154,6 +146,17 @@ void BaseAIVehicleController::ActivateVehicleModel() {
             LogHelper::LogDebug("ATTENTION! Vehicle model " + EnumName(Vehicle->VehicleType) +
                                 " not found in traffic car prefab");
     }
+}
+
+VehicleBodyParts& BaseAIVehicleController::PrepareModel() {
+    ActivateVehicleModel();
+    if (auto* paint = gameObject().GetComponentInChildren<RandomMaterial>(); paint && Vehicle)
+        paint->ApplyRandomMaterial(Vehicle->CurrentMaterialName);
+    auto* parts = gameObject().GetComponentInChildren<VehicleBodyParts>();
+    if (!parts) throw std::runtime_error("MODEL IS MISSING THE VehicleBodyParts CLASS!");
+    VehicleBody = Ref<VehicleBodyParts>(parts);
+    parts->Initialize();
+    return *parts;
 }
 
 void BaseAIVehicleController::ActivateFromPool() {

@@ -1,7 +1,6 @@
 #include "vehicles/DisplayVehicleController.h"
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "vehicles/TrafficVehicleController.h"
-#include "world/level/LevelDressing.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/objects/LevelProps.h"
 
@@ -51,13 +49,7 @@ DisplayVehicleController* DisplayVehicleController::Generate(std::shared_ptr<kvl
 void DisplayVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) {
     try {
         Vehicle = std::move(vehicle);
-        ActivateVehicleModel();
-        if (auto* paint = gameObject().GetComponentInChildren<RandomMaterial>(); paint && Vehicle)
-            paint->ApplyRandomMaterial(Vehicle->CurrentMaterialName);
-        auto* parts = gameObject().GetComponentInChildren<VehicleBodyParts>();
-        if (!parts) throw std::runtime_error("MODEL IS MISSING THE VehicleBodyParts CLASS!");
-        VehicleBody = Ref<VehicleBodyParts>(parts);
-        parts->Initialize();
+        PrepareModel();
         if (ModelContainer) ModelContainer->transform().set_localPosition(Vector3::zero);
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error: ") + e.what());

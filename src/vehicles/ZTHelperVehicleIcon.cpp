@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "characters/looks/SnapshotLights.h"
+#include "characters/looks/Snapshots.h"
 #include "core/EnumTraits.h"
 #include "core/LogHelper.h"
 #include "core/SceneObjectExtensions.h"
@@ -77,14 +77,7 @@ std::shared_ptr<Texture2D> Snapshot(DisplayVehicleController& display, RenderTex
     camera->set_targetTexture(&target);
     camera->Render();
     camera->set_targetTexture(nullptr);
-    constexpr int size = ZTHelper::VehicleIconSize;
-    RenderTexture* previous = RenderTexture::active();
-    RenderTexture::set_active(&target);
-    auto texture = std::make_shared<Texture2D>(size, size);
-    texture->ReadPixels(Rect(0, 0, size, size), 0, 0);
-    texture->Apply();
-    RenderTexture::set_active(previous);
-    return texture;
+    return icon_snapshot::ReadTarget(target, ZTHelper::VehicleIconSize);
 }
 
 }  // namespace
@@ -109,13 +102,7 @@ std::shared_ptr<const Sprite> ZTHelper::GetVehicleIcon(const std::shared_ptr<Veh
         LogHelper::LogDebugError(std::string("Error taking vehicle snapshot: ") + e.what());
         texture = nullptr;
     }
-    RenderTexture::ReleaseTemporary(target);
-    if (holder) {
-        holder->SetActive(false);
-        DestroyImmediate(holder.get());
-    }
-    if (!texture) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, size, size), Vector2(0, 0));
+    return icon_snapshot::Finish(target, holder, std::move(texture), size);
 }
 
 // The camera vehicle icons are rendered with: it clears to transparent black, so that the icon shows the

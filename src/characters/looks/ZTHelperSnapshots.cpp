@@ -8,7 +8,7 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "characters/looks/HeroDisplayController.h"
-#include "characters/looks/SnapshotLights.h"
+#include "characters/looks/Snapshots.h"
 #include "core/LogHelper.h"
 #include "core/ZTHelper.h"
 #include "data/characters/CharStatsHelper.h"
@@ -152,26 +152,14 @@ std::shared_ptr<const Sprite> ZTHelper::GetCharacterIcon(const std::shared_ptr<L
             // A temporary target's colour is 32-bit; its depth buffer is the portraits' own.
             target = RenderTexture::GetTemporary(size, size, 24);
             if (GetCharacterPortrait(*controller, Vector3(0.1f, -0.05f, -0.1f), Vector3(0, 0.05f, 0),
-                                     controller->IconCameraPosition.get(), target, size, size)) {
-                RenderTexture* previous = RenderTexture::active();
-                RenderTexture::set_active(target);
-                texture = std::make_shared<Texture2D>(size, size);
-                texture->ReadPixels(Rect(0, 0, size, size), 0, 0);
-                texture->Apply();
-                RenderTexture::set_active(previous);
-            }
+                                     controller->IconCameraPosition.get(), target, size, size))
+                texture = icon_snapshot::ReadTarget(*target, size);
         }
     } catch (const std::exception& e) {
         LogHelper::LogDebugError(std::string("Error taking snapshot: ") + e.what());
         texture = nullptr;
     }
-    RenderTexture::ReleaseTemporary(target);
-    if (holder) {
-        holder->SetActive(false);
-        DestroyImmediate(holder.get());
-    }
-    if (!texture) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, size, size), Vector2(0, 0));
+    return icon_snapshot::Finish(target, holder, std::move(texture), size);
 }
 
 }  // namespace kvl
