@@ -15,6 +15,11 @@ namespace kvl {
 
 KVL2_REGISTER_COMPONENT(VehicleCategoriesListPanel);
 
+void VehicleCategoriesListPanel::Awake() {
+    Bind();
+    UIHelper::InitComponentSfx(&gameObject());
+}
+
 void VehicleCategoriesListPanel::Bind() {
     GameObject& root = gameObject();
     if (!ItemsContainer) ItemsContainer = SceneObjectExtensions::FindByName(&root, "ItemsContainer", true);

@@ -40,7 +40,7 @@ public:
     void ItemIcon_OnCategoryButtonClicked(ZTConsts::VehicleSubCategories category, int index, bool isOwnedItems,
                                           bool isSpecialItems, bool isUniqueItems);
 
-    void Awake() override { Bind(); }
+    void Awake() override;
 
 private:
     void Bind();

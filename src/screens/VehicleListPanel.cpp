@@ -6,10 +6,16 @@
 #include "core/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/object/ComponentRegistry.h"
+#include "scenes/framework/UIHelper.h"
 
 namespace kvl {
 
 KVL2_REGISTER_COMPONENT(VehicleListPanel);
+
+void VehicleListPanel::Awake() {
+    SelectableListPanel::Awake();
+    UIHelper::InitComponentSfx(&gameObject());
+}
 
 void VehicleListPanel::SetItems(std::vector<std::shared_ptr<Vehicle>> origItems) {
     try {

@@ -23,6 +23,7 @@ public:
     bool TrySelectItem(const std::shared_ptr<Vehicle>& vehicle);
     /// The portraits made so far (none before the first fill).
     std::shared_ptr<VehicleIconsCache> GetIconsCache() const { return vehiclesIconsCache; }
+    void Awake() override;
     void ItemIcon_OnVehicleButtonClicked(const std::shared_ptr<Vehicle>& vehicle, int index) {
         IconClicked(vehicle, index);
     }

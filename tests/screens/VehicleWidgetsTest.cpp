@@ -9,6 +9,7 @@
 #include "core/ZTContext.h"
 #include "data/characters/Vehicle.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Debug.h"
 #include "engine/ui/Sprite.h"
 #include "screens/VehicleCategoriesListPanel.h"
 #include "screens/VehicleDetailsPanel.h"
@@ -118,8 +119,8 @@ TEST_F(VehicleWidgetsTest, TheVehicleListSelectsWithinItsBounds) {
     EXPECT_EQ(picks.seen.size(), before);
 }
 
-// Guards the portrait cache: the same vehicles listed again render no portrait a second time, and the details
-// panel showing one of them with the list's cache renders none either.
+// Guards the portrait cache: the same vehicles listed again render no portrait a second time, the details
+// panel showing one of them with the list's cache renders none either, and a failed portrait is not retried.
 TEST_F(VehicleWidgetsTest, EachPortraitIsRenderedOncePerList) {
     auto& list = Get<VehicleListPanel>(root);
     const std::vector<std::shared_ptr<Vehicle>> cars = {Car(Types::ModernSedan01), Car(Types::ModernJeep01)};
@@ -135,6 +136,20 @@ TEST_F(VehicleWidgetsTest, EachPortraitIsRenderedOncePerList) {
     EXPECT_EQ(portraits, 2);
     EXPECT_EQ(details.imgVehicleIcon->sprite, first);
     EXPECT_EQ(list.GetIconsCache()->size(), 2u);
+
+    // A portrait that cannot be rendered is kept as none and not tried again.
+    auto unseen = Car(Types::ModernSedan03);
+    unseen->PrefabEnvironment = static_cast<ZTConsts::VehicleEnvironments>(49);
+    int failures = 0;
+    EventToken errors = Debug::LogMessageReceived().Subscribe([&failures](LogType, const std::string& text) {
+        failures += text.rfind("Error taking vehicle snapshot: ", 0) == 0;
+    });
+    list.SetItems({unseen, cars[0]});
+    list.SetItems({unseen});
+    errors.Unsubscribe();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(list.itemsIcons[0]->imgVehicleIcon->sprite);
+    EXPECT_EQ(list.GetIconsCache()->count(unseen->VehicleId), 1u);
 }
 
 // Guards the details: the stat lines with their units and separators, the cost line only for sale, and the

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "core/MerchantStatus.h"
 #include "data/characters/Vehicle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "scenes/shells/ShopScene.h"
 #include "screens/ShellTabsFixture.h"
@@ -199,8 +202,12 @@ TEST_F(VehiclesTabTest, ASecondSpawnChoiceReplacesTheFirst) {
     EXPECT_TRUE(model);
     EXPECT_EQ(OnStage(tab), model.get());
 
+    ZTContext::Settings->IsSoundOn = true;
     ASSERT_TRUE(Tap(details.btnAction1.get()));
     EXPECT_EQ(Slot().MerchantSpawnVehicleId, first->VehicleId);
+    ASSERT_TRUE(shop->sfx && shop->sfx->clip());
+    EXPECT_EQ(shop->sfx->clip()->name(), "VehicleSpawn");
+    EXPECT_TRUE(shop->sfx->isPlaying());
     EXPECT_TRUE(details.pnlSpawnInfo->activeInHierarchy());
     EXPECT_FALSE(Shown(details.btnAction1.get()));
     ASSERT_TRUE(Press(*icons[1]));
