@@ -49,39 +49,7 @@ void BaseAIVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) 
     agent = Ref<NavMeshAgent>(GetComponent<NavMeshAgent>());
     if (Vehicle && Vehicle->TrafficMass > 0 && rb) rb->set_mass(Vehicle->TrafficMass);
 
-    // The other models go inactive before anything is searched, so only the kept model's parts are found
-    // while their destruction waits for the frame's end.
-    GameObject* container = ModelContainer.get();
-    if (container && Vehicle) {
-        std::string wanted = Lower(EnumName(Vehicle->VehicleType));
-        std::vector<GameObject*> children;
-        for (int i = 0; i < container->transform().childCount(); ++i) {
-            GameObject& child = container->transform().GetChild(i).gameObject();
-            if (child.activeSelf()) children.push_back(&child);
-        }
-        bool found = false;
-        for (GameObject* child : children) {
-            if (Lower(child->name()) != wanted) {
-                child->SetActive(false);
-                Destroy(child);
-                continue;
-            }
-            found = true;
-            Vector3 p = child->transform().localPosition();
-            child->transform().set_localPosition({0, p.y, p.z});
-        }
-        if (!found)
-            LogHelper::LogDebug("ATTENTION! Vehicle model " + EnumName(Vehicle->VehicleType) +
-                                " not found in traffic car prefab");
-    }
-
-    if (auto* paint = gameObject().GetComponentInChildren<RandomMaterial>(); paint && Vehicle)
-        paint->ApplyRandomMaterial(Vehicle->CurrentMaterialName);
-
-    auto* parts = gameObject().GetComponentInChildren<VehicleBodyParts>();
-    if (!parts) throw std::runtime_error("MODEL IS MISSING THE VehicleBodyParts CLASS!");
-    VehicleBody = Ref<VehicleBodyParts>(parts);
-    parts->Initialize();
+    VehicleBodyParts* parts = &PrepareModel();
     wheelsPhysicsColliders.clear();
     for (CapsuleCollider* capsule : gameObject().GetComponentsInChildren<CapsuleCollider>(false))
         wheelsPhysicsColliders.emplace_back(capsule);
@@ -99,6 +67,7 @@ void BaseAIVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) 
     gameObject().set_layer(ZTContext::Layers::Vehicle);
     parts->InitLayer("Vehicle", ZTContext::Layers::Vehicle);
 
+    GameObject* container = ModelContainer.get();
     Transform& base = container ? container->transform() : transform();
     front = Ref<Transform>(&MakeChild(base, "Front"));
 
@@ -149,6 +118,45 @@ void BaseAIVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) 
     box->carvingMoveThreshold = 0.05f;
     box->set_enabled(false);
     obstacle = Ref<NavMeshObstacle>(box);
+}
+
+void BaseAIVehicleController::ActivateVehicleModel() {
+    // The other models go inactive before anything is searched, so only the kept model's parts are found
+    // while their destruction waits for the frame's end.
+    GameObject* container = ModelContainer.get();
+    if (container && Vehicle) {
+        std::string wanted = Lower(EnumName(Vehicle->VehicleType));
+        std::vector<GameObject*> children;
+        for (int i = 0; i < container->transform().childCount(); ++i) {
+            GameObject& child = container->transform().GetChild(i).gameObject();
+            if (child.activeSelf()) children.push_back(&child);
+        }
+        bool found = false;
+        for (GameObject* child : children) {
+            if (Lower(child->name()) != wanted) {
+                child->SetActive(false);
+                Destroy(child);
+                continue;
+            }
+            found = true;
+            Vector3 p = child->transform().localPosition();
+            child->transform().set_localPosition({0, p.y, p.z});
+        }
+        if (!found)
+            LogHelper::LogDebug("ATTENTION! Vehicle model " + EnumName(Vehicle->VehicleType) +
+                                " not found in traffic car prefab");
+    }
+}
+
+VehicleBodyParts& BaseAIVehicleController::PrepareModel() {
+    ActivateVehicleModel();
+    if (auto* paint = gameObject().GetComponentInChildren<RandomMaterial>(); paint && Vehicle)
+        paint->ApplyRandomMaterial(Vehicle->CurrentMaterialName);
+    auto* parts = gameObject().GetComponentInChildren<VehicleBodyParts>();
+    if (!parts) throw std::runtime_error("MODEL IS MISSING THE VehicleBodyParts CLASS!");
+    VehicleBody = Ref<VehicleBodyParts>(parts);
+    parts->Initialize();
+    return *parts;
 }
 
 void BaseAIVehicleController::ActivateFromPool() {

@@ -73,6 +73,12 @@ public:
 
 protected:
     virtual Routine ResumeAgentCoroutine();
+    /// Keeps only the model of the container named as the record's type (its local x at 0); the others are
+    /// switched off at once and go at the frame's end. A missing model is logged and leaves none.
+    void ActivateVehicleModel();
+    /// The type's model, painted with the record's paint (a new one is remembered in the record), and its body
+    /// parts resolved; throws when the model has none.
+    VehicleBodyParts& PrepareModel();
 
 private:
     Routine SwitchLater(bool physicsEnabled, float delay);

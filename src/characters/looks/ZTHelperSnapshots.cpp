@@ -8,6 +8,7 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "characters/looks/HeroDisplayController.h"
+#include "characters/looks/Snapshots.h"
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/ZTHelper.h"
 #include "data/characters/CharStatsHelper.h"
@@ -41,17 +42,10 @@ constexpr Vector3 kIconPosition{-1000, -1000, -1000};
 class SnapshotLighting {
 public:
     SnapshotLighting() : ambient_(RenderSettings::current()) {
-        for (Light* light : GameObject::FindObjectsOfType<Light>()) {
-            if (!light->enabled()) continue;
-            light->set_enabled(false);
-            lights_.emplace_back(light);
-        }
         RenderSettings::set_ambientMode(AmbientMode::Flat);
         RenderSettings::set_ambientLight(Color(0, 0, 0, 1));
     }
     ~SnapshotLighting() {
-        for (const Ref<Light>& light : lights_)
-            if (light) light->set_enabled(true);
         RenderSettings::set_ambientMode(ambient_.ambientMode);
         RenderSettings::set_ambientLight(ambient_.ambientLight);
         RenderSettings::set_ambientSkyColor(ambient_.ambientSkyColor);
@@ -62,8 +56,8 @@ public:
     SnapshotLighting& operator=(const SnapshotLighting&) = delete;
 
 private:
+    SnapshotLights lights_;
     RenderSettingsValues ambient_;
-    std::vector<Ref<Light>> lights_;
 };
 
 void DestroyLens(const Ref<GameObject>& lens) {
@@ -158,26 +152,14 @@ std::shared_ptr<const Sprite> ZTHelper::GetCharacterIcon(const std::shared_ptr<L
             // A temporary target's colour is 32-bit; its depth buffer is the portraits' own.
             target = RenderTexture::GetTemporary(size, size, 24);
             if (GetCharacterPortrait(*controller, Vector3(0.1f, -0.05f, -0.1f), Vector3(0, 0.05f, 0),
-                                     controller->IconCameraPosition.get(), target, size, size)) {
-                RenderTexture* previous = RenderTexture::active();
-                RenderTexture::set_active(target);
-                texture = std::make_shared<Texture2D>(size, size);
-                texture->ReadPixels(Rect(0, 0, size, size), 0, 0);
-                texture->Apply();
-                RenderTexture::set_active(previous);
-            }
+                                     controller->IconCameraPosition.get(), target, size, size))
+                texture = icon_snapshot::ReadTarget(*target, size);
         }
     } catch (const std::exception& e) {
         LogHelper::LogDebugError(std::string("Error taking snapshot: ") + e.what());
         texture = nullptr;
     }
-    RenderTexture::ReleaseTemporary(target);
-    if (holder) {
-        holder->SetActive(false);
-        DestroyImmediate(holder.get());
-    }
-    if (!texture) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, size, size), Vector2(0, 0));
+    return icon_snapshot::Finish(target, holder, std::move(texture), size);
 }
 
 }  // namespace kvl

@@ -28,6 +28,7 @@ class LevelCharacter;
 class RenderTexture;
 class Sprite;
 class Transform;
+class Vehicle;
 
 // Small services many subsystems share: the text language from the device, number and date texts in the
 // device's culture, rounding, the standard price curve and a few scene-object helpers. Keeps no state.
@@ -140,6 +141,12 @@ public:
     /// A 200 by 200 sprite (pivot at its corner) of the character, rendered from a display copy of its model
     /// built far from the world and gone afterwards; null when it cannot be rendered.
     static std::shared_ptr<const Sprite> GetCharacterIcon(const std::shared_ptr<LevelCharacter>& character);
+    /// Size in pixels of a vehicle icon, on each side.
+    static constexpr int VehicleIconSize = 200;
+    /// A 200 by 200 sprite (pivot at its corner) of the vehicle's display model, rendered far from the world
+    /// with the scene's lights off (they are back on afterwards) and gone afterwards; null when it cannot be
+    /// rendered (the error is logged).
+    static std::shared_ptr<const Sprite> GetVehicleIcon(const std::shared_ptr<Vehicle>& vehicle);
 
     /// Whether sound is on in the player's settings (off before the settings are read).
     static bool IsSoundOn();

@@ -180,7 +180,7 @@ GameObject& Driven(GameObject& canvas, const char* group, const std::array<const
     return driven;
 }
 
-void Vehicle(GameObject& canvas) {
+void VehicleControls(GameObject& canvas) {
     GameObject& vehicle =
         Driven(canvas, "PnlVehicle",
                {"VehicleBtnLeft", "VehicleBtnRight", "VehicleBtnGas", "VehicleBtnBrake", "VehicleBtnExitVehicle"},
@@ -208,7 +208,7 @@ KVL2_TEMPLATE("GameScene/CONTROLS", [](GameObject& root) {
     GameObject& canvasObject = hud_parts::ControlsRig(root);
     Common(canvasObject);
     Character(canvasObject);
-    Vehicle(canvasObject);
+    VehicleControls(canvasObject);
     Boat(canvasObject);
     Horse(canvasObject);
     // The panel last, so that it finds the whole tree when it wakes.

@@ -25,6 +25,9 @@
 #include "screens/gems/GemDetailsPanel.h"
 #include "screens/gems/GemEnchantPanel.h"
 #include "screens/gems/GemsListPanel.h"
+#include "screens/vehicles/VehicleCategoriesListPanel.h"
+#include "screens/vehicles/VehicleDetailsPanel.h"
+#include "screens/vehicles/VehicleListPanel.h"
 #include "screens/widgets/CategorySelectableIconPanel.h"
 #include "screens/widgets/DamageTypeIconPanel.h"
 #include "screens/widgets/DetailsCostPanel.h"
@@ -282,6 +285,41 @@ CategorySelectableIconPanel& CategoryIconPart(GameObject& parent) {
     ImagePart(icon, "imgHolderForeground");
     Label(icon, "txtDesc");
     return icon.AddComponent<CategorySelectableIconPanel>();
+}
+
+VehicleCategoriesListPanel& VehicleCategoriesPart(GameObject& parent) {
+    GameObject& list = Part(parent, "VehicleCategoriesListPanel");
+    Part(list, "ItemsContainer").AddComponent<HorizontalLayoutGroup>();
+    GameObject& icon = Part(Templates(list), "ItemIconPrefab");
+    IconBackgrounds(icon);
+    ImagePart(icon, "imgCategory");
+    Label(icon, "txtDesc");
+    icon.AddComponent<VehicleCategorySelectableIconPanel>();
+    return list.AddComponent<VehicleCategoriesListPanel>();
+}
+
+VehicleListPanel& VehicleListPart(GameObject& parent) {
+    GameObject& list = Part(parent, "VehicleListPanel");
+    Scrolled<VerticalLayoutGroup>(list, "ItemsContainer");
+    GameObject& icon = Part(Templates(list), "ItemIconPrefab");
+    IconBackgrounds(icon);
+    ImagePart(icon, "imgVehicleIcon");
+    Label(icon, "txtName");
+    icon.AddComponent<VehicleSelectableIconPanel>();
+    return list.AddComponent<VehicleListPanel>();
+}
+
+VehicleDetailsPanel& VehicleDetailsPart(GameObject& parent) {
+    GameObject& details = Part(parent, "VehicleDetailsPanel");
+    details.AddComponent<VerticalLayoutGroup>();
+    Label(details, "txtVehicleName");
+    Label(details, "txtVehicleCategory");
+    ImagePart(details, "imgVehicleIcon");
+    for (const char* name : {"txtStatsSpeed", "txtStatsDamage", "txtStatsMass"}) Label(details, name);
+    CostPart(details, "CostPanel");
+    StdButtonPart(details, "btnAction1");
+    Label(Part(details, "pnlSpawnInfo"), "txtSpawnInfo");
+    return details.AddComponent<VehicleDetailsPanel>();
 }
 
 }  // namespace kvl::widget_parts

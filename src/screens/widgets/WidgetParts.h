@@ -26,6 +26,9 @@ class GemsListPanel;
 class GemDetailsPanel;
 class GemEnchantPanel;
 class CategorySelectableIconPanel;
+class VehicleCategoriesListPanel;
+class VehicleDetailsPanel;
+class VehicleListPanel;
 
 namespace widget_parts {
 
@@ -66,6 +69,13 @@ GemDetailsPanel& GemDetailsPart(GameObject& parent);
 GemEnchantPanel& GemEnchantPart(GameObject& parent);
 /// The generic category icon.
 CategorySelectableIconPanel& CategoryIconPart(GameObject& parent);
+
+/// The row of vehicle categories.
+VehicleCategoriesListPanel& VehicleCategoriesPart(GameObject& parent);
+/// The scrolled list of vehicles with their portraits.
+VehicleListPanel& VehicleListPart(GameObject& parent);
+/// The vehicle details with the three stat lines, the cost line, the action and the spawn note.
+VehicleDetailsPanel& VehicleDetailsPart(GameObject& parent);
 
 }  // namespace widget_parts
 }  // namespace kvl

@@ -1,7 +1,7 @@
 // The widget layouts of the hero-management and shop screens, one template per kind: the consumables (the
 // category strip, the card list, the details and the compact grid), the equipment (the category strip, the
-// card list, the details beside its compare window, the hero sheet's tile) and the gems (the grid, the
-// details and the enchant box).
+// card list, the details beside its compare window, the hero sheet's tile), the gems (the grid, the details
+// and the enchant box) and the vehicles (the category row, the vehicle list and the details).
 
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -33,6 +33,13 @@ KVL2_TEMPLATE("Screens/Widgets/GemWidgets", [](GameObject& root) {
     widget_parts::GemsListPart(root);
     widget_parts::GemDetailsPart(root);
     widget_parts::GemEnchantPart(root);
+});
+
+KVL2_TEMPLATE("Screens/Widgets/VehicleWidgets", [](GameObject& root) {
+    ui_parts::Stretched(root);
+    widget_parts::VehicleCategoriesPart(root);
+    widget_parts::VehicleListPart(root);
+    widget_parts::VehicleDetailsPart(root);
 });
 
 }  // namespace kvl
