@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/RunCommand.h"
+#include "app/run/RunCommand.h"
 #include "engine/runtime/Application.h"
 
 namespace kvl {

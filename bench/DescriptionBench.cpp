@@ -8,7 +8,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/scene/ObjectDescription.h"

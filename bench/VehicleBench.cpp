@@ -9,9 +9,9 @@
 
 #include "AllocationCount.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/WheelCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "vehicles/physics/QelVehicleController.h"

@@ -3,15 +3,15 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/CardsCommand.h"
-#include "app/CharsCommand.h"
-#include "app/GenScenesCommand.h"
-#include "app/LocationsCommand.h"
-#include "app/QuestsCommand.h"
-#include "app/RunCommand.h"
-#include "app/SavesCommand.h"
-#include "app/SavesNewCommand.h"
-#include "app/SavesTestEnvCommand.h"
+#include "app/catalogues/CardsCommand.h"
+#include "app/catalogues/CharsCommand.h"
+#include "app/catalogues/GenScenesCommand.h"
+#include "app/catalogues/LocationsCommand.h"
+#include "app/catalogues/QuestsCommand.h"
+#include "app/run/RunCommand.h"
+#include "app/saves/SavesCommand.h"
+#include "app/saves/SavesNewCommand.h"
+#include "app/saves/SavesTestEnvCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"The game's complete logic, run headless on simulated time.", "kvl2"};

@@ -4,7 +4,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/physics/colliders/MeshCollider.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"

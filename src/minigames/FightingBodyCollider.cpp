@@ -1,10 +1,10 @@
 #include "minigames/FightingBodyCollider.h"
 
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "minigames/FightingBaseController.h"
 #include "minigames/FightingHitCollider.h"
 

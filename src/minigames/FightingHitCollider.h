@@ -6,7 +6,7 @@
 #include "core/consts/ZTConsts.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace kvl {
 

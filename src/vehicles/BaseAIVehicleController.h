@@ -6,8 +6,8 @@
 #include "core/consts/ZTConsts.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "rules/characters/Enemy.h"
 #include "vehicles/BaseVehicleController.h"
 

@@ -3,7 +3,7 @@
 #include "core/consts/ZTConsts.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/scene/DescribedFields.h"
 #include "hud/navigation/HudWayfinderElement.h"
 #include "vehicles/BoatVisualController.h"

@@ -8,7 +8,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "game/scene/GameScene.h"
 #include "vehicles/BoatDockController.h"

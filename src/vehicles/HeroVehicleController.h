@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/WheelCollider.h"
 #include "vehicles/BaseAIVehicleController.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/physics/QelVehicleController.h"

@@ -9,7 +9,7 @@
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"

@@ -15,7 +15,7 @@
 #include "data/characters/Vehicle.h"
 #include "engine/math/Rect.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/cameras/RenderTexture.h"
 #include "engine/render/materials/Texture2D.h"

@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/CardsCommand.h"
+#include "app/catalogues/CardsCommand.h"
 
 namespace kvl {
 namespace {

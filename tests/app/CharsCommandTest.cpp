@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/CharsCommand.h"
+#include "app/catalogues/CharsCommand.h"
 #include "core/context/ZTContext.h"
 #include "support/StateGuard.h"
 

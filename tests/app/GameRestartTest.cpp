@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/RunCommand.h"
+#include "app/run/RunCommand.h"
 #include "core/context/ZTContext.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "data/cards/GameCardEquipmentHelper.h"

@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/GenScenesCommand.h"
+#include "app/catalogues/GenScenesCommand.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {

@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/LocationsCommand.h"
+#include "app/catalogues/LocationsCommand.h"
 
 namespace kvl {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/QuestsCommand.h"
+#include "app/catalogues/QuestsCommand.h"
 #include "core/context/ZTContext.h"
 #include "support/StateGuard.h"
 

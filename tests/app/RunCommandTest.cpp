@@ -15,8 +15,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/RunCommand.h"
-#include "app/SavesCommand.h"
+#include "app/run/RunCommand.h"
+#include "app/saves/SavesCommand.h"
 #include "core/consts/ZTConstsQuests.h"
 #include "core/context/ZTContext.h"
 #include "core/device/GameSlots.h"

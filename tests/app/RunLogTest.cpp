@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunLog.h"
+#include "app/run/RunLog.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"

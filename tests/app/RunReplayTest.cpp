@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RunCommand.h"
-#include "app/RunDriver.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "app/run/RunCommand.h"
+#include "app/run/RunDriver.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "support/StateGuard.h"

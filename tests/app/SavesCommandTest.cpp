@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/SavesCommand.h"
+#include "app/saves/SavesCommand.h"
 #include "core/context/ZTContext.h"
 #include "core/saves/SaveFolderSwap.h"
 #include "core/saves/StorageEngine.h"

@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/SavesCommand.h"
-#include "app/SavesNewCommand.h"
+#include "app/saves/SavesCommand.h"
+#include "app/saves/SavesNewCommand.h"
 #include "core/context/ZTContext.h"
 #include "core/slot/SaveSlotInfo.h"
 #include "engine/runtime/Clock.h"

@@ -6,9 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/SavesCommand.h"
-#include "app/SavesNewCommand.h"
-#include "app/SavesTestEnvCommand.h"
+#include "app/saves/SavesCommand.h"
+#include "app/saves/SavesNewCommand.h"
+#include "app/saves/SavesTestEnvCommand.h"
 #include "core/slot/SaveSlotInfo.h"
 #include "support/FolderFiles.h"
 #include "support/StateGuard.h"

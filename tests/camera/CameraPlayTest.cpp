@@ -5,7 +5,7 @@
 #include "CameraRigSupport.h"
 #include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/TerrainCollider.h"
+#include "engine/physics/colliders/TerrainCollider.h"
 #include "engine/render/cameras/Camera.h"
 
 namespace kvl::testing {

@@ -13,7 +13,7 @@
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "devtools/StandInTemplates.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/LocationSceneFixture.h"

@@ -13,8 +13,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/Avatar.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl::testing {

@@ -1,8 +1,8 @@
 #include "PhysicsTestSupport.h"
 #include "SceneTestSupport.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/TerrainCollider.h"
+#include "engine/physics/colliders/MeshCollider.h"
+#include "engine/physics/colliders/PhysicMaterial.h"
+#include "engine/physics/colliders/TerrainCollider.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"
 

@@ -7,7 +7,7 @@
 #include "engine/extras/motion/WaterLevel.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/ControllerColliderHit.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/WheelCollider.h"
 #include "engine/scene/Instantiate.h"
 
 namespace kvl::testing {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/object/Ref.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/object/Ref.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl::testing {

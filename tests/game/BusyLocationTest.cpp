@@ -10,7 +10,7 @@
 #include "characters/enemy/EnemyController.h"
 #include "characters/npc/AllyController.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"

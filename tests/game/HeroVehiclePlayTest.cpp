@@ -10,7 +10,7 @@
 #include "core/context/ZTContext.h"
 #include "engine/input/TouchInput.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/runtime/Time.h"

@@ -14,7 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/cameras/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"

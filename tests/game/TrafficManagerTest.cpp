@@ -11,7 +11,7 @@
 #include "characters/enemy/EnemyController.h"
 #include "core/device/GameSettings.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"

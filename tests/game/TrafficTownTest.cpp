@@ -11,7 +11,7 @@
 #include "core/context/ZTContext.h"
 #include "core/device/GameSettings.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"

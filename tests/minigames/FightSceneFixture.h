@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"

@@ -7,7 +7,7 @@
 
 #include "core/consts/ZTConstsContent.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/runtime/Debug.h"

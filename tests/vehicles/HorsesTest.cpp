@@ -17,7 +17,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Texture2D.h"

@@ -9,8 +9,8 @@
 
 #include "core/context/ZTContext.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/PhysicMaterial.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/render/renderers/MeshRenderer.h"

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "WorldSceneFixture.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/scene/Resources.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"

@@ -15,7 +15,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"

@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl {

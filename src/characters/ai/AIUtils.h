@@ -7,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace kvl {
 

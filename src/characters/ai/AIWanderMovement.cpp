@@ -12,7 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "rules/characters/AIStats.h"

@@ -3,9 +3,9 @@
 #include "characters/base/CharBaseController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/CharacterJoint.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/joints/CharacterJoint.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 namespace kvl {

@@ -12,7 +12,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "engine/runtime/Routine.h"
 #include "rules/characters/Enemy.h"
 #include "world/effects/DissolveEffect.h"

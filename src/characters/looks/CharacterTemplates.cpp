@@ -11,7 +11,7 @@
 #include "engine/animation/Avatar.h"
 #include "engine/extras/motion/MountPoints.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"

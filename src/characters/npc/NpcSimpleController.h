@@ -5,7 +5,7 @@
 #include "characters/base/CharAnimatedController.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace kvl {
 

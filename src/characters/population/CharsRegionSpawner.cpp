@@ -19,7 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"

@@ -13,7 +13,7 @@
 #include "engine/extras/motion/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "rules/characters/Enemy.h"
 #include "rules/characters/LevelCharacter.h"
 

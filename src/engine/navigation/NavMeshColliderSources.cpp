@@ -2,8 +2,8 @@
 // marked static and have no body above them, each as its world triangles.
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/world/PhysicsWorld.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace kvl {
 

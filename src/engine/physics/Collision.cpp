@@ -2,10 +2,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace kvl {
 

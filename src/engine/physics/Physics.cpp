@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {

@@ -4,7 +4,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/DescriptionReader.h"
 

@@ -10,7 +10,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"

@@ -4,7 +4,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace kvl {
 

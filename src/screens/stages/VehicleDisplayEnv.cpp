@@ -12,7 +12,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/materials/Light.h"
 #include "engine/render/renderers/MeshRenderer.h"

@@ -10,7 +10,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelHit.h"
+#include "engine/physics/colliders/WheelHit.h"
 #include "vehicles/GroundMaterialManager.h"
 #include "vehicles/physics/CommonTools.h"
 #include "vehicles/physics/GroundMaterial.h"

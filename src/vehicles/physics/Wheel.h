@@ -2,7 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/WheelCollider.h"
 
 namespace kvl::Torvan {
 

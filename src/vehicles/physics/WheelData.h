@@ -6,9 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/colliders/PhysicMaterial.h"
+#include "engine/physics/colliders/WheelCollider.h"
 #include "vehicles/physics/GroundMaterial.h"
 #include "vehicles/physics/Wheel.h"
 

@@ -8,7 +8,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 

@@ -9,7 +9,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/renderers/LODGroup.h"
 #include "engine/render/renderers/MeshRenderer.h"

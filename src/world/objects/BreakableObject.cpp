@@ -5,9 +5,9 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 #include "game/scene/GameScene.h"

@@ -9,7 +9,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"

@@ -5,7 +5,7 @@
 #include "core/context/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/scene/DescribedFields.h"
 #include "game/scene/GameScene.h"
 

@@ -4,7 +4,7 @@
 #include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/materials/Light.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "hud/navigation/HudWayfinderElement.h"

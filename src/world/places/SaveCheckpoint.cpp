@@ -9,7 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/materials/Light.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/DescribedFields.h"

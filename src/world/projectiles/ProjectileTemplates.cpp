@@ -2,9 +2,9 @@
 // carrying the controller of their kind.
 #include "core/context/ZTContext.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/scene/Resources.h"
 #include "world/projectiles/AreaProjectileController.h"
 #include "world/projectiles/ProjectileGranadeStaticController.h"

@@ -7,8 +7,8 @@
 #include "characters/base/CharTargetController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "rules/CombatTestSupport.h"
 #include "vehicles/HeroVehicleController.h"
 

@@ -8,7 +8,7 @@
 #include "characters/npc/AllyController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/runtime/Time.h"
 #include "rules/CombatTestSupport.h"

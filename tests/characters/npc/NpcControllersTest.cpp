@@ -22,7 +22,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"

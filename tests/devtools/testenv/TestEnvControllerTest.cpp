@@ -16,7 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Avatar.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/postfx/Bloom.h"
 #include "engine/render/postfx/PostProcessing.h"

@@ -14,7 +14,7 @@
 #include "engine/extras/highlight/OutlineHighlight.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "game/LocationSceneFixture.h"
 #include "vehicles/TrafficVehicleController.h"
 

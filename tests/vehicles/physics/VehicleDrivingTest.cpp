@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "VehicleTestSupport.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/runtime/Random.h"
 
 namespace kvl::testing {

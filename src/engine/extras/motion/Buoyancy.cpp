@@ -7,8 +7,8 @@
 #include "engine/extras/motion/WaterLevel.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/scene/DescriptionReader.h"
 
 namespace kvl {

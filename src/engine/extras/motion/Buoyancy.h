@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "engine/physics/BeforeSolverStep.h"
+#include "engine/physics/world/BeforeSolverStep.h"
 
 namespace kvl {
 

@@ -1,0 +1,482 @@
+#include "engine/physics/world/PhysicsWorldImpl.h"
+
+#include <bit>
+
+namespace kvl {
+
+ProbeShape MakeProbeShape(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
+                          Quaternion orientation) {
+    if (kind == OverlapShape::Box)
+        return {MakeBoxShape(ToBt(Abs(halfExtents))), btTransform(ToBt(orientation.normalized()), ToBt(p0))};
+    Vector3 axis = p1 - p0;
+    float segment = axis.magnitude();
+    // A capsule over no length is the sphere.
+    if (kind == OverlapShape::Sphere || segment < 1e-5f)
+        return {std::make_unique<btSphereShape>(radius),
+                btTransform(btQuaternion::getIdentity(), ToBt((p0 + p1) * 0.5f))};
+    return {std::make_unique<btCapsuleShape>(radius, segment),
+            btTransform(ToBt(Quaternion::FromToRotation(Vector3::up, axis / segment)), ToBt((p0 + p1) * 0.5f))};
+}
+
+bool PhysicsWorld::Impl::StartsInside(const ColliderRec& rec, const btVector3& point) const {
+    btVector3 p = rec.WorldPose().invXform(point);
+    const btCollisionShape* s = rec.shape.get();
+    switch (s->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+            return std::fabs(p.x()) < h.x() && std::fabs(p.y()) < h.y() && std::fabs(p.z()) < h.z();
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            float r = static_cast<const btSphereShape*>(s)->getRadius();
+            return p.length2() < r * r;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto* c = static_cast<const btCapsuleShape*>(s);
+            int axis = c->getUpAxis();
+            float half = c->getHalfHeight();
+            // The nearest point of the capsule's inner segment, which lies on its axis.
+            btVector3 q(0, 0, 0);
+            q[axis] = std::clamp(static_cast<float>(p[axis]), -half, half);
+            return (p - q).length2() < c->getRadius() * c->getRadius();
+        }
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+struct Found {
+    ColliderRec* rec;
+    float distance;
+    Vector3 point, normal;
+};
+
+void AddNearest(std::vector<Found>& list, Found f) {
+    for (Found& x : list)
+        if (x.rec == f.rec) {
+            if (f.distance < x.distance) x = f;
+            return;
+        }
+    list.push_back(f);
+}
+
+// Whether a hit comes before another in the order rays report them: by distance, then by physics id.
+bool Nearer(const Found& a, const Found& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.rec->id < b.rec->id;
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    bool nearestOnly;
+    btVector3 from, to;
+    float length;
+    std::vector<Found> found;  // every collider's nearest hit, unless only the nearest one is asked for
+    std::optional<Found> nearest;
+    // Keeps a hit: a ray after the nearest hit keeps one, the first of the nearest, as sorting all would.
+    void Keep(const Found& f) {
+        if (!nearestOnly)
+            AddNearest(found, f);
+        else if (!nearest || Nearer(f, *nearest))
+            nearest = f;
+    }
+    RayCollector(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
+        : RayCollector(i, f, nearest, a, b, (b - a).length()) {}
+    RayCollector(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b, float l)
+        : impl(i), filter(f), nearestOnly(nearest), from(a), to(b), length(l) {
+        // The exact convex cast: the default one is off by millimetres, which a stiff wheel spring feels.
+        m_flags = 1u << 3;  // btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != kQueryObject;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRec* rec = PhysicsWorld::Impl::Resolve(r.m_collisionObject, child);
+        if (!rec || !impl.PassesFilter(*rec, filter) || impl.StartsInside(*rec, from)) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        Keep({rec, r.m_hitFraction * length, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n.normalized())});
+        if (nearestOnly) {
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+        }
+        return m_closestHitFraction;
+    }
+};
+
+// Rays over the broadphase with exact answers: boxes and spheres analytically (Bullet's convex cast is an
+// iteration, slower and off by a little), every other shape through Bullet's single-object ray test.
+struct AnalyticRay : btBroadphaseRayCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    btVector3 from, to, dir;
+    float length;
+    RayCollector exact;  // collects every hit, analytic or not
+    AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
+        : impl(i),
+          filter(f),
+          from(a),
+          to(b),
+          dir((b - a).normalized()),
+          length((b - a).length()),
+          exact(i, f, nearest, a, b, length) {
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj->getUserIndex() == kColliderObject) {
+            Test(*static_cast<ColliderRec*>(obj->getUserPointer()));
+        } else if (obj->getUserIndex() == kBodyObject) {
+            for (ColliderRec* c : static_cast<BodyRec*>(obj->getUserPointer())->children) Test(*c);
+        }
+        return true;
+    }
+    void Test(ColliderRec& rec) {
+        if (!impl.PassesFilter(rec, filter) || impl.StartsInside(rec, from)) return;
+        btTransform pose = rec.WorldPose();
+        const btCollisionShape* shape = rec.shape.get();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            btVector3 o = pose.invXform(from);
+            btVector3 d = pose.getBasis().transpose() * dir;
+            float enter = 0, leave = length;
+            int axis = -1;
+            for (int k = 0; k < 3; ++k) {
+                if (std::fabs(d[k]) < 1e-12f) {
+                    if (o[k] < -h[k] || o[k] > h[k]) return;
+                    continue;
+                }
+                float t0 = (-h[k] - o[k]) / d[k], t1 = (h[k] - o[k]) / d[k];
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) enter = t0, axis = k;
+                leave = std::min(leave, t1);
+                if (enter > leave) return;
+            }
+            if (axis < 0) return;
+            btVector3 n(0, 0, 0);
+            n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+            Add(rec, enter, pose.getBasis() * n);
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            float r = static_cast<const btSphereShape*>(shape)->getRadius();
+            btVector3 oc = from - pose.getOrigin();
+            float b = oc.dot(dir), c = oc.length2() - r * r;
+            float disc = b * b - c;
+            if (disc < 0) return;
+            float t = -b - std::sqrt(disc);
+            if (t < 0 || t > length) return;
+            Add(rec, t, (from + dir * t - pose.getOrigin()).normalized());
+        } else {
+            btCollisionObject probe;
+            probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
+            probe.setWorldTransform(pose);
+            probe.setUserPointer(&rec);
+            probe.setUserIndex(kColliderObject);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), &probe, shape, pose, exact);
+        }
+    }
+    void Add(ColliderRec& rec, float t, const btVector3& normal) {
+        exact.Keep({&rec, t, FromBt(from + dir * t), FromBt(normal)});
+    }
+};
+
+struct ShapeSweepCollector : btCollisionWorld::ConvexResultCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    float length;
+    std::vector<Found> found;
+    const std::vector<ColliderRec*>& skip;
+    const btCollisionObject* skipObject = nullptr;  // the mover's own object, never swept against
+    ShapeSweepCollector(PhysicsWorld::Impl& i, const QueryFilter& f, float l, const std::vector<ColliderRec*>& s)
+        : impl(i), filter(f), length(l), skip(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return obj != skipObject && obj->getUserIndex() != kQueryObject;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRec* rec = PhysicsWorld::Impl::Resolve(r.m_hitCollisionObject, child);
+        if (!rec || !impl.PassesFilter(*rec, filter)) return m_closestHitFraction;
+        if (std::find(skip.begin(), skip.end(), rec) != skip.end()) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        AddNearest(found, {rec, r.m_hitFraction * length, FromBt(r.m_hitPointLocal), FromBt(n.normalized())});
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    const btCollisionObject* probe;
+    const btCollisionObject* skipObject = nullptr;
+    std::vector<ColliderRec*> found;
+    std::vector<std::pair<ColliderRec*, Vector3>> pushes;  // depenetration: normal × depth toward the probe
+    bool keepPushes = true;
+    OverlapCollector(PhysicsWorld::Impl& i, const QueryFilter& f, const btCollisionObject* p)
+        : impl(i), filter(f), probe(p) {
+        m_closestDistanceThreshold = kOverlapTolerance;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return obj != probe && obj != skipObject;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > kOverlapTolerance) return 0;
+        bool probeIsA = w0->getCollisionObject() == probe;
+        ColliderRec* rec = PhysicsWorld::Impl::Resolve(probeIsA ? w1 : w0);
+        if (!rec || !impl.PassesFilter(*rec, filter)) return 0;
+        if (std::find(found.begin(), found.end(), rec) == found.end()) found.push_back(rec);
+        if (!keepPushes) return 0;
+        Vector3 towardProbe = FromBt(cp.m_normalWorldOnB) * (probeIsA ? 1.0f : -1.0f);
+        pushes.emplace_back(rec, towardProbe * -cp.getDistance());
+        return 0;
+    }
+};
+
+RaycastHit ToHit(const Found& f) {
+    RaycastHit h;
+    h.collider = f.rec->collider;
+    h.point = f.point;
+    h.normal = f.normal;
+    h.distance = f.distance;
+    return h;
+}
+
+void SortHits(std::vector<Found>& found) { std::sort(found.begin(), found.end(), Nearer); }
+
+// How far a ray may go before it leaves every collider's box (an infinite distance stops there).
+float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
+    btVector3 lo, hi;
+    broadphase.getBroadphaseAabb(lo, hi);
+    if (lo.x() > hi.x()) return std::min(maxDistance, 1.0f);
+    // The farthest corner is the farther bound on each axis.
+    btVector3 o = ToBt(origin);
+    btVector3 far((o - lo).absolute());
+    far.setMax((hi - o).absolute());
+    // A ray well inside that reach keeps its length: the root is only taken where it could decide.
+    float reach2 = far.length2();
+    if (maxDistance <= 1.0f || (maxDistance - 1.0f) * (maxDistance - 1.0f) * 1.001f < reach2) return maxDistance;
+    float reach = far.length();
+    return std::min(maxDistance, reach + 1.0f);
+}
+
+}  // namespace
+
+void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                               bool nearestOnly, std::vector<RaycastHit>& out) {
+    out.clear();
+    if (!(maxDistance > 0) || direction.sqrMagnitude() < 1e-12f || !std::isfinite(origin.x)) return;
+    SyncTransforms();
+    Vector3 dir = direction.normalized();
+    float distance = ClampToWorld(impl_->broadphase, origin, maxDistance);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
+    AnalyticRay ray(*impl_, filter, nearestOnly, from, to);
+    impl_->broadphase.rayTest(from, to, ray);
+    if (nearestOnly) {
+        if (ray.exact.nearest) out.push_back(ToHit(*ray.exact.nearest));
+        return;
+    }
+    SortHits(ray.exact.found);
+    out.reserve(ray.exact.found.size());
+    for (const Found& f : ray.exact.found) out.push_back(ToHit(f));
+}
+
+void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 direction, float maxDistance,
+                                 const QueryFilter& filter, std::vector<RaycastHit>& out) {
+    out.clear();
+    if (direction.sqrMagnitude() < 1e-12f || !(radius > 0) || !(maxDistance >= 0)) return;
+    SyncTransforms();
+    Vector3 dir = direction.normalized();
+    float distance = ClampToWorld(impl_->broadphase, (p0 + p1) * 0.5f, maxDistance);
+    ProbeShape probeShape = MakeProbeShape(OverlapShape::Capsule, p0, p1, radius);
+    const btTransform& start = probeShape.pose;
+    // Colliders overlapping the start shape are hits at distance 0 (Bullet's sweep skips them).
+    btCollisionObject probe;
+    probe.setCollisionShape(probeShape.shape.get());
+    probe.setWorldTransform(start);
+    probe.setUserIndex(kQueryObject);
+    OverlapCollector overlap(*impl_, filter, &probe);
+    impl_->world.contactTest(&probe, overlap);
+    std::vector<Found> found;
+    for (ColliderRec* rec : overlap.found) found.push_back({rec, 0, Vector3::zero, -dir});
+    if (distance > 0) {
+        btTransform end(start.getBasis(), start.getOrigin() + ToBt(dir * distance));
+        ShapeSweepCollector sweep(*impl_, filter, distance, overlap.found);
+        impl_->world.convexSweepTest(probeShape.shape.get(), start, end, sweep, 0);
+        found.insert(found.end(), sweep.found.begin(), sweep.found.end());
+    }
+    SortHits(found);
+    out.reserve(found.size());
+    for (const Found& f : found) out.push_back(ToHit(f));
+}
+
+void PhysicsWorld::OverlapHits(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
+                               Quaternion orientation, const QueryFilter& filter, std::vector<Collider*>& out) {
+    out.clear();
+    const std::vector<ColliderRec*>& found = Overlapping(kind, p0, p1, radius, halfExtents, orientation, filter);
+    out.reserve(found.size());
+    for (ColliderRec* rec : found) out.push_back(rec->collider);
+}
+
+std::size_t PhysicsWorld::OverlapInto(OverlapShape kind, Vector3 p0, Vector3 p1, float radius, Vector3 halfExtents,
+                                      Quaternion orientation, const QueryFilter& filter, std::span<Collider*> results) {
+    const std::vector<ColliderRec*>& found = Overlapping(kind, p0, p1, radius, halfExtents, orientation, filter);
+    const std::size_t n = std::min(found.size(), results.size());
+    for (std::size_t i = 0; i < n; ++i) results[i] = found[i]->collider;
+    return found.size();
+}
+
+// The overlaps in ascending id, gathered into the world's own buffer (valid until the next query): a sphere,
+// the most asked, is probed without a shape on the heap.
+const std::vector<ColliderRec*>& PhysicsWorld::Overlapping(OverlapShape kind, Vector3 p0, Vector3 p1, float radius,
+                                                           Vector3 halfExtents, Quaternion orientation,
+                                                           const QueryFilter& filter) {
+    std::vector<ColliderRec*>& found = impl_->overlapScratch;
+    found.clear();
+    if (kind != OverlapShape::Box && !(radius > 0)) return found;
+    SyncTransforms();
+    std::optional<btSphereShape> sphere;
+    ProbeShape probeShape;
+    if (kind == OverlapShape::Sphere) {
+        sphere.emplace(radius);
+        probeShape.pose = btTransform(btQuaternion::getIdentity(), ToBt(p0));
+    } else {
+        probeShape = MakeProbeShape(kind, p0, p1, radius, halfExtents, orientation);
+    }
+    btCollisionObject probe;
+    probe.setCollisionShape(sphere ? &*sphere : probeShape.shape.get());
+    probe.setWorldTransform(probeShape.pose);
+    probe.setUserIndex(kQueryObject);
+    OverlapCollector overlap(*impl_, filter, &probe);
+    overlap.keepPushes = false;
+    overlap.found.swap(found);
+    impl_->world.contactTest(&probe, overlap);
+    overlap.found.swap(found);
+    std::sort(found.begin(), found.end(), [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; });
+    return found;
+}
+
+bool PhysicsWorld::SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius, Vector3 displacement,
+                                RaycastHit& hit) {
+    float length = displacement.magnitude();
+    if (length < 1e-7f) return false;
+    QueryFilter filter;
+    filter.triggers = QueryTriggerInteraction::Ignore;
+    filter.ignoreCollider = &mover;
+    filter.collidesWith = &mover;
+    ProbeShape shape = MakeProbeShape(OverlapShape::Capsule, a, b, radius);
+    btTransform end(shape.pose.getBasis(), shape.pose.getOrigin() + ToBt(displacement));
+    std::vector<ColliderRec*> none;
+    ShapeSweepCollector sweep(*impl_, filter, length, none);
+    if (ColliderRec* own = impl_->Rec(mover)) sweep.skipObject = own->object.get();
+    impl_->world.convexSweepTest(shape.shape.get(), shape.pose, end, sweep, 0);
+    Vector3 dir = displacement / length;
+    const Found* best = nullptr;
+    for (const Found& f : sweep.found) {
+        // A surface the motion leaves or slides along does not stop it.
+        if (Vector3::Dot(f.normal, dir) > -1e-3f) continue;
+        if (!best || f.distance < best->distance) best = &f;
+    }
+    if (!best) return false;
+    hit = ToHit(*best);
+    return true;
+}
+
+Vector3 PhysicsWorld::DepenetrateCapsule(const Collider& mover, Vector3 a, Vector3 b, float radius) {
+    QueryFilter filter;
+    filter.triggers = QueryTriggerInteraction::Ignore;
+    filter.ignoreCollider = &mover;
+    filter.collidesWith = &mover;
+    ProbeShape shape = MakeProbeShape(OverlapShape::Capsule, a, b, radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(shape.shape.get());
+    probe.setWorldTransform(shape.pose);
+    probe.setUserIndex(kQueryObject);
+    OverlapCollector overlap(*impl_, filter, &probe);
+    if (ColliderRec* own = impl_->Rec(mover)) overlap.skipObject = own->object.get();
+    impl_->world.contactTest(&probe, overlap);
+    Vector3 push = Vector3::zero;
+    for (auto& [rec, p] : overlap.pushes)
+        if (p.sqrMagnitude() > 1e-8f) {
+            // Take the deepest push along each direction only once.
+            float along = Vector3::Dot(push, p.normalized());
+            if (along < p.magnitude()) push += p.normalized() * (p.magnitude() - std::max(0.0f, along));
+        }
+    return push;
+}
+
+// ---- static geometry and digest ----
+
+std::vector<Collider*> PhysicsWorld::StaticColliders(int layerMask) {
+    SyncTransforms();
+    std::vector<Collider*> out;
+    for (auto& rec : impl_->colliders)
+        if (rec->object && !rec->isTrigger && !rec->isController && !rec->attached && rec->alive() &&
+            (layerMask & (1 << rec->collider->gameObject().layer())))
+            out.push_back(rec->collider);
+    return out;
+}
+
+int PhysicsWorld::CollectStaticGeometry(int layerMask, std::vector<Vector3>& vertices, std::vector<int>& triangles) {
+    std::vector<Collider*> list = StaticColliders(layerMask);
+    for (Collider* c : list) c->AppendWorldTriangles(vertices, triangles);
+    return static_cast<int>(list.size());
+}
+
+std::uint64_t PhysicsWorld::Digest() const {
+    std::uint64_t h = callbackDigest_;
+    h = MixDigest(h, callbackCount_);
+    for (auto& b : impl_->bodies) {
+        const btTransform& t = b->body->getWorldTransform();
+        const btVector3& p = t.getOrigin();
+        btQuaternion q = t.getRotation();
+        for (float f : {p.x(), p.y(), p.z(), q.x(), q.y(), q.z(), q.w()})
+            h = MixDigest(h, std::bit_cast<std::uint32_t>(f));
+    }
+    return h;
+}
+
+bool PhysicsWorld::ColliderBounds(const Collider& collider, Bounds& bounds) {
+    ColliderRec* rec = impl_->Rec(collider);
+    if (!rec) return false;
+    SyncTransforms();
+    btVector3 lo, hi;
+    rec->shape->getAabb(rec->WorldPose(), lo, hi);
+    bounds.SetMinMax(FromBt(lo), FromBt(hi));
+    return true;
+}
+
+bool PhysicsWorld::RaycastCollider(const Collider& collider, Vector3 origin, Vector3 direction, float maxDistance,
+                                   RaycastHit& hit) {
+    ColliderRec* rec = impl_->Rec(collider);
+    if (!rec || !(maxDistance > 0) || direction.sqrMagnitude() < 1e-12f) return false;
+    SyncTransforms();
+    Vector3 dir = direction.normalized();
+    float distance = std::min(maxDistance, 1e6f);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
+    QueryFilter all;
+    all.triggers = QueryTriggerInteraction::Collide;
+    RayCollector collector(*impl_, all, false, from, to);
+    btCollisionObject probe;
+    probe.setCollisionShape(rec->shape.get());
+    probe.setWorldTransform(rec->WorldPose());
+    probe.setUserPointer(rec);
+    probe.setUserIndex(kColliderObject);
+    btCollisionObjectWrapper wrap(nullptr, rec->shape.get(), &probe, probe.getWorldTransform(), -1, -1);
+    btCollisionWorld::rayTestSingleInternal(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), &wrap, collector);
+    if (collector.found.empty()) return false;
+    hit = ToHit(collector.found.front());
+    return true;
+}
+
+}  // namespace kvl
