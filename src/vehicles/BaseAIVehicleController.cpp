@@ -46,6 +46,11 @@ void SetLocalY(Transform& t, float y) {
 }
 }  // namespace
 
+void BaseAIVehicleController::GiveGoalAgain(const Vector3* goal) {
+    NavMeshAgent* a = agent.get();
+    if (goal && a && a->enabled() && !a->isStopped()) a->SetDestination(*goal);
+}
+
 void BaseAIVehicleController::FollowHeroWhenTargetGone(VehicleAIPursue& pursuit) {
     if (pursuit.target) return;
     GameScene* scene = GameScene::Instance.get();

@@ -75,6 +75,8 @@ public:
 protected:
     virtual Routine ResumeAgentCoroutine();
 
+    /// Gives the agent its goal again after a resume (none for a null goal).
+    void GiveGoalAgain(const Vector3* goal);
     /// A pursuit whose prey's object is gone (a car the hero left) takes the hero's current object, at once.
     static void FollowHeroWhenTargetGone(VehicleAIPursue& pursuit);
     /// The record's shared AI template instantiated at the pose under the parent with its traffic controller

@@ -83,6 +83,23 @@ void ChaseVehicleController::SetPaused(bool isPaused) {
         ResumeAgent();
 }
 
+// The resume clears the agent's path but leaves its destination, and the behaviours take a request for the
+// same destination as already granted: without a new request a paused car would stand for good.
+Routine ChaseVehicleController::ResumeAgentCoroutine() {
+    co_await BaseAIVehicleController::ResumeAgentCoroutine();
+    if (IsPaused) co_return;
+    Vector3 goal;
+    bool ahead = false;
+    if (moveToWaypoints && !moveToWaypoints->HasReachedTarget && moveToWaypoints->targetWaypoint) {
+        goal = moveToWaypoints->TargetDestination();
+        ahead = true;
+    } else if (pursue && !pursue->HasReachedTarget && pursue->destinationSet) {
+        goal = agent ? agent->destination() : Vector3::zero;
+        ahead = true;
+    }
+    GiveGoalAgain(ahead ? &goal : nullptr);
+}
+
 void ChaseVehicleController::Update() {
     if (IsMovementDisabled) return;
     if (aiStatus == AIStatuses::None || IsPaused) return;

@@ -53,6 +53,10 @@ public:
 
     void Update() override;
 
+protected:
+    /// The base's resume, then the goal given again.
+    Routine ResumeAgentCoroutine() override;
+
 private:
     void StepRoute(VehicleAIMoveToWaypoints& route);
     void StepPursuit(VehicleAIPursue& hunt);

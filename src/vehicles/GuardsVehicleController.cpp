@@ -63,6 +63,14 @@ void GuardsVehicleController::SetPaused(bool isPaused) {
         ResumeAgent();
 }
 
+// As for the chase car: the resume leaves a destination that the pursuit would not ask for again.
+Routine GuardsVehicleController::ResumeAgentCoroutine() {
+    co_await BaseAIVehicleController::ResumeAgentCoroutine();
+    if (IsPaused || aiStatus != AIStatuses::Pursue || !pursue || !pursue->destinationSet) co_return;
+    const Vector3 goal = agent ? agent->destination() : Vector3::zero;
+    GiveGoalAgain(agent ? &goal : nullptr);
+}
+
 void GuardsVehicleController::Update() {
     if (IsMovementDisabled) return;
     if (aiStatus == AIStatuses::None || aiStatus == AIStatuses::Attack || IsPaused) return;

@@ -46,6 +46,10 @@ public:
     void BeginAttackStatus();
 
     void Update() override;
+
+protected:
+    /// The base's resume, then the pursuit's goal given again.
+    Routine ResumeAgentCoroutine() override;
 };
 
 template <>

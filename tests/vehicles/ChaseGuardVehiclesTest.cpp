@@ -213,8 +213,9 @@ TEST_F(ChaseGuardVehiclesTest, BothKindsAreMadeFromTheTrafficTemplate) {
     EXPECT_EQ(Logged("No vehicle record for the AI vehicle"), 1);
 }
 
-// Guards the route: the chase car passes the three waypoints in order, each within 1.5 m, and from the last
-// one on stands there with its wheels still, at time scale 12 as at 1.
+// Guards the route: the chase car passes the three waypoints in order, each within 1.5 m, holds still while
+// paused and goes on when resumed, and from the last one on stands there with its wheels still, at time scale 12
+// as at 1.
 TEST_P(ChaseGuardTimedTest, AChaseCarDrivesItsRouteAndStandsAtTheLast) {
     ChaseVehicleController& car = Chase();
     std::vector<Ref<VehicleWaypoint>> route = Route();
@@ -227,14 +228,33 @@ TEST_P(ChaseGuardTimedTest, AChaseCarDrivesItsRouteAndStandsAtTheLast) {
     EXPECT_FLOAT_EQ(car.agent->speed, car.Stats->MovementSpeed);
     std::vector<std::string> passed;
     float nearest[3] = {1e9f, 1e9f, 1e9f};
+    auto observe = [&] {
+        for (std::size_t i = 0; i < 3; ++i)
+            nearest[i] =
+                std::min(nearest[i], Vector3::Distance(car.transform().position(), route[i]->transform().position()));
+        const VehicleWaypoint* goal = car.moveToWaypoints->targetWaypoint.get();
+        if (goal && (passed.empty() || passed.back() != goal->gameObject().name()))
+            passed.push_back(goal->gameObject().name());
+    };
+    // Paused on the way to the second waypoint it holds still, wheels and all, and goes on once resumed.
+    ASSERT_TRUE(RunGameUntil(
+        [&] {
+            observe();
+            return car.moveToWaypoints->targetWaypoint.get() == route[1].get();
+        },
+        15));
+    car.SetPaused(true);
+    EXPECT_TRUE(car.agent->isStopped());
+    RunGameFor(0.5f);
+    const Vector3 held = car.transform().position();
+    const Quaternion heldWheel = Wheel(car);
+    RunGameFor(1);
+    EXPECT_LT(Flat(car.transform().position(), held), 0.05f);
+    EXPECT_EQ(Quaternion::Angle(heldWheel, Wheel(car)), 0);
+    car.SetPaused(false);
     bool done = RunGameUntil(
         [&] {
-            for (std::size_t i = 0; i < 3; ++i)
-                nearest[i] = std::min(nearest[i],
-                                      Vector3::Distance(car.transform().position(), route[i]->transform().position()));
-            const VehicleWaypoint* goal = car.moveToWaypoints->targetWaypoint.get();
-            if (goal && (passed.empty() || passed.back() != goal->gameObject().name()))
-                passed.push_back(goal->gameObject().name());
+            observe();
             return car.moveToWaypoints->HasReachedTarget;
         },
         30);
@@ -243,7 +263,7 @@ TEST_P(ChaseGuardTimedTest, AChaseCarDrivesItsRouteAndStandsAtTheLast) {
     for (float d : nearest) EXPECT_LT(d, 1.5f);
 
     const Quaternion wheel = Wheel(car);
-    RunGameFor(1.5f);  // the agent finishes the last drive it was given
+    RunGameFor(3);  // the agent finishes the last drive it was given
     const Vector3 stood = car.transform().position();
     EXPECT_LT(Flat(stood, route[2]->transform().position()), 1.5f);
     RunGameFor(2);
@@ -310,7 +330,8 @@ TEST_P(ChaseGuardTimedTest, APursuitWaitsOutItsDelayAndStopsAimingWithinReach) {
 INSTANTIATE_TEST_SUITE_P(TimeScales, ChaseGuardTimedTest, ::testing::Values(1.0f, 12.0f));
 
 // Guards the guard vehicle, with and without a traffic manager in the scene: it pursues at 1.25 times its
-// record's speed (which the pursuit's start resets), stays closed to the hero meanwhile, stops within 5 m,
+// record's speed (which the pursuit's start resets), holds still while paused and goes on when resumed, stays
+// closed to the hero meanwhile, stops within 5 m,
 // lets each occupant out once as a guard awake against the hero, and is handed to the traffic manager once;
 // without one it logs that once and stays. Afterwards it can be entered and does nothing more.
 TEST_P(ChaseGuardTimedTest, AGuardVehiclePursuesStopsAndLetsItsGuardsOut) {
@@ -332,6 +353,15 @@ TEST_P(ChaseGuardTimedTest, AGuardVehiclePursuesStopsAndLetsItsGuardsOut) {
         ASSERT_TRUE(car.pursue);
         const float pursuit = car.Stats->MovementSpeed * 1.25f;
         EXPECT_FLOAT_EQ(car.agent->speed, pursuit);
+        // Paused under way it holds still, and goes on once resumed though its prey has not moved.
+        RunGameFor(0.4f);
+        car.SetPaused(true);
+        RunGameFor(0.5f);
+        const Vector3 held = car.transform().position();
+        RunGameFor(1);
+        EXPECT_LT(Flat(car.transform().position(), held), 0.05f);
+        EXPECT_EQ(car.aiStatus, GuardsVehicleController::AIStatuses::Pursue);
+        car.SetPaused(false);
         float fastest = 0;
         bool enterable = false;
         ASSERT_TRUE(RunGameUntil(
