@@ -6,14 +6,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "characters/ai/VehicleAIMovement.h"
 #include "core/consts/EnumTraits.h"
 #include "core/context/ZTContext.h"
 #include "core/helpers/LogHelper.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/colliders/BoxCollider.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Instantiate.h"
 #include "game/scene/GameScene.h"
 #include "rules/locations/LevelHelper.h"
+#include "vehicles/TrafficVehicleController.h"
 #include "world/level/LevelDressing.h"
+#include "world/level/LevelPrefabs.h"
 
 namespace kvl {
 
@@ -41,6 +46,44 @@ void SetLocalY(Transform& t, float y) {
     t.set_localPosition({p.x, y, p.z});
 }
 }  // namespace
+
+void BaseAIVehicleController::GiveGoalAgain(const Vector3* goal) {
+    NavMeshAgent* a = agent.get();
+    if (goal && a && a->enabled() && !a->isStopped()) a->SetDestination(*goal);
+}
+
+void BaseAIVehicleController::FollowHeroWhenTargetGone(VehicleAIPursue& pursuit) {
+    if (pursuit.target) return;
+    GameScene* scene = GameScene::Instance.get();
+    Transform* hero = scene ? scene->HeroTransform() : nullptr;
+    if (!hero) return;
+    pursuit.target = &hero->gameObject();
+    pursuit.destinationSet = false;
+}
+
+GameObject* BaseAIVehicleController::InstantiateAITemplate(const kvl::Vehicle* vehicle, const Transform& position,
+                                                           Transform& parent, Ref<GameObject>& modelContainer) {
+    if (!vehicle) {
+        LogHelper::LogDebugError("No vehicle record for the AI vehicle");
+        return nullptr;
+    }
+    GameObject* prefab = LevelPrefabs::GetTrafficVehiclePrefab(vehicle->PrefabEnvironment);
+    if (!prefab) {
+        LogHelper::LogDebugError("No AI vehicle template for " + EnumName(vehicle->PrefabEnvironment));
+        return nullptr;
+    }
+    GameObject& object = Instantiate(*prefab, position.position(), position.rotation(), &parent);
+    auto* traffic = object.GetComponent<TrafficVehicleController>();
+    if (!traffic) {
+        LogHelper::LogDebugError("The AI vehicle template has no TrafficVehicleController");
+        Destroy(&object);
+        return nullptr;
+    }
+    modelContainer = traffic->ModelContainer;
+    // At once, so that no frame of the traffic car's own driving runs on the new vehicle.
+    DestroyImmediate(traffic);
+    return &object;
+}
 
 void BaseAIVehicleController::Initialize(std::shared_ptr<kvl::Vehicle> vehicle) {
     Vehicle = std::move(vehicle);

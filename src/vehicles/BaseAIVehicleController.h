@@ -15,6 +15,7 @@ namespace kvl {
 
 class NavConnection;
 class TrafficLane;
+class VehicleAIPursue;
 
 // A vehicle the game drives itself. It turns the shared template into one vehicle type, builds its exits,
 // front point and obstacle from the body, and runs either on its navigation agent (kinematic) or as a free
@@ -79,6 +80,28 @@ protected:
     /// The type's model, painted with the record's paint (a new one is remembered in the record), and its body
     /// parts resolved; throws when the model has none.
     VehicleBodyParts& PrepareModel();
+
+    /// Gives the agent its goal again after a resume (none for a null goal).
+    void GiveGoalAgain(const Vector3* goal);
+    /// A pursuit whose prey's object is gone (a car the hero left) takes the hero's current object, at once.
+    static void FollowHeroWhenTargetGone(VehicleAIPursue& pursuit);
+    /// The record's shared AI template instantiated at the pose under the parent with its traffic controller
+    /// taken out, whose model container is given back; null (logged) without a record, template or controller.
+    static GameObject* InstantiateAITemplate(const kvl::Vehicle* vehicle, const Transform& position, Transform& parent,
+                                             Ref<GameObject>& modelContainer);
+    /// A vehicle of the record from the shared AI template, driven by a controller of the class in place of the
+    /// template's traffic controller, initialised; null when the template cannot be had.
+    template <typename Controller>
+    static Controller* GenerateFromAITemplate(std::shared_ptr<kvl::Vehicle> vehicle, const Transform& position,
+                                              Transform& parent) {
+        Ref<GameObject> model;
+        GameObject* object = InstantiateAITemplate(vehicle.get(), position, parent, model);
+        if (!object) return nullptr;
+        auto& controller = object->AddComponent<Controller>();
+        controller.ModelContainer = model;
+        controller.Initialize(std::move(vehicle));
+        return &controller;
+    }
 
 private:
     Routine SwitchLater(bool physicsEnabled, float delay);

@@ -7,7 +7,6 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
-#include "vehicles/Waypoints.h"
 
 namespace kvl {
 
@@ -18,7 +17,6 @@ KVL2_DESCRIBED_FIELDS(WaitZone, fields) {
         .Field("zoneCollider", &WaitZone::zoneCollider)
         .Field("CanPass", &WaitZone::canPass);
 }
-KVL2_REGISTER_COMPONENT(VehicleWaypoint);
 
 void WaitZone::Awake() {
     if (isInitialized) return;

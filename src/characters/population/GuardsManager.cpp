@@ -132,7 +132,7 @@ void GuardsManager::SpawnGuards(GuardsSpawnPosition* charsPoint, GuardsSpawnPosi
         }
         if (vehiclePoint && SceneLocationInfo)
             if (auto group = GroupForLevel(SceneLocationInfo->GuardsVehicles, CurrentLevel))
-                StartPausableCoroutine(SpawnVehiclesGuards(group, vehiclePoint->Position()));
+                StartPausableCoroutine(SpawnVehiclesGuards(group, &vehiclePoint->SpawnTransform()));
     } catch (const std::exception& e) {
         LogHelper::LogException(e, this);
     }
@@ -160,7 +160,7 @@ Routine GuardsManager::SpawnCharsGuards(std::shared_ptr<LocationGuardsCharInfo> 
     }
 }
 
-Routine GuardsManager::SpawnVehiclesGuards(std::shared_ptr<LocationGuardsVehicleInfo> group, Vector3 at) {
+Routine GuardsManager::SpawnVehiclesGuards(std::shared_ptr<LocationGuardsVehicleInfo> group, Ref<Transform> at) {
     const int count = ZTGameContext::Rnd.Next(group->QtyMin, group->QtyMax + 1);
     for (int i = 0; i < count; ++i) {
         auto entry = LevelHelper::GetRandomSpawnType(group->VehicleTypes);
@@ -169,8 +169,10 @@ Routine GuardsManager::SpawnVehiclesGuards(std::shared_ptr<LocationGuardsVehicle
                 "No guard vehicle type to spawn for alert level " + std::to_string(group->AlertLevel), this);
             co_return;
         }
+        // A spawn point removed during the wave leaves the rest of it unsent.
+        if (!at) co_return;
         Transform& container = charsContainer ? charsContainer->transform() : transform();
-        if (auto* vehicle = GuardsVehicleController::Generate(std::make_shared<Vehicle>(entry->Type), at, container))
+        if (auto* vehicle = GuardsVehicleController::Generate(std::make_shared<Vehicle>(entry->Type), *at, container))
             vehicle->Activate(HeroTarget());
         co_await WaitForSeconds{SpawnVehiclesInterval};
     }

@@ -66,7 +66,7 @@ private:
     void SpawnGuards(GuardsSpawnPosition* charsPoint, GuardsSpawnPosition* vehiclePoint);
     void ShowActive(bool active);
     Routine SpawnCharsGuards(std::shared_ptr<LocationGuardsCharInfo> group, Vector3 at);
-    Routine SpawnVehiclesGuards(std::shared_ptr<LocationGuardsVehicleInfo> group, Vector3 at);
+    Routine SpawnVehiclesGuards(std::shared_ptr<LocationGuardsVehicleInfo> group, Ref<Transform> at);
 };
 
 }  // namespace kvl

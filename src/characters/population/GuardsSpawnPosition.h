@@ -20,6 +20,8 @@ public:
 
     /// Where the guards appear.
     Vector3 Position() const { return SpawnPosition ? SpawnPosition->position() : transform().position(); }
+    /// Where and facing which way guard vehicles appear.
+    Transform& SpawnTransform() { return SpawnPosition ? *SpawnPosition : transform(); }
     /// The reach of the point: 100 m for foot guards, 400 m for one that also sends vehicles.
     float Reach() const { return SpawnType == GuardsSpawnTypes::Characters ? 100.0f : 400.0f; }
 

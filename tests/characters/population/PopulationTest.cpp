@@ -27,6 +27,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/alerts/AlertCanvas.h"
+#include "vehicles/GuardsVehicleController.h"
 
 namespace kvl::testing {
 namespace {
@@ -52,6 +53,23 @@ void Guards(LocationCharsInfo& info, int level, C type, int count) {
     group->QtyMin = count;
     group->QtyMax = count;
     info.GuardsChars.push_back(group);
+}
+
+void GuardVehicles(LocationCharsInfo& info, int level, ZTConsts::VehicleTypes type, int count) {
+    auto group = std::make_shared<LocationGuardsVehicleInfo>();
+    group->AlertLevel = level;
+    group->VehicleTypes = {{type, 1}};
+    group->QtyMin = count;
+    group->QtyMax = count;
+    info.GuardsVehicles.push_back(group);
+}
+
+// The guards on foot below the container, apart from the drivers still being seated in its guard vehicles.
+std::vector<EnemyController*> GuardsOnFoot(GameObject& container) {
+    std::vector<EnemyController*> found;
+    for (EnemyController* guard : container.GetComponentsInChildren<EnemyController>(true))
+        if (!guard->GetComponentInParent<BaseVehicleController>(true)) found.push_back(guard);
+    return found;
 }
 
 // A game scene with a hero on a baked floor, the characters manager running, and the lines the population
@@ -608,7 +626,8 @@ TEST(GuardGroupsCatalogue, EveryLocationListsItsGuardGroupsInAscendingLevel) {
     }
 }
 
-// The described play scene at a time scale: a camp, a herd of bystanders, a refill region and a guard post.
+// The described play scene at a time scale: a camp, a herd of bystanders, a refill region and a guard post that
+// also sends vehicles.
 class PopulationPlayTest : public PopulationTest, public ::testing::WithParamInterface<float> {
 protected:
     CharsRegionSpawner& RegionNamed(const char* name) {
@@ -651,8 +670,9 @@ TEST_P(PopulationPlayTest, TheWantedLevelFallsEveryTenSecondsOfGameTime) {
 
 // Guards the population of a location from start to culling: nothing shows at start; the spawn trigger shows
 // the camp and the wake trigger wakes it with its forced behaviour; the refill region tops up from its hidden
-// point until 12 were made; hits on the herd raise the wanted level, send guards from the post and the level
-// decays 3 -> 2 -> 1 -> 0 once no guard is engaged; walking away switches the calm herd off, despawns it after
+// point until 12 were made; hits on the herd raise the wanted level, send guards and a guard vehicle from the
+// post (the vehicle drives up to the hero and lets its guards out) and the level decays 3 -> 2 -> 1 -> 0 once no
+// guard is engaged; walking away switches the calm herd off, despawns it after
 // 30 s, the looped herd comes back and is despawned beyond its distance; at time scale 12 as at 1.
 TEST_P(PopulationPlayTest, ALocationFillsCullsAndGuardsItself) {
     ASSERT_TRUE(SceneManager::LoadScene("PopulationPlay", LoadSceneMode::Additive));
@@ -671,6 +691,7 @@ TEST_P(PopulationPlayTest, ALocationFillsCullsAndGuardsItself) {
     refillInfo->QtyTotal = 12;
     Guards(*info, 1, C::FantasyTownGuard, 1);
     Guards(*info, 3, C::FantasyTownGuard, 2);
+    GuardVehicles(*info, 3, ZTConsts::VehicleTypes::ModernPoliceNormal01, 1);
     // A moving body, as the hero's capsule mover is, so that the triggers see him.
     hero->gameObject().AddComponent<Rigidbody>().set_isKinematic(true);
     Fighter(*hero).BaseHPMax = 1000000;  // the woken fight on while the test walks on
@@ -759,9 +780,15 @@ TEST_P(PopulationPlayTest, ALocationFillsCullsAndGuardsItself) {
     const auto& victim = *herd.Characters[0]->Enemy();
     ASSERT_TRUE(victim.OriginalBehaviour == B::Passive || victim.OriginalBehaviour == B::Neutral);
     while (guards.CurrentLevel < 3) guards.EnemyAttacked(victim);
-    // The first guard of each of the three waves is out at once, at the post.
-    std::vector<EnemyController*> sent = guards.charsContainer->GetComponentsInChildren<EnemyController>(true);
+    // The first guard of each of the three waves is out at once, at the post, and the level-3 guard vehicle.
+    std::vector<EnemyController*> sent = GuardsOnFoot(*guards.charsContainer);
     EXPECT_EQ(sent.size(), 3u);
+    std::vector<GuardsVehicleController*> vehicles =
+        guards.charsContainer->GetComponentsInChildren<GuardsVehicleController>(true);
+    ASSERT_EQ(vehicles.size(), 1u);
+    Ref<GuardsVehicleController> vehicle(vehicles[0]);
+    EXPECT_LT(Vector3::Distance(vehicle->transform().position(), Vector3(-50, 0, -30)), 1.0f);
+    EXPECT_EQ(vehicle->aiStatus, GuardsVehicleController::AIStatuses::Pursue);
     for (EnemyController* guard : sent) {
         EXPECT_TRUE(guard->Enemy()->IsSpawnedAsGuard);
         EXPECT_LE(Vector3::Distance(guard->transform().position(), Vector3(-50, 0, -30)), 1.0f);
@@ -772,11 +799,32 @@ TEST_P(PopulationPlayTest, ALocationFillsCullsAndGuardsItself) {
     EXPECT_TRUE(guards.alertCanvas->Active);
     const float lastHit = Time::time();
     RunGameFor(3);
-    sent = guards.charsContainer->GetComponentsInChildren<EnemyController>(true);
+    sent = GuardsOnFoot(*guards.charsContainer);
     EXPECT_EQ(sent.size(), 4u) << "one guard at levels 1 and 2, two at level 3";
     for (EnemyController* guard : sent) EXPECT_TRUE(guard->IsInActiveStatus()) << "a guard pursues the hero at once";
+    // The vehicle drove up to the hero and let its two guards out, awake; with no traffic manager here it stays.
+    ASSERT_TRUE(vehicle);
+    EXPECT_EQ(vehicle->aiStatus, GuardsVehicleController::AIStatuses::Attack);
+    EXPECT_LT(Vector3::Distance(vehicle->transform().position(), hero->transform().position()), 5.0f + 1e-3f);
+    EXPECT_TRUE(vehicle->CanBeEntered());
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& line) {
+                                return line.find("Guard vehicle not registered") != std::string::npos;
+                            }),
+              1);
+    std::vector<EnemyController*> letOut;
+    for (int i = 0; i < scene->transform().childCount(); ++i)
+        if (auto* out = scene->transform().GetChild(i).gameObject().GetComponent<EnemyController>();
+            out && out->gameObject().name().rfind("Driver", 0) == 0)
+            letOut.push_back(out);
+    EXPECT_EQ(letOut.size(), 2u);
+    for (EnemyController* guard : letOut) {
+        EXPECT_TRUE(guard->Enemy()->IsSpawnedAsGuard);
+        EXPECT_TRUE(guard->IsInActiveStatus()) << "the vehicle's guards go after the hero";
+    }
     EXPECT_TRUE(scene->AreGuardsActiveInRange());
     for (EnemyController* guard : sent) guard->DestroySceneObject();
+    for (EnemyController* guard : letOut) guard->DestroySceneObject();
     struct Drop {
         int level;
         float points, at;
