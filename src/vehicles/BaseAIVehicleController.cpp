@@ -10,7 +10,6 @@
 #include "core/consts/EnumTraits.h"
 #include "core/context/ZTContext.h"
 #include "core/helpers/LogHelper.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/colliders/BoxCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"

@@ -1,7 +1,7 @@
 #include "vehicles/VehicleCheckpoint.h"
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 #include "vehicles/HeroVehicleController.h"
