@@ -23,6 +23,7 @@
 #include "minigames/FightingEnemyController.h"
 #include "minigames/FightingGameScene.h"
 #include "minigames/FightingHeroController.h"
+#include "minigames/horse/HorseChaseGameScene.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestStatus.h"
@@ -32,6 +33,8 @@
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/HeroBoatController.h"
+#include "vehicles/HeroHorseController.h"
+#include "vehicles/StdHorseController.h"
 #include "world/objects/DestroyableObject.h"
 #include "world/objects/GameLocation.h"
 #include "world/objects/PickableObject.h"
@@ -173,6 +176,11 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
     }
     dock_ = nullptr;
     ReleaseBoatButtons();
+    // In the saddle, whatever the step: a horse chase is ridden after its led rider to the step's target.
+    if (scene.ControlsMode == ZTConsts::GameControlModes::Horse) {
+        Ride(scene, step);
+        return;
+    }
     GameObject* object = FindTarget(step);
     HeroController& hero = *scene.heroController;
     const Vector3 from = hero.transform().position();
@@ -254,7 +262,8 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
         case Actions::vehicle:
         case Actions::horse:
         case Actions::fight:
-            // Vehicles, boats, horses and fist fights play in scenes of their own kind; the driver waits here.
+            // Fist fights play in scenes of their own kind, and a horse is ridden once in the saddle; on foot the
+            // driver waits here.
             target_ = object;
             Stand();
             return;
@@ -353,6 +362,38 @@ void PlaybookDriver::WalkTo(GameScene& scene, Vector3 goal) {
     const float yaw = (Mathf::Atan2Deg(toCorner.x, toCorner.z) - CameraYaw(scene)) * Mathf::Deg2Rad;
     TouchInput::SetAxis("Horizontal", Mathf::Sin(yaw));
     TouchInput::SetAxis("Vertical", Mathf::Cos(yaw));
+    moving_ = true;
+}
+
+void PlaybookDriver::Ride(GameScene& scene, const Playbook::Step& step) {
+    HeroHorseController* horse = scene.heroHorseController.get();
+    if (!horse || !horse->enabled()) {
+        Stand();
+        return;
+    }
+    // After the led rider while it runs (keeping in reach keeps the chase alive), then to the step's target.
+    GameObject* goal = nullptr;
+    if (auto* chase = dynamic_cast<HorseChaseGameScene*>(&scene); chase && chase->targetHorseController &&
+                                                                  !chase->targetHorseController->hasArrived)
+        goal = &chase->targetHorseController->gameObject();
+    if (!goal && step.action == Actions::horse) goal = FindTarget(step);
+    target_ = goal;
+    if (!goal) {
+        Stand();
+        return;
+    }
+    Vector3 to = goal->transform().position() - horse->transform().position();
+    to.y = 0;
+    if (to.magnitude() < kArrived) {
+        Stand();
+        return;
+    }
+    // The horse turns the stick by the main camera's view: undo its yaw.
+    Camera* view = Camera::main();
+    const float yaw = view ? view->transform().eulerAngles().y : horse->transform().eulerAngles().y;
+    const float angle = (Mathf::Atan2Deg(to.x, to.z) - yaw) * Mathf::Deg2Rad;
+    TouchInput::SetAxis("Horizontal", Mathf::Sin(angle));
+    TouchInput::SetAxis("Vertical", Mathf::Cos(angle));
     moving_ = true;
 }
 

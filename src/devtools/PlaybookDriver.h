@@ -45,6 +45,8 @@ private:
     void Stand();
     /// In boat control: steers by the boat buttons to a free dock and goes ashore once in its zone.
     void Sail(GameScene& scene);
+    /// In horse control: rides after the horse chase's led rider while it runs, then to the step's target.
+    void Ride(GameScene& scene, const Playbook::Step& step);
     void HoldBoatButton(const std::string& name, bool down);
     void ReleaseBoatButtons();
     static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
