@@ -19,8 +19,8 @@ public:
     Ref<Text> txtWarning;
     Ref<Image> barBg;
     Ref<Image> barFill;
-    Color normalColor = Color::white;   // set on the template
-    Color warningColor = Color::red;    // set on the template
+    Color normalColor = Color::white;  // set on the template
+    Color warningColor = Color::red;   // set on the template
     std::string distanceText;
     std::string distanceUom;
 

@@ -5,6 +5,7 @@
 #include "camera/KVCameraController.h"
 #include "characters/hero/HeroController.h"
 #include "core/ZRes.h"
+#include "data/characters/Horse.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -23,7 +24,6 @@
 #include "vehicles/HeroHorseController.h"
 #include "vehicles/StdHorseController.h"
 #include "vehicles/Waypoints.h"
-#include "data/characters/Horse.h"
 
 namespace kvl::testing {
 namespace {
@@ -156,7 +156,7 @@ TEST_F(HorseChaseTest, RidingAfterTheLedRiderToTheDestinationCompletesTheChase) 
     Ref<GameObject> targetHorse = &scene->targetHorseController->gameObject();
     // The led rider pulled away does not fail the finished chase.
     scene->targetHorseController->transform().set_position(scene->heroHorseController->transform().position() +
-                                                          Vector3(60, 0, 0));
+                                                           Vector3(60, 0, 0));
     ASSERT_TRUE(engine.RunUntil(
         [&] {
             driver.AfterFrame();
@@ -199,9 +199,9 @@ TEST_F(HorseChaseTest, AReloadMidChaseSetsTheChaseUpAfresh) {
     EXPECT_FALSE(oldTarget);
     ASSERT_TRUE(again->horseChaseActivated);
     ASSERT_TRUE(again->targetHorseController);
-    EXPECT_LT(Vector3::Distance(again->targetHorseController->transform().position(),
-                                again->TargetHorseStart->position()),
-              2.0f);
+    EXPECT_LT(
+        Vector3::Distance(again->targetHorseController->transform().position(), again->TargetHorseStart->position()),
+        2.0f);
     EXPECT_EQ(again->GameStatus, GameScene::GameStatuses::Normal);
 }
 

@@ -79,8 +79,8 @@ TEST_F(HorsePanelsTest, TheResultShowsItsArtworkScoreAndBonus) {
         std::int64_t reward;
         const char* bonus;
     };
-    for (const Case& c : {Case{true, 0, "0"}, Case{true, 1234, "+1,234"}, Case{false, 0, "0"},
-                          Case{false, 1234, "+1,234"}}) {
+    for (const Case& c :
+         {Case{true, 0, "0"}, Case{true, 1234, "+1,234"}, Case{false, 0, "0"}, Case{false, 1234, "+1,234"}}) {
         panel->ShowGameOver(c.success, 12345, c.reward);
         engine.RunFrames(15);
         EXPECT_TRUE(panel->IsOpen());

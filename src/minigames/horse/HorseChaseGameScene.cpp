@@ -95,7 +95,8 @@ void HorseChaseGameScene::InitWaypoints() {
 void HorseChaseGameScene::InitHorses() {
     // 1. The hero's horse, with the hero in the saddle.
     heroHorse = std::make_shared<kvl::Horse>(HeroHorseType());
-    heroHorseController = HeroHorseController::Generate(HeroHorseStart ? HeroHorseStart.get() : &transform(), heroHorse);
+    heroHorseController =
+        HeroHorseController::Generate(HeroHorseStart ? HeroHorseStart.get() : &transform(), heroHorse);
     if (HeroHorseController* horse = heroHorseController.get()) {
         if (!HeroHorseStart) LogHelper::LogDebugError("The horse chase has no HeroHorseStart", this);
         horse->CreateDriver(hero);

@@ -16,7 +16,8 @@ namespace kvl {
 
 KVL2_REGISTER_COMPONENT(HorseChaseInfoPanel);
 KVL2_DESCRIBED_FIELDS(HorseChaseInfoPanel, fields) {
-    fields.Field("txtDistance", &HorseChaseInfoPanel::txtDistance).Field("txtWarning", &HorseChaseInfoPanel::txtWarning);
+    fields.Field("txtDistance", &HorseChaseInfoPanel::txtDistance)
+        .Field("txtWarning", &HorseChaseInfoPanel::txtWarning);
 }
 
 namespace {

@@ -45,8 +45,7 @@ void HorseGameOverPanel::ShowGameOver(bool isSuccess, int score, std::int64_t re
     SetActive(bgImageFail.get(), !isSuccess);
     SetActive(btnRetry.get(), !isSuccess);
     SetText(txtScore.get(), ZRes::GetString("gameHorseScore") + ": " + ZTHelper::FormatString("{0:N0}", {score}));
-    SetText(txtBonusGold.get(),
-            (rewardGold > 0 ? "+" : "") + ZTHelper::FormatString("{0:N0}", {rewardGold}));
+    SetText(txtBonusGold.get(), (rewardGold > 0 ? "+" : "") + ZTHelper::FormatString("{0:N0}", {rewardGold}));
     SetActive(txtScore.get(), true);
     SetActive(txtBonusGold.get(), true);
     gameObject().SetActive(true);
