@@ -9,6 +9,7 @@
 #include "characters/hero/HeroController.h"
 #include "core/ZTContext.h"
 #include "devtools/AutoModalStep.h"
+#include "devtools/MountSteering.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
@@ -23,7 +24,6 @@
 #include "minigames/FightingEnemyController.h"
 #include "minigames/FightingGameScene.h"
 #include "minigames/FightingHeroController.h"
-#include "minigames/horse/HorseChaseGameScene.h"
 #include "rules/QuestDialogueAnswer.h"
 #include "rules/QuestDialogueLine.h"
 #include "rules/QuestStatus.h"
@@ -33,8 +33,6 @@
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/HeroBoatController.h"
-#include "vehicles/HeroHorseController.h"
-#include "vehicles/StdHorseController.h"
 #include "world/objects/DestroyableObject.h"
 #include "world/objects/GameLocation.h"
 #include "world/objects/PickableObject.h"
@@ -366,35 +364,9 @@ void PlaybookDriver::WalkTo(GameScene& scene, Vector3 goal) {
 }
 
 void PlaybookDriver::Ride(GameScene& scene, const Playbook::Step& step) {
-    HeroHorseController* horse = scene.heroHorseController.get();
-    if (!horse || !horse->enabled()) {
-        Stand();
-        return;
-    }
-    // After the led rider while it runs (keeping in reach keeps the chase alive), then to the step's target.
-    GameObject* goal = nullptr;
-    if (auto* chase = dynamic_cast<HorseChaseGameScene*>(&scene); chase && chase->targetHorseController &&
-                                                                  !chase->targetHorseController->hasArrived)
-        goal = &chase->targetHorseController->gameObject();
-    if (!goal && step.action == Actions::horse) goal = FindTarget(step);
+    GameObject* goal = MountSteering::HorseChaseGoal(scene, step.action == Actions::horse ? FindTarget(step) : nullptr);
     target_ = goal;
-    if (!goal) {
-        Stand();
-        return;
-    }
-    Vector3 to = goal->transform().position() - horse->transform().position();
-    to.y = 0;
-    if (to.magnitude() < kArrived) {
-        Stand();
-        return;
-    }
-    // The horse turns the stick by the main camera's view: undo its yaw.
-    Camera* view = Camera::main();
-    const float yaw = view ? view->transform().eulerAngles().y : horse->transform().eulerAngles().y;
-    const float angle = (Mathf::Atan2Deg(to.x, to.z) - yaw) * Mathf::Deg2Rad;
-    TouchInput::SetAxis("Horizontal", Mathf::Sin(angle));
-    TouchInput::SetAxis("Vertical", Mathf::Cos(angle));
-    moving_ = true;
+    moving_ = MountSteering::RideTo(scene, goal);
 }
 
 void PlaybookDriver::Sail(GameScene& scene) {

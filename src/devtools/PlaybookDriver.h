@@ -62,7 +62,7 @@ private:
     bool attackQueued_ = false;  // a tap is on its way: the next frame must not tap again
     bool warnedAnswer_ = false;
     Ref<BoatDockController> dock_;   // where the boat is sailed to
-    std::vector<std::string> held_;  // the boat buttons held down
+    std::vector<std::string> held_;  // the boat or vehicle buttons held down
     bool fightRight_ = false, fightLeft_ = false, fightBlock_ = false;  // the fight buttons held
 };
 

@@ -6,6 +6,7 @@
 #include "characters/hero/HeroController.h"
 #include "core/ZRes.h"
 #include "data/characters/Horse.h"
+#include "devtools/AutoPlayHook.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -35,6 +36,11 @@ class HorseChaseTest : public LocationSceneTest {
 protected:
     HorseChaseTest() { Resources::SetAssetsRoot({}); }
 
+    static bool Recorded(int taskSeq) {
+        for (const auto& task : ZTContext::ActiveQuest()->CompletedTasks)
+            if (task->TaskId == taskSeq) return true;
+        return false;
+    }
     HorseChaseGameScene* Enter(const std::string& questId, int taskSeq) {
         PlayQuestFrom(questId, taskSeq);
         return dynamic_cast<HorseChaseGameScene*>(TravelToSlotLocation());
@@ -164,9 +170,7 @@ TEST_F(HorseChaseTest, RidingAfterTheLedRiderToTheDestinationCompletesTheChase) 
         },
         30 * 60));
     EXPECT_EQ(scene->GameStatus, GameScene::GameStatuses::Normal);
-    bool recorded = false;
-    for (const auto& task : ZTContext::ActiveQuest()->CompletedTasks) recorded = recorded || task->TaskId == 11;
-    EXPECT_TRUE(recorded);
+    EXPECT_TRUE(Recorded(11));
     ASSERT_TRUE(engine.RunUntil([&] { return !heroHorse && !targetHorse; }, 60));
     EXPECT_EQ(scene->ControlsMode, Modes::Character);
     EXPECT_FALSE(scene->heroHorseController);
@@ -184,6 +188,27 @@ TEST_F(HorseChaseTest, StandingStillLosesTheChaseAtForty) {
     EXPECT_LT(scene->currentDistance, HorseChaseGameScene::DISTANCE_GAME_OVER + 5);
     EXPECT_TRUE(scene->heroHorseController->IsGameOver);
     EXPECT_EQ(ActiveTaskSeq(), 12);
+}
+
+// Guards the auto-play bot in a horse chase: it rides after the led rider to the destination as a player does
+// (no shortcut), at its own fast time scale, and the chase completes without being lost.
+TEST_F(HorseChaseTest, TheBotRidesTheChaseToItsDestination) {
+    PlayQuestFrom("FAN_P06", 11);
+    AutoPlayHook::Install();
+    auto* scene = dynamic_cast<HorseChaseGameScene*>(TravelToSlotLocation());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->horseChaseActivated);
+    const Vector3 start = scene->heroHorseController->transform().position();
+    Vector3 last = start;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (scene->heroHorseController) last = scene->heroHorseController->transform().position();
+            return ActiveTaskSeq() != 11 || scene->GameStatus != GameScene::GameStatuses::Normal;
+        },
+        30 * 120));
+    EXPECT_EQ(scene->GameStatus, GameScene::GameStatuses::Normal);
+    EXPECT_TRUE(Recorded(11));
+    EXPECT_GT(Vector3::Distance(start, last), 150.0f);
 }
 
 // Guards a reload in the middle of the chase: the scene loaded again sets the chase up afresh, both horses at
