@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BusyLocation.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"

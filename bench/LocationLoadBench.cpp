@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
 #include "devtools/StandInTemplates.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBakeCache.h"
@@ -20,7 +20,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineStatics.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

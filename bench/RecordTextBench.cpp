@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GameSettings.h"
-#include "core/GameStats.h"
-#include "core/JsonCodec.h"
-#include "core/ObjectHelper.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameStats.h"
+#include "core/saves/JsonCodec.h"
+#include "core/saves/ObjectHelper.h"
 
 namespace kvl {
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "PairedTiming.h"
-#include "core/GameSlots.h"
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotInfo.h"
-#include "core/SaveSlotStatus.h"
-#include "core/StorageEngine.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/device/GameSlots.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/runtime/Application.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

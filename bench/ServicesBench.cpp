@@ -10,12 +10,12 @@
 #include <curl/curl.h>
 #include <httplib.h>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/runtime/Application.h"
 #include "platform/HttpGetRequest.h"
 #include "platform/ZipArchive.h"
 #include "platform/ZipReader.h"
-#include "services/CloudSavesRestore.h"
+#include "services/online/CloudSavesRestore.h"
 
 namespace kvl {
 

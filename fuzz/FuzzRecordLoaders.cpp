@@ -8,20 +8,20 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/BaseResourceManager.h"
-#include "core/EncryptionHelper.h"
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/GameStats.h"
-#include "core/HelpMessages.h"
-#include "core/ObjectHelper.h"
-#include "core/RecordFile.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
+#include "core/device/GameStats.h"
+#include "core/device/HelpMessages.h"
+#include "core/saves/EncryptionHelper.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/saves/RecordFile.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/BaseResourceManager.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectDescription.h"
 #include "engine/scene/Resources.h"
-#include "services/GamePurchasedItems.h"
+#include "services/store/GamePurchasedItems.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/population/CharsSpawnProperties.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

@@ -13,15 +13,15 @@
 #include "app/CommandOutput.h"
 #include "app/NumberOptions.h"
 #include "app/OptionRules.h"
-#include "core/EnumTraits.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/characters/CharStatsHelper.h"
-#include "rules/Ally.h"
-#include "rules/Enemy.h"
-#include "rules/Hero.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

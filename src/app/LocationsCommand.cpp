@@ -14,12 +14,12 @@
 #include "app/OptionRules.h"
 
 #include "app/CommandOutput.h"
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/LocationStatsHelper.h"
-#include "rules/GameLocationInfo.h"
-#include "rules/LocationCharsInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/locations/GameLocationInfo.h"
+#include "rules/locations/LocationCharsInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -8,7 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/JsonCodec.h"
+#include "core/saves/JsonCodec.h"
 
 namespace kvl {
 

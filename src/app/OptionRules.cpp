@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "app/NumberOptions.h"
-#include "core/JsonText.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/saves/JsonText.h"
 
 namespace kvl {
 

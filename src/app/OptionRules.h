@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 
 namespace kvl {
 

@@ -13,9 +13,9 @@
 #include "app/NumberOptions.h"
 #include "app/OptionRules.h"
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
-#include "rules/QuestsHelper.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

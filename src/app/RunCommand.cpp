@@ -20,10 +20,10 @@
 #include "app/OptionRules.h"
 #include "app/QuestRun.h"
 #include "app/RunDriver.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTConstsQuests.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/ZTConstsQuests.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "devtools/StandInTemplates.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
@@ -38,9 +38,9 @@
 #include "platform/Guid.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

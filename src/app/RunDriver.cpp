@@ -5,9 +5,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZTConstsQuests.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConstsQuests.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "devtools/AutoModalStep.h"
 #include "devtools/Playbook.h"
 #include "engine/object/GameObject.h"
@@ -17,10 +17,10 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/UITest.h"
 #include "hud/windows/GameOverPanel.h"
-#include "rules/GameLocationInfo.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskStatus.h"
-#include "rules/QuestsHelper.h"
+#include "rules/locations/GameLocationInfo.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskStatus.h"
+#include "rules/quests/QuestsHelper.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 #include "scenes/shells/HeroCreationScene.h"

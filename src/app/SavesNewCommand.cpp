@@ -9,9 +9,9 @@
 #include "app/DataFolder.h"
 #include "app/NumberOptions.h"
 #include "app/OptionRules.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/runtime/Application.h"
 
 namespace kvl {

@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/runtime/Application.h"
 
 namespace kvl {

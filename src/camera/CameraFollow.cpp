@@ -2,8 +2,8 @@
 
 #include "camera/CameraFreeForm.h"
 #include "camera/KVCameraController.h"
-#include "core/GameSettings.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"

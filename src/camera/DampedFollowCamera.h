@@ -1,7 +1,7 @@
 #pragma once
 
 #include "camera/DampedFollowCameraVehicle.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/TouchInput.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
 
 namespace kvl {
 

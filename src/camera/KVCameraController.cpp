@@ -7,8 +7,8 @@
 #include "camera/CameraOverTheShoulder.h"
 #include "characters/base/CharBaseController.h"
 #include "characters/hero/HeroController.h"
-#include "core/GameSettings.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
 #include "data/characters/Vehicle.h"
 #include "engine/extras/CameraShaker.h"
 #include "engine/input/TouchInput.h"
@@ -20,8 +20,8 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
-#include "rules/GameCardEquipment.h"
+#include "game/scene/GameScene.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "vehicles/HeroVehicleController.h"
 
 namespace kvl {

@@ -6,7 +6,7 @@
 #include "camera/KVCameraInputFreeForm.h"
 #include "camera/KVRayCastWithMags.h"
 #include "characters/base/CharBaseController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

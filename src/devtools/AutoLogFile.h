@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AutoLogEngine.h"
+#include "core/automode/AutoLogEngine.h"
 #include "engine/object/Event.h"
 
 namespace kvl {

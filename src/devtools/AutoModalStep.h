@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {

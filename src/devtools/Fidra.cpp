@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -14,7 +14,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Terrain.h"
 #include "engine/runtime/Debug.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl::Fidra2Api {
 

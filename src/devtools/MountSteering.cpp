@@ -5,7 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "minigames/horse/HorseChaseGameScene.h"
 #include "vehicles/HeroHorseController.h"
 #include "vehicles/StdHorseController.h"

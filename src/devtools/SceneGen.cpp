@@ -8,15 +8,15 @@
 #include <set>
 #include <sstream>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/LocationStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/AssetIndex.h"
-#include "game/DialoguesEngine.h"
-#include "game/LocationScenes.h"
-#include "rules/QuestsHelper.h"
+#include "game/dialogues/DialoguesEngine.h"
+#include "game/locations/LocationScenes.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

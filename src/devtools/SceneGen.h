@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "rules/QuestInfo.h"
+#include "rules/quests/QuestInfo.h"
 
 namespace kvl {
 

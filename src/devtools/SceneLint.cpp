@@ -11,7 +11,7 @@
 #include "data/characters/LocationStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/AssetIndex.h"
-#include "game/LocationScenes.h"
+#include "game/locations/LocationScenes.h"
 
 namespace kvl {
 

@@ -1,6 +1,6 @@
 #include "minigames/ChaseDistance.h"
 
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshTypes.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "camera/SimpleCameraController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/extras/MountPoints.h"
 #include "engine/object/GameObject.h"
@@ -17,7 +17,7 @@
 #include "minigames/FightingBodyCollider.h"
 #include "minigames/FightingGameScene.h"
 #include "platform/Guid.h"
-#include "rules/LevelCharacter.h"
+#include "rules/characters/LevelCharacter.h"
 #include "world/effects/WeaponTrail.h"
 
 namespace kvl {

@@ -1,6 +1,6 @@
 #include "minigames/FightingCharAnimations.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"

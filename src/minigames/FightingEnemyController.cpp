@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Enemy.h"
 
 namespace kvl {
 

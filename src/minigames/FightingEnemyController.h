@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/math/Vector3.h"
 #include "minigames/FightingBaseController.h"
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/input/GamepadManager.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"

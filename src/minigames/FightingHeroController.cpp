@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "characters/looks/Char_PlayerHeroController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
@@ -19,7 +19,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl {

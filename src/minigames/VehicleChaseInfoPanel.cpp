@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -1,6 +1,6 @@
 #include "minigames/VehicleChaseQuestEngine.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 
 namespace kvl {

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Engine.h"
-#include "game/GameScene.h"
-#include "rules/LevelHelper.h"
+#include "game/scene/GameScene.h"
+#include "rules/locations/LevelHelper.h"
 #include "world/level/LevelDressing.h"
 
 namespace kvl {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Enemy.h"
 #include "vehicles/BaseVehicleController.h"
 
 namespace kvl {

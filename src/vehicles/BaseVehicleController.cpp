@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "characters/hero/HeroController.h"
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -20,9 +20,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
-#include "rules/Enemy.h"
-#include "rules/Hero.h"
+#include "game/scene/GameScene.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/VehicleBodyParts.h"
 #include "vehicles/VehicleDamage.h"

@@ -1,6 +1,6 @@
 #include "vehicles/BoatDockController.h"
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"

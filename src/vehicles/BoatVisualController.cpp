@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/extras/Buoyancy.h"
 #include "engine/extras/ShipPhysics.h"
 #include "engine/object/ComponentRegistry.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
+#include "core/consts/EnumTraits.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/object/ComponentRegistry.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "characters/hero/HeroController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/extras/ShipPhysics.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 

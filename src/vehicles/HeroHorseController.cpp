@@ -4,9 +4,9 @@
 #include <string>
 
 #include "camera/InputEngine.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "data/characters/Horse.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/extras/KinematicCharacterMotor.h"

@@ -1,7 +1,7 @@
 // The horse content: the shared model with its saddle and coat, the hero's horse on its character motor and the
 // led horse on its navigation agent.
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"

@@ -1,6 +1,6 @@
 #include "vehicles/IKReins.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -3,9 +3,9 @@
 #include <exception>
 #include <memory>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"

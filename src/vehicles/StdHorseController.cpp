@@ -1,9 +1,9 @@
 #include "vehicles/StdHorseController.h"
 
 #include "characters/ai/VehicleAIMovement.h"
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Horse.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/ComponentRegistry.h"

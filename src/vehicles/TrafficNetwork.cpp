@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "camera/KVCameraController.h"
-#include "core/GameSettings.h"
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/device/GameSettings.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/VehicleStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/Physics.h"
@@ -19,7 +19,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "vehicles/TrafficNetwork.h"
 #include "vehicles/TrafficVehicleController.h"
 

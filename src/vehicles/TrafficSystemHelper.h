@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/AIStats.h"
+#include "rules/characters/AIStats.h"
 
 namespace kvl {
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/ComponentRegistry.h"

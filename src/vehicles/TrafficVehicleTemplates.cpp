@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
 #include "data/characters/Vehicle.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/RunCommand.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Cursor.h"
@@ -16,7 +16,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UIWindow.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "scenes/audio/MusicManager.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "scenes/framework/SceneFaderHelper.h"

@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/QuestsCommand.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

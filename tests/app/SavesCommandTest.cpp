@@ -7,13 +7,13 @@
 #include <CLI/CLI.hpp>
 
 #include "app/SavesCommand.h"
-#include "core/SaveFolderSwap.h"
-#include "core/SaveSlotInfo.h"
-#include "core/SaveSlotStatus.h"
-#include "core/StorageEngine.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/saves/SaveFolderSwap.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/runtime/Application.h"
-#include "services/GamePurchasedItems.h"
+#include "services/store/GamePurchasedItems.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -6,8 +6,8 @@
 
 #include "app/SavesCommand.h"
 #include "app/SavesNewCommand.h"
-#include "core/SaveSlotInfo.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "engine/runtime/Clock.h"
 #include "support/StateGuard.h"
 

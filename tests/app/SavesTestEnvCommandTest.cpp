@@ -9,7 +9,7 @@
 #include "app/SavesCommand.h"
 #include "app/SavesNewCommand.h"
 #include "app/SavesTestEnvCommand.h"
-#include "core/SaveSlotInfo.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "support/FolderFiles.h"
 #include "support/StateGuard.h"
 

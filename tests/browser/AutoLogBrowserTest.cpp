@@ -20,10 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ZTContext.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestsHelper.h"
+#include "core/context/ZTContext.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITest.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -7,8 +7,8 @@
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/npc/AllyController.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,9 +16,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
-#include "rules/AIStats.h"
-#include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
+#include "rules/characters/AIStats.h"
+#include "rules/characters/Ally.h"
 
 namespace kvl::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/AutoLogEngine.h"
 #include "core/GameStateFixture.h"
-#include "rules/Enemy.h"
-#include "rules/QuestStatus.h"
+#include "core/automode/AutoLogEngine.h"
+#include "rules/characters/Enemy.h"
+#include "rules/quests/QuestStatus.h"
 
 namespace kvl::testing {
 namespace {

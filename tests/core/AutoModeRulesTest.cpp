@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AutoLogEngine.h"
-#include "core/EnumTraits.h"
 #include "core/GameStateFixture.h"
-#include "rules/Ally.h"
-#include "rules/CharBuildStats.h"
+#include "core/automode/AutoLogEngine.h"
+#include "core/consts/EnumTraits.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/CharBuildStats.h"
 
 namespace kvl::testing {
 namespace {

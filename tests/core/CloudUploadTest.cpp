@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStateFixture.h"
-#include "core/StorageEngine.h"
+#include "core/saves/StorageEngine.h"
 #include "engine/runtime/Engine.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/ZipArchive.h"

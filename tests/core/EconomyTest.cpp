@@ -5,9 +5,9 @@
 
 #include "core/GameStateFixture.h"
 #include "data/characters/CharStatsHelper.h"
-#include "rules/DisassembleResult.h"
-#include "rules/LevelHelper.h"
-#include "rules/PlayerHeroPartCategory.h"
+#include "rules/characters/PlayerHeroPartCategory.h"
+#include "rules/items/DisassembleResult.h"
+#include "rules/locations/LevelHelper.h"
 
 namespace kvl::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/EncryptionHelper.h"
+#include "core/saves/EncryptionHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

@@ -11,15 +11,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EncryptionHelper.h"
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/GameStats.h"
-#include "core/HelpMessages.h"
-#include "core/StorageEngine.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
+#include "core/device/GameStats.h"
+#include "core/device/HelpMessages.h"
+#include "core/saves/EncryptionHelper.h"
+#include "core/saves/StorageEngine.h"
 #include "engine/runtime/Debug.h"
-#include "services/GamePurchasedItems.h"
+#include "services/store/GamePurchasedItems.h"
 #include "support/BoundedChild.h"
 #include "support/StateGuard.h"
 

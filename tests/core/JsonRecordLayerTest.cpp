@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/HelpMessages.h"
-#include "core/ObjectHelper.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
+#include "core/device/HelpMessages.h"
+#include "core/saves/ObjectHelper.h"
 
 namespace kvl {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 
 #include <functional>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "core/EnumTraits.h"
-#include "core/MultiObjectHelper.h"
-#include "core/ObjectHelper.h"
+#include "core/consts/EnumTraits.h"
+#include "core/saves/MultiObjectHelper.h"
+#include "core/saves/ObjectHelper.h"
 #include "engine/runtime/DateTime.h"
 
 namespace kvl {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStateFixture.h"
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotInfo.h"
-#include "core/StorageEngine.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "platform/CloudFileStore.h"
-#include "rules/LevelHelper.h"
-#include "rules/QuestDialogueAnswer.h"
-#include "rules/QuestsHelper.h"
+#include "rules/locations/LevelHelper.h"
+#include "rules/quests/QuestDialogueAnswer.h"
+#include "rules/quests/QuestsHelper.h"
 #include "world/objects/GameTeleport.h"
 
 namespace kvl::testing {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStateFixture.h"
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotInfo.h"
-#include "core/StorageEngine.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
 
 namespace kvl::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStateFixture.h"
-#include "core/ObjectHelper.h"
+#include "core/saves/ObjectHelper.h"
 
 namespace kvl::testing {
 namespace {

@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
 #include "core/GameStateFixture.h"
-#include "core/GameStats.h"
-#include "core/HelpMessages.h"
-#include "core/MultiObjectHelper.h"
-#include "core/ObjectHelper.h"
-#include "core/StorageEngine.h"
-#include "services/GamePurchasedItems.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
+#include "core/device/GameStats.h"
+#include "core/device/HelpMessages.h"
+#include "core/saves/MultiObjectHelper.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/saves/StorageEngine.h"
+#include "services/store/GamePurchasedItems.h"
 
 namespace kvl {
 namespace {

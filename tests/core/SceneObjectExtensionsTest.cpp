@@ -1,4 +1,4 @@
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 
 #include <string>
 #include <vector>

@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "GameStateFixture.h"
-#include "core/GameSlots.h"
-#include "core/SaveSlotInfo.h"
-#include "core/StorageEngine.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSlots.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "support/BoundedChild.h"
 
 namespace kvl::testing {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/MerchantStatus.h"
-#include "core/ObjectHelper.h"
-#include "core/SlotStats.h"
-#include "core/UnlockedEnemy.h"
-#include "core/VideoRewardStatus.h"
-#include "rules/UnlockedEquipment.h"
+#include "core/device/SlotStats.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/slot/MerchantStatus.h"
+#include "core/slot/UnlockedEnemy.h"
+#include "core/slot/VideoRewardStatus.h"
+#include "rules/cards/UnlockedEquipment.h"
 
 namespace kvl::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/StackList.h"
+#include "core/helpers/StackList.h"
 
 #include <memory>
 #include <string>

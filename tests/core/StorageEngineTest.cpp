@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/StorageEngine.h"
+#include "core/saves/StorageEngine.h"
 #include "engine/runtime/Debug.h"
 #include "support/StateGuard.h"
 

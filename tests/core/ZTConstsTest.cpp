@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 namespace {

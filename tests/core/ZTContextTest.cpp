@@ -1,8 +1,8 @@
 #include <fstream>
 
-#include "core/StorageEngine.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/saves/StorageEngine.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"

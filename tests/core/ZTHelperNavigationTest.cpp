@@ -1,5 +1,5 @@
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/NavigationTestSupport.h"
 
 namespace kvl::testing {

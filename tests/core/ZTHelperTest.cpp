@@ -1,4 +1,4 @@
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"

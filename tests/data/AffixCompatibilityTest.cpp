@@ -6,8 +6,8 @@
 
 #include "data/AffixTestSupport.h"
 #include "data/cards/GameCardEquipmentHelper.h"
-#include "rules/EquipmentAffix.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/EquipmentAffix.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 namespace {

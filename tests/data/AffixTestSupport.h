@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameRandom.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/GameRandom.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
-#include "rules/CompletedQuestStatus.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/quests/CompletedQuestStatus.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

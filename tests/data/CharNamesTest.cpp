@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/GameRandom.h"
-#include "core/ZMonstersRes.h"
-#include "core/ZRes.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/GameRandom.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/texts/ZMonstersRes.h"
+#include "core/texts/ZRes.h"
 #include "data/characters/CharStatsHelper.h"
 #include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "data/characters/CharStatsHelper.h"
 #include "data/characters/EnemyBuildRow.h"
-#include "rules/CharBuildStats.h"
-#include "rules/Enemy.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/CharBuildStats.h"
+#include "rules/characters/Enemy.h"
 
 namespace kvl {
 namespace {

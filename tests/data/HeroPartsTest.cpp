@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/runtime/Debug.h"
-#include "rules/PlayerHeroPart.h"
-#include "rules/PlayerHeroPartCategory.h"
+#include "rules/characters/PlayerHeroPart.h"
+#include "rules/characters/PlayerHeroPartCategory.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStats.h"
 #include "data/characters/HeroStatsHelper.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ObjectHelper.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/saves/ObjectHelper.h"
 #include "data/characters/Horse.h"
 #include "data/characters/HorseStatsHelper.h"
 

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStatsHelper.h"
 #include "data/characters/EnemyBuildRow.h"
 #include "data/characters/LocationStatsHelper.h"
 #include "data/characters/Vehicle.h"
-#include "rules/CharBuildStats.h"
-#include "rules/Enemy.h"
-#include "rules/LocationCharsInfo.h"
+#include "rules/characters/CharBuildStats.h"
+#include "rules/characters/Enemy.h"
+#include "rules/locations/LocationCharsInfo.h"
 
 namespace kvl {
 namespace {

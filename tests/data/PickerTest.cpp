@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/GameRandom.h"
-#include "core/ZTConsts.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/GameRandom.h"
+#include "core/context/ZTGameContext.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

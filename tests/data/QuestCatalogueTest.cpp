@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZQuestsRes.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/texts/ZQuestsRes.h"
 #include "data/quests/QuestRowBuilder.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestsHelper.h"
 #include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 

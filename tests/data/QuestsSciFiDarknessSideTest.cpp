@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZQuestsRes.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestsHelper.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/texts/ZQuestsRes.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestsHelper.h"
 #include "support/StateGuard.h"
 #include "support/TextAssetsFolder.h"
 

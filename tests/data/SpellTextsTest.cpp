@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZRes.h"
-#include "core/ZSpellsRes.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/texts/ZRes.h"
+#include "core/texts/ZSpellsRes.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "data/AffixTestSupport.h"
 #include "data/cards/GameCardEquipmentHelper.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "data/AffixTestSupport.h"
 #include "data/cards/GameCardEquipmentHelper.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 namespace {

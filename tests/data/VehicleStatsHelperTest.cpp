@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameRandom.h"
-#include "core/ObjectHelper.h"
-#include "core/ZTConsts.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/GameRandom.h"
+#include "core/context/ZTGameContext.h"
+#include "core/saves/ObjectHelper.h"
 #include "data/characters/Vehicle.h"
 #include "data/characters/VehicleStatsHelper.h"
 #include "engine/runtime/Debug.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/WeaponTestSupport.h"
 #include "data/cards/GameCardEquipmentHelper.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
-#include "rules/GameCardEquipment.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl::testing {
 

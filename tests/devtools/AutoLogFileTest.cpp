@@ -7,14 +7,14 @@
 
 #include "characters/npc/AllyController.h"
 #include "core/GameStateFixture.h"
-#include "core/SaveSlotStatus.h"
-#include "core/StorageEngine.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "devtools/AutoLogFile.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl::testing {
 namespace {

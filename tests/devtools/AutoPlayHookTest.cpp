@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AutoLogEngine.h"
-#include "core/GameSlots.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/automode/AutoLogEngine.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSlots.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "devtools/AutoPlayHook.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
+#include "core/device/GameSettings.h"
 #include "devtools/Fidra.h"
 #include "devtools/FidraApi.h"
 #include "engine/object/GameObject.h"

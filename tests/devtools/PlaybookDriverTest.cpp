@@ -7,9 +7,9 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
-#include "core/SaveSlotInfo.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "devtools/StandInTemplates.h"
@@ -17,9 +17,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/LocationSceneFixture.h"
-#include "rules/CompletedQuestTaskStatus.h"
-#include "rules/Enemy.h"
-#include "rules/QuestStatus.h"
+#include "rules/characters/Enemy.h"
+#include "rules/quests/CompletedQuestTaskStatus.h"
+#include "rules/quests/QuestStatus.h"
 
 namespace kvl::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/ObjectDescription.h"
 #include "engine/scene/Resources.h"
-#include "game/DisplayDialogueLine.h"
+#include "game/dialogues/DisplayDialogueLine.h"
 #include "support/StateGuard.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"

@@ -6,7 +6,7 @@
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
 #include "characters/population/CharsRegionSpawner.h"
-#include "core/SaveSlotInfo.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
 #include "devtools/StandInTemplates.h"
@@ -17,10 +17,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/LocationSceneFixture.h"
-#include "game/QuestTaskController.h"
-#include "rules/CompletedQuestTaskStatus.h"
-#include "rules/Enemy.h"
-#include "rules/QuestStatus.h"
+#include "game/quests/QuestTaskController.h"
+#include "rules/characters/Enemy.h"
+#include "rules/quests/CompletedQuestTaskStatus.h"
+#include "rules/quests/QuestStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 
 namespace kvl::testing {

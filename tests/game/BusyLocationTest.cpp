@@ -16,7 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "support/StateGuard.h"
 #include "vehicles/TrafficNetwork.h"
 #include "vehicles/TrafficVehicleController.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/extras/Cutscene.h"
 #include "engine/extras/CutsceneActorGroup.h"
@@ -15,18 +15,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/AttachCharacterActor.h"
-#include "game/CutsceneActorEvents.h"
-#include "game/DialoguesCutscene.h"
-#include "game/DialoguesEngine.h"
-#include "game/DisplayDialogueLine.h"
 #include "game/LocationSceneFixture.h"
-#include "game/PlayMusicClip.h"
-#include "game/TypewriterText.h"
-#include "rules/QuestDialogueAnswer.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskStatus.h"
+#include "game/dialogues/AttachCharacterActor.h"
+#include "game/dialogues/CutsceneActorEvents.h"
+#include "game/dialogues/DialoguesCutscene.h"
+#include "game/dialogues/DialoguesEngine.h"
+#include "game/dialogues/DisplayDialogueLine.h"
+#include "game/dialogues/PlayMusicClip.h"
+#include "game/dialogues/TypewriterText.h"
+#include "rules/quests/QuestDialogueAnswer.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskStatus.h"
 
 namespace kvl::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/population/CharsRegionSpawner.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CharacterController.h"
@@ -19,12 +19,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/DialoguesEngine.h"
 #include "game/LocationSceneFixture.h"
+#include "game/dialogues/DialoguesEngine.h"
 #include "hud/panels/AlertCanvas.h"
-#include "rules/GameCardSpell.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestTaskStatus.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestTaskStatus.h"
 
 namespace kvl::testing {
 namespace {

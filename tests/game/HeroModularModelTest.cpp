@@ -6,14 +6,14 @@
 
 #include "characters/hero/HeroController.h"
 #include "characters/looks/Char_PlayerHeroController.h"
-#include "core/SaveSlotInfo.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Renderer.h"
 #include "game/LocationSceneFixture.h"
-#include "rules/CharEquipmentSlots.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/characters/CharEquipmentSlots.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
@@ -17,10 +17,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameScene.h"
-#include "game/LocationGameScene.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskStatus.h"
+#include "game/locations/LocationGameScene.h"
+#include "game/scene/GameScene.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskStatus.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

@@ -3,20 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
-#include "core/SaveSlotStatus.h"
-#include "core/VideoRewardStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/slot/VideoRewardStatus.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
-#include "game/LocationGameScene.h"
 #include "game/LocationSceneFixture.h"
-#include "game/LocationScenes.h"
-#include "rules/GameLocationInfo.h"
-#include "rules/Hero.h"
-#include "rules/QuestsHelper.h"
+#include "game/locations/LocationGameScene.h"
+#include "game/locations/LocationScenes.h"
+#include "rules/characters/Hero.h"
+#include "rules/locations/GameLocationInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl::testing {
 namespace {

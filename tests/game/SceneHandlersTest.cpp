@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/LocationSceneFixture.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskStatus.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskStatus.h"
+#include "rules/quests/QuestsHelper.h"
 #include "scenes/framework/FaderHelper.h"
 #include "scenes/framework/SceneFader.h"
-#include "services/GamePurchasedItems.h"
+#include "services/store/GamePurchasedItems.h"
 
 namespace kvl::testing {
 namespace {

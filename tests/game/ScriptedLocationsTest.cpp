@@ -11,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
-#include "game/ScriptedLocationScenes.h"
-#include "rules/CompletedQuestStatus.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestsHelper.h"
+#include "game/locations/ScriptedLocationScenes.h"
+#include "rules/quests/CompletedQuestStatus.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestsHelper.h"
 #include "scenes/dialogs/GameHelpManager.h"
 
 namespace kvl::testing {

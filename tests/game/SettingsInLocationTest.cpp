@@ -8,7 +8,7 @@
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GamePauseWindow.h"
 #include "scenes/audio/MusicManager.h"
-#include "services/SettingsDialog.h"
+#include "services/dialogs/SettingsDialog.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/scene/DescribedFields.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/panels/AutoReturnToRealWorldPanel.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 namespace {

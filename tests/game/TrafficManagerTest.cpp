@@ -9,7 +9,7 @@
 
 #include "camera/KVCameraController.h"
 #include "characters/enemy/EnemyController.h"
-#include "core/GameSettings.h"
+#include "core/device/GameSettings.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/input/GamepadManager.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
@@ -31,10 +31,10 @@
 #include "hud/panels/GameActionsPanel.h"
 #include "hud/panels/GameActionsRollButton.h"
 #include "hud/panels/GameActionsWeaponButton.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardItem.h"
-#include "rules/GameCardSpell.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Hero.h"
 #include "scenes/framework/TouchButtonAnimatorExtended.h"
 #include "support/StateGuard.h"
 

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GameInventoryWindow.h"
-#include "rules/GameCardItem.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/characters/Hero.h"
 #include "world/objects/PickableObject.h"
 
 namespace kvl::testing {

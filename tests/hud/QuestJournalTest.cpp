@@ -4,21 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/LocationSceneFixture.h"
-#include "rules/CompletedQuestStatus.h"
-#include "rules/CompletedQuestTaskStatus.h"
-#include "rules/GameEnvironmentInfo.h"
-#include "rules/Hero.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestsHelper.h"
-#include "screens/ManageQuestsPanel.h"
+#include "rules/characters/Hero.h"
+#include "rules/locations/GameEnvironmentInfo.h"
+#include "rules/quests/CompletedQuestStatus.h"
+#include "rules/quests/CompletedQuestTaskStatus.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
+#include "screens/manage/ManageQuestsPanel.h"
 
 namespace kvl::testing {
 namespace {

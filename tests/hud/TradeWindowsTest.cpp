@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UITest.h"
@@ -13,10 +13,10 @@
 #include "hud/windows/GameMercenaryWindow.h"
 #include "hud/windows/GameMerchantWindow.h"
 #include "hud/windows/GamePointsResetWindow.h"
-#include "rules/MercenaryQuestInfo.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestTaskInfo.h"
+#include "rules/quests/MercenaryQuestInfo.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskInfo.h"
 
 namespace kvl::testing {
 namespace {

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GameEnvironmentSelectionWindow.h"
-#include "rules/GameEnvironmentInfo.h"
-#include "rules/QuestTaskStatus.h"
+#include "rules/locations/GameEnvironmentInfo.h"
+#include "rules/quests/QuestTaskStatus.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
@@ -15,7 +15,7 @@
 #include "game/LocationSceneFixture.h"
 #include "hud/navigation/HWFMapProfile.h"
 #include "hud/navigation/WorldMapWindow.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestsHelper.h"
 #include "world/level/LevelHelperScene.h"
 #include "world/level/LevelPrefabs.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/ui/Text.h"
 #include "minigames/FightSceneFixture.h"
 #include "minigames/FightingGameCharacterInfoPanel.h"

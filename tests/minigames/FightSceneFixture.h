@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"
@@ -13,9 +13,9 @@
 #include "minigames/FightingEnemyStyles.h"
 #include "minigames/FightingGameScene.h"
 #include "minigames/FightingHeroController.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestTaskStatus.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskStatus.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl::testing {
 

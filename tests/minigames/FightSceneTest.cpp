@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameStats.h"
-#include "core/SaveSlotInfo.h"
-#include "core/ZRes.h"
+#include "core/device/GameStats.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/texts/ZRes.h"
 #include "devtools/AutoPlayHook.h"
 #include "devtools/Playbook.h"
 #include "devtools/PlaybookDriver.h"
@@ -22,7 +22,7 @@
 #include "nlohmann/json.hpp"
 #include "platform/AnalyticsService.h"
 #include "scenes/dialogs/ConfirmDialog.h"
-#include "services/SettingsDialog.h"
+#include "services/dialogs/SettingsDialog.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "minigames/FightSceneFixture.h"
 #include "minigames/FightingStatsHelper.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl::testing {
 namespace {

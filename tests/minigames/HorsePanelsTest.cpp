@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/NavigationTestSupport.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

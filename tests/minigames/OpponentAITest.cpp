@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "minigames/FightSceneFixture.h"
 
 namespace kvl::testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

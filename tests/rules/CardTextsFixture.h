@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZCardsRes.h"
-#include "core/ZRes.h"
+#include "core/texts/ZCardsRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
 #include "support/StateGuard.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameRandom.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
-#include "rules/CardsHelper.h"
+#include "core/context/GameRandom.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "rules/items/CardsHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MerchantStatus.h"
-#include "core/SaveSlotStatus.h"
-#include "core/UnlockedEnemy.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/MerchantStatus.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/slot/UnlockedEnemy.h"
 #include "data/cards/GameCardEquipmentHelper.h"
-#include "rules/Ally.h"
-#include "rules/CardsHelper.h"
-#include "rules/EquipmentSlotCategory.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardItem.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/EquipmentSlotCategory.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Ally.h"
+#include "rules/items/CardsHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

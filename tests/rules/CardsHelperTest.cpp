@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CardTextsFixture.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/items/CardsHelper.h"
 
 namespace kvl {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ObjectHelper.h"
-#include "rules/CharEquipmentSlots.h"
+#include "core/saves/ObjectHelper.h"
+#include "rules/characters/CharEquipmentSlots.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ObjectHelper.h"
+#include "core/saves/ObjectHelper.h"
 #include "data/characters/CharStats.h"
 
 namespace kvl {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "CombatTestSupport.h"
-#include "core/RecentRecords.h"
+#include "core/saves/RecentRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
@@ -11,7 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
-#include "rules/CombatHandler.h"
+#include "rules/combat/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/VehicleDamage.h"

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/GameRandom.h"
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
-#include "rules/Ally.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/GameRandom.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "rules/characters/Ally.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/GameCardEquipment.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 namespace {

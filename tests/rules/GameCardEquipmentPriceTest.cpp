@@ -4,7 +4,7 @@
 
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "engine/math/Mathf.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/JsonCodec.h"
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotInfo.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardSpell.h"
+#include "core/saves/JsonCodec.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardSpell.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

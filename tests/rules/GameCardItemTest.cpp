@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/JsonCodec.h"
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotInfo.h"
+#include "core/saves/JsonCodec.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "data/cards/GameCardItemHelper.h"
 #include "rules/CardTextsFixture.h"
-#include "rules/GameCardItem.h"
+#include "rules/cards/GameCardItem.h"
 
 namespace kvl {
 namespace {

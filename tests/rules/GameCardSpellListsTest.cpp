@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
 #include "data/cards/GameCardSpellHelper.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
 
 namespace kvl {
 namespace {

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/JsonCodec.h"
-#include "core/ObjectHelper.h"
-#include "core/ZRes.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/saves/JsonCodec.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

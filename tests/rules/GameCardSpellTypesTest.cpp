@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
 
 namespace kvl {
 namespace {

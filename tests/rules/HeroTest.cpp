@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ObjectHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/saves/ObjectHelper.h"
 #include "engine/runtime/Debug.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

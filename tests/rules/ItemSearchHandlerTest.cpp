@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "CombatTestSupport.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/object/Transform.h"
-#include "rules/CardsHelper.h"
-#include "rules/CharBuildStats.h"
-#include "rules/GameCardItem.h"
-#include "rules/ItemHandler.h"
-#include "rules/ItemSearchHandler.h"
-#include "rules/QuestStatus.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/characters/CharBuildStats.h"
+#include "rules/items/CardsHelper.h"
+#include "rules/items/ItemHandler.h"
+#include "rules/items/ItemSearchHandler.h"
+#include "rules/quests/QuestStatus.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTContext.h"
-#include "rules/EquipmentAffix.h"
-#include "rules/Hero.h"
+#include "core/context/ZTContext.h"
+#include "rules/cards/EquipmentAffix.h"
+#include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/characters/CharStats.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/ProjectileStats.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/combat/ProjectileStats.h"
 
 namespace kvl {
 namespace {

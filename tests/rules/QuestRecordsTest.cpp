@@ -7,19 +7,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotInfo.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/saves/ObjectHelper.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/runtime/Clock.h"
-#include "rules/CompletedQuestStatus.h"
-#include "rules/CompletedQuestTaskStatus.h"
-#include "rules/QuestDialogueAnswer.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestOpenable.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskStatus.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/CompletedQuestStatus.h"
+#include "rules/quests/CompletedQuestTaskStatus.h"
+#include "rules/quests/QuestDialogueAnswer.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestOpenable.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskStatus.h"
+#include "rules/quests/QuestsHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "rules/DisassembleResult.h"
+#include "rules/items/DisassembleResult.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/EquipmentDisassembleResultDialog.h"
 #include "scenes/framework/BaseUIScene.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/HelpMessages.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/HelpMessages.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"

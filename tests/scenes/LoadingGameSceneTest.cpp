@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTContext.h"
-#include "core/ZUIRes.h"
+#include "core/context/ZTContext.h"
+#include "core/texts/ZUIRes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -11,8 +11,8 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rules/GameLocationInfo.h"
-#include "rules/LevelHelper.h"
+#include "rules/locations/GameLocationInfo.h"
+#include "rules/locations/LevelHelper.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"

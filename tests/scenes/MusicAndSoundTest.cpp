@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/audio/MusicController.h"

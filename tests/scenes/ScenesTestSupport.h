@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "platform/AdsMediationService.h"
-#include "services/AdsEngine.h"
+#include "services/online/AdsEngine.h"
 
 namespace kvl::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

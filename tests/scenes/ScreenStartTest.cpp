@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameScene.h"
-#include "rules/Ally.h"
+#include "game/scene/GameScene.h"
+#include "rules/characters/Ally.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/audio/MusicManager.h"
 #include "scenes/dialogs/HollowLevelUpDialog.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "services/GamePurchasedItems.h"
+#include "services/store/GamePurchasedItems.h"
 
 namespace kvl::testing {
 namespace {

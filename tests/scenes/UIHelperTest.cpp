@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/runtime/DateTime.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/framework/GameUIHelper.h"

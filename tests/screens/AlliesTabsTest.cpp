@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/looks/CharacterTemplates.h"
-#include "core/UnlockedEnemy.h"
-#include "core/ZHelpRes.h"
+#include "core/slot/UnlockedEnemy.h"
+#include "core/texts/ZHelpRes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/extras/OutlineHighlight.h"
@@ -15,16 +15,16 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "rules/Ally.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestTaskStatus.h"
+#include "rules/characters/Ally.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestTaskStatus.h"
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/shells/HeroManagementScene.h"
 #include "scenes/shells/ShopScene.h"
-#include "screens/ManageAlliesPanel.h"
 #include "screens/ShellTabsFixture.h"
-#include "screens/ShopAlliesPanel.h"
+#include "screens/manage/ManageAlliesPanel.h"
+#include "screens/shop/ShopAlliesPanel.h"
 
 namespace kvl::testing {
 namespace {

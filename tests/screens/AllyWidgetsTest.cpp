@@ -6,20 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "characters/looks/CharacterTemplates.h"
-#include "core/SaveSlotStatus.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "rules/Ally.h"
-#include "rules/CardsHelper.h"
-#include "rules/CharEquipmentSlots.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/CharEquipmentSlots.h"
+#include "rules/items/CardsHelper.h"
 #include "scenes/framework/StdButton.h"
-#include "screens/AllyClassesListPanel.h"
-#include "screens/HollowDetailsPanel.h"
-#include "screens/HollowIconPanel.h"
-#include "screens/HollowListPanel.h"
-#include "screens/HollowSlotSelectionWindow.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/allies/AllyClassesListPanel.h"
+#include "screens/gems/HollowSlotSelectionWindow.h"
+#include "screens/hollows/HollowDetailsPanel.h"
+#include "screens/hollows/HollowIconPanel.h"
+#include "screens/hollows/HollowListPanel.h"
 
 namespace kvl::testing {
 namespace {

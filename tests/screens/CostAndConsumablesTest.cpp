@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/ui/Text.h"
-#include "rules/CharEquipmentSlots.h"
-#include "screens/ConsumableDetailsPanel.h"
-#include "screens/DetailsCostPanel.h"
-#include "screens/ItemListPanel.h"
+#include "rules/characters/CharEquipmentSlots.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/consumables/ConsumableDetailsPanel.h"
+#include "screens/widgets/DetailsCostPanel.h"
+#include "screens/widgets/ItemListPanel.h"
 
 namespace kvl::testing {
 namespace {

@@ -4,21 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
-#include "core/ZUIRes.h"
-#include "rules/CharEquipmentSlots.h"
-#include "rules/EquipmentAffix.h"
-#include "rules/EquipmentSlotCategory.h"
-#include "screens/CategorySelectableIconPanel.h"
-#include "screens/EquipmentAffixesPanel.h"
-#include "screens/EquipmentCategoriesListPanel.h"
-#include "screens/EquipmentCompareWindow.h"
-#include "screens/EquipmentDetailsPanel.h"
-#include "screens/EquipmentIconPanel.h"
-#include "screens/EquipmentListPanel.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
+#include "core/texts/ZUIRes.h"
+#include "rules/cards/EquipmentAffix.h"
+#include "rules/cards/EquipmentSlotCategory.h"
+#include "rules/characters/CharEquipmentSlots.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/equipment/EquipmentAffixesPanel.h"
+#include "screens/equipment/EquipmentCategoriesListPanel.h"
+#include "screens/equipment/EquipmentCompareWindow.h"
+#include "screens/equipment/EquipmentDetailsPanel.h"
+#include "screens/equipment/EquipmentIconPanel.h"
+#include "screens/equipment/EquipmentListPanel.h"
+#include "screens/widgets/CategorySelectableIconPanel.h"
 
 namespace kvl::testing {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/ui/Text.h"
-#include "rules/EquipmentAffix.h"
+#include "rules/cards/EquipmentAffix.h"
 #include "scenes/framework/UIHelper.h"
-#include "screens/DetailsCostPanel.h"
-#include "screens/GemDetailsPanel.h"
-#include "screens/GemEnchantPanel.h"
-#include "screens/GemsListPanel.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/gems/GemDetailsPanel.h"
+#include "screens/gems/GemEnchantPanel.h"
+#include "screens/gems/GemsListPanel.h"
+#include "screens/widgets/DetailsCostPanel.h"
 
 namespace kvl::testing {
 namespace {

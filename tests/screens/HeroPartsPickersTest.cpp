@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/HeroCreationPartsItem.h"
-#include "screens/HeroCreationPartsPanel.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/hero/HeroCreationPartsItem.h"
+#include "screens/hero/HeroCreationPartsPanel.h"
 
 namespace kvl::testing {
 namespace {

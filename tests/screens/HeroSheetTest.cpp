@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "WidgetsFixture.h"
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/ui/InputField.h"
 #include "hud/panels/GameFillableBar.h"
-#include "screens/HeroDetailsPanel.h"
-#include "screens/ManagePlayerHeroPanel.h"
+#include "screens/hero/HeroDetailsPanel.h"
+#include "screens/manage/ManagePlayerHeroPanel.h"
 
 namespace kvl::testing {
 namespace {

@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/ui/Text.h"
-#include "rules/EquipmentSlotCategory.h"
-#include "screens/ConsumableCategoriesListPanel.h"
-#include "screens/ConsumableDetailsPanel.h"
-#include "screens/ConsumableListPanel.h"
-#include "screens/EquipmentCategoriesListPanel.h"
-#include "screens/EquipmentListPanel.h"
-#include "screens/GemsListPanel.h"
-#include "screens/ItemListPanel.h"
+#include "rules/cards/EquipmentSlotCategory.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/consumables/ConsumableCategoriesListPanel.h"
+#include "screens/consumables/ConsumableDetailsPanel.h"
+#include "screens/consumables/ConsumableListPanel.h"
+#include "screens/equipment/EquipmentCategoriesListPanel.h"
+#include "screens/equipment/EquipmentListPanel.h"
+#include "screens/gems/GemsListPanel.h"
+#include "screens/widgets/ItemListPanel.h"
 
 namespace kvl::testing {
 namespace {

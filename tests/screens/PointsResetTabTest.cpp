@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MerchantStatus.h"
-#include "core/ZTConsts.h"
-#include "core/ZTHelper.h"
+#include "core/consts/ZTConsts.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/MerchantStatus.h"
 #include "data/characters/CharStats.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/items/CardsHelper.h"
 #include "scenes/shells/ShopScene.h"
 #include "screens/ShellTabsFixture.h"
-#include "screens/ShopPointsResetPanel.h"
+#include "screens/shop/ShopPointsResetPanel.h"
 
 namespace kvl::testing {
 namespace {

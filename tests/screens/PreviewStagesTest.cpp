@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
+#include "core/device/GameSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
@@ -19,10 +19,10 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
-#include "screens/ConsumableDisplayEnv.h"
-#include "screens/DisplayEnvBgImage.h"
-#include "screens/EquipmentDisplayEnv.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/stages/ConsumableDisplayEnv.h"
+#include "screens/stages/DisplayEnvBgImage.h"
+#include "screens/stages/EquipmentDisplayEnv.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/UITest.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardSpell.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Hero.h"
+#include "rules/items/CardsHelper.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/SceneFaderHelper.h"

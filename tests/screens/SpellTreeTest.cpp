@@ -5,22 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/items/CardsHelper.h"
 #include "scenes/shells/HeroManagementScene.h"
-#include "screens/HeroSpellCategoriesListPanel.h"
-#include "screens/HeroSpellDetailsPanel.h"
-#include "screens/HeroSpellsTreePanel.h"
-#include "screens/ManageHeroSpellsPanel.h"
 #include "screens/ShellTabsFixture.h"
-#include "screens/SpellDetailsPanel.h"
-#include "screens/SpellIconPanel.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/manage/ManageHeroSpellsPanel.h"
+#include "screens/spells/HeroSpellCategoriesListPanel.h"
+#include "screens/spells/HeroSpellDetailsPanel.h"
+#include "screens/spells/HeroSpellsTreePanel.h"
+#include "screens/spells/SpellDetailsPanel.h"
+#include "screens/spells/SpellIconPanel.h"
 
 namespace kvl::testing {
 namespace {

@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStats.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "rules/EquipmentAffix.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/EquipmentAffix.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "scenes/shells/HeroManagementScene.h"
-#include "screens/HeroDisplayEnv.h"
-#include "screens/ManageHeroStatsPanel.h"
 #include "screens/ShellTabsFixture.h"
 #include "screens/WidgetsFixture.h"
+#include "screens/manage/ManageHeroStatsPanel.h"
+#include "screens/stages/HeroDisplayEnv.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl::testing {

@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStateFixture.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UITest.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardItem.h"
-#include "rules/Hero.h"
-#include "screens/SelectableIconPanel.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/characters/Hero.h"
+#include "screens/widgets/SelectableIconPanel.h"
 
 namespace kvl::testing {
 

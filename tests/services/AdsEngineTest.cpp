@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ServicesTestSupport.h"
-#include "services/AdsEngine.h"
+#include "services/online/AdsEngine.h"
 
 namespace kvl {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
-#include "services/AnalyticsHelper.h"
+#include "services/online/AnalyticsHelper.h"
 
 namespace kvl {
 namespace {

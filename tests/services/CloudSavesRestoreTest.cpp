@@ -10,15 +10,15 @@
 #include <map>
 
 #include "ServicesTestSupport.h"
-#include "core/JsonCodec.h"
-#include "core/SaveFolderSwap.h"
-#include "core/SaveSlotInfo.h"
-#include "core/StorageEngine.h"
+#include "core/saves/JsonCodec.h"
+#include "core/saves/SaveFolderSwap.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/ZipArchive.h"
-#include "services/CloudSavesRestore.h"
+#include "services/online/CloudSavesRestore.h"
 #include "support/BoundedChild.h"
 
 namespace kvl {

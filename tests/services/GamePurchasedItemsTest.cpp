@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/EncryptionHelper.h"
-#include "core/StorageEngine.h"
+#include "core/saves/EncryptionHelper.h"
+#include "core/saves/StorageEngine.h"
 #include "engine/runtime/Application.h"
-#include "services/GamePurchasedItems.h"
+#include "services/store/GamePurchasedItems.h"
 
 namespace kvl {
 namespace {

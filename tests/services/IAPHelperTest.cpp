@@ -5,12 +5,12 @@
 #include <map>
 
 #include "ServicesTestSupport.h"
-#include "core/EncryptionHelper.h"
-#include "core/StorageEngine.h"
+#include "core/saves/EncryptionHelper.h"
+#include "core/saves/StorageEngine.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
 #include "platform/ServiceDispatcher.h"
-#include "services/IAPHelper.h"
+#include "services/store/IAPHelper.h"
 #include "support/TextAssetsFolder.h"
 
 namespace kvl {

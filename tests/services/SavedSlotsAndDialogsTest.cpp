@@ -6,21 +6,21 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "core/SaveSlotInfo.h"
-#include "core/ZRes.h"
-#include "core/ZUIRes.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/texts/ZRes.h"
+#include "core/texts/ZUIRes.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UITest.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "scenes/framework/UIHelper.h"
-#include "services/CloudSavesListItem.h"
-#include "services/MainReviewDialog.h"
-#include "services/ReplayDifficultyDialog.h"
-#include "services/SavedSlotsListPanel.h"
-#include "services/SettingsDialog.h"
-#include "services/TutorialConfirmDialog.h"
+#include "services/dialogs/MainReviewDialog.h"
+#include "services/dialogs/ReplayDifficultyDialog.h"
+#include "services/dialogs/SavedSlotsListPanel.h"
+#include "services/dialogs/SettingsDialog.h"
+#include "services/dialogs/TutorialConfirmDialog.h"
+#include "services/online/CloudSavesListItem.h"
 
 namespace kvl {
 namespace {

@@ -3,7 +3,7 @@
 #include "ServicesTestSupport.h"
 #include "engine/object/GameObject.h"
 #include "platform/LocalCloudFileStore.h"
-#include "services/ServicesInitializer.h"
+#include "services/online/ServicesInitializer.h"
 
 namespace kvl {
 namespace {

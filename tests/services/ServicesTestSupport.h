@@ -7,15 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameStateFixture.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "platform/AdsMediationService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/PlayerServices.h"
 #include "platform/PurchaseService.h"
-#include "services/AdsEngine.h"
-#include "services/IAPEngine.h"
+#include "services/online/AdsEngine.h"
+#include "services/store/IAPEngine.h"
 
 namespace kvl::testing {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/StorageEngine.h"
-#include "core/ZRes.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
+#include "core/saves/StorageEngine.h"
+#include "core/texts/ZRes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -24,7 +24,7 @@
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/SceneFaderHelper.h"
 #include "scenes/title/MainMenuScene.h"
-#include "services/SettingsDialog.h"
+#include "services/dialogs/SettingsDialog.h"
 
 namespace kvl {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/extras/Buoyancy.h"
 #include "engine/extras/ShipPhysics.h"
 #include "engine/object/GameObject.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/EngineStatics.h"
 

@@ -8,16 +8,16 @@
 
 #include <unistd.h>
 
-#include "core/ZCardsRes.h"
-#include "core/ZHelpRes.h"
-#include "core/ZIAPRes.h"
-#include "core/ZLocationsRes.h"
-#include "core/ZMonstersRes.h"
-#include "core/ZQuestsRes.h"
-#include "core/ZRes.h"
-#include "core/ZSpellsRes.h"
-#include "core/ZTContext.h"
-#include "core/ZUIRes.h"
+#include "core/context/ZTContext.h"
+#include "core/texts/ZCardsRes.h"
+#include "core/texts/ZHelpRes.h"
+#include "core/texts/ZIAPRes.h"
+#include "core/texts/ZLocationsRes.h"
+#include "core/texts/ZMonstersRes.h"
+#include "core/texts/ZQuestsRes.h"
+#include "core/texts/ZRes.h"
+#include "core/texts/ZSpellsRes.h"
+#include "core/texts/ZUIRes.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl::testing {

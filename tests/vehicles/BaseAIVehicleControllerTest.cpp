@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/npc/NpcSimpleController.h"
-#include "core/GameSettings.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
 #include "data/characters/Horse.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -27,7 +27,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
 #include "vehicles/HeroHorseController.h"
 #include "vehicles/IKReins.h"

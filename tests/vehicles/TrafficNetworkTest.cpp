@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZTConstsContent.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/context/ZTContext.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"

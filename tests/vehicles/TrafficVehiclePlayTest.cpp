@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -20,9 +20,9 @@
 #include "engine/scene/Mesh.h"
 #include "engine/scene/ObjectDescription.h"
 #include "engine/scene/SceneManager.h"
-#include "rules/CombatHandler.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
+#include "rules/combat/CombatHandler.h"
 #include "vehicles/BaseAIVehicleController.h"
 #include "world/level/LevelDressing.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldSceneFixture.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
@@ -15,7 +15,7 @@
 #include "engine/render/Shader.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
-#include "rules/GameCardSpellParticle.h"
+#include "rules/cards/GameCardSpellParticle.h"
 #include "world/effects/BloodEffectBase.h"
 #include "world/effects/GameUtils.h"
 #include "world/effects/WeaponController.h"

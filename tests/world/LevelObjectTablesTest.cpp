@@ -6,8 +6,8 @@
 
 #include "characters/base/CharAnimatedController.h"
 #include "characters/population/RegionTriggerController.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"

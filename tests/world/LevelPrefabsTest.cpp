@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldSceneFixture.h"
-#include "core/SaveSlotStatus.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/extras/MountPoints.h"
@@ -13,9 +13,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "rules/Enemy.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 #include "world/components/DestroyTimed.h"
 #include "world/effects/WeaponController.h"
 #include "world/level/LevelHelperScene.h"

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpellEffect.h"
 #include "world/components/DestroyFromPoolTimed.h"
 #include "world/components/DestroyTimed.h"
 #include "world/components/EnableObjectDelayed.h"

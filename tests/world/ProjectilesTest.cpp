@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
 #include "vehicles/BaseVehicleController.h"
 #include "world/projectiles/ParticleProjectile.h"
 

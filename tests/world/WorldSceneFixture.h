@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/base/CharBaseController.h"
-#include "core/GameSettings.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -16,7 +16,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "rules/CombatTestSupport.h"
 #include "support/StateGuard.h"
 #include "world/level/PoolManager.h"

@@ -5,13 +5,13 @@
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/runtime/Time.h"
-#include "rules/AIStats.h"
+#include "rules/characters/AIStats.h"
 
 namespace kvl {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"

@@ -18,7 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/EngineStatics.h"
 #include "engine/runtime/Random.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Enemy.h"
 #include "vehicles/HeroVehicleController.h"
 
 namespace kvl {

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
-#include "rules/AIStats.h"
+#include "rules/characters/AIStats.h"
 #include "vehicles/TrafficSystemHelper.h"
 #include "vehicles/WaitZone.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "characters/ai/AIBaseMovement.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
-#include "rules/AIStats.h"
+#include "rules/characters/AIStats.h"
 
 namespace kvl {
 

@@ -2,18 +2,18 @@
 
 #include "characters/base/CharBaseController.h"
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/runtime/EngineStatics.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
-#include "rules/Enemy.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardSpell.h"
-#include "rules/LevelCharacter.h"
+#include "game/scene/GameScene.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/LevelCharacter.h"
 
 namespace kvl {
 

@@ -2,16 +2,16 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
-#include "rules/QuestDialogueLine.h"
+#include "game/scene/GameScene.h"
+#include "rules/quests/QuestDialogueLine.h"
 #include "world/effects/SpellAnimationEventHandler.h"
 #include "world/effects/WeaponTrail.h"
 

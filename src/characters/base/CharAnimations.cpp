@@ -1,11 +1,11 @@
 #include "characters/base/CharAnimations.h"
 
 #include "characters/base/CharBaseController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/RuntimeAnimatorController.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/base/CharAnimatedController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

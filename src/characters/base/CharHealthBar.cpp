@@ -21,8 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GameScene.h"
-#include "rules/LevelCharacter.h"
+#include "game/scene/GameScene.h"
+#include "rules/characters/LevelCharacter.h"
 
 namespace kvl {
 

@@ -4,13 +4,13 @@
 
 #include "camera/KVCameraController.h"
 #include "characters/base/CharBaseController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

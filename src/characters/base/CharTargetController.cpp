@@ -4,8 +4,8 @@
 #include "characters/hero/HeroController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "game/GameScene.h"
-#include "rules/LevelCharacter.h"
+#include "game/scene/GameScene.h"
+#include "rules/characters/LevelCharacter.h"
 
 namespace kvl {
 

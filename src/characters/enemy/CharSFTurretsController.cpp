@@ -1,7 +1,7 @@
 #include "characters/enemy/CharSFTurretsController.h"
 
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"

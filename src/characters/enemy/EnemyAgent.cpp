@@ -10,8 +10,8 @@
 #include "characters/base/CharAnimations.h"
 #include "characters/base/CharRagdoll.h"
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -22,9 +22,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
-#include "rules/AIStats.h"
-#include "rules/Ally.h"
-#include "rules/LevelCharacter.h"
+#include "rules/characters/AIStats.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
 
 namespace kvl {

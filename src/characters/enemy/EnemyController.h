@@ -14,7 +14,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/runtime/Routine.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Enemy.h"
 #include "world/effects/DissolveEffect.h"
 
 namespace kvl {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "characters/enemy/EnemyController.h"
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConstsContent.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

@@ -10,11 +10,11 @@
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
 #include "characters/npc/AllyController.h"
-#include "core/LogHelper.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/runtime/Time.h"
-#include "game/GameScene.h"
-#include "rules/AIStats.h"
+#include "game/scene/GameScene.h"
+#include "rules/characters/AIStats.h"
 
 namespace kvl {
 

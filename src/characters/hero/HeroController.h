@@ -13,7 +13,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "characters/looks/PreviewStage.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/extras/OutlineHighlight.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
-#include "rules/Ally.h"
+#include "rules/characters/Ally.h"
 
 namespace kvl {
 

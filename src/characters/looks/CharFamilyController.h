@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "characters/enemy/EnemyController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

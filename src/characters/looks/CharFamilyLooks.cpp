@@ -10,15 +10,15 @@
 
 #include "characters/looks/CharFamilyController.h"
 #include "characters/npc/AllyController.h"
-#include "core/EnumTraits.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshCombiner.h"
-#include "rules/Ally.h"
+#include "rules/characters/Ally.h"
 
 namespace kvl {
 

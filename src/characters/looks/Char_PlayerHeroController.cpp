@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
@@ -18,8 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshCombiner.h"
 #include "minigames/FightingHeroController.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/hero/HeroController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

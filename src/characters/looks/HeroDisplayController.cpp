@@ -1,7 +1,7 @@
 #include "characters/looks/HeroDisplayController.h"
 
 #include "characters/looks/PreviewStage.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 

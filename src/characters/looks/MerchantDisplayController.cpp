@@ -1,9 +1,9 @@
 #include "characters/looks/MerchantDisplayController.h"
 
 #include "characters/npc/NpcMerchantController.h"
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Transform.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/base/CharAnimatedController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/GameObject.h"
 
 namespace kvl {

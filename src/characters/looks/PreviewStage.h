@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/base/CharBaseController.h"
-#include "rules/LevelCharacter.h"
+#include "rules/characters/LevelCharacter.h"
 
 namespace kvl {
 

@@ -8,8 +8,8 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "characters/looks/HeroDisplayController.h"
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Rect.h"
@@ -24,8 +24,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Sprite.h"
-#include "rules/Enemy.h"
-#include "rules/Hero.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

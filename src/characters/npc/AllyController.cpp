@@ -6,15 +6,15 @@
 #include "characters/ai/AICombatMovement.h"
 #include "characters/base/CharAnimations.h"
 #include "characters/hero/HeroController.h"
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
 // Registering a controller copies it, scene reference included, which needs the scene's class.
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/enemy/EnemyController.h"
-#include "rules/Ally.h"
+#include "rules/characters/Ally.h"
 
 namespace kvl {
 

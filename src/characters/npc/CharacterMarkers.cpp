@@ -12,8 +12,8 @@
 #include "characters/npc/NpcPointsResetController.h"
 #include "characters/npc/NpcRescuableController.h"
 #include "characters/npc/NpcSimpleController.h"
-#include "core/EnumTraits.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
 

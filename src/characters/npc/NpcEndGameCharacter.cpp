@@ -1,6 +1,6 @@
 #include "characters/npc/NpcEndGameCharacter.h"
 
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 

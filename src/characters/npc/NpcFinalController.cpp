@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,10 +1,10 @@
 #include "characters/npc/NpcMerchantController.h"
 
 #include "characters/population/RegionTriggerController.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/animation/Animator.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

@@ -4,7 +4,7 @@
 
 #include "characters/npc/CharPlaceholder.h"
 #include "characters/npc/NpcSimpleController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

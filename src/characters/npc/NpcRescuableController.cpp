@@ -5,11 +5,11 @@
 
 #include "characters/hero/HeroController.h"
 #include "characters/population/RegionTriggerController.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/runtime/Engine.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "world/level/LevelHelperScene.h"
 
 namespace kvl {

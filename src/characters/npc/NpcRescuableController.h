@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/npc/NpcSimpleController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace kvl {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Time.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

@@ -8,10 +8,10 @@
 #include "characters/enemy/EnemyController.h"
 #include "characters/population/CharsSpawnProperties.h"
 #include "characters/population/RegionTriggerController.h"
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "rules/LocationCharsInfo.h"
+#include "rules/locations/LocationCharsInfo.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {

@@ -1,6 +1,6 @@
 #include "characters/population/CharsSpawner.h"
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"

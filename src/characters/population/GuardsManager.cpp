@@ -6,16 +6,16 @@
 
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "hud/panels/AlertCanvas.h"
-#include "rules/Enemy.h"
-#include "rules/LevelHelper.h"
+#include "rules/characters/Enemy.h"
+#include "rules/locations/LevelHelper.h"
 #include "vehicles/GuardsVehicleController.h"
 
 namespace kvl {

@@ -7,7 +7,7 @@
 #include "characters/population/GuardsSpawnPosition.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "rules/LocationCharsInfo.h"
+#include "rules/locations/LocationCharsInfo.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"

@@ -1,6 +1,6 @@
 #include "characters/population/RandomDungeonManager.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/extras/DungeonGenerator.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

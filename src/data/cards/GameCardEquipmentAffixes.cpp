@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/LogHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "engine/math/Mathf.h"
-#include "rules/EquipmentAffix.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/EquipmentAffix.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
-#include "rules/GameCardEquipment.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 

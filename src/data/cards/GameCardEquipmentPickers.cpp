@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "data/characters/CharStats.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/LevelCharacter.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/characters/LevelCharacter.h"
 
 namespace kvl {
 

@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStats.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/QuestsHelper.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/items/CardsHelper.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ZTHelper.h"
-#include "rules/GameCardEquipment.h"
+#include "core/helpers/ZTHelper.h"
+#include "rules/cards/GameCardEquipment.h"
 
 namespace kvl {
 

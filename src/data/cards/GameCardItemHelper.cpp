@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/GameCardItem.h"
+#include "rules/cards/GameCardItem.h"
 
 namespace kvl {
 

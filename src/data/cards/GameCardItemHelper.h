@@ -2,7 +2,7 @@
 
 // The consumable catalogue: the built-in item table by type. Keeps nothing.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

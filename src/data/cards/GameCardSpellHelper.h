@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

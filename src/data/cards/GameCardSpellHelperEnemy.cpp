@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/helpers/LogHelper.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "data/cards/SpellRowBuilder.h"
 #include "engine/math/Vector3.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
 
 namespace kvl {
 

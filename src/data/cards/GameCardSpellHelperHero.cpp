@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "data/cards/SpellRowBuilder.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
-#include "rules/GameCardSpellParticle.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpellParticle.h"
 
 namespace kvl {
 

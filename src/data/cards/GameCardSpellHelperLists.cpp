@@ -1,9 +1,9 @@
 #include <span>
 
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
 #include "data/cards/GameCardSpellHelper.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
 
 namespace kvl {
 

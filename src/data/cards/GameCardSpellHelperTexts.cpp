@@ -14,16 +14,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
-#include "core/ZSpellsRes.h"
-#include "core/ZTHelper.h"
+#include "core/consts/EnumTraits.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/texts/ZRes.h"
+#include "core/texts/ZSpellsRes.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "engine/runtime/Application.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
+#include "rules/items/CardsHelper.h"
 
 namespace kvl {
 

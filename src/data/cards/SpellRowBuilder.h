@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/cards/GameCardSpellHelper.h"
-#include "rules/GameCardSpellEffect.h"
-#include "rules/GameCardSpellParticle.h"
-#include "rules/GameCardSpellTypes.h"
+#include "rules/cards/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpellParticle.h"
+#include "rules/cards/GameCardSpellTypes.h"
 
 namespace kvl::spellrows {
 

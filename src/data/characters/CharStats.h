@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/JsonMembers.h"
+#include "core/saves/JsonMembers.h"
 
 namespace kvl {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/ZTGameContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/ZTHelper.h"
 #include "data/characters/EnemyBuildRow.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Enemy.h"
 
 namespace kvl {
 

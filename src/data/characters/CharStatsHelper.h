@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTConsts.h"
-#include "rules/PlayerHeroPart.h"
-#include "rules/PlayerHeroPartCategory.h"
+#include "core/consts/ZTConsts.h"
+#include "rules/characters/PlayerHeroPart.h"
+#include "rules/characters/PlayerHeroPartCategory.h"
 
 namespace kvl {
 

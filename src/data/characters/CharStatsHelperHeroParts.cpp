@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
+#include "core/consts/EnumTraits.h"
+#include "core/helpers/LogHelper.h"
 
 namespace kvl {
 

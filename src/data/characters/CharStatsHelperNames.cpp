@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/ZMonstersRes.h"
-#include "core/ZRes.h"
-#include "core/ZTConsts.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTGameContext.h"
+#include "core/texts/ZMonstersRes.h"
+#include "core/texts/ZRes.h"
 
 namespace kvl {
 

@@ -7,15 +7,15 @@
 #include "characters/base/CharBaseController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
-#include "core/EnumTraits.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConstsContent.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/extras/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "rules/Enemy.h"
-#include "rules/LevelCharacter.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/LevelCharacter.h"
 
 namespace kvl {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/cards/GameCardSpellHelper.h"
 #include "engine/math/Color.h"
-#include "rules/CharBuildStats.h"
-#include "rules/Enemy.h"
-#include "rules/EnemySpellStats.h"
-#include "rules/GameCardSpell.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/CharBuildStats.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/EnemySpellStats.h"
 
 namespace kvl {
 

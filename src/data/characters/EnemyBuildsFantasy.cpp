@@ -2,7 +2,7 @@
 // citizens, bandits, knights and town guards, the nature creatures and the realms' dwarves, undead slaves and demon.
 // Items follow the order of the catalogue rows.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStatsHelper.h"
 #include "data/characters/EnemyBuildRow.h"
 

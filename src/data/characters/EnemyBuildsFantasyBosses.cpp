@@ -3,10 +3,10 @@
 // the camp goblins and the dark-fantasy family. Each build is written in the catalogue's row order so it
 // can be read against the row; the dispatcher finishes the row.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStatsHelper.h"
 #include "data/characters/EnemyBuildRow.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Enemy.h"
 
 namespace kvl {
 

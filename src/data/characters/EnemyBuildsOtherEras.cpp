@@ -1,7 +1,7 @@
 // Builds of the modern, western, pirate, samurai and underworld types 1 to 96. Items follow the order of the catalogue
 // rows.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStatsHelper.h"
 #include "data/characters/EnemyBuildRow.h"
 

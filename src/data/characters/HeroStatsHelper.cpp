@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/CharStats.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

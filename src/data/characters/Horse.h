@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/JsonMembers.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/saves/JsonMembers.h"
 
 namespace kvl {
 

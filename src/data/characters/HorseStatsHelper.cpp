@@ -1,7 +1,7 @@
 #include "data/characters/HorseStatsHelper.h"
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/Horse.h"
 #include "engine/math/Mathf.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/LocationCharsInfo.h"
+#include "rules/locations/LocationCharsInfo.h"
 
 namespace kvl {
 

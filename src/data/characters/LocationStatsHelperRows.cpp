@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/characters/LocationStatsHelper.h"
 
 namespace kvl {

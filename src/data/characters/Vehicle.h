@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/JsonMembers.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/saves/JsonMembers.h"
 #include "data/characters/VehicleDriver.h"
 #include "engine/math/Vector3.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Debug.h"

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/LogHelper.h"
-#include "core/ZQuestsRes.h"
-#include "core/ZTConsts.h"
-#include "rules/QuestDialogueAnswer.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestTaskInfo.h"
+#include "core/consts/ZTConsts.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZQuestsRes.h"
+#include "rules/quests/QuestDialogueAnswer.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskInfo.h"
 
 namespace kvl {
 

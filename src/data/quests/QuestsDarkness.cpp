@@ -1,7 +1,7 @@
 // The end of the story: the two quests of the darkness world, then the return to the fantasy castle and the
 // last quest, which hands on to nothing.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

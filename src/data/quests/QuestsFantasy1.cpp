@@ -1,7 +1,7 @@
 // The first three quests of the fantasy world, each with a boss to spare or reap; the choices of FAN_P04 and
 // FAN_P05 are read back by the reports that close them and by the talk that opens the next quest.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

@@ -2,7 +2,7 @@
 // boss of the quest before was dealt with, so a spared or reaped soul is remembered past the quest it was
 // taken in; FAN_P08 asks nothing new and only reads FAN_P07's choice back.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

@@ -1,7 +1,7 @@
 // The side quests of the fantasy world: a fist fight in the city and two alternate-world trials, one against
 // the clock and one collecting artifact fragments. None of them is in the primary chain.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 // scene completes T02 itself and reloads into the second base. MOD_P02 to MOD_P04 hold the catalogue's vehicle
 // tasks; the chase distances and limits belong to the vehicle mini-game, so those tasks set no further field.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

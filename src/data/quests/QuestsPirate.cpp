@@ -1,7 +1,7 @@
 // The four quests of the pirate era. PIR_P02 asks twice and files both answers under its own id, so the
 // AGREE or DISAGREE of T14 replaces the REAP of T08; nothing reads either back.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

@@ -1,7 +1,7 @@
 // The one quest of the post-apocalyptic era, played from the second underworld base. The rescue tasks carry no
 // quantity (each is one person), so their descriptions are shown unformatted.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

@@ -1,7 +1,7 @@
 // The two quests of the samurai era. SAM_P01 files the choice on Yasuri like every boss choice, but no later
 // line reads it back, so the two reapings of T19 play whatever the player chose.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

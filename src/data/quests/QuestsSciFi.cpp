@@ -2,7 +2,7 @@
 // crosses from the base to another world by travel tasks; the third closes with a talk with Death rather than
 // on its way home.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

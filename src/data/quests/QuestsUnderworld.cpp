@@ -1,7 +1,7 @@
 // The two quests that open the story in the underworld; the class choice of UND_P02 decides the hero's
 // starting class.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

@@ -2,7 +2,7 @@
 // chase T12 plays in WES_DESERT_STORM without a GO_LOCATION task leading there, because the game scene moves
 // the hero into the chase itself.
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "data/quests/QuestCatalogue.h"
 #include "data/quests/QuestRowBuilder.h"
 

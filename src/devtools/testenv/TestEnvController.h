@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 

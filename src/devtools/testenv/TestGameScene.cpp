@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
 #include "engine/extras/Cutscene.h"
 #include "engine/object/ComponentRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "vehicles/TrafficVehicleController.h"
 
 namespace kvl {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "characters/enemy/EnemyController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/extras/OutlineHighlight.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/runtime/Routine.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

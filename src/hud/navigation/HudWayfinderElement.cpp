@@ -1,6 +1,6 @@
 #include "hud/navigation/HudWayfinderElement.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"

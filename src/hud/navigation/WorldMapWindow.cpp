@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -14,11 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "hud/navigation/HWFMapProfile.h"
 #include "hud/navigation/HudWayfinderElement.h"
 #include "hud/navigation/HudWayfinderExtensions.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestsHelper.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl {

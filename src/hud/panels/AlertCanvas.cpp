@@ -1,6 +1,6 @@
 #include "hud/panels/AlertCanvas.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
 

@@ -1,6 +1,6 @@
 #include "hud/panels/AlertStar.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "hud/panels/DamageHudCanvas.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -1,6 +1,6 @@
 #include "hud/panels/FacebookRewardPanel.h"
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/panels/GameActionsWeaponButton.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

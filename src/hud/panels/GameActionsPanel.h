@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/input/GamepadManager.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInputRig.h"

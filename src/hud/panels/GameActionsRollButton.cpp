@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/input/TouchButton.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl {

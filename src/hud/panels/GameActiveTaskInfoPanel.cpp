@@ -4,18 +4,18 @@
 #include <string>
 #include <type_traits>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/tween/Tween.h"
-#include "rules/GameCardItem.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestTaskStatus.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestTaskStatus.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl {

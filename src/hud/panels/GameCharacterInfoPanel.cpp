@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
-#include "rules/Ally.h"
+#include "rules/characters/Ally.h"
 
 namespace kvl {
 

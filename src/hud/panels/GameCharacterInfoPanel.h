@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "hud/panels/GameFillableBar.h"
-#include "rules/LevelCharacter.h"
+#include "rules/characters/LevelCharacter.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
 

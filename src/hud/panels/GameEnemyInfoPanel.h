@@ -7,7 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "hud/panels/GameFillableBar.h"
-#include "rules/LevelCharacter.h"
+#include "rules/characters/LevelCharacter.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

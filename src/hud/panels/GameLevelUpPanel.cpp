@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"

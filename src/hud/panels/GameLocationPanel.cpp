@@ -1,7 +1,7 @@
 #include "hud/panels/GameLocationPanel.h"
 
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/LogHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
-#include "rules/CardsHelper.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
+#include "rules/items/CardsHelper.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl {

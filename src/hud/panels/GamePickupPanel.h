@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardItem.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -3,12 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "rules/GameEnvironmentInfo.h"
+#include "rules/locations/GameEnvironmentInfo.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

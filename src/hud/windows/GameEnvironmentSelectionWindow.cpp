@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "game/GameScene.h"
-#include "rules/GameEnvironmentInfo.h"
-#include "rules/QuestTaskStatus.h"
-#include "rules/QuestsHelper.h"
+#include "game/scene/GameScene.h"
+#include "rules/locations/GameEnvironmentInfo.h"
+#include "rules/quests/QuestTaskStatus.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/GameScene.h"
-#include "rules/CardsHelper.h"
-#include "rules/GameCardItem.h"
+#include "game/scene/GameScene.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/items/CardsHelper.h"
 
 namespace kvl {
 

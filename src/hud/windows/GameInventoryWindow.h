@@ -8,8 +8,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "screens/ConsumableDetailsPanel.h"
-#include "screens/ItemListPanel.h"
+#include "screens/consumables/ConsumableDetailsPanel.h"
+#include "screens/widgets/ItemListPanel.h"
 
 namespace kvl {
 

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "rules/MercenaryQuestInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/MercenaryQuestInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"

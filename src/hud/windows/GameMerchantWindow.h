@@ -3,7 +3,7 @@
 #include <any>
 #include <string_view>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"

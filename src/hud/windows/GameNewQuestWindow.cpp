@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

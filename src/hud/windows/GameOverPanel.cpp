@@ -2,16 +2,16 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 
 namespace kvl {

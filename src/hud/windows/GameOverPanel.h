@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/framework/BaseUI.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "screens/PlayerGoldKelvarsPanel.h"
+#include "screens/widgets/PlayerGoldKelvarsPanel.h"
 
 namespace kvl {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -6,18 +6,18 @@
 #include <string>
 #include <utility>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/SlotStats.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/ZTContext.h"
+#include "core/device/SlotStats.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "services/AnalyticsHelper.h"
+#include "services/online/AnalyticsHelper.h"
 
 namespace kvl {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/TaskCompletedResult.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/TaskCompletedResult.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"

@@ -20,7 +20,7 @@
 #include "hud/windows/MercenaryQuestListPanel.h"
 #include "hud/windows/MercenaryQuestSelectablePanel.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "screens/WidgetParts.h"
+#include "screens/widgets/WidgetParts.h"
 
 namespace kvl {
 

@@ -17,7 +17,7 @@
 #include "hud/windows/GamePauseWindow.h"
 #include "hud/windows/GameQuestCompleted.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "screens/PlayerGoldKelvarsPanel.h"
+#include "screens/widgets/PlayerGoldKelvarsPanel.h"
 
 namespace kvl {
 

@@ -3,15 +3,15 @@
 #include <exception>
 #include <utility>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "rules/MercenaryQuestInfo.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/MercenaryQuestInfo.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
-#include "rules/MercenaryQuestInfo.h"
+#include "rules/quests/MercenaryQuestInfo.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

@@ -3,12 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "rules/MercenaryQuestInfo.h"
+#include "rules/quests/MercenaryQuestInfo.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

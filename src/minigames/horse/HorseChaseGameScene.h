@@ -6,7 +6,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

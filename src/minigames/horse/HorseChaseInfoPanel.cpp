@@ -5,8 +5,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
+#include "core/texts/ZRes.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -4,7 +4,7 @@
 
 #include "characters/looks/CharacterTemplates.h"
 #include "characters/npc/NpcSimpleController.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchZone.h"
 #include "engine/object/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/SceneObjectExtensions.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"

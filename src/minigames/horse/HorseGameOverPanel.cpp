@@ -1,7 +1,7 @@
 #include "minigames/horse/HorseGameOverPanel.h"
 
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
+#include "core/texts/ZRes.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -2,18 +2,18 @@
 
 #include "characters/base/CharBaseController.h"
 #include "characters/hero/HeroController.h"
-#include "core/LogHelper.h"
-#include "core/RecentRecords.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/saves/RecentRecords.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
-#include "rules/Enemy.h"
-#include "rules/Hero.h"
+#include "game/scene/GameScene.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

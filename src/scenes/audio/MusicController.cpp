@@ -1,7 +1,7 @@
 #include "scenes/audio/MusicController.h"
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
 #include "scenes/dialogs/ConfirmDialog.h"
 
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"

@@ -1,10 +1,10 @@
 #include "scenes/dialogs/EquipmentDisassembleDialog.h"
 
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

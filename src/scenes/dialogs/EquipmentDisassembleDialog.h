@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
 #include "scenes/framework/StdButton.h"
-#include "screens/DetailsCostPanel.h"
+#include "screens/widgets/DetailsCostPanel.h"
 
 namespace kvl {
 

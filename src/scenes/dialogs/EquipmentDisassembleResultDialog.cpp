@@ -1,11 +1,11 @@
 #include "scenes/dialogs/EquipmentDisassembleResultDialog.h"
 
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
-#include "rules/DisassembleResult.h"
-#include "rules/EquipmentAffix.h"
+#include "rules/cards/EquipmentAffix.h"
+#include "rules/items/DisassembleResult.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

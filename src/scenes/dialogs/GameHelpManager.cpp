@@ -1,6 +1,6 @@
 #include "scenes/dialogs/GameHelpManager.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/extras/UIHighlightOverlay.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -1,7 +1,7 @@
 #include "scenes/dialogs/GameSaveNotificationPanel.h"
 
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"

@@ -1,10 +1,10 @@
 #include "scenes/dialogs/HeroSpellBindingsDialog.h"
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
-#include "rules/GameCardSpell.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

@@ -1,13 +1,13 @@
 #include "scenes/dialogs/HollowLevelUpDialog.h"
 
-#include "core/LogHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
-#include "rules/Ally.h"
-#include "rules/Hero.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 

@@ -1,6 +1,6 @@
 #include "scenes/framework/AutoModeMain.h"
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Time.h"
 

@@ -1,9 +1,9 @@
 #include "scenes/framework/BaseUI.h"
 #include "scenes/framework/UIBasics.h"
 
-#include "core/LogHelper.h"
-#include "core/SaveSlotStatus.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "platform/InterstitialAd.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "services/AdsEngine.h"
-#include "services/AnalyticsHelper.h"
+#include "services/online/AdsEngine.h"
+#include "services/online/AnalyticsHelper.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include "engine/ui/Text.h"
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Ref.h"
 #include "scenes/framework/CoroutineBehavior.h"
 

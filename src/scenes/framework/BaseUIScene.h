@@ -176,4 +176,4 @@ private:
 }  // namespace kvl
 
 // The store dialog keeps its screen and the screen its dialog: each header completes the other's type.
-#include "services/IAPDialog.h"
+#include "services/store/IAPDialog.h"

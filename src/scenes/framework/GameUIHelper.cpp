@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "characters/hero/HeroController.h"
-#include "core/RecentRecords.h"
-#include "core/ZRes.h"
+#include "core/saves/RecentRecords.h"
+#include "core/texts/ZRes.h"
 #include "engine/extras/FloatingTextPopup.h"
 #include "engine/runtime/EngineStatics.h"
-#include "rules/QuestDialogueLine.h"
-#include "rules/QuestTaskInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/quests/QuestDialogueLine.h"
+#include "rules/quests/QuestTaskInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

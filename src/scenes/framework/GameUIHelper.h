@@ -4,7 +4,7 @@
 #include <vector>
 #include "engine/extras/FloatingTextPopup.h"
 
-#include "core/EnumTraits.h"
+#include "core/consts/EnumTraits.h"
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 

@@ -1,8 +1,8 @@
 // The auto-play bot's routines of the menu scenes and the record mode's graphics.
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/Application.h"
 #include "scenes/framework/AutoModeMain.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogHelper.h"
-#include "core/ZHelpRes.h"
-#include "core/ZUIRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZHelpRes.h"
+#include "core/texts/ZUIRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

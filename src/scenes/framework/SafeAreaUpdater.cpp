@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"

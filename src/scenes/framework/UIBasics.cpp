@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "core/GameSettings.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"

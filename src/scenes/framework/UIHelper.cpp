@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchButtonSpriteAnimator.h"

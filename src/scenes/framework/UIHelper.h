@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/math/Color.h"
 
 namespace kvl {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/EnumTraits.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
-#include "core/ZUIRes.h"
+#include "core/consts/EnumTraits.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZUIRes.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/AsyncOperation.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "rules/GameEnvironmentInfo.h"
-#include "rules/QuestsHelper.h"
+#include "rules/locations/GameEnvironmentInfo.h"
+#include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
 

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/DescribedFields.h"

@@ -3,14 +3,14 @@
 #include <any>
 #include <array>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "services/AnalyticsHelper.h"
+#include "services/online/AnalyticsHelper.h"
 
 namespace kvl {
 

@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "screens/HeroCreationPartsPanel.h"
-#include "screens/HeroDisplayEnv.h"
+#include "screens/hero/HeroCreationPartsPanel.h"
+#include "screens/stages/HeroDisplayEnv.h"
 
 namespace kvl {
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <vector>
 
-#include "core/ZHelpRes.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/texts/ZHelpRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

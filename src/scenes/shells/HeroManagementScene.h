@@ -7,13 +7,13 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/shells/ShellScene.h"
-#include "screens/ManageAlliesPanel.h"
-#include "screens/ManageConsumablesPanel.h"
-#include "screens/ManageHeroEquipmentPanel.h"
-#include "screens/ManageHeroSpellsPanel.h"
-#include "screens/ManageHeroStatsPanel.h"
-#include "screens/ManagePlayerHeroPanel.h"
-#include "screens/ManageQuestsPanel.h"
+#include "screens/manage/ManageAlliesPanel.h"
+#include "screens/manage/ManageConsumablesPanel.h"
+#include "screens/manage/ManageHeroEquipmentPanel.h"
+#include "screens/manage/ManageHeroSpellsPanel.h"
+#include "screens/manage/ManageHeroStatsPanel.h"
+#include "screens/manage/ManagePlayerHeroPanel.h"
+#include "screens/manage/ManageQuestsPanel.h"
 
 namespace kvl {
 

@@ -8,8 +8,8 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "screens/PlayerGoldKelvarsPanel.h"
-#include "screens/ScreenTabPanel.h"
+#include "screens/widgets/PlayerGoldKelvarsPanel.h"
+#include "screens/widgets/ScreenTabPanel.h"
 
 namespace kvl {
 

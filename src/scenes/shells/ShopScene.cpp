@@ -3,16 +3,16 @@
 #include <any>
 #include <array>
 
-#include "core/SaveSlotStatus.h"
-#include "core/ZHelpRes.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZHelpRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
-#include "rules/CardsHelper.h"
-#include "rules/QuestStatus.h"
+#include "game/scene/GameScene.h"
+#include "rules/items/CardsHelper.h"
+#include "rules/quests/QuestStatus.h"
 
 namespace kvl {
 

@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "core/MerchantStatus.h"
+#include "core/slot/MerchantStatus.h"
 #include "engine/object/Ref.h"
-#include "rules/GameCardEquipment.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "scenes/shells/ShellScene.h"
-#include "screens/ShopAlliesPanel.h"
-#include "screens/ShopConsumablesPanel.h"
-#include "screens/ShopEquipmentEnchantPanel.h"
-#include "screens/ShopEquipmentPanel.h"
-#include "screens/ShopMainPanel.h"
-#include "screens/ShopPointsResetPanel.h"
-#include "screens/ShopUpgradesPanel.h"
-#include "screens/ShopVehiclesPanel.h"
+#include "screens/shop/ShopAlliesPanel.h"
+#include "screens/shop/ShopConsumablesPanel.h"
+#include "screens/shop/ShopEquipmentEnchantPanel.h"
+#include "screens/shop/ShopEquipmentPanel.h"
+#include "screens/shop/ShopMainPanel.h"
+#include "screens/shop/ShopPointsResetPanel.h"
+#include "screens/shop/ShopUpgradesPanel.h"
+#include "screens/shop/ShopVehiclesPanel.h"
 
 namespace kvl {
 

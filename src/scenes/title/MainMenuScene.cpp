@@ -2,12 +2,12 @@
 
 #include <any>
 
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
-#include "core/ZTContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
+#include "core/device/GameSlots.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
@@ -17,7 +17,7 @@
 #include "platform/GamesService.h"
 #include "platform/PlayerServices.h"
 #include "scenes/framework/UIHelper.h"
-#include "services/AnalyticsHelper.h"
+#include "services/online/AnalyticsHelper.h"
 
 namespace kvl {
 

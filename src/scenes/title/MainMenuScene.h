@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SaveSlotInfo.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
@@ -13,11 +13,11 @@
 #include "platform/RemoteConfigService.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "screens/HeroDisplayEnv.h"
-#include "services/HelpDialog.h"
-#include "services/MainReviewDialog.h"
-#include "services/SavedSlotsListPanel.h"
-#include "services/SettingsDialog.h"
+#include "screens/stages/HeroDisplayEnv.h"
+#include "services/dialogs/HelpDialog.h"
+#include "services/dialogs/MainReviewDialog.h"
+#include "services/dialogs/SavedSlotsListPanel.h"
+#include "services/dialogs/SettingsDialog.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 // impacts and drags, pausing, the reset, casts that ignore the vehicle itself, and the set-up tools.
 #include <cmath>
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"

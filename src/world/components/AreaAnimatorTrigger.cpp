@@ -2,7 +2,7 @@
 
 #include "characters/base/CharAnimatedController.h"
 #include "characters/population/RegionTriggerController.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "characters/population/RegionTriggerController.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"

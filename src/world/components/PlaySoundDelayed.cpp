@@ -1,6 +1,6 @@
 #include "world/components/PlaySoundDelayed.h"
 
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "world/level/PoolManagerExtensions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "characters/base/CharBaseController.h"
-#include "core/LogHelper.h"
-#include "core/ZTGameContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
@@ -24,7 +24,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "rules/GameCardSpellParticle.h"
+#include "rules/cards/GameCardSpellParticle.h"
 #include "world/components/DestroyFromPoolTimed.h"
 #include "world/components/DestroyTimed.h"
 #include "world/effects/WeaponController.h"

@@ -3,14 +3,14 @@
 #include <exception>
 
 #include "characters/base/CharBaseController.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
-#include "game/GameScene.h"
-#include "rules/CombatHandler.h"
-#include "rules/GameCardSpellEffect.h"
+#include "game/scene/GameScene.h"
+#include "rules/cards/GameCardSpellEffect.h"
+#include "rules/combat/CombatHandler.h"
 #include "world/components/DestroyTimed.h"
 #include "world/effects/GameUtils.h"
 

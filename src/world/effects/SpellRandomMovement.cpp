@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/scene/AssetKinds.h"
 
 namespace kvl {

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -19,10 +19,10 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
-#include "rules/QuestInfo.h"
-#include "rules/QuestStatus.h"
-#include "rules/QuestTaskStatus.h"
+#include "game/scene/GameScene.h"
+#include "rules/quests/QuestInfo.h"
+#include "rules/quests/QuestStatus.h"
+#include "rules/quests/QuestTaskStatus.h"
 
 namespace kvl {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/LevelHelper.h"
+#include "rules/locations/LevelHelper.h"
 
 namespace kvl {
 

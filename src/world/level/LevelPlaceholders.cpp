@@ -1,6 +1,6 @@
 #include "world/level/LevelPlaceholders.h"
 
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshFilter.h"

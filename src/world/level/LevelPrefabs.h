@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/ComponentRegistry.h"

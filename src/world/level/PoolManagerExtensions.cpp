@@ -2,7 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "world/level/PoolManager.h"
 
 namespace kvl {

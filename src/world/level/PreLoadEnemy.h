@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 
 namespace kvl {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/ZTGameContext.h"
-#include "core/ZTHelper.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
 #include "world/level/StaticBatchRuntime.h"
 
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"

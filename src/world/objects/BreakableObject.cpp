@@ -10,7 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

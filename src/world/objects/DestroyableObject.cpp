@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/base/DestroyableHealthBar.h"
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
@@ -12,7 +12,7 @@
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "world/level/LevelHelperScene.h"
 
 namespace kvl {

@@ -1,7 +1,7 @@
 #include "world/objects/GameMercenaryBoard.h"
 
 #include "characters/hero/HeroController.h"
-#include "core/ZRes.h"
+#include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"

@@ -3,16 +3,16 @@
 #include <exception>
 
 #include "characters/hero/HeroController.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/DescribedFields.h"
-#include "rules/QuestsHelper.h"
-#include "rules/TeleportStatus.h"
+#include "rules/locations/TeleportStatus.h"
+#include "rules/quests/QuestsHelper.h"
 #include "world/objects/StationLabel.h"
 
 namespace kvl {

@@ -9,7 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/GUI.h"
-#include "rules/TeleportDestination.h"
+#include "rules/locations/TeleportDestination.h"
 
 namespace kvl {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"

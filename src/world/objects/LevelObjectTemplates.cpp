@@ -3,9 +3,9 @@
 // layers its component looks up.
 #include <string>
 
-#include "core/EnumTraits.h"
-#include "core/ZTConsts.h"
-#include "core/ZTContext.h"
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"

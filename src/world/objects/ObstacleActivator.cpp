@@ -1,7 +1,7 @@
 #include "world/objects/ObstacleActivator.h"
 
 #include "characters/population/RegionTriggerController.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

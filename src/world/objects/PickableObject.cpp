@@ -5,8 +5,8 @@
 
 #include "characters/hero/HeroController.h"
 #include "characters/population/RegionTriggerController.h"
-#include "core/LogHelper.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/object/ComponentRegistry.h"
@@ -16,7 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "world/level/LevelHelperScene.h"
 
 namespace kvl {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

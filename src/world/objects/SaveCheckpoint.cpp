@@ -4,8 +4,8 @@
 #include <string>
 
 #include "characters/hero/HeroController.h"
-#include "core/LogHelper.h"
-#include "core/ZRes.h"
+#include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

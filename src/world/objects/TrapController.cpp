@@ -2,12 +2,12 @@
 
 #include "characters/base/CharBaseController.h"
 #include "characters/population/RegionTriggerController.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/DescribedFields.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

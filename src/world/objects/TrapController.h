@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/population/RegionTriggerController.h"
-#include "core/ZTConsts.h"
+#include "core/consts/ZTConsts.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -1,10 +1,10 @@
 #include "world/projectiles/ProjectileGranadeController.h"
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "world/projectiles/ProjectileGranadeStaticController.h"
 
 namespace kvl {

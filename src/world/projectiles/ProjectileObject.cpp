@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/LogHelper.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/Light.h"

@@ -10,7 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "rules/ProjectileStats.h"
+#include "rules/combat/ProjectileStats.h"
 #include "scenes/framework/CoroutineBehavior.h"
 #include "world/projectiles/ParticleProjectile.h"
 

@@ -1,6 +1,6 @@
 // The projectile containers: a rigid body without gravity and a trigger collider on the layer "Projectile",
 // carrying the controller of their kind.
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

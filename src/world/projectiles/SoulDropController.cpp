@@ -3,14 +3,14 @@
 #include <exception>
 #include <string>
 
-#include "core/LogHelper.h"
+#include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace kvl {
 

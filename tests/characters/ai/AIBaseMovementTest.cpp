@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Time.h"
-#include "rules/AIStats.h"
 #include "rules/CombatTestSupport.h"
+#include "rules/characters/AIStats.h"
 
 namespace kvl::testing {
 namespace {

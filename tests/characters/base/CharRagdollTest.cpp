@@ -15,7 +15,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "minigames/FightingHeroController.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

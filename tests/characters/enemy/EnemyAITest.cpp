@@ -8,7 +8,7 @@
 #include "characters/EnemySupport.h"
 #include "characters/ai/AICombatMovement.h"
 #include "characters/population/CharsRegionSpawner.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/scene/SceneManager.h"
 
 namespace kvl::testing {

@@ -11,8 +11,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/runtime/Time.h"
-#include "rules/Ally.h"
 #include "rules/CombatTestSupport.h"
+#include "rules/characters/Ally.h"
 #include "world/effects/DissolveEffect.h"
 
 namespace kvl::testing {

@@ -11,11 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
-#include "rules/AIStats.h"
-#include "rules/CharBuildStats.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
+#include "rules/characters/AIStats.h"
+#include "rules/characters/CharBuildStats.h"
 
 namespace kvl::testing {
 namespace {

@@ -5,19 +5,19 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/AutoModeHeroController.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardSpell.h"
-#include "rules/GameCardSpellEffect.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/cards/GameCardSpellEffect.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl::testing {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "characters/base/CharAnimations.h"
 #include "characters/hero/HeroController.h"
-#include "core/ZTContext.h"
+#include "core/context/ZTContext.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/runtime/Time.h"
-#include "game/HitStop.h"
+#include "game/combat/HitStop.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/Hero.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "characters/enemy/CharSFTurretsController.h"
 #include "characters/looks/CharFamilyController.h"
 #include "characters/npc/AllyController.h"
-#include "core/SceneObjectExtensions.h"
-#include "core/ZTConstsContent.h"
-#include "core/ZTGameContext.h"
+#include "core/consts/ZTConstsContent.h"
+#include "core/context/ZTGameContext.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -21,8 +21,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
-#include "rules/Ally.h"
-#include "rules/Enemy.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/Enemy.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

@@ -8,7 +8,7 @@
 #include "characters/base/CharAnimatedController.h"
 #include "characters/looks/Char_PlayerHeroController.h"
 #include "characters/looks/CharacterTemplates.h"
-#include "core/ZTHelper.h"
+#include "core/helpers/ZTHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Avatar.h"
 #include "engine/object/Transform.h"
@@ -21,10 +21,10 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Sprite.h"
-#include "rules/Ally.h"
-#include "rules/CharEquipmentSlots.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/Hero.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/CharEquipmentSlots.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl::testing {
 namespace {

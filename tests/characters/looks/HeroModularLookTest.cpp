@@ -9,16 +9,16 @@
 
 #include "characters/looks/Char_PlayerHeroController.h"
 #include "characters/looks/HeroDisplayController.h"
-#include "core/ZTConstsContent.h"
+#include "core/consts/ZTConstsContent.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/CharStatsHelper.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/object/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
-#include "rules/CharEquipmentSlots.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/characters/CharEquipmentSlots.h"
+#include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

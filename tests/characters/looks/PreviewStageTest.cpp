@@ -16,11 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/TweenHandle.h"
-#include "rules/Ally.h"
-#include "rules/CharEquipmentSlots.h"
 #include "rules/CombatTestSupport.h"
-#include "rules/Hero.h"
-#include "screens/HeroDisplayEnv.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/CharEquipmentSlots.h"
+#include "rules/characters/Hero.h"
+#include "screens/stages/HeroDisplayEnv.h"
 
 namespace kvl::testing {
 namespace {

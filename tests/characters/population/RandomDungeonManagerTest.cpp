@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/population/RandomDungeonManager.h"
-#include "core/ZTGameContext.h"
+#include "core/context/ZTGameContext.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/extras/DungeonGenerator.h"
 #include "engine/object/Transform.h"

@@ -24,11 +24,11 @@
 #include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "game/LocationSceneFixture.h"
-#include "rules/Ally.h"
-#include "rules/Enemy.h"
-#include "rules/GameCardEquipment.h"
-#include "rules/GameCardSpell.h"
-#include "rules/Hero.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Ally.h"
+#include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 
 namespace kvl {
 namespace {

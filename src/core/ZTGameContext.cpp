@@ -1,9 +1,0 @@
-#include "core/ZTGameContext.h"
-
-#include <random>
-
-namespace kvl {
-
-GameRandom ZTGameContext::Rnd{std::random_device{}()};
-
-}  // namespace kvl

@@ -1,8 +1,0 @@
-#include "core/ZUIRes.h"
-
-namespace kvl {
-
-// The facade's manager and lookups are compiled here once, not in every file that reads a text.
-template class TextFacade<ZUIRes>;
-
-}  // namespace kvl

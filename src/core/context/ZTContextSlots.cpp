@@ -1,0 +1,277 @@
+#include <array>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+
+#include "core/context/ZTContext.h"
+#include "core/context/ZTGameContext.h"
+#include "core/device/GameSlots.h"
+#include "core/helpers/LogHelper.h"
+#include "core/saves/JsonCodec.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
+#include "core/slot/SaveSlotStatus.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Routine.h"
+#include "engine/ui/Text.h"
+#include "platform/Guid.h"
+#include "platform/LocalCloudFileStore.h"
+#include "platform/ZipArchive.h"
+
+namespace kvl {
+
+namespace {
+
+constexpr std::string_view kCloudArchive = "kvl2cloudsvs.zip";
+constexpr std::string_view kCloudKey = ZTConsts::CLOUD_SAVES_KEY;
+constexpr std::string_view kDataFolder = "";  // the persistent data folder itself
+constexpr std::string_view kFirstQuest = ZTConsts::Quests::UND_P01;
+constexpr std::int64_t kMaxCountedGapTicks = 10 * DateTime::TicksPerDay;
+
+constexpr std::array<std::string_view, 34> kHeroNames = {
+    "Gardann", "Hacas",    "Venli",   "Aja",     "Elida",      "Ralas",   "Riemit",   "Wiling",  "Hesisen",
+    "Claga",   "Tonand",   "Wilsean", "Guthord", "Anneegar",   "Laftol",  "Phercen",  "Ferumni", "Seanwaru",
+    "Sota",    "Ferelf",   "Don",     "Maalett", "Dra",        "Dara",    "Ricriken", "Crowron", "Chard",
+    "Ceobras", "Ferumris", "Lenroc",  "Drytrob", "Joanclavid", "Wardelf", "Sanlewen"};
+
+std::shared_ptr<CloudFileStore> Store() {
+    if (!ZTContext::CloudStore)
+        ZTContext::CloudStore = std::make_shared<LocalCloudFileStore>(
+            [](std::string_view fileName, const std::vector<std::uint8_t>& bytes) {
+                StorageEngine::WriteFile(LocalCloudFileStore::FolderName, fileName, bytes);
+            });
+    return ZTContext::CloudStore;
+}
+
+void DeleteArchiveIfPresent() {
+    if (StorageEngine::FileExists(kDataFolder, kCloudArchive)) StorageEngine::DeleteFile(kDataFolder, kCloudArchive);
+}
+
+void LogCloudError(const CloudStoreError& error) {
+    LogHelper::LogDebugError("Cloud save error: " + error.Message);
+    if (error.Kind != CloudStoreFailure::Validation) return;
+    for (const auto& detail : error.Details)
+        for (const auto& message : detail.Messages)
+            LogHelper::LogDebugError(" -- Details: " + detail.Key + " -- " + detail.Field + " -- " + message);
+}
+
+// The object that runs the upload's routine: kept across scene loads, made on the first upload of an
+// engine's life.
+class CloudSavesRunner : public Behaviour {
+public:
+    Routine Upload(std::shared_ptr<CloudFileStore> store);
+};
+
+// Nothing of an upload may end the game: every failure is logged and the local save, complete before the
+// upload started, stands. A failed upload leaves its archive for the next one to replace.
+Routine CloudSavesRunner::Upload(std::shared_ptr<CloudFileStore> store) {
+    std::shared_ptr<CloudSaveOperation> operation;
+    try {
+        DeleteArchiveIfPresent();
+        // Temporaries of saves under way or interrupted are no save files: a restore would bring them back.
+        std::vector<std::uint8_t> archive =
+            ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""),
+                                  [](const std::string& name) { return !StorageEngine::IsTemporaryName(name); });
+        StorageEngine::WriteFile(kDataFolder, kCloudArchive, archive);
+        std::vector<std::uint8_t> bytes = StorageEngine::ReadFileBytes(kDataFolder, kCloudArchive);
+        LogHelper::LogDebug("Saving zip to cloud... " + std::string(kCloudKey));
+        operation = store->SaveAsync(std::string(kCloudKey), std::move(bytes));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Cloud save error: ") + e.what());
+        co_return;
+    }
+    co_await WaitUntil{[operation] { return operation->IsDone(); }};
+    try {
+        if (operation->Error()) {
+            LogCloudError(*operation->Error());
+            co_return;
+        }
+        LogHelper::LogDebug("Deleting zip...");
+        DeleteArchiveIfPresent();
+        LogHelper::LogDebug("***Cloud save completed.***");
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Cloud save error: ") + e.what());
+    }
+}
+
+CloudSavesRunner* Runner() {
+    static Ref<CloudSavesRunner> runner;
+    if (!runner) {
+        GameObject& holder = GameObject::Create("ZTContextCloudSaves");
+        DontDestroyOnLoad(holder);
+        runner = Ref<CloudSavesRunner>(holder.AddComponent<CloudSavesRunner>());
+    }
+    return runner.get();
+}
+
+}  // namespace
+
+// The name goes into rich-text dialogue lines: markup typed into it would restyle them. Stripping repeats
+// until nothing changes, since removing one tag can join the pieces of another ("<<b>b>").
+std::string ZTContext::StoredHeroName(const std::string& typed) {
+    std::string name = typed;
+    for (std::string stripped = Text::StripRichText(name); stripped != name; stripped = Text::StripRichText(name))
+        name = std::move(stripped);
+    const auto first = name.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+SaveSlotStatus& ZTContext::RequireSlot() {
+    if (!Slot) throw std::logic_error("there is no current save slot");
+    return *Slot;
+}
+
+std::string ZTContext::GetTestHeroName() {
+    const char* value = std::getenv("KVL2_TEST_HERO_NAME");
+    return value ? std::string(value) : std::string();
+}
+
+void ZTContext::CreateNewGameSlot(const std::shared_ptr<kvl::Hero>& hero, const std::string& heroName, int difficulty) {
+    if (!hero) throw std::invalid_argument("a new game needs a hero");
+    auto slot = std::make_shared<SaveSlotStatus>();
+    slot->IsNewSlot = true;
+    // An id the index already names would overwrite that slot at the first save (ids drawn from a seed repeat).
+    do slot->SlotId = Guid::NewGuidText();
+    while (Slots && Slots->GetSlotById(slot->SlotId));
+    slot->LoadTime = Clock::Now();
+    hero->HeroName = StoredHeroName(heroName);
+    slot->Hero = hero;
+    Slot = slot;  // the characters' rules read the current slot (difficulty, inventory)
+    hero->InitForNewGame();
+    slot->GameDifficulty = difficulty;
+    slot->Equipments = hero->GetEquipments();
+    slot->Items.clear();
+    slot->CompletedQuests.clear();
+    BeginPrimaryQuest(std::string(kFirstQuest));
+    SaveCurrentSlot(ZTConsts::SlotSaveTypes::PrimaryQuestCompleted, false, 0);
+}
+
+// The slot becomes current before its fix-ups, which read the current slot; any failure puts the previous
+// slot back, so a missing or damaged file never leaves the game without a usable slot.
+void ZTContext::LoadSavedSlot(const std::shared_ptr<SaveSlotInfo>& entry) {
+    if (!entry) throw std::invalid_argument("no slot to load");
+    auto slot = SaveSlotStatus::Load(*entry);
+    if (!slot) throw std::runtime_error("the save file of slot " + entry->SlotId + " does not exist");
+    auto previous = Slot;
+    Slot = slot;
+    try {
+        slot->InitAfterLoad();
+    } catch (...) {
+        Slot = previous;
+        throw;
+    }
+    slot->LoadTime = Clock::Now();
+
+    // The test hero skips to a late task of the fourth quest. Its name is a setting, never logged.
+    const std::string testHero = GetTestHeroName();
+    if (testHero.empty() || !slot->Hero || slot->Hero->HeroName != testHero) return;
+    try {
+        slot->VideoRewards.clear();
+        BeginPrimaryQuest("FAN_P04");
+        while (Slot == slot && slot->ActiveTask && slot->ActiveTask->TaskSeq != 23) {
+            const bool wasFinal = slot->ActiveTask->Info && slot->ActiveTask->Info->IsFinal;
+            ActiveTaskCompleted(nullptr);
+            if (wasFinal) break;
+        }
+    } catch (...) {
+        // A test aid: whatever it could not do, the loaded slot stands.
+    }
+}
+
+// The slot file is written before the index that names it: a failed slot write leaves the index as it was
+// on disk, never naming a save that does not exist or describing one newer than the file holds.
+bool ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnCloud,
+                                std::int64_t totalPlaytimeTicksToUse) {
+    if (!Slot) return false;
+    if (!Slots) Slots = GameSlots::Load();
+    auto slot = Slot;
+    std::shared_ptr<SaveSlotInfo> entry;
+    const bool isNew = slot->IsNewSlot;
+    if (isNew) {
+        entry = std::make_shared<SaveSlotInfo>();
+        entry->SlotId = slot->SlotId;
+        entry->FileName = SaveSlotInfo::SlotFileName(slot->SlotId);
+        entry->GameDifficulty = slot->GameDifficulty;
+    } else {
+        entry = Slots->GetSlotById(slot->SlotId);
+        if (!entry) throw std::runtime_error("the slot index has no entry for slot " + slot->SlotId);
+    }
+    if (slot->ActiveQuest) slot->ActiveQuest->UpdatePlayTime();
+    entry->Hero = slot->Hero;
+    entry->Allies = slot->Allies;
+    entry->ActiveQuest = slot->ActiveQuest;
+    entry->LocationId = slot->LocationId;
+    entry->SaveType = saveType;
+
+    const DateTime now = Clock::Now();
+    const std::int64_t previousTotal = entry->TotalPlayTimeTicks;
+    if (totalPlaytimeTicksToUse != 0) {
+        entry->TotalPlayTimeTicks = totalPlaytimeTicksToUse;
+    } else {
+        // A clock set back gives a negative gap, and a long one is a suspended app: neither is play time.
+        const std::int64_t gap = now.UtcTicks() - slot->LoadTime.UtcTicks();
+        if (gap >= 0 && gap < kMaxCountedGapTicks) entry->TotalPlayTimeTicks += gap;
+    }
+    entry->SaveTime = now;
+    slot->SaveType = saveType;
+    slot->IsNewSlot = false;
+
+    // The slot, the index and the purchase record reach the disk in that order, with one folder flush.
+    StorageEngine::FolderFlushBatch flushOnce;
+    if (!slot->Save(*entry)) {
+        // The time stays uncounted and, for a new game, the slot stays new, so the next save tries again.
+        entry->TotalPlayTimeTicks = previousTotal;
+        slot->IsNewSlot = isNew;
+        return false;
+    }
+    slot->LoadTime = now;
+    if (isNew) Slots->SavedSlotsInfos.push_back(entry);
+    Slots->Save();
+    const bool recordWritten = !PurchasedItems || PurchasedItems->SlotSaved();
+    RequestShowProgressSaved = true;
+    if (saveOnCloud) SaveSlotsOnTheCloud();
+    return recordWritten;
+}
+
+// The id names the file that is deleted: anything but GUID text could name a file outside the slot's own.
+void ZTContext::DeleteGameSlot(const std::string& slotId) {
+    if (!SaveSlotInfo::IsGuidText(slotId)) {
+        Debug::LogError("Refused to delete slot '" + json::ShortText(slotId) + "': the id is not a GUID");
+        return;
+    }
+    if (!Slots) Slots = GameSlots::Load();
+    Slots->DeleteSlotById(slotId);
+}
+
+void ZTContext::ReloadSlots() { Slots = GameSlots::Load(); }
+
+std::string ZTContext::GetRandomHeroName() {
+    return std::string(kHeroNames[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, kHeroNames.size()))]);
+}
+
+void ZTContext::SaveSlotsOnTheCloud() {
+    auto store = Store();
+    if (!store->IsSignedIn()) {
+        LogHelper::LogDebug("Cloud saves skipped, user not signed in");
+        return;
+    }
+    // The store's answer arrives on a later frame: without a frame loop nobody would take it.
+    if (!Engine::HasCurrent()) {
+        Debug::LogError("Cloud save error: no frame loop runs to finish the upload");
+        return;
+    }
+    try {
+        CloudSavesRunner* runner = Runner();
+        runner->StartRoutine(runner->Upload(store));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Cloud save error: ") + e.what());
+    }
+}
+
+}  // namespace kvl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/saves/JsonMembers.h"
+#include "core/slot/SaveSlotInfo.h"
+
+namespace kvl {
+
+// The index of the save slots, file "zvsfis", newest save first.
+class GameSlots {
+public:
+    static constexpr std::string_view FileName = "zvsfis";
+
+    std::vector<std::shared_ptr<SaveSlotInfo>> SavedSlotsInfos;
+
+    /// The stored index, cleaned and sorted newest first. Read entry by entry: a damaged entry is dropped
+    /// alone (logged), and a slot listed twice keeps its newest entry. An index that does not read at all is
+    /// rebuilt from the slot files; a slot file that reads, carries a hero and is not listed is listed again.
+    static std::shared_ptr<GameSlots> Load();
+    /// Throws when the entry holds a number outside the game's range (a level, a difficulty, a play time).
+    static void CheckStoredRanges(const SaveSlotInfo& entry);
+    /// Writes the index, then sets aside (as "<file>.unreadable.<n>") the unlisted slot files that did not
+    /// read; failures are logged, never thrown.
+    void Save();
+    /// The first entry with the id, or null.
+    std::shared_ptr<SaveSlotInfo> GetSlotById(std::string_view slotId) const;
+    /// Removes the first entry with the id, writes the index in every case, and deletes the removed
+    /// entry's slot file (errors of that deletion are ignored: a file left is listed again when next loaded).
+    void DeleteSlotById(std::string_view slotId);
+    /// Does nothing: slots are only ever deleted one by one.
+    void DeleteAll() {}
+
+    KVL2_JSON_RECORD(GameSlots, KVL2_KEY(SavedSlotsInfos, "sgxss"))
+
+private:
+    bool ReadEntries();
+    void ListUnlistedSlotFiles();
+    void CleanAndSort();
+
+    std::vector<std::string> unreadableSlotFiles_;  // unlisted and damaged: nothing would ever remove them
+};
+
+}  // namespace kvl

@@ -1,0 +1,8 @@
+#include "core/texts/ZLocationsRes.h"
+
+namespace kvl {
+
+// The facade's manager and lookups are compiled here once, not in every file that reads a text.
+template class TextFacade<ZLocationsRes>;
+
+}  // namespace kvl

@@ -1,9 +1,0 @@
-#include "game/FinalGameScene.h"
-
-#include "engine/object/ComponentRegistry.h"
-
-namespace kvl {
-
-KVL2_REGISTER_COMPONENT(FinalGameScene);
-
-}  // namespace kvl

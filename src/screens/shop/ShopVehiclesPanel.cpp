@@ -1,0 +1,9 @@
+#include "screens/shop/ShopVehiclesPanel.h"
+
+#include "engine/object/ComponentRegistry.h"
+
+namespace kvl {
+
+KVL2_REGISTER_COMPONENT(ShopVehiclesPanel);
+
+}  // namespace kvl

@@ -1,9 +1,0 @@
-#include "services/HelpDialog.h"
-
-#include "engine/object/ComponentRegistry.h"
-
-namespace kvl {
-
-KVL2_REGISTER_COMPONENT(HelpDialog);
-
-}  // namespace kvl
