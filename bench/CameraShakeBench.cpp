@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/extras/CameraShakeSystem.h"
-#include "engine/extras/CameraShaker.h"
+#include "engine/extras/camerashake/CameraShakeSystem.h"
+#include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 

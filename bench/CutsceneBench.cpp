@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/extras/Cutscene.h"
-#include "engine/extras/CutsceneActorGroup.h"
-#include "engine/extras/CutsceneItems.h"
-#include "engine/extras/CutsceneSystem.h"
+#include "engine/extras/cutscenes/Cutscene.h"
+#include "engine/extras/cutscenes/CutsceneActorGroup.h"
+#include "engine/extras/cutscenes/CutsceneItems.h"
+#include "engine/extras/cutscenes/CutsceneSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 

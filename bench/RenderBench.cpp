@@ -6,9 +6,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/EffectsSystem.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/particles/EffectsSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 
 namespace kvl {

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "engine/extras/FloatingTextPopup.h"
+#include "engine/extras/floatingtext/FloatingTextPopup.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIEventsModule.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UIEventsModule.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace kvl {
 

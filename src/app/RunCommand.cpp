@@ -34,7 +34,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "platform/Guid.h"
 #include "platform/PlayerServices.h"
 #include "platform/RemoteConfigService.h"

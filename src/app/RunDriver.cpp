@@ -15,7 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "hud/windows/GameOverPanel.h"
 #include "rules/locations/GameLocationInfo.h"
 #include "rules/quests/QuestStatus.h"

@@ -1,13 +1,13 @@
 #include "camera/DampedFollowCamera.h"
 
 #include "characters/base/CharBaseController.h"
-#include "engine/extras/CameraShaker.h"
+#include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl {

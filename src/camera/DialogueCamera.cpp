@@ -2,7 +2,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
 

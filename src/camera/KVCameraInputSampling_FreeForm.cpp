@@ -8,7 +8,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Application.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace kvl {
 

@@ -5,8 +5,8 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshFilter.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Mesh.h"
 

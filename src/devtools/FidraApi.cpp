@@ -2,8 +2,8 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Terrain.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/renderers/Terrain.h"
 #include "engine/runtime/Debug.h"
 #include "game/scene/GameScene.h"
 

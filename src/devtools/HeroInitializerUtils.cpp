@@ -6,7 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/materials/Texture2D.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {

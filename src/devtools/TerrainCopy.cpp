@@ -2,7 +2,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Terrain.h"
+#include "engine/render/renderers/Terrain.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl {

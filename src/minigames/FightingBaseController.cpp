@@ -6,7 +6,7 @@
 #include "camera/SimpleCameraController.h"
 #include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -6,7 +6,7 @@
 
 #include "core/consts/ZTConsts.h"
 #include "engine/animation/Animator.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/extras/ShipPhysics.h"
+#include "engine/extras/motion/ShipPhysics.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "hud/navigation/HudWayfinderElement.h"
 
 namespace kvl {

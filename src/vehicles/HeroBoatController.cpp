@@ -4,7 +4,7 @@
 
 #include "characters/hero/HeroController.h"
 #include "core/helpers/LogHelper.h"
-#include "engine/extras/ShipPhysics.h"
+#include "engine/extras/motion/ShipPhysics.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/extras/KinematicCharacterMotor.h"
+#include "engine/extras/motion/KinematicCharacterMotor.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "vehicles/HorseBaseController.h"
 
 namespace kvl {

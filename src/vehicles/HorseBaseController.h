@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/extras/FloatingTextFollower.h"
+#include "engine/extras/floatingtext/FloatingTextFollower.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

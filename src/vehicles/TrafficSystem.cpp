@@ -15,7 +15,7 @@
 #include "data/characters/VehicleStatsHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"

@@ -11,7 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
 

@@ -6,7 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/renderers/MeshFilter.h"
 
 namespace kvl {
 

@@ -7,8 +7,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "vehicles/physics/QelVehicleController.h"
 
 namespace kvl {

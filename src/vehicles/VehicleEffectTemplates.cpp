@@ -1,7 +1,7 @@
 // The stand-in effects of vehicle damage: an explosion, three smoke stages and a spark burst.
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "vehicles/VehicleSmokeEffect.h"
 

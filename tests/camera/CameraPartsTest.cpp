@@ -8,7 +8,7 @@
 #include "camera/DialogueCamera.h"
 #include "camera/SimpleCameraController.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "vehicles/HeroVehicleController.h"
 
 namespace kvl::testing {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "CameraRigSupport.h"
-#include "engine/extras/CameraShaker.h"
+#include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 namespace kvl::testing {
 namespace {

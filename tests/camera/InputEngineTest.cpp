@@ -9,8 +9,8 @@
 #include "engine/input/TouchInputRig.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/UITest.h"
 #include "rules/cards/GameCardSpell.h"
 #include "support/StateGuard.h"
 

@@ -4,9 +4,9 @@
 
 #include "CameraRigSupport.h"
 #include "data/characters/Vehicle.h"
-#include "engine/extras/CameraShaker.h"
+#include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "vehicles/HeroVehicleController.h"
 
 namespace kvl::testing {

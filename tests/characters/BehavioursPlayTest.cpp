@@ -18,7 +18,7 @@
 #include "data/characters/Vehicle.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"

@@ -3,8 +3,8 @@
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/saves/StorageEngine.h"
-#include "engine/render/QualitySettings.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/QualitySettings.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/runtime/Application.h"
 #include "support/StateGuard.h"
 

@@ -10,7 +10,7 @@
 #include "core/context/ZTContext.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "support/StateGuard.h"

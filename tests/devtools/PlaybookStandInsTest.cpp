@@ -6,7 +6,7 @@
 #include "devtools/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "support/StateGuard.h"

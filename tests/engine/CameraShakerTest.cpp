@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "EngineTestSupport.h"
-#include "engine/extras/CameraShaker.h"
+#include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl::testing {

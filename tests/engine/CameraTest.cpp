@@ -5,13 +5,13 @@
 
 #include "EngineTestSupport.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/cameras/RenderSettings.h"
+#include "engine/render/cameras/RenderTexture.h"
+#include "engine/render/cameras/Screen.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/materials/Texture2D.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace kvl::testing {
 namespace {

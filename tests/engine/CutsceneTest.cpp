@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/extras/Cutscene.h"
-#include "engine/extras/CutsceneActorGroup.h"
-#include "engine/extras/CutsceneItems.h"
+#include "engine/extras/cutscenes/Cutscene.h"
+#include "engine/extras/cutscenes/CutsceneActorGroup.h"
+#include "engine/extras/cutscenes/CutsceneItems.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl::testing {

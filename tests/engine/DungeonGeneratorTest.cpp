@@ -1,7 +1,7 @@
 #include <set>
 
 #include "NavigationTestSupport.h"
-#include "engine/extras/DungeonGenerator.h"
+#include "engine/extras/dungeon/DungeonGenerator.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -1,9 +1,9 @@
 #include "EngineTestSupport.h"
 #include "engine/object/Ref.h"
-#include "engine/render/ParticleColorChanger.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SmoothTrail.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/particles/ParticleColorChanger.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/trails/SmoothTrail.h"
+#include "engine/render/trails/TrailRenderer.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 

@@ -1,8 +1,8 @@
 #include "EngineTestSupport.h"
-#include "engine/extras/DamageIndicator.h"
-#include "engine/extras/FloatingTextFollower.h"
-#include "engine/extras/FloatingTextPopup.h"
-#include "engine/render/Camera.h"
+#include "engine/extras/floatingtext/DamageIndicator.h"
+#include "engine/extras/floatingtext/FloatingTextFollower.h"
+#include "engine/extras/floatingtext/FloatingTextPopup.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl::testing {

@@ -4,14 +4,14 @@
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchPad.h"
 #include "engine/input/TouchZone.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GUI.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PagedScrollView.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/gui/GUI.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/PagedScrollView.h"
 
 namespace kvl::testing {
 namespace {

@@ -6,12 +6,12 @@
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchInputRig.h"
 #include "engine/input/TouchStick.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UITest.h"
+#include "engine/ui/images/Image.h"
 
 namespace kvl::testing {
 namespace {

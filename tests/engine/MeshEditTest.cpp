@@ -5,7 +5,7 @@
 
 #include "engine/EngineTestSupport.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Terrain.h"
+#include "engine/render/renderers/Terrain.h"
 #include "engine/scene/AssetKinds.h"
 #include "engine/scene/Mesh.h"
 

@@ -5,7 +5,7 @@
 #include "EngineTestSupport.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Avatar.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 
 namespace kvl::testing {
 

@@ -1,5 +1,5 @@
 #include "SceneTestSupport.h"
-#include "engine/extras/OutlineHighlight.h"
+#include "engine/extras/highlight/OutlineHighlight.h"
 
 namespace kvl::testing {
 namespace {

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "PhysicsTestSupport.h"
-#include "engine/extras/Buoyancy.h"
-#include "engine/extras/KinematicCharacterMotor.h"
-#include "engine/extras/ShipPhysics.h"
-#include "engine/extras/WaterLevel.h"
+#include "engine/extras/motion/Buoyancy.h"
+#include "engine/extras/motion/KinematicCharacterMotor.h"
+#include "engine/extras/motion/ShipPhysics.h"
+#include "engine/extras/motion/WaterLevel.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/WheelCollider.h"

@@ -3,7 +3,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/object/Ref.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"

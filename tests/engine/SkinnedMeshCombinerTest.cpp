@@ -7,9 +7,9 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/render/SkinnedMeshCombiner.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/renderers/SkinnedMeshCombiner.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Mesh.h"
 

@@ -3,15 +3,15 @@
 
 #include "SceneTestSupport.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteAtlas.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/UITest.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/images/Sprite.h"
+#include "engine/ui/images/SpriteAtlas.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace kvl::testing {
 

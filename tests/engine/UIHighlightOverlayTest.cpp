@@ -1,12 +1,12 @@
 #include "EngineTestSupport.h"
-#include "engine/extras/UIHighlightOverlay.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/extras/highlight/UIHighlightOverlay.h"
+#include "engine/render/cameras/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace kvl::testing {
 namespace {

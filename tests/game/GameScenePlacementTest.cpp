@@ -12,7 +12,7 @@
 #include "core/context/ZTContext.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "game/LocationSceneFixture.h"
 #include "game/dialogues/DialoguesEngine.h"
 #include "game/quests/QuestTaskController.h"

@@ -9,7 +9,7 @@
 #include "core/slot/SaveSlotInfo.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "game/LocationSceneFixture.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/CharEquipmentSlots.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/extras/UIHighlightOverlay.h"
-#include "engine/render/Screen.h"
+#include "engine/extras/highlight/UIHighlightOverlay.h"
+#include "engine/render/cameras/Screen.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/panels/GameActionsPanel.h"
+#include "hud/actions/GameActionsPanel.h"
 
 namespace kvl::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/texts/ZRes.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/LocationSceneFixture.h"
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"

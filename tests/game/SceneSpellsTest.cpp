@@ -18,7 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/quests/QuestTaskController.h"
 #include "game/scene/GameScene.h"
-#include "hud/panels/AlertCanvas.h"
+#include "hud/alerts/AlertCanvas.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "world/effects/SpellEffectController.h"

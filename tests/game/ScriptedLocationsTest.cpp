@@ -7,9 +7,9 @@
 
 #include "characters/population/CharsRegionSpawner.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UITest.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/events/UITest.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/LocationSceneFixture.h"
 #include "game/locations/ScriptedLocationScenes.h"
 #include "rules/quests/CompletedQuestStatus.h"

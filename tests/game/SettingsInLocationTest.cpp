@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GamePauseWindow.h"
 #include "scenes/audio/MusicManager.h"

@@ -8,7 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
 #include "game/LocationSceneFixture.h"
-#include "hud/panels/AutoReturnToRealWorldPanel.h"
+#include "hud/alerts/AutoReturnToRealWorldPanel.h"
 #include "rules/quests/QuestInfo.h"
 #include "rules/quests/QuestTaskInfo.h"
 #include "rules/quests/QuestsHelper.h"

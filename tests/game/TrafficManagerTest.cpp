@@ -12,7 +12,7 @@
 #include "core/device/GameSettings.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"
 #include "vehicles/TrafficNetwork.h"

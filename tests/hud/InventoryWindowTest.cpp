@@ -7,7 +7,7 @@
 #include "core/slot/SaveSlotStatus.h"
 #include "core/texts/ZRes.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GameInventoryWindow.h"
 #include "rules/cards/GameCardItem.h"

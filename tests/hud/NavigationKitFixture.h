@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"

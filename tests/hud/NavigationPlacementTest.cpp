@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/images/RawImage.h"
+#include "engine/ui/widgets/Text.h"
 #include "hud/NavigationKitFixture.h"
 #include "hud/navigation/HudWayfinderExtensions.h"
 #include "world/level/LevelPrefabs.h"

@@ -8,7 +8,7 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GameMercenaryWindow.h"
 #include "hud/windows/GameMerchantWindow.h"

@@ -7,7 +7,7 @@
 #include "core/slot/SaveSlotStatus.h"
 #include "core/texts/ZRes.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "game/LocationSceneFixture.h"
 #include "hud/windows/GameEnvironmentSelectionWindow.h"
 #include "rules/locations/GameEnvironmentInfo.h"

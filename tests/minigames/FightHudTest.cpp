@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/texts/ZRes.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "minigames/FightSceneFixture.h"
 #include "minigames/FightingGameCharacterInfoPanel.h"
 #include "minigames/FightingGameIntroCanvas.h"

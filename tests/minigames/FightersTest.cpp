@@ -6,7 +6,7 @@
 #include "camera/SimpleCameraController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchInput.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "minigames/FightSceneFixture.h"
 #include "minigames/FightingStatsHelper.h"
 #include "rules/characters/Hero.h"

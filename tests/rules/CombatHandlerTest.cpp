@@ -8,7 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
 #include "rules/combat/CombatHandler.h"

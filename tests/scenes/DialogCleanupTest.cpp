@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/items/DisassembleResult.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/EquipmentDisassembleResultDialog.h"

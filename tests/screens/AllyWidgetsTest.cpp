@@ -7,8 +7,8 @@
 
 #include "characters/looks/CharacterTemplates.h"
 #include "core/slot/SaveSlotStatus.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Ally.h"
 #include "rules/characters/CharEquipmentSlots.h"

@@ -6,7 +6,7 @@
 
 #include "core/slot/SaveSlotStatus.h"
 #include "core/texts/ZRes.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/characters/CharEquipmentSlots.h"
 #include "screens/WidgetsFixture.h"
 #include "screens/consumables/ConsumableDetailsPanel.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/texts/ZRes.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/cards/EquipmentAffix.h"
 #include "scenes/framework/UIHelper.h"
 #include "screens/WidgetsFixture.h"

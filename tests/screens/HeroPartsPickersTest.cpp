@@ -6,7 +6,7 @@
 
 #include "core/context/ZTGameContext.h"
 #include "data/characters/CharStatsHelper.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "screens/WidgetsFixture.h"
 #include "screens/hero/HeroCreationPartsItem.h"
 #include "screens/hero/HeroCreationPartsPanel.h"

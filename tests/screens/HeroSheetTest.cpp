@@ -6,7 +6,7 @@
 #include "WidgetsFixture.h"
 #include "core/helpers/ZTHelper.h"
 #include "core/texts/ZRes.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/widgets/InputField.h"
 #include "hud/panels/GameFillableBar.h"
 #include "screens/hero/HeroDetailsPanel.h"
 #include "screens/manage/ManagePlayerHeroPanel.h"

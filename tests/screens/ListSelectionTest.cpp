@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/slot/SaveSlotStatus.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/cards/EquipmentSlotCategory.h"
 #include "screens/WidgetsFixture.h"
 #include "screens/consumables/ConsumableCategoriesListPanel.h"

@@ -8,7 +8,7 @@
 #include "core/slot/MerchantStatus.h"
 #include "data/characters/CharStats.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/items/CardsHelper.h"
 #include "scenes/shells/ShopScene.h"

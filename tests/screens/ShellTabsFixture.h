@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Hero.h"
 #include "rules/items/CardsHelper.h"

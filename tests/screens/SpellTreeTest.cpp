@@ -7,9 +7,9 @@
 
 #include "core/consts/ZTConsts.h"
 #include "core/helpers/SceneObjectExtensions.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/cameras/Screen.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/items/CardsHelper.h"
 #include "scenes/shells/HeroManagementScene.h"

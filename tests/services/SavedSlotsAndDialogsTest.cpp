@@ -12,7 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "rules/characters/Hero.h"
 #include "scenes/framework/UIHelper.h"
 #include "services/dialogs/MainReviewDialog.h"

@@ -16,7 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UITest.h"
+#include "engine/ui/events/UITest.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/ZipArchive.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/context/ZTContext.h"
-#include "engine/extras/Buoyancy.h"
-#include "engine/extras/ShipPhysics.h"
+#include "engine/extras/motion/Buoyancy.h"
+#include "engine/extras/motion/ShipPhysics.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/hero/HeroController.h"
-#include "engine/extras/Buoyancy.h"
-#include "engine/extras/WaterLevel.h"
+#include "engine/extras/motion/Buoyancy.h"
+#include "engine/extras/motion/WaterLevel.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"

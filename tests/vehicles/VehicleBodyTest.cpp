@@ -8,8 +8,8 @@
 
 #include "core/context/ZTContext.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"

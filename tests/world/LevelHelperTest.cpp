@@ -10,7 +10,7 @@
 #include "core/context/ZTGameContext.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/render/Light.h"
+#include "engine/render/materials/Light.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"

@@ -9,7 +9,7 @@
 #include "core/context/ZTContext.h"
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/SceneObjectExtensions.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

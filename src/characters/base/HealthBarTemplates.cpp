@@ -2,10 +2,10 @@
 // and the "HealthInfo" text, as the floating health bars look them up.
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace kvl {
 namespace {

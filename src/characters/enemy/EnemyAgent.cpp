@@ -20,7 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "rules/characters/AIStats.h"
 #include "rules/characters/Ally.h"

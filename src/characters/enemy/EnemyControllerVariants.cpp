@@ -12,9 +12,9 @@
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/materials/Texture2D.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 

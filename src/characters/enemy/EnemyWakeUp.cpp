@@ -12,7 +12,7 @@
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/helpers/LogHelper.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"

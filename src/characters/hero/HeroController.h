@@ -12,7 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "rules/characters/Hero.h"
 
 namespace kvl {

@@ -9,7 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatVisualController.h"
 #include "world/objects/BreakableObject.h"

@@ -7,7 +7,7 @@
 #include "characters/looks/PreviewStage.h"
 #include "core/context/ZTContext.h"
 #include "core/helpers/LogHelper.h"
-#include "engine/extras/OutlineHighlight.h"
+#include "engine/extras/highlight/OutlineHighlight.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "rules/characters/Ally.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/npc/AllyController.h"
-#include "engine/extras/HighlightProfile.h"
+#include "engine/extras/highlight/HighlightProfile.h"
 
 namespace kvl {
 

@@ -17,7 +17,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/SkinnedMeshCombiner.h"
+#include "engine/render/renderers/SkinnedMeshCombiner.h"
 #include "rules/characters/Ally.h"
 
 namespace kvl {

@@ -1,6 +1,6 @@
 #include "characters/npc/CharPlaceholder.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/runtime/Engine.h"
 
 namespace kvl {

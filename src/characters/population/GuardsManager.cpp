@@ -13,7 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
 #include "game/scene/GameScene.h"
-#include "hud/panels/AlertCanvas.h"
+#include "hud/alerts/AlertCanvas.h"
 #include "rules/characters/Enemy.h"
 #include "rules/locations/LevelHelper.h"
 #include "vehicles/GuardsVehicleController.h"

@@ -18,7 +18,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Routine.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "platform/Guid.h"
 #include "platform/LocalCloudFileStore.h"
 #include "platform/ZipArchive.h"

@@ -21,7 +21,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"

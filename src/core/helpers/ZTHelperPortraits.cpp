@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/Resources.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace kvl {
 

@@ -10,7 +10,7 @@
 #include "core/consts/EnumTraits.h"
 #include "core/consts/ZTConstsContent.h"
 #include "data/characters/CharStatsHelper.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CapsuleCollider.h"

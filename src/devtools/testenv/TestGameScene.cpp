@@ -6,7 +6,7 @@
 
 #include "core/helpers/LogHelper.h"
 #include "data/characters/Vehicle.h"
-#include "engine/extras/Cutscene.h"
+#include "engine/extras/cutscenes/Cutscene.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -5,7 +5,7 @@
 
 #include "characters/enemy/EnemyController.h"
 #include "core/helpers/LogHelper.h"
-#include "engine/extras/OutlineHighlight.h"
+#include "engine/extras/highlight/OutlineHighlight.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"

@@ -5,7 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/object/Behaviour.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/events/PointerHandlers.h"
 
 namespace kvl {
 

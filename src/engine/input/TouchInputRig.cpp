@@ -5,7 +5,7 @@
 #include "engine/input/TouchStick.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace kvl {
 

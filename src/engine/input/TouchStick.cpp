@@ -6,7 +6,7 @@
 #include "engine/input/TouchInputRig.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescriptionReader.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace kvl {
 

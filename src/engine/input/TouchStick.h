@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/events/PointerHandlers.h"
 
 namespace kvl {
 

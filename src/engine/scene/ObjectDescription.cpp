@@ -19,7 +19,7 @@
 #include "engine/scene/ObjectReference.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace kvl {
 

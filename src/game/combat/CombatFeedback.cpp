@@ -16,7 +16,7 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Random.h"
 #include "game/scene/GameScene.h"
-#include "hud/panels/DamageHudCanvas.h"
+#include "hud/alerts/DamageHudCanvas.h"
 #include "rules/characters/LevelCharacter.h"
 #include "rules/combat/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"

@@ -2,7 +2,7 @@
 
 #include "characters/hero/HeroController.h"
 #include "characters/npc/AllyController.h"
-#include "engine/extras/CutsceneActorGroup.h"
+#include "engine/extras/cutscenes/CutsceneActorGroup.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/extras/CutsceneItems.h"
+#include "engine/extras/cutscenes/CutsceneItems.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {

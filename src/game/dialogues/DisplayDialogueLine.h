@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/base/CharAnimatedController.h"
-#include "engine/extras/CutsceneItems.h"
+#include "engine/extras/cutscenes/CutsceneItems.h"
 #include "engine/object/Ref.h"
 
 namespace kvl {

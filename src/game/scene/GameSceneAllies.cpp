@@ -13,7 +13,7 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"

@@ -12,7 +12,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/input/TouchInput.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "game/scene/GameScene.h"
 #include "hud/navigation/KVLNavigationSystem.h"
 #include "scenes/audio/CharSounds.h"

@@ -7,7 +7,7 @@
 
 #include "core/context/ZTContext.h"
 #include "core/helpers/LogHelper.h"
-#include "engine/extras/Cutscene.h"
+#include "engine/extras/cutscenes/Cutscene.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"

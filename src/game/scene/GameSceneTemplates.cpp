@@ -8,20 +8,20 @@
 #include "camera/KVCameraController.h"
 #include "characters/population/GuardsManager.h"
 #include "core/context/ZTContext.h"
-#include "engine/extras/CameraShaker.h"
-#include "engine/extras/FloatingTextPopup.h"
+#include "engine/extras/camerashake/CameraShaker.h"
+#include "engine/extras/floatingtext/FloatingTextPopup.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/AmbientOcclusion.h"
-#include "engine/render/Bloom.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/postfx/AmbientOcclusion.h"
+#include "engine/render/postfx/Bloom.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiParts.h"
-#include "hud/panels/AlertCanvas.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/UiParts.h"
+#include "hud/alerts/AlertCanvas.h"
 #include "hud/panels/HudPanelParts.h"
 #include "scenes/framework/SafeAreaUpdater.h"
 #include "vehicles/GroundMaterialManager.h"
@@ -96,7 +96,7 @@ KVL2_TEMPLATE("GameScene/CharacterTexts", [](GameObject& root) { root.AddCompone
 KVL2_TEMPLATE("GameScene/SpellEffectTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 KVL2_TEMPLATE("GameScene/ToastTexts", [](GameObject& root) { root.AddComponent<FloatingTextPopup>(); });
 
-// "GameScene/CONTROLS" is built beside the action panel (src/hud/panels/GameActionsTemplates.cpp), the HUD panels
+// "GameScene/CONTROLS" is built beside the action panel (src/hud/actions/GameActionsTemplates.cpp), the HUD panels
 // beside theirs (src/hud/panels/HudPanelsTemplates.cpp), the inventory, travel and trade windows beside theirs
 // (src/hud/windows/GameTradeAndTravelTemplates.cpp), the settings window beside its own
 // (src/services/dialogs/SettingsAndSlotsTemplates.cpp).

@@ -5,7 +5,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "hud/navigation/KVLNavigationCanvas.h"
 
 namespace kvl {

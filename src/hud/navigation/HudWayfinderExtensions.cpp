@@ -5,12 +5,12 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Text.h"
+#include "engine/render/cameras/Screen.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "hud/navigation/HWFMapProfile.h"
 
 namespace kvl {

@@ -8,9 +8,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/DescribedFields.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/images/RawImage.h"
 #include "hud/navigation/HWFMapProfile.h"
 #include "hud/navigation/HudWayfinderExtensions.h"
 

@@ -9,7 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "hud/navigation/HWFNavigationSettings.h"
 #include "hud/navigation/HudWayfinderElement.h"
 #include "hud/navigation/KVLNavigationCanvas.h"

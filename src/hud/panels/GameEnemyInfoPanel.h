@@ -5,7 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "hud/panels/GameFillableBar.h"
 #include "rules/characters/LevelCharacter.h"
 #include "scenes/framework/BaseUI.h"

@@ -6,11 +6,11 @@
 #include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 
 namespace kvl {
 

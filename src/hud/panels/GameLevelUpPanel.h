@@ -3,9 +3,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -4,9 +4,9 @@
 
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/scene/GameScene.h"
 #include "rules/locations/GameEnvironmentInfo.h"
 #include "rules/quests/QuestTaskStatus.h"

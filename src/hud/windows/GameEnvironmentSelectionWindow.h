@@ -7,7 +7,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/PagedScrollView.h"
+#include "engine/ui/widgets/PagedScrollView.h"
 #include "hud/windows/EnvironmentListItemPanel.h"
 #include "scenes/framework/BaseUIWindow.h"
 

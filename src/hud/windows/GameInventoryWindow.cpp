@@ -6,7 +6,7 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/scene/GameScene.h"
 #include "rules/cards/GameCardItem.h"
 #include "rules/items/CardsHelper.h"

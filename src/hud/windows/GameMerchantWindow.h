@@ -6,7 +6,7 @@
 #include "core/consts/ZTConsts.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 #include "scenes/framework/BaseUI.h"
 #include "scenes/framework/BaseUIWindow.h"
 

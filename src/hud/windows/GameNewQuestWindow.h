@@ -7,8 +7,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIWindow.h"
+#include "engine/ui/widgets/Text.h"
+#include "engine/ui/windows/UIWindow.h"
 #include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {

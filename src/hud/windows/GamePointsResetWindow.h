@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

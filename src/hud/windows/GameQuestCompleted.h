@@ -8,9 +8,9 @@
 #include "core/context/TaskCompletedResult.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 #include "scenes/framework/BaseUIWindow.h"
 

@@ -7,7 +7,7 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "rules/quests/MercenaryQuestInfo.h"
 #include "scenes/framework/UIHelper.h"
 

@@ -11,7 +11,7 @@
 #include "data/characters/HeroStatsHelper.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Debug.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/characters/Hero.h"
 #include "rules/quests/Act5StatsHelper.h"
 #include "rules/quests/CompletedQuestStatus.h"

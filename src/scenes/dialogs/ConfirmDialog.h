@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/StdButton.h"
 
 #include "engine/object/Event.h"

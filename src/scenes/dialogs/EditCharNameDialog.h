@@ -4,7 +4,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/widgets/InputField.h"
 #include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "engine/extras/UIHighlightOverlay.h"
+#include "engine/extras/highlight/UIHighlightOverlay.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "scenes/framework/BaseUIWindow.h"
 
-#include "engine/extras/UIHighlightOptions.h"
+#include "engine/extras/highlight/UIHighlightOptions.h"
 #include "engine/object/Ref.h"
 #include "scenes/framework/BaseUI.h"
 

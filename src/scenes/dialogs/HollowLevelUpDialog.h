@@ -4,7 +4,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
 #include "scenes/framework/StdButton.h"
 #include "screens/widgets/DetailsCostPanel.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 
 #include "core/consts/ZTConsts.h"
 #include "engine/object/Ref.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 
 #include "engine/object/Ref.h"

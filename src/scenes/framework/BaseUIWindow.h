@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/object/Ref.h"
-#include "engine/ui/UIWindow.h"
+#include "engine/ui/windows/UIWindow.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include "characters/hero/HeroController.h"
 #include "core/saves/RecentRecords.h"
 #include "core/texts/ZRes.h"
-#include "engine/extras/FloatingTextPopup.h"
+#include "engine/extras/floatingtext/FloatingTextPopup.h"
 #include "engine/runtime/EngineStatics.h"
 #include "rules/quests/QuestDialogueLine.h"
 #include "rules/quests/QuestTaskInfo.h"

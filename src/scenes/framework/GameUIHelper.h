@@ -2,7 +2,7 @@
 
 #include <string>
 #include <vector>
-#include "engine/extras/FloatingTextPopup.h"
+#include "engine/extras/floatingtext/FloatingTextPopup.h"
 
 #include "core/consts/EnumTraits.h"
 #include "engine/math/Color.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/extras/UIHighlightOverlay.h"
+#include "engine/extras/highlight/UIHighlightOverlay.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Screen.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/widgets/TextAnchor.h"
 
 namespace kvl {
 

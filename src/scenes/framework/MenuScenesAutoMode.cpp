@@ -3,7 +3,7 @@
 #include "core/context/ZTContext.h"
 #include "core/device/GameSettings.h"
 #include "core/device/GameSlots.h"
-#include "engine/render/QualitySettings.h"
+#include "engine/render/cameras/QualitySettings.h"
 #include "engine/runtime/Application.h"
 #include "scenes/framework/AutoModeMain.h"
 #include "scenes/framework/BaseUIScene.h"

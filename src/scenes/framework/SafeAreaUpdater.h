@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"

@@ -5,9 +5,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/images/Image.h"
 
 namespace kvl {
 

@@ -4,7 +4,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 
 namespace kvl {
 

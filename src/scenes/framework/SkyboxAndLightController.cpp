@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/render/cameras/RenderSettings.h"
 #include "engine/runtime/Time.h"
 
 namespace kvl {

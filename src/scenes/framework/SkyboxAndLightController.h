@@ -4,8 +4,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/materials/Material.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {

@@ -2,8 +2,8 @@
 
 #include <string>
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Event.h"

@@ -2,11 +2,11 @@
 
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchButtonSpriteAnimator.h"
-#include "engine/ui/Graphic.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/images/Sprite.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIScene.h"
 
 namespace kvl {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/characters/Hero.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/BaseUIScene.h"

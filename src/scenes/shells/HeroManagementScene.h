@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 #include "scenes/shells/ShellScene.h"
 #include "screens/manage/ManageAlliesPanel.h"
 #include "screens/manage/ManageConsumablesPanel.h"

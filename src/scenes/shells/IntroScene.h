@@ -2,9 +2,9 @@
 
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIScene.h"
 
 namespace kvl {

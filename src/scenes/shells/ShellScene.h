@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIScene.h"
 #include "screens/widgets/PlayerGoldKelvarsPanel.h"
 #include "screens/widgets/ScreenTabPanel.h"

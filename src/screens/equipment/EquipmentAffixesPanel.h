@@ -5,7 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -8,7 +8,7 @@
 #include "core/helpers/ZTHelper.h"
 #include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "rules/characters/Ally.h"
 #include "rules/items/CardsHelper.h"
 #include "scenes/framework/UIHelper.h"

@@ -6,7 +6,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
 #include "screens/gems/HollowSlotSelectableIconPanel.h"
 #include "screens/hollows/HollowSelectionStatsPanel.h"

@@ -4,10 +4,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/items/CardsHelper.h"
 
 namespace kvl {

@@ -4,7 +4,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "rules/characters/PlayerHeroPart.h"
 #include "rules/characters/PlayerHeroPartCategory.h"
 #include "scenes/framework/BaseUI.h"

@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "hud/panels/GameFillableBar.h"
 #include "scenes/dialogs/EditCharNameDialog.h"
 #include "scenes/framework/BaseUI.h"

@@ -9,7 +9,7 @@
 #include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Ally.h"

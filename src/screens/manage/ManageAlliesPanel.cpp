@@ -11,7 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/characters/Ally.h"
 #include "scenes/shells/HeroManagementScene.h"
 #include "screens/allies/AllyWidgetParts.h"

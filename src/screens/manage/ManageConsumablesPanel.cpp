@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/items/CardsHelper.h"
 #include "scenes/shells/HeroManagementScene.h"
 #include "screens/widgets/ScreenTabWiring.h"

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Hero.h"
 #include "rules/items/CardsHelper.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "rules/quests/QuestDialogueLine.h"
 #include "rules/quests/QuestInfo.h"
 #include "rules/quests/QuestTaskInfo.h"

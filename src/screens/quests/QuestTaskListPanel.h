@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "scenes/framework/BaseUI.h"
 #include "screens/quests/QuestDialogueListItemPanel.h"
 #include "screens/quests/QuestTaskListItemPanel.h"

@@ -14,7 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/characters/Ally.h"
 #include "rules/items/CardsHelper.h"
 #include "rules/quests/QuestStatus.h"

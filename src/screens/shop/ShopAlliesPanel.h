@@ -6,7 +6,7 @@
 #include "core/consts/ZTConsts.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "screens/allies/AllyClassesListPanel.h"
 #include "screens/gems/HollowSlotSelectionWindow.h"
 #include "screens/hollows/HollowDetailsPanel.h"

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/cards/GameCard.h"
 #include "scenes/shells/ShopScene.h"
 #include "screens/shop/ShopEquipmentPanel.h"

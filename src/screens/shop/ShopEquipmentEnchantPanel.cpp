@@ -12,7 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/items/CardsHelper.h"
 #include "rules/locations/LevelHelper.h"
 #include "scenes/shells/ShopScene.h"

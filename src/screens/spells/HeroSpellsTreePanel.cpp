@@ -11,7 +11,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Hero.h"
 #include "scenes/framework/UIHelper.h"

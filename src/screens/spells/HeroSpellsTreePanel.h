@@ -7,8 +7,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 #include "screens/spells/HeroSpellSelectableIconPanel.h"
 

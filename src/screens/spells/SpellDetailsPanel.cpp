@@ -7,7 +7,7 @@
 #include "core/helpers/ZTHelper.h"
 #include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "rules/cards/GameCardSpell.h"
 #include "world/level/LevelPrefabs.h"
 

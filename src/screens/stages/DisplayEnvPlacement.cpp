@@ -2,11 +2,11 @@
 
 #include "core/context/ZTContext.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/extras/MountPoints.h"
+#include "engine/extras/motion/MountPoints.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "world/level/LevelHelperScene.h"
 
 namespace kvl {

@@ -5,7 +5,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Light.h"
+#include "engine/render/materials/Light.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/Instantiate.h"

@@ -6,7 +6,7 @@
 #include "core/consts/ZTConsts.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "screens/widgets/ItemSelectableIconPanel.h"
 #include "screens/widgets/SelectableListPanel.h"
 

@@ -6,7 +6,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -3,7 +3,7 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

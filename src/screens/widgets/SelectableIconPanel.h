@@ -7,8 +7,8 @@
 #include "engine/object/Ref.h"
 #include "engine/tween/EaseFunction.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -12,7 +12,7 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "scenes/framework/BaseUI.h"
 #include "scenes/framework/UIHelper.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "screens/widgets/WidgetParts.h"
 
 namespace kvl {

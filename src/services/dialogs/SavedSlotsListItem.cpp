@@ -16,7 +16,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

@@ -20,7 +20,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/DescribedFields.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 #include "game/scene/GameScene.h"
 #include "platform/PlayerServices.h"
 #include "scenes/audio/MusicManager.h"

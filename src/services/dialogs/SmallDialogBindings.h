@@ -6,8 +6,8 @@
 #include "core/helpers/SceneObjectExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UIWindow.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/windows/UIWindow.h"
 
 // The wiring the small dialogs share: each named button calls its handler through a reference to the window
 // (a destroyed window is never called back), and the window's finished transitions reach its handler.

@@ -5,7 +5,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {

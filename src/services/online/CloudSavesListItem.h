@@ -8,8 +8,8 @@
 #include "core/device/CloudSaveItem.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

@@ -10,7 +10,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/UIWindow.h"
+#include "engine/ui/windows/UIWindow.h"
 #include "platform/HttpGetRequest.h"
 #include "platform/PurchaseService.h"
 #include "scenes/framework/BaseUI.h"

@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"

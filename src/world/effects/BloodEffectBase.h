@@ -4,7 +4,7 @@
 
 #include "characters/base/CharBaseController.h"
 #include "engine/object/Ref.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {

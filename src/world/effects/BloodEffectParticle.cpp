@@ -5,7 +5,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/ParticleColorChanger.h"
+#include "engine/render/particles/ParticleColorChanger.h"
 #include "world/level/PoolManagerExtensions.h"
 
 namespace kvl {

@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {

@@ -7,8 +7,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SmoothTrail.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/trails/SmoothTrail.h"
 #include "engine/scene/DescribedFields.h"
 
 namespace kvl {

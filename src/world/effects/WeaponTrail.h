@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SmoothTrail.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/trails/SmoothTrail.h"
 #include "scenes/framework/CoroutineBehavior.h"
 
 namespace kvl {

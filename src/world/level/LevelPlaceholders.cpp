@@ -3,8 +3,8 @@
 #include "core/consts/ZTConstsContent.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/MeshFilter.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleColorChanger.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleColorChanger.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "world/components/DestroyFromPoolTimed.h"
 #include "world/effects/BloodEffectParticle.h"

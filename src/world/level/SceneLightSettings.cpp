@@ -2,9 +2,9 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/render/cameras/RenderSettings.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/DescribedFields.h"
 
 namespace kvl {

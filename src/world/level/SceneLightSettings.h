@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Light.h"
+#include "engine/render/materials/Light.h"
 
 namespace kvl {
 

@@ -5,8 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/StaticBatchingUtility.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/StaticBatchingUtility.h"
 #include "engine/scene/DescribedFields.h"
 #include "world/objects/ItemSpawner.h"
 

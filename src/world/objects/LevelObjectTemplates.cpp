@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "world/components/DestroyTimed.h"
 #include "world/objects/BreakableObject.h"

@@ -7,9 +7,9 @@
 #include "engine/object/Event.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/GUI.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/gui/GUI.h"
 
 namespace kvl {
 

@@ -1,8 +1,8 @@
 #include "world/objects/StationLabel.h"
 
 #include "engine/math/Rect.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/cameras/Screen.h"
 
 namespace kvl::StationLabel {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "engine/ui/GUI.h"
+#include "engine/ui/gui/GUI.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include "core/helpers/ZTHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/ComponentRegistry.h"
-#include "engine/render/Light.h"
+#include "engine/render/materials/Light.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Instantiate.h"
 

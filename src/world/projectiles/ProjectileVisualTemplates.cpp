@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "world/projectiles/ParticleProjectile.h"
 

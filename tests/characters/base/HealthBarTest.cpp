@@ -2,12 +2,12 @@
 
 #include "characters/base/CharHealthBar.h"
 #include "characters/base/DestroyableHealthBar.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/images/Image.h"
 #include "rules/CombatTestSupport.h"
 #include "world/objects/DestroyableObject.h"
 

@@ -13,7 +13,7 @@
 #include "core/slot/SaveSlotStatus.h"
 #include "data/characters/HeroStatsHelper.h"
 #include "engine/animation/Animator.h"
-#include "engine/extras/OutlineHighlight.h"
+#include "engine/extras/highlight/OutlineHighlight.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"

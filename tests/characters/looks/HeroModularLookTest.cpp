@@ -14,7 +14,7 @@
 #include "data/characters/CharStatsHelper.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/object/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/CharEquipmentSlots.h"

@@ -23,11 +23,11 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "game/scene/GameScene.h"
-#include "hud/panels/DamageHudCanvas.h"
+#include "hud/alerts/DamageHudCanvas.h"
 #include "support/StateGuard.h"
 #include "world/level/PoolManager.h"
 

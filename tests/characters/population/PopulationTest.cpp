@@ -22,11 +22,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
-#include "hud/panels/AlertCanvas.h"
+#include "hud/alerts/AlertCanvas.h"
 
 namespace kvl::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "VehicleTestSupport.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/Mesh.h"
 
 namespace kvl::testing {
