@@ -4,7 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "game/scene/GameScene.h"
 #include "minigames/horse/HorseChaseGameScene.h"
 #include "vehicles/HeroHorseController.h"

@@ -10,8 +10,8 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace kvl {
 

@@ -3,9 +3,9 @@
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiParts.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "engine/ui/widgets/UiParts.h"
 #include "minigames/VehicleChaseInfoPanel.h"
 
 namespace kvl {

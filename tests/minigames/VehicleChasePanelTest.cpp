@@ -4,8 +4,8 @@
 
 #include "core/texts/ZRes.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/LocationSceneFixture.h"
 #include "minigames/VehicleChaseInfoPanel.h"
 #include "world/level/LevelPrefabs.h"

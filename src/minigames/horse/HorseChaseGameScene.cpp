@@ -21,7 +21,7 @@
 #include "engine/scene/Resources.h"
 #include "game/quests/QuestTaskController.h"
 #include "hud/navigation/KVLNavigationSystem.h"
-#include "hud/panels/GameActionsPanel.h"
+#include "hud/actions/GameActionsPanel.h"
 #include "minigames/ChaseDistance.h"
 #include "minigames/horse/HorseChaseInfoPanel.h"
 #include "rules/characters/Hero.h"

@@ -7,8 +7,8 @@
 #include "engine/input/TouchZone.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

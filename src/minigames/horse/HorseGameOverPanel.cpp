@@ -5,9 +5,9 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/DescribedFields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
 
 namespace kvl {
