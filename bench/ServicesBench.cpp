@@ -12,9 +12,9 @@
 
 #include "core/context/ZTContext.h"
 #include "engine/runtime/Application.h"
-#include "platform/HttpGetRequest.h"
-#include "platform/ZipArchive.h"
-#include "platform/ZipReader.h"
+#include "platform/libraries/HttpGetRequest.h"
+#include "platform/libraries/ZipArchive.h"
+#include "platform/libraries/ZipReader.h"
 #include "services/online/CloudSavesRestore.h"
 
 namespace kvl {

@@ -21,7 +21,7 @@
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
 #include "rules/quests/QuestsHelper.h"
-#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 #include "scenes/shells/HeroCreationScene.h"
 #include "scenes/shells/IntroScene.h"

@@ -26,10 +26,10 @@
 #include "rules/quests/QuestsHelper.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/GameHelpManager.h"
-#include "scenes/framework/StdButton.h"
 #include "scenes/shells/ShellScene.h"
+#include "scenes/widgets/StdButton.h"
 #include "services/dialogs/SettingsDialog.h"
-#include "world/objects/GameLocation.h"
+#include "world/places/GameLocation.h"
 
 namespace kvl {
 

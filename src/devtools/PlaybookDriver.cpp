@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
 #include "core/context/ZTContext.h"
@@ -29,13 +29,13 @@
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/HeroBoatController.h"
 #include "world/objects/DestroyableObject.h"
-#include "world/objects/GameLocation.h"
 #include "world/objects/PickableObject.h"
+#include "world/places/GameLocation.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "camera/SimpleCameraController.h"
+#include "camera/modes/SimpleCameraController.h"
 #include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/extras/motion/MountPoints.h"
@@ -16,9 +16,9 @@
 #include "engine/scene/Resources.h"
 #include "minigames/FightingBodyCollider.h"
 #include "minigames/FightingGameScene.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/characters/LevelCharacter.h"
-#include "world/effects/WeaponTrail.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl {
 

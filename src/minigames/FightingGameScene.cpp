@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "camera/SimpleCameraController.h"
+#include "camera/modes/SimpleCameraController.h"
 #include "characters/npc/CharPlaceholder.h"
 #include "core/context/ZTContext.h"
 #include "core/device/GameStats.h"
@@ -32,7 +32,7 @@
 #include "rules/characters/Hero.h"
 #include "rules/quests/QuestStatus.h"
 #include "scenes/dialogs/ConfirmDialog.h"
-#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "services/dialogs/SettingsDialog.h"
 #include "services/online/AnalyticsHelper.h"
 #include "world/level/LevelPrefabs.h"

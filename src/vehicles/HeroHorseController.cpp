@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "camera/InputEngine.h"
+#include "camera/input/InputEngine.h"
 #include "core/context/ZTContext.h"
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/ZTHelper.h"

@@ -28,8 +28,8 @@
 #include "engine/scene/Resources.h"
 #include "rules/characters/Enemy.h"
 #include "rules/characters/Hero.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/LevelPrefabs.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "core/consts/ZTConsts.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"

@@ -18,8 +18,8 @@
 #include "engine/ui/windows/UIWindow.h"
 #include "game/scene/GameScene.h"
 #include "scenes/audio/MusicManager.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/framework/GameUIHelper.h"
-#include "scenes/framework/SceneFaderHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -42,7 +42,7 @@
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskInfo.h"
 #include "rules/quests/QuestsHelper.h"
-#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -1,5 +1,5 @@
-#include "camera/CameraFreeForm.h"
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
+#include "camera/modes/CameraFreeForm.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "rules/CombatTestSupport.h"

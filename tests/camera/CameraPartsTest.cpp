@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "CameraRigSupport.h"
-#include "camera/CameraDisableFollow.h"
-#include "camera/CameraTargetable.h"
-#include "camera/DampedFollowCamera.h"
-#include "camera/DialogueCamera.h"
-#include "camera/SimpleCameraController.h"
+#include "camera/controller/CameraTargetable.h"
+#include "camera/modes/CameraDisableFollow.h"
+#include "camera/modes/DampedFollowCamera.h"
+#include "camera/modes/DialogueCamera.h"
+#include "camera/modes/SimpleCameraController.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/cameras/Camera.h"
 #include "vehicles/HeroVehicleController.h"

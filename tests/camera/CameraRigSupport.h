@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/CameraFollow.h"
-#include "camera/CameraFreeForm.h"
-#include "camera/CameraLockOnTarget.h"
-#include "camera/CameraOverTheShoulder.h"
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
+#include "camera/modes/CameraFollow.h"
+#include "camera/modes/CameraFreeForm.h"
+#include "camera/modes/CameraLockOnTarget.h"
+#include "camera/modes/CameraOverTheShoulder.h"
 #include "characters/hero/HeroController.h"
 #include "core/context/ZTContext.h"
 #include "core/device/GameSettings.h"

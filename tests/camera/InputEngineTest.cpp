@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/InputEngine.h"
+#include "camera/input/InputEngine.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchInputRig.h"

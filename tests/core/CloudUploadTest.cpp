@@ -11,8 +11,8 @@
 #include "core/GameStateFixture.h"
 #include "core/saves/StorageEngine.h"
 #include "engine/runtime/Engine.h"
-#include "platform/LocalCloudFileStore.h"
-#include "platform/ZipArchive.h"
+#include "platform/libraries/ZipArchive.h"
+#include "platform/services/LocalCloudFileStore.h"
 
 namespace kvl::testing {
 namespace {

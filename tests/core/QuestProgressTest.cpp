@@ -4,11 +4,11 @@
 #include "core/saves/ObjectHelper.h"
 #include "core/saves/StorageEngine.h"
 #include "core/slot/SaveSlotInfo.h"
-#include "platform/CloudFileStore.h"
+#include "platform/services/CloudFileStore.h"
 #include "rules/locations/LevelHelper.h"
 #include "rules/quests/QuestDialogueAnswer.h"
 #include "rules/quests/QuestsHelper.h"
-#include "world/objects/GameTeleport.h"
+#include "world/places/GameTeleport.h"
 
 namespace kvl::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "platform/PlayerServices.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/services/PlayerServices.h"
+#include "platform/services/RemoteConfigService.h"
 #include "scenes/ScenesTestSupport.h"
 
 namespace kvl::testing {

@@ -10,7 +10,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "support/StateGuard.h"
-#include "world/effects/WeaponTrail.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {

@@ -35,9 +35,9 @@
 #include "rules/quests/QuestTaskStatus.h"
 #include "world/objects/BreakableObject.h"
 #include "world/objects/DestroyableObject.h"
-#include "world/objects/GameLocation.h"
-#include "world/objects/GameTeleport.h"
 #include "world/objects/PickableObject.h"
+#include "world/places/GameLocation.h"
+#include "world/places/GameTeleport.h"
 
 namespace kvl::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/CutsceneCamera.h"
-#include "camera/DialogueCamera.h"
+#include "camera/modes/CutsceneCamera.h"
+#include "camera/modes/DialogueCamera.h"
 #include "characters/npc/CharPlaceholder.h"
 #include "characters/npc/NpcAlliesController.h"
 #include "core/context/ZTContext.h"
@@ -19,8 +19,8 @@
 #include "hud/windows/GameEnvironmentSelectionWindow.h"
 #include "rules/locations/SaveGameStatus.h"
 #include "rules/locations/TeleportStatus.h"
-#include "world/objects/GameLocation.h"
-#include "world/objects/SaveCheckpoint.h"
+#include "world/places/GameLocation.h"
+#include "world/places/SaveCheckpoint.h"
 
 namespace kvl::testing {
 namespace {

@@ -39,8 +39,8 @@
 #include "world/level/LevelHelperScene.h"
 #include "world/level/SceneLightSettings.h"
 #include "world/objects/DestroyableObject.h"
-#include "world/objects/GameLocation.h"
 #include "world/objects/PickableObject.h"
+#include "world/places/GameLocation.h"
 
 namespace kvl::testing {
 namespace {

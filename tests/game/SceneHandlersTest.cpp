@@ -13,8 +13,8 @@
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
 #include "rules/quests/QuestsHelper.h"
-#include "scenes/framework/FaderHelper.h"
-#include "scenes/framework/SceneFader.h"
+#include "scenes/fading/FaderHelper.h"
+#include "scenes/fading/SceneFader.h"
 #include "services/store/GamePurchasedItems.h"
 
 namespace kvl::testing {

@@ -21,9 +21,9 @@
 #include "hud/alerts/AlertCanvas.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
-#include "world/effects/SpellEffectController.h"
 #include "world/projectiles/ParticleProjectile.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
+#include "world/spells/SpellEffectController.h"
 
 namespace kvl::testing {
 namespace {

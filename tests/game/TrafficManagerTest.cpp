@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/enemy/EnemyController.h"
 #include "core/device/GameSettings.h"
 #include "engine/navigation/NavMesh.h"

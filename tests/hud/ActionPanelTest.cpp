@@ -35,7 +35,7 @@
 #include "rules/cards/GameCardItem.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Hero.h"
-#include "scenes/framework/TouchButtonAnimatorExtended.h"
+#include "scenes/widgets/TouchButtonAnimatorExtended.h"
 #include "support/StateGuard.h"
 
 namespace kvl::testing {

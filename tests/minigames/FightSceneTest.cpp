@@ -20,7 +20,7 @@
 #include "minigames/FightingGameIntroCanvas.h"
 #include "minigames/FightingLocationScenes.h"
 #include "nlohmann/json.hpp"
-#include "platform/AnalyticsService.h"
+#include "platform/services/AnalyticsService.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "services/dialogs/SettingsDialog.h"
 

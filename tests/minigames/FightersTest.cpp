@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/SimpleCameraController.h"
+#include "camera/modes/SimpleCameraController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/particles/ParticleSystem.h"

@@ -13,7 +13,7 @@
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/dialogs/GameSaveNotificationPanel.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl::testing {
 namespace {

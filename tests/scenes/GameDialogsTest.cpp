@@ -12,7 +12,7 @@
 #include "scenes/audio/SoundsController.h"
 #include "scenes/dialogs/EditCharNameDialog.h"
 #include "scenes/dialogs/EquipmentDisassembleDialog.h"
-#include "scenes/framework/TouchButtonAnimatorExtended.h"
+#include "scenes/widgets/TouchButtonAnimatorExtended.h"
 
 namespace kvl::testing {
 namespace {

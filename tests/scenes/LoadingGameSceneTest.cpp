@@ -14,7 +14,7 @@
 #include "rules/locations/GameLocationInfo.h"
 #include "rules/locations/LevelHelper.h"
 #include "scenes/ScenesTestSupport.h"
-#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/loading/LoadingGameScene.h"
 
 namespace kvl::testing {

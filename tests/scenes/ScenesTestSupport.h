@@ -8,7 +8,7 @@
 #include "core/GameStateFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
-#include "platform/AdsMediationService.h"
+#include "platform/services/AdsMediationService.h"
 #include "services/online/AdsEngine.h"
 
 namespace kvl::testing {

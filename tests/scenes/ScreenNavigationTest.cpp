@@ -8,9 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/fading/SceneFader.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/framework/BaseUIScene.h"
-#include "scenes/framework/SceneFader.h"
-#include "scenes/framework/SceneFaderHelper.h"
 
 namespace kvl::testing {
 namespace {

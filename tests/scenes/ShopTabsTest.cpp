@@ -34,7 +34,7 @@
 #include "rules/items/DisassembleResult.h"
 #include "rules/locations/LevelHelper.h"
 #include "scenes/ScenesTestSupport.h"
-#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/shells/ShopScene.h"
 #include "services/store/IAPDialog.h"
 #include "world/level/LevelPrefabs.h"

@@ -6,9 +6,9 @@
 #include "engine/runtime/DateTime.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/framework/GameUIHelper.h"
-#include "scenes/framework/HighlightUIText.h"
-#include "scenes/framework/SafeAreaUpdater.h"
 #include "scenes/framework/UIHelper.h"
+#include "scenes/widgets/HighlightUIText.h"
+#include "scenes/widgets/SafeAreaUpdater.h"
 
 namespace kvl::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "rules/characters/Ally.h"
 #include "rules/characters/CharEquipmentSlots.h"
 #include "rules/items/CardsHelper.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/WidgetsFixture.h"
 #include "screens/allies/AllyClassesListPanel.h"
 #include "screens/gems/HollowSlotSelectionWindow.h"

@@ -19,8 +19,8 @@
 #include "rules/items/CardsHelper.h"
 #include "scenes/ScenesTestSupport.h"
 #include "scenes/dialogs/ConfirmDialog.h"
-#include "scenes/framework/SceneFaderHelper.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/fading/SceneFaderHelper.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl::testing {
 

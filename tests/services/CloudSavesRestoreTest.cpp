@@ -16,8 +16,8 @@
 #include "core/slot/SaveSlotInfo.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "platform/LocalCloudFileStore.h"
-#include "platform/ZipArchive.h"
+#include "platform/libraries/ZipArchive.h"
+#include "platform/services/LocalCloudFileStore.h"
 #include "services/online/CloudSavesRestore.h"
 #include "support/BoundedChild.h"
 

@@ -19,7 +19,7 @@
 #include "core/texts/ZRes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
-#include "platform/HttpGetRequest.h"
+#include "platform/libraries/HttpGetRequest.h"
 #include "services/coupons/RedeemCouponParser.h"
 #include "services/coupons/VouClient.h"
 #include "services/coupons/VouConsts.h"

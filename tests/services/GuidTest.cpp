@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "platform/HttpGetRequest.h"
+#include "platform/libraries/HttpGetRequest.h"
 #include "support/StateGuard.h"
 
 namespace kvl {

@@ -9,7 +9,7 @@
 #include "core/saves/StorageEngine.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
-#include "platform/ServiceDispatcher.h"
+#include "platform/services/ServiceDispatcher.h"
 #include "services/store/IAPHelper.h"
 #include "support/TextAssetsFolder.h"
 

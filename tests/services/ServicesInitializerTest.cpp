@@ -2,7 +2,7 @@
 
 #include "ServicesTestSupport.h"
 #include "engine/object/GameObject.h"
-#include "platform/LocalCloudFileStore.h"
+#include "platform/services/LocalCloudFileStore.h"
 #include "services/online/ServicesInitializer.h"
 
 namespace kvl {

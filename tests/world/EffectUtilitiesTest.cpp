@@ -18,9 +18,9 @@
 #include "rules/cards/GameCardSpellParticle.h"
 #include "world/effects/BloodEffectBase.h"
 #include "world/effects/GameUtils.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/IconsDatabase.h"
 #include "world/level/PreLoadEnemy.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl::testing {
 namespace {

@@ -21,9 +21,9 @@
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/locations/LevelHelper.h"
 #include "support/StateGuard.h"
-#include "world/effects/WeaponController.h"
-#include "world/effects/WeaponTrail.h"
 #include "world/level/LevelHelperScene.h"
+#include "world/weapons/WeaponController.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {

@@ -27,9 +27,9 @@
 #include "world/level/SceneLightSettings.h"
 #include "world/objects/BreakableSpawner.h"
 #include "world/objects/DestructiblePropController.h"
-#include "world/objects/GameLocation.h"
 #include "world/objects/ItemSpawner.h"
 #include "world/objects/ObstacleActivator.h"
+#include "world/places/GameLocation.h"
 
 namespace kvl::testing {
 namespace {

@@ -17,11 +17,11 @@
 #include "rules/characters/Enemy.h"
 #include "rules/characters/Hero.h"
 #include "world/components/DestroyTimed.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/LevelHelperScene.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/objects/BreakableObject.h"
 #include "world/objects/BreakableSpawner.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl::testing {
 namespace {

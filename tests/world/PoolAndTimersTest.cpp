@@ -11,12 +11,12 @@
 #include "world/components/PlaySoundDelayed.h"
 #include "world/components/ZTMoveToPositon.h"
 #include "world/effects/BloodSplatEffect.h"
-#include "world/effects/SpellEffectController.h"
-#include "world/effects/SpellParticlesController.h"
-#include "world/effects/SpellRandomMovement.h"
-#include "world/effects/WeaponTrail.h"
 #include "world/level/PoolManagerExtensions.h"
 #include "world/level/PrefabInAreaGenerator.h"
+#include "world/spells/SpellEffectController.h"
+#include "world/spells/SpellParticlesController.h"
+#include "world/spells/SpellRandomMovement.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {

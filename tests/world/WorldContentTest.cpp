@@ -15,9 +15,9 @@
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardItem.h"
 #include "rules/cards/GameCardSpell.h"
-#include "world/effects/WeaponTrail.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/projectiles/ParticleProjectile.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"
 #include "rules/quests/QuestDialogueLine.h"
-#include "world/effects/SpellAnimationEventHandler.h"
-#include "world/effects/WeaponTrail.h"
+#include "world/spells/SpellAnimationEventHandler.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl {
 

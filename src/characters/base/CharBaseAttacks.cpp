@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharAnimations.h"
 #include "characters/base/CharBaseController.h"
@@ -15,12 +15,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "game/scene/GameScene.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/effects/WeaponController.h"
-#include "world/effects/WeaponTrail.h"
+#include "world/weapons/WeaponController.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl {
 

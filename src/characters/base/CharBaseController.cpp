@@ -40,11 +40,11 @@
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/GameUIHelper.h"
 #include "vehicles/BaseVehicleController.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/LevelHelperScene.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/level/PoolManager.h"
 #include "world/objects/BreakableObject.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

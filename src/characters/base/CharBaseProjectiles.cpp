@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharBaseController.h"
 #include "core/context/ZTContext.h"
@@ -16,17 +16,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Random.h"
 #include "game/scene/GameScene.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/LevelCharacter.h"
 #include "rules/combat/ProjectileStats.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/PoolManager.h"
 #include "world/projectiles/AreaProjectileController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 // sounds, the on-cast effects through the scene, mana, cooldown and the cast lock.
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharBaseController.h"
 #include "core/consts/EnumTraits.h"
@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "game/scene/GameScene.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/LevelCharacter.h"
 #include "scenes/audio/CharSounds.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/base/CharBaseController.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Rect.h"

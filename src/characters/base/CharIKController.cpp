@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/base/CharBaseController.h"
 #include "core/helpers/LogHelper.h"
 #include "engine/animation/Animator.h"

@@ -16,7 +16,7 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
 #include "game/scene/GameScene.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"

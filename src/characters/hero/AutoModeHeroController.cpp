@@ -24,8 +24,8 @@
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/Enemy.h"
-#include "world/effects/SpellEffectController.h"
 #include "world/level/LevelPrefabs.h"
+#include "world/spells/SpellEffectController.h"
 
 namespace kvl {
 

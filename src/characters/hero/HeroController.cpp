@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharAnimations.h"
 #include "characters/base/CharIKController.h"
@@ -29,9 +29,9 @@
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardSpell.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/effects/SpellEffectController.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/LevelPrefabs.h"
+#include "world/spells/SpellEffectController.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "camera/InputEngine.h"
+#include "camera/input/InputEngine.h"
 #include "characters/base/CharBaseController.h"
 #include "characters/hero/TargetController.h"
 #include "engine/math/Quaternion.h"

@@ -1,6 +1,6 @@
 #include "characters/hero/TargetController.h"
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"

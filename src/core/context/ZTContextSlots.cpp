@@ -19,9 +19,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/widgets/Text.h"
-#include "platform/Guid.h"
-#include "platform/LocalCloudFileStore.h"
-#include "platform/ZipArchive.h"
+#include "platform/libraries/Guid.h"
+#include "platform/libraries/ZipArchive.h"
+#include "platform/services/LocalCloudFileStore.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Aes256Cbc.h"
+#include "platform/libraries/Aes256Cbc.h"
 
 namespace kvl {
 

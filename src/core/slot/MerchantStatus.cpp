@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/characters/VehicleStatsHelper.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 

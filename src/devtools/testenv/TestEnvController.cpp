@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/hero/AutoModeHeroController.h"
 #include "characters/hero/HeroController.h"
 #include "characters/npc/AllyController.h"

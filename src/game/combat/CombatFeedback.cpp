@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/base/CharBaseController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/DialogueCamera.h"
+#include "camera/modes/DialogueCamera.h"
 #include "characters/base/CharAnimatedController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"

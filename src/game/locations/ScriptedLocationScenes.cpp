@@ -21,7 +21,7 @@
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
 #include "world/components/SceneObjectEnableListener.h"
-#include "world/effects/WeaponController.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

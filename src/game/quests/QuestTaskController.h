@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/DialogueCamera.h"
+#include "camera/modes/DialogueCamera.h"
 #include "characters/base/CharAnimatedController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/npc/CharPlaceholder.h"
@@ -22,7 +22,7 @@
 #include "rules/quests/QuestTaskInfo.h"
 #include "vehicles/BoatVisualController.h"
 #include "vehicles/StaticVehicleController.h"
-#include "world/objects/GameLocation.h"
+#include "world/places/GameLocation.h"
 
 namespace kvl {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "camera/CutsceneCamera.h"
-#include "camera/DialogueCamera.h"
+#include "camera/modes/CutsceneCamera.h"
+#include "camera/modes/DialogueCamera.h"
 #include "characters/base/CharBaseController.h"
 #include "characters/npc/NpcAlliesController.h"
 #include "characters/npc/NpcSimpleController.h"
@@ -37,8 +37,8 @@
 #include "vehicles/BaseVehicleController.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
-#include "world/effects/WeaponController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

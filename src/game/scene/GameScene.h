@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
 #include "characters/npc/AllyController.h"
@@ -68,10 +68,10 @@
 #include "vehicles/HeroVehicleController.h"
 #include "vehicles/TrafficSystem.h"
 #include "world/level/PoolManager.h"
-#include "world/objects/GameLocation.h"
-#include "world/objects/GameMercenaryBoard.h"
-#include "world/objects/GameTeleport.h"
-#include "world/objects/SaveCheckpoint.h"
+#include "world/places/GameLocation.h"
+#include "world/places/GameMercenaryBoard.h"
+#include "world/places/GameTeleport.h"
+#include "world/places/SaveCheckpoint.h"
 
 namespace kvl {
 

@@ -24,8 +24,8 @@
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestsHelper.h"
 #include "scenes/framework/AutoModeMain.h"
-#include "world/effects/WeaponController.h"
 #include "world/objects/BreakableObject.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/HeroController.h"
@@ -16,8 +16,8 @@
 #include "game/scene/GameScene.h"
 #include "hud/navigation/KVLNavigationSystem.h"
 #include "scenes/audio/CharSounds.h"
-#include "scenes/framework/FaderHelper.h"
-#include "scenes/framework/SceneFader.h"
+#include "scenes/fading/FaderHelper.h"
+#include "scenes/fading/SceneFader.h"
 #include "vehicles/BoatDockController.h"
 #include "vehicles/BoatVisualController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"

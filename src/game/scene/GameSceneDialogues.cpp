@@ -17,8 +17,8 @@
 #include "rules/characters/Enemy.h"
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
-#include "scenes/framework/FaderHelper.h"
-#include "scenes/framework/SceneFader.h"
+#include "scenes/fading/FaderHelper.h"
+#include "scenes/fading/SceneFader.h"
 
 namespace kvl {
 

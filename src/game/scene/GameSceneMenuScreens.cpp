@@ -11,8 +11,8 @@
 #include "core/slot/SaveSlotStatus.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scene/GameScene.h"
-#include "scenes/framework/FaderHelper.h"
-#include "scenes/framework/SceneFader.h"
+#include "scenes/fading/FaderHelper.h"
+#include "scenes/fading/SceneFader.h"
 
 namespace kvl {
 

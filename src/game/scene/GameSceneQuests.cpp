@@ -31,9 +31,9 @@
 #include "world/objects/BreakableObject.h"
 #include "world/objects/BreakableSpawner.h"
 #include "world/objects/DestroyableObject.h"
-#include "world/objects/GameLocation.h"
 #include "world/objects/PickableObject.h"
-#include "world/objects/SaveCheckpoint.h"
+#include "world/places/GameLocation.h"
+#include "world/places/SaveCheckpoint.h"
 
 namespace kvl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
@@ -40,9 +40,9 @@
 #include "vehicles/BaseVehicleController.h"
 #include "world/components/DestroyTimed.h"
 #include "world/effects/GameUtils.h"
-#include "world/effects/SpellEffectController.h"
 #include "world/objects/BreakableObject.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
+#include "world/spells/SpellEffectController.h"
 
 namespace kvl {
 

@@ -1,11 +1,11 @@
 // The stand-in templates the game scene builds itself from when a level does not carry the part: each has
 // the names and components the scene looks up, and nothing more.
 
-#include "camera/CameraFollow.h"
-#include "camera/CameraFreeForm.h"
-#include "camera/CameraLockOnTarget.h"
-#include "camera/CameraOverTheShoulder.h"
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
+#include "camera/modes/CameraFollow.h"
+#include "camera/modes/CameraFreeForm.h"
+#include "camera/modes/CameraLockOnTarget.h"
+#include "camera/modes/CameraOverTheShoulder.h"
 #include "characters/population/GuardsManager.h"
 #include "core/context/ZTContext.h"
 #include "engine/extras/camerashake/CameraShaker.h"
@@ -23,7 +23,7 @@
 #include "engine/ui/widgets/UiParts.h"
 #include "hud/alerts/AlertCanvas.h"
 #include "hud/panels/HudPanelParts.h"
-#include "scenes/framework/SafeAreaUpdater.h"
+#include "scenes/widgets/SafeAreaUpdater.h"
 #include "vehicles/GroundMaterialManager.h"
 
 namespace kvl {

@@ -21,8 +21,8 @@
 #include "rules/locations/GameEnvironmentInfo.h"
 #include "rules/locations/SaveGameStatus.h"
 #include "rules/quests/QuestsHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/framework/CoroutineBehavior.h"
-#include "scenes/framework/SceneFaderHelper.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/objects/PickableObject.h"
 

@@ -30,8 +30,8 @@
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Hero.h"
-#include "scenes/framework/TouchButtonAnimatorExtended.h"
 #include "scenes/framework/UIHelper.h"
+#include "scenes/widgets/TouchButtonAnimatorExtended.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl {

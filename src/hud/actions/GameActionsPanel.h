@@ -22,7 +22,7 @@
 #include "hud/actions/GameActionsRollButton.h"
 #include "hud/actions/GameActionsWeaponButton.h"
 #include "hud/panels/GameCharacterInfoPanel.h"
-#include "scenes/framework/TouchButtonAnimatorExtended.h"
+#include "scenes/widgets/TouchButtonAnimatorExtended.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 
 #include "core/helpers/ZTHelper.h"
 #include "core/texts/ZRes.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 

@@ -1,6 +1,6 @@
 #include "rules/cards/GameCard.h"
 
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/items/CardsHelper.h"
 
 namespace kvl {

@@ -1,7 +1,7 @@
 #include "rules/cards/GameCardSpellEffect.h"
 
 #include "engine/runtime/Time.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 
 #include "core/saves/ObjectHelper.h"
 #include "engine/math/Mathf.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 

@@ -10,7 +10,7 @@
 #include "core/slot/UnlockedEnemy.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "data/characters/VehicleStatsHelper.h"
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardItem.h"
 #include "rules/characters/Ally.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
-#include "scenes/framework/StdButton.h"
 #include "scenes/framework/UIHelper.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "engine/ui/widgets/Text.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"

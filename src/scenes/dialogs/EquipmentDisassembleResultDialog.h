@@ -8,7 +8,7 @@
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "scenes/framework/SafeAreaUpdater.h"
+#include "scenes/widgets/SafeAreaUpdater.h"
 
 namespace kvl {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/widgets/DetailsCostPanel.h"
 
 namespace kvl {

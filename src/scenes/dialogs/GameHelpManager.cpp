@@ -13,7 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "scenes/framework/HighlightUIText.h"
+#include "scenes/widgets/HighlightUIText.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "scenes/framework/BaseUIWindow.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/images/Sprite.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
-#include "platform/InterstitialAd.h"
+#include "platform/services/InterstitialAd.h"
 #include "scenes/framework/BaseUIScene.h"
 #include "services/online/AdsEngine.h"
 #include "services/online/AnalyticsHelper.h"

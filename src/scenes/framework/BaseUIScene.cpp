@@ -32,7 +32,7 @@
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/GameHelpManager.h"
 #include "scenes/dialogs/GameSaveNotificationPanel.h"
-#include "scenes/framework/SceneFaderHelper.h"
+#include "scenes/fading/SceneFaderHelper.h"
 #include "scenes/framework/UIHelper.h"
 
 namespace kvl {

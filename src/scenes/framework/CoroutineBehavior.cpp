@@ -1,6 +1,6 @@
 #include "scenes/framework/CoroutineBehavior.h"
 
-#include "platform/Guid.h"
+#include "platform/libraries/Guid.h"
 
 namespace kvl {
 

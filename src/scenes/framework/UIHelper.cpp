@@ -20,7 +20,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/audio/MusicController.h"
-#include "scenes/framework/ResText.h"
+#include "scenes/widgets/ResText.h"
 
 namespace kvl {
 

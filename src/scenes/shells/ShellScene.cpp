@@ -6,8 +6,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
 #include "engine/scene/SceneManager.h"
-#include "scenes/framework/FaderHelper.h"
-#include "scenes/framework/SceneFader.h"
+#include "scenes/fading/FaderHelper.h"
+#include "scenes/fading/SceneFader.h"
 
 namespace kvl {
 

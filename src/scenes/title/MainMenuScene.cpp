@@ -13,9 +13,9 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/DescribedFields.h"
-#include "platform/AnalyticsService.h"
-#include "platform/GamesService.h"
-#include "platform/PlayerServices.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/GamesService.h"
+#include "platform/services/PlayerServices.h"
 #include "scenes/framework/UIHelper.h"
 #include "services/online/AnalyticsHelper.h"
 

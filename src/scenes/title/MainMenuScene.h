@@ -10,7 +10,7 @@
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
-#include "platform/RemoteConfigService.h"
+#include "platform/services/RemoteConfigService.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/BaseUIScene.h"
 #include "screens/stages/HeroDisplayEnv.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/UiParts.h"
 #include "scenes/dialogs/HollowLevelUpDialog.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/allies/AllyClassesListPanel.h"
 #include "screens/gems/HollowSlotSelectionWindow.h"
 #include "screens/hollows/HollowDetailsPanel.h"

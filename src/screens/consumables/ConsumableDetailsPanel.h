@@ -7,7 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/hero/ActionDetailsPanel.h"
 #include "screens/widgets/DetailsCostPanel.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/windows/UIWindow.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/equipment/EquipmentAffixesPanel.h"
 #include "screens/hero/ActionDetailsPanel.h"
 #include "screens/widgets/DamageTypeIconPanel.h"

@@ -10,7 +10,7 @@
 #include "core/texts/ZRes.h"
 #include "engine/object/ComponentRegistry.h"
 #include "rules/characters/Ally.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

@@ -5,7 +5,7 @@
 
 #include "engine/object/Ref.h"
 #include "scenes/framework/BaseUI.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

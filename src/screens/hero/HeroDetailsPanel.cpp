@@ -16,8 +16,8 @@
 #include "engine/scene/Instantiate.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/Hero.h"
-#include "scenes/framework/StdButton.h"
 #include "scenes/framework/UIHelper.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

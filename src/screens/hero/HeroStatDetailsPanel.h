@@ -11,7 +11,7 @@
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/hero/ActionDetailsPanel.h"
 #include "screens/hollows/HollowStatIconPanel.h"
 #include "screens/spells/SpellDetailsPanel.h"

@@ -7,7 +7,7 @@
 #include "engine/object/Ref.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/HollowLevelUpDialog.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/hollows/HollowDetailsPanel.h"
 #include "screens/stages/AlliesDisplayEnv.h"
 #include "screens/widgets/ScreenTabPanel.h"

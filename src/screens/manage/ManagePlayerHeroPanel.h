@@ -9,7 +9,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/hero/HeroDetailsPanel.h"
 #include "screens/stages/HeroDisplayEnv.h"
 #include "screens/widgets/ScreenTabPanel.h"

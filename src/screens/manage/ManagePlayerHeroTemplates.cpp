@@ -13,7 +13,7 @@
 #include "engine/ui/widgets/UiParts.h"
 #include "hud/panels/HudPanelParts.h"
 #include "scenes/dialogs/EditCharNameDialog.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/hero/HeroDetailsPanel.h"
 #include "screens/hero/HeroStatIconPanel.h"
 #include "screens/manage/ManagePlayerHeroPanel.h"

@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUI.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/widgets/DetailsCostPanel.h"
 
 namespace kvl {

@@ -6,7 +6,7 @@
 #include "core/slot/MerchantStatus.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/stages/MerchantDisplayEnv.h"
 #include "screens/widgets/ScreenTabPanel.h"
 

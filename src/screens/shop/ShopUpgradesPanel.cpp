@@ -16,8 +16,8 @@
 #include "rules/cards/GameCard.h"
 #include "rules/items/CardsHelper.h"
 #include "rules/items/DisassembleResult.h"
-#include "scenes/framework/StdButton.h"
 #include "scenes/shells/ShopScene.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/widgets/ScreenTabWiring.h"
 #include "screens/widgets/WidgetParts.h"
 

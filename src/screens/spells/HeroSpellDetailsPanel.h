@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "scenes/dialogs/HeroSpellBindingsDialog.h"
 #include "scenes/framework/BaseUI.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 
 namespace kvl {
 

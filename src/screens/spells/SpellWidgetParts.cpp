@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/UiParts.h"
 #include "rules/characters/Hero.h"
 #include "scenes/dialogs/HeroSpellBindingsDialog.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/spells/HeroSpellCategoriesListPanel.h"
 #include "screens/spells/HeroSpellDetailsPanel.h"
 #include "screens/spells/HeroSpellsTreePanel.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/UiParts.h"
-#include "scenes/framework/StdButton.h"
+#include "scenes/widgets/StdButton.h"
 #include "screens/consumables/ConsumableCategoriesListPanel.h"
 #include "screens/consumables/ConsumableDetailsPanel.h"
 #include "screens/consumables/ConsumableListPanel.h"

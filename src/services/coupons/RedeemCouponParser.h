@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/HttpGetRequest.h"
+#include "platform/libraries/HttpGetRequest.h"
 #include "services/coupons/RedeemCouponResult.h"
 
 namespace kvl {

@@ -3,7 +3,7 @@
 #include "core/context/ZTContext.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
-#include "platform/HttpGetRequest.h"
+#include "platform/libraries/HttpGetRequest.h"
 #include "services/coupons/VouConsts.h"
 #include "services/coupons/VouContext.h"
 

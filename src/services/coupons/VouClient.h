@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/HttpGetRequest.h"
+#include "platform/libraries/HttpGetRequest.h"
 
 namespace kvl {
 

@@ -1,6 +1,6 @@
 #include "services/coupons/VouContext.h"
 
-#include "platform/SystemInfo.h"
+#include "platform/services/SystemInfo.h"
 
 namespace kvl {
 

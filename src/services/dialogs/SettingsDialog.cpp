@@ -22,7 +22,7 @@
 #include "engine/scene/DescribedFields.h"
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "game/scene/GameScene.h"
-#include "platform/PlayerServices.h"
+#include "platform/services/PlayerServices.h"
 #include "scenes/audio/MusicManager.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/UIHelper.h"

@@ -13,9 +13,9 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "platform/CloudFileStore.h"
-#include "platform/GamesService.h"
-#include "platform/PlayerServices.h"
+#include "platform/services/CloudFileStore.h"
+#include "platform/services/GamesService.h"
+#include "platform/services/PlayerServices.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/framework/BaseUIWindow.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/consts/ZTConsts.h"
-#include "platform/AdsMediationService.h"
+#include "platform/services/AdsMediationService.h"
 
 namespace kvl {
 

@@ -7,7 +7,7 @@
 #include "core/device/GameStats.h"
 #include "core/helpers/LogHelper.h"
 #include "core/slot/SaveSlotStatus.h"
-#include "platform/AnalyticsService.h"
+#include "platform/services/AnalyticsService.h"
 #include "rules/characters/Hero.h"
 #include "rules/quests/QuestStatus.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/runtime/Routine.h"
-#include "platform/CloudFileStore.h"
-#include "platform/ZipReader.h"
+#include "platform/libraries/ZipReader.h"
+#include "platform/services/CloudFileStore.h"
 
 namespace kvl {
 

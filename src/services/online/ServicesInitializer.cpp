@@ -5,7 +5,7 @@
 #include "core/helpers/LogHelper.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Debug.h"
-#include "platform/PlayerServices.h"
+#include "platform/services/PlayerServices.h"
 
 namespace kvl {
 

@@ -6,7 +6,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
-#include "platform/PurchaseService.h"
+#include "platform/services/PurchaseService.h"
 #include "scenes/framework/BaseUI.h"
 
 namespace kvl {

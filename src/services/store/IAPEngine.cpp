@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/helpers/LogHelper.h"
-#include "platform/ServiceDispatcher.h"
+#include "platform/services/ServiceDispatcher.h"
 #include "services/store/IAPHelper.h"
 
 namespace kvl {

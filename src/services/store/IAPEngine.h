@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PurchaseService.h"
+#include "platform/services/PurchaseService.h"
 #include "services/store/IIAPHandler.h"
 
 namespace kvl {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/PurchaseService.h"
+#include "platform/services/PurchaseService.h"
 
 namespace kvl {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "platform/PurchaseService.h"
+#include "platform/services/PurchaseService.h"
 
 namespace kvl {
 

@@ -27,8 +27,8 @@
 #include "rules/cards/GameCardSpellParticle.h"
 #include "world/components/DestroyFromPoolTimed.h"
 #include "world/components/DestroyTimed.h"
-#include "world/effects/WeaponController.h"
 #include "world/level/LevelPrefabs.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

@@ -20,9 +20,9 @@
 #include "hud/navigation/HudWayfinderElement.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/LevelCharacter.h"
-#include "world/effects/WeaponController.h"
-#include "world/effects/WeaponTrail.h"
 #include "world/level/LevelPrefabs.h"
+#include "world/weapons/WeaponController.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl {
 

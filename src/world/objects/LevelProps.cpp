@@ -6,7 +6,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/DescribedFields.h"
-#include "world/effects/WeaponController.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl {
 

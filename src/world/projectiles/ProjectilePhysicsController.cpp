@@ -27,11 +27,11 @@
 #include "vehicles/BaseVehicleController.h"
 #include "world/components/CopyPositionOnUpdate.h"
 #include "world/effects/GameUtils.h"
-#include "world/effects/SpellParticlesController.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/level/PoolManager.h"
 #include "world/projectiles/ParticleProjectile.h"
 #include "world/projectiles/ProjectileLifetimeSetter.h"
+#include "world/spells/SpellParticlesController.h"
 
 namespace kvl {
 

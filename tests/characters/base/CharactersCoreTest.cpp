@@ -28,9 +28,9 @@
 #include "rules/characters/CharBuildStats.h"
 #include "rules/quests/QuestDialogueLine.h"
 #include "scenes/audio/CharSounds.h"
-#include "world/effects/WeaponController.h"
-#include "world/effects/WeaponTrail.h"
 #include "world/level/LevelPrefabs.h"
+#include "world/weapons/WeaponController.h"
+#include "world/weapons/WeaponTrail.h"
 
 namespace kvl::testing {
 namespace {

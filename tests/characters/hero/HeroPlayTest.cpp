@@ -27,8 +27,8 @@
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/Hero.h"
-#include "world/effects/WeaponController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
+#include "world/weapons/WeaponController.h"
 
 namespace kvl::testing {
 namespace {

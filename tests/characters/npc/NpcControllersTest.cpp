@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/TestStateMachines.h"
 #include "characters/hero/HeroController.h"
 #include "characters/npc/CharPlaceholder.h"

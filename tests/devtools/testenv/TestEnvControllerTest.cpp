@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/enemy/EnemyController.h"
 #include "characters/hero/AutoModeHeroController.h"
 #include "characters/npc/AllyController.h"
