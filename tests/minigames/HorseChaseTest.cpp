@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/hero/HeroController.h"
 #include "core/texts/ZRes.h"
 #include "data/characters/Horse.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "camera/KVCameraController.h"
+#include "camera/controller/KVCameraController.h"
 #include "characters/hero/HeroController.h"
 #include "characters/npc/AllyController.h"
 #include "characters/npc/NpcSimpleController.h"
