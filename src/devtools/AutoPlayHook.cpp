@@ -12,12 +12,14 @@
 #include "core/helpers/LogHelper.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "devtools/AutoLogFile.h"
+#include "devtools/MountSteering.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scene/GameScene.h"
+#include "game/quests/QuestTaskController.h"
 #include "minigames/FightingGameScene.h"
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
@@ -163,6 +165,11 @@ void AutoPlayHook::LocationFrame(GameScene& scene) {
         std::string pressed = modal_.Step(scene);
         if (!pressed.empty()) lastModal_ = std::move(pressed);
     });
+    // In the saddle the bot rides as a player does; what it decides on foot waits until the ride is over.
+    if (scene.ControlsMode == ZTConsts::GameControlModes::Horse) {
+        Guarded("AutoRideHorse", [&] { RideHorse(scene); });
+        return;
+    }
     Guarded("AutoCheckUpdate", [&] { scene.AutoCheckUpdate(); });
     Guarded("AutoCheckUnstuck", [&] { scene.AutoCheckUnstuck(); });
     if (!scene.IsInputEnabled) return;
@@ -179,6 +186,16 @@ void AutoPlayHook::LocationFrame(GameScene& scene) {
     bool sideQuest = false;
     if (modal_.playSideQuests) Guarded("AutoCheckForSideQuests", [&] { sideQuest = scene.AutoCheckForSideQuests(); });
     if (!sideQuest) Guarded("AutoMoveToNextQuestTask", [&] { scene.AutoMoveToNextQuestTask(); });
+}
+
+void AutoPlayHook::RideHorse(GameScene& scene) {
+    QuestTaskController* task = scene.activeTaskController.get();
+    GameObject* destination =
+        task && !task->CompleteOnAnyTrigger.empty() ? task->CompleteOnAnyTrigger.front().get() : nullptr;
+    if (scene.IsInputEnabled && scene.IsGamePlaying())
+        MountSteering::RideTo(scene, MountSteering::HorseChaseGoal(scene, destination));
+    else
+        MountSteering::ReleaseStick();
 }
 
 }  // namespace kvl

@@ -50,6 +50,8 @@ public:
 private:
     void TrackQuestRecords();
     void LocationFrame(GameScene& scene);
+    /// A horse chase ridden after its led rider, then to the task's destination.
+    void RideHorse(GameScene& scene);
     template <typename F>
     void Guarded(const char* operation, F&& step);
 

@@ -9,6 +9,7 @@
 #include "characters/hero/HeroController.h"
 #include "core/context/ZTContext.h"
 #include "devtools/AutoModalStep.h"
+#include "devtools/MountSteering.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
@@ -173,6 +174,11 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
     }
     dock_ = nullptr;
     ReleaseBoatButtons();
+    // In the saddle, whatever the step: a horse chase is ridden after its led rider to the step's target.
+    if (scene.ControlsMode == ZTConsts::GameControlModes::Horse) {
+        Ride(scene, step);
+        return;
+    }
     GameObject* object = FindTarget(step);
     HeroController& hero = *scene.heroController;
     const Vector3 from = hero.transform().position();
@@ -254,7 +260,8 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
         case Actions::vehicle:
         case Actions::horse:
         case Actions::fight:
-            // Vehicles, boats, horses and fist fights play in scenes of their own kind; the driver waits here.
+            // Fist fights play in scenes of their own kind, and a horse is ridden once in the saddle; on foot the
+            // driver waits here.
             target_ = object;
             Stand();
             return;
@@ -354,6 +361,12 @@ void PlaybookDriver::WalkTo(GameScene& scene, Vector3 goal) {
     TouchInput::SetAxis("Horizontal", Mathf::Sin(yaw));
     TouchInput::SetAxis("Vertical", Mathf::Cos(yaw));
     moving_ = true;
+}
+
+void PlaybookDriver::Ride(GameScene& scene, const Playbook::Step& step) {
+    GameObject* goal = MountSteering::HorseChaseGoal(scene, step.action == Actions::horse ? FindTarget(step) : nullptr);
+    target_ = goal;
+    moving_ = MountSteering::RideTo(scene, goal);
 }
 
 void PlaybookDriver::Sail(GameScene& scene) {

@@ -45,6 +45,8 @@ private:
     void Stand();
     /// In boat control: steers by the boat buttons to a free dock and goes ashore once in its zone.
     void Sail(GameScene& scene);
+    /// In horse control: rides after the horse chase's led rider while it runs, then to the step's target.
+    void Ride(GameScene& scene, const Playbook::Step& step);
     void HoldBoatButton(const std::string& name, bool down);
     void ReleaseBoatButtons();
     static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
@@ -60,7 +62,7 @@ private:
     bool attackQueued_ = false;  // a tap is on its way: the next frame must not tap again
     bool warnedAnswer_ = false;
     Ref<BoatDockController> dock_;   // where the boat is sailed to
-    std::vector<std::string> held_;  // the boat buttons held down
+    std::vector<std::string> held_;  // the boat or vehicle buttons held down
     bool fightRight_ = false, fightLeft_ = false, fightBlock_ = false;  // the fight buttons held
 };
 

@@ -32,6 +32,21 @@ constexpr double kRoadMargin = 40;    // the traffic's road loop, beyond the ban
 constexpr int kPedestrianSpawns = 12;
 constexpr int kLaneSpawns = 2;
 
+// The horse chase's line: 10 waypoints 20 m apart running east 40 m south of the stations, clear of the
+// exits' northern arc and of the checkpoint in the band; the hero's horse starts 35 m and the led horse 20 m
+// before the first waypoint, and the destination is one gap after the last.
+constexpr int kHorseWaypoints = 10;
+constexpr double kHorseWaypointGap = 20;
+constexpr double kHorseLineWest = -90;
+constexpr double kHorseLineSouth = -40;
+constexpr double kHeroHorseBehind = 35;
+constexpr double kTargetHorseBehind = 20;
+constexpr const char* kHorseDriver = "Horse/TargetDriver";
+
+bool IsHorseChaseClass(const std::string& sceneClass) {
+    return sceneClass == "S12FantasyHorseChase1" || sceneClass == "S02WesternHorseChase1";
+}
+
 // The scenes of the location table's chase and fight locations, which are no ordinary location scenes.
 struct ExtraClass {
     const char* LocationId;
@@ -226,6 +241,12 @@ private:
     json BuildLocations() const;
     json BuildServices();
     json BuildTraffic() const;
+    /// The horse chase's starts, rider template and waypoint line, south of the stations.
+    void AddHorseChase(json& root) const;
+    /// The n-th point of the led rider's line (n = the number of waypoints: the destination after the last).
+    Point HorseLinePoint(int n) const {
+        return {layout_.centre.x + kHorseLineWest + kHorseWaypointGap * n, layout_.centre.z + kHorseLineSouth};
+    }
     void AddPlay(const LocatedTask& entry, const std::string& action, const std::string& target);
 
     const SceneGen& gen_;
@@ -296,7 +317,9 @@ GeneratedScene LocationBuilder::Build() {
 
     json root = Object(rootName_);
     json sceneFields;
-    sceneFields["SceneLocationId"] = location_.Id;
+    // A class outside the location table (the horse chases) knows its own location.
+    if (LocationScenes::Find(location_.Id) || SceneGen::RootComponent(location_.Id) == "LocationGameScene")
+        sceneFields["SceneLocationId"] = location_.Id;
     root["components"] = json::array({Component(SceneGen::RootComponent(location_.Id), sceneFields)});
 
     // Ground and walls are the only static objects: the navigation mesh bakes from every static collider.
@@ -393,6 +416,7 @@ GeneratedScene LocationBuilder::Build() {
             AddChild(root, harbour);
         }
     }
+    if (IsHorseChaseClass(rootName_)) AddHorseChase(root);
     if (!waves_.empty()) {
         root["components"][0]["fields"]["A04EnemiesWaves"] = waves_;
         root["components"][0]["fields"]["A04EnemiesPortals"] = portals_;
@@ -480,6 +504,11 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
             break;
         case Types::HORSE_CHASE:
             destination("horse");
+            // The rider is caught at the end of the line, not at the station.
+            if (IsHorseChaseClass(rootName_)) {
+                const Point end = HorseLinePoint(kHorseWaypoints);
+                object["children"].back()["pos"] = Vec(end.x - anchor.x, 0, end.z - anchor.z);
+            }
             break;
         case Types::FOLLOW_VEHICLE:
         case Types::ESCAPE_VEHICLE:
@@ -771,6 +800,34 @@ json LocationBuilder::BuildTraffic() const {
     }
     AddChild(traffic, std::move(road));
     return traffic;
+}
+
+void LocationBuilder::AddHorseChase(json& root) const {
+    json group = Object("HORSE_CHASE");
+    const Point first = HorseLinePoint(0);
+    json heroStart = Object("HeroHorseStart");
+    heroStart["pos"] = Vec(first.x - kHeroHorseBehind, 0, first.z);
+    heroStart["yaw"] = 90;
+    AddChild(group, std::move(heroStart));
+    json targetStart = Object("TargetHorseStart");
+    targetStart["pos"] = Vec(first.x - kTargetHorseBehind, 0, first.z);
+    targetStart["yaw"] = 90;
+    AddChild(group, std::move(targetStart));
+    json line = Object("Waypoints");
+    for (int i = 0; i < kHorseWaypoints; ++i) {
+        const Point at = HorseLinePoint(i);
+        json waypoint = Object("HorseWaypoint_" + std::to_string(i));
+        waypoint["pos"] = Vec(at.x, 0, at.z);
+        waypoint["components"] = json::array({Component("HorseWaypoint")});
+        AddChild(line, std::move(waypoint));
+    }
+    AddChild(group, std::move(line));
+    AddChild(root, std::move(group));
+    json& fields = root["components"][0]["fields"];
+    fields["HeroHorseStart"] = "@HORSE_CHASE/HeroHorseStart";
+    fields["TargetHorseStart"] = "@HORSE_CHASE/TargetHorseStart";
+    fields["TargetDriverPrefab"] = kHorseDriver;
+    fields["WaypointsContainer"] = "@HORSE_CHASE/Waypoints";
 }
 
 // One line: {"a": 1, "b": [1, 2]}.

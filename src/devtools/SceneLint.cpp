@@ -186,6 +186,22 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// What keeps the horse chase of a scene class from running, or empty: its two starts, the rider's template and
+// a waypoint container holding the led rider's line.
+std::string HorseChaseFault(const Tree& tree, int root, const std::string& rootType) {
+    auto field = [&](const char* name) { return tree.Field(root, rootType, name); };
+    for (const char* start : {"HeroHorseStart", "TargetHorseStart"})
+        if (tree.Resolve(root, field(start)) < 0) return std::string("the horse chase needs its ") + start;
+    const json driver = field("TargetDriverPrefab");
+    if (!driver.is_string() || driver.get<std::string>().empty()) return "the horse chase needs its rider template";
+    const int line = tree.Resolve(root, field("WaypointsContainer"));
+    int waypoints = 0;
+    if (line >= 0)
+        for (int child : tree.at(line).children) waypoints += tree.ComponentOf(child, "HorseWaypoint") ? 1 : 0;
+    if (waypoints == 0) return "the horse chase needs HorseWaypoints under its WaypointsContainer";
+    return {};
+}
+
 class Checker {
 public:
     Checker(const GeneratedScene& scene, const std::vector<GeneratedScene>& all, const std::filesystem::path& resources,
@@ -239,6 +255,12 @@ std::vector<SceneLint::Finding> Checker::Run() {
     CheckRoot();
     CheckHero();
     CheckClassFields();
+    if (std::any_of(tasks_.begin(), tasks_.end(),
+                    [](const LocatedTask& entry) { return entry.Task->TaskType == Types::HORSE_CHASE; }))
+        if (const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
+            ComponentRegistry::Contains(rootType) && rootType != "LocationGameScene")
+            if (const std::string fault = HorseChaseFault(tree_, root_, rootType); !fault.empty())
+                Fail(tree_.at(root_).path, fault);
     for (const auto& entry : tasks_) {
         CheckTask(entry);
         CheckNeighbours(entry);
@@ -322,7 +344,9 @@ void Checker::CheckRoot() {
     const json id = tree_.Field(root_, rootType, "SceneLocationId");
     if (!tree_.ComponentOf(root_, rootType))
         Fail(tree_.at(root_).path, "the root carries no " + rootType);
-    else if (id != scene_.LocationId)
+    // A class outside the location table knows its own location; a description may still name it.
+    else if (id != scene_.LocationId &&
+             (!id.is_null() || LocationScenes::Find(scene_.LocationId) || rootType == "LocationGameScene"))
         Fail(tree_.at(root_).path + ".components[0].fields.SceneLocationId",
              "the location id is not " + scene_.LocationId);
 }
@@ -704,9 +728,14 @@ std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) con
     for (const auto& entry : SceneGen::TasksAt(tasks_, scene.LocationId)) {
         std::string gap;
         switch (entry.Task->TaskType) {
-            case Types::HORSE_CHASE:
-                gap = "the horse chase needs its horses, rider and waypoint line";
+            case Types::HORSE_CHASE: {
+                const Tree tree(scene.Description, resources_);
+                const std::string rootType = SceneGen::RootComponent(scene.LocationId);
+                if (tree.roots.size() != 1 || rootType == "LocationGameScene" ||
+                    !HorseChaseFault(tree, tree.roots.front(), rootType).empty())
+                    gap = "the horse chase needs its horses, rider and waypoint line";
                 break;
+            }
             case Types::FOLLOW_VEHICLE:
             case Types::ESCAPE_VEHICLE:
             case Types::CHASE_VEHICLE:

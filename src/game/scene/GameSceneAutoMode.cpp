@@ -52,12 +52,6 @@ Routine GameScene::StartAutoMode() {
     if (!GetComponent<AutoModeMain>()) gameObject().AddComponent<AutoModeMain>();
     InstallAutoModeController();
     amStatus = S::Idle;
-    if (activeTaskController && activeTaskController->TaskInfo &&
-        activeTaskController->TaskInfo->TaskType == ZTConsts::QuestTaskTypes::HORSE_CHASE) {
-        // The bot never rides horse chases.
-        activeTaskController->AutoCompleteTask();
-        RestoreSavedStatus();
-    }
 }
 
 void GameScene::InstallAutoModeController() {

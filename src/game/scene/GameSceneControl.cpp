@@ -181,6 +181,7 @@ void GameScene::UpdateCameraControlsMode() {
             CheckBoatEnterTasks();
             break;
         case Modes::Horse:
+            gameCamera->SetModeHorse(heroHorseController.get());
             break;
     }
 }
