@@ -11,7 +11,7 @@
 
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
-#include "devtools/StandInTemplates.h"
+#include "devtools/scenegen/StandInTemplates.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBakeCache.h"
 #include "engine/navigation/NavMeshData.h"

@@ -25,9 +25,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scene/GameScene.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficSystem.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficSystem.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl {
 

@@ -10,7 +10,7 @@
 #include "core/consts/EnumTraits.h"
 #include "core/context/ZTContext.h"
 #include "data/characters/CharStatsHelper.h"
-#include "devtools/StandInTemplates.h"
+#include "devtools/scenegen/StandInTemplates.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Application.h"
@@ -25,8 +25,8 @@
 #include "rules/locations/LocationCharsInfo.h"
 #include "rules/locations/RegionCharsInfo.h"
 #include "support/SourceFolder.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl {
 

@@ -22,7 +22,7 @@
 #include "core/device/GameSlots.h"
 #include "core/slot/SaveSlotInfo.h"
 #include "core/slot/SaveSlotStatus.h"
-#include "devtools/Playbook.h"
+#include "devtools/playbook/Playbook.h"
 #include "engine/extras/highlight/UIHighlightOverlay.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

@@ -9,7 +9,7 @@
 #include "camera/modes/SimpleCameraController.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/cameras/Camera.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 
 namespace kvl::testing {
 namespace {

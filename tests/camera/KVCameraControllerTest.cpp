@@ -7,7 +7,7 @@
 #include "engine/extras/camerashake/CameraShaker.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/cameras/Camera.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 
 namespace kvl::testing {
 namespace {

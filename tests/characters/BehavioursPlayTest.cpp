@@ -33,11 +33,11 @@
 #include "rules/characters/Ally.h"
 #include "rules/characters/CharBuildStats.h"
 #include "support/SourceFolder.h"
-#include "vehicles/BaseAIVehicleController.h"
-#include "vehicles/StdHorseController.h"
-#include "vehicles/TrafficSystemHelper.h"
-#include "vehicles/WaitZone.h"
-#include "vehicles/Waypoints.h"
+#include "vehicles/ai/BaseAIVehicleController.h"
+#include "vehicles/ai/Waypoints.h"
+#include "vehicles/horses/StdHorseController.h"
+#include "vehicles/traffic/TrafficSystemHelper.h"
+#include "vehicles/traffic/WaitZone.h"
 
 namespace kvl::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/context/ZTContext.h"
 #include "core/saves/StorageEngine.h"
 #include "core/slot/SaveSlotStatus.h"
-#include "devtools/AutoLogFile.h"
+#include "devtools/autoplay/AutoLogFile.h"
 #include "rules/CombatTestSupport.h"
 #include "rules/quests/QuestInfo.h"
 #include "rules/quests/QuestStatus.h"

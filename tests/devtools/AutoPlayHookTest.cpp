@@ -7,7 +7,7 @@
 #include "core/context/ZTContext.h"
 #include "core/device/GameSlots.h"
 #include "core/slot/SaveSlotStatus.h"
-#include "devtools/AutoPlayHook.h"
+#include "devtools/autoplay/AutoPlayHook.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"

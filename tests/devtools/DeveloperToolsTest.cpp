@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "devtools/BuildManager.h"
-#include "devtools/ExtractSubMeshes.h"
-#include "devtools/HeroInitializerUtils.h"
-#include "devtools/HeroModelInitializer.h"
-#include "devtools/TerrainCopy.h"
+#include "devtools/tools/BuildManager.h"
+#include "devtools/tools/ExtractSubMeshes.h"
+#include "devtools/tools/HeroInitializerUtils.h"
+#include "devtools/tools/HeroModelInitializer.h"
+#include "devtools/tools/TerrainCopy.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/renderers/MeshFilter.h"

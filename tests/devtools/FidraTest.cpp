@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/device/GameSettings.h"
-#include "devtools/Fidra.h"
-#include "devtools/FidraApi.h"
+#include "devtools/fidra/Fidra.h"
+#include "devtools/fidra/FidraApi.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/cameras/QualitySettings.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "devtools/IconThread.h"
+#include "devtools/tools/IconThread.h"
 #include "engine/runtime/Debug.h"
 
 namespace kvl::testing {

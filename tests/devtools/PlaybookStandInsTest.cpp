@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/npc/CharPlaceholder.h"
-#include "devtools/StandInTemplates.h"
+#include "devtools/scenegen/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/particles/ParticleSystem.h"

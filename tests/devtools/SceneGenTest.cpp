@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "devtools/SceneGen.h"
-#include "devtools/SceneLint.h"
+#include "devtools/scenegen/SceneGen.h"
+#include "devtools/scenegen/SceneLint.h"
 #include "engine/extras/cutscenes/Cutscene.h"
 #include "engine/extras/motion/Buoyancy.h"
 #include "engine/extras/motion/ShipPhysics.h"
@@ -21,10 +21,10 @@
 #include "engine/scene/Resources.h"
 #include "game/dialogues/DisplayDialogueLine.h"
 #include "support/StateGuard.h"
-#include "vehicles/BoatDockController.h"
-#include "vehicles/BoatVisualController.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficSystem.h"
+#include "vehicles/boats/BoatDockController.h"
+#include "vehicles/boats/BoatVisualController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficSystem.h"
 
 namespace kvl::testing {
 namespace {

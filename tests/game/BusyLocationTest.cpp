@@ -18,8 +18,8 @@
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"
 #include "support/StateGuard.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -17,12 +17,12 @@
 #include "game/LocationSceneFixture.h"
 #include "hud/actions/GameActionsPanel.h"
 #include "hud/windows/GameOverPanel.h"
-#include "vehicles/HeroVehicleController.h"
-#include "vehicles/StaticVehicleController.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficVehicleController.h"
-#include "vehicles/WaitZone.h"
+#include "vehicles/cars/HeroVehicleController.h"
+#include "vehicles/cars/StaticVehicleController.h"
 #include "vehicles/physics/VehicleStandardInput.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
+#include "vehicles/traffic/WaitZone.h"
 #include "world/objects/DestructiblePropController.h"
 
 namespace kvl::testing {

@@ -27,9 +27,9 @@
 #include "hud/panels/VideoRewardPanel.h"
 #include "scenes/audio/CharSounds.h"
 #include "support/BoatRig.h"
-#include "vehicles/BoatDockController.h"
-#include "vehicles/HeroBoatController.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/boats/BoatDockController.h"
+#include "vehicles/boats/HeroBoatController.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Time.h"
 #include "game/LocationSceneFixture.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficSystem.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficSystem.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

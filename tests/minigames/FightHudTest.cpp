@@ -7,8 +7,8 @@
 #include "core/texts/ZRes.h"
 #include "engine/ui/widgets/Text.h"
 #include "minigames/FightSceneFixture.h"
-#include "minigames/FightingGameCharacterInfoPanel.h"
-#include "minigames/FightingGameIntroCanvas.h"
+#include "minigames/fighting/FightingGameCharacterInfoPanel.h"
+#include "minigames/fighting/FightingGameIntroCanvas.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {

@@ -8,7 +8,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "minigames/FightSceneFixture.h"
-#include "minigames/FightingStatsHelper.h"
+#include "minigames/fighting/FightingStatsHelper.h"
 #include "rules/characters/Hero.h"
 
 namespace kvl::testing {

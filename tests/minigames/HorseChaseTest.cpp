@@ -6,9 +6,9 @@
 #include "characters/hero/HeroController.h"
 #include "core/texts/ZRes.h"
 #include "data/characters/Horse.h"
-#include "devtools/AutoPlayHook.h"
-#include "devtools/Playbook.h"
-#include "devtools/PlaybookDriver.h"
+#include "devtools/autoplay/AutoPlayHook.h"
+#include "devtools/playbook/Playbook.h"
+#include "devtools/playbook/PlaybookDriver.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
@@ -22,9 +22,9 @@
 #include "minigames/horse/HorseChaseLocationScenes.h"
 #include "rules/quests/CompletedQuestTaskStatus.h"
 #include "rules/quests/QuestStatus.h"
-#include "vehicles/HeroHorseController.h"
-#include "vehicles/StdHorseController.h"
-#include "vehicles/Waypoints.h"
+#include "vehicles/ai/Waypoints.h"
+#include "vehicles/horses/HeroHorseController.h"
+#include "vehicles/horses/StdHorseController.h"
 
 namespace kvl::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/LocationSceneFixture.h"
-#include "minigames/VehicleChaseInfoPanel.h"
+#include "minigames/chases/VehicleChaseInfoPanel.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {

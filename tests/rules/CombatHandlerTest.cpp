@@ -13,8 +13,8 @@
 #include "engine/scene/Resources.h"
 #include "rules/combat/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
-#include "vehicles/HeroVehicleController.h"
-#include "vehicles/VehicleDamage.h"
+#include "vehicles/body/VehicleDamage.h"
+#include "vehicles/cars/HeroVehicleController.h"
 #include "world/effects/BloodEffectBase.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
 

@@ -19,7 +19,7 @@
 #include "core/slot/UnlockedEnemy.h"
 #include "core/texts/ZHelpRes.h"
 #include "core/texts/ZRes.h"
-#include "devtools/AutoPlayHook.h"
+#include "devtools/autoplay/AutoPlayHook.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -21,7 +21,7 @@
 #include "screens/VehicleTestTemplates.h"
 #include "screens/WidgetsFixture.h"
 #include "screens/stages/VehicleDisplayEnv.h"
-#include "vehicles/DisplayVehicleController.h"
+#include "vehicles/display/DisplayVehicleController.h"
 #include "world/level/LevelDressing.h"
 
 namespace kvl::testing {

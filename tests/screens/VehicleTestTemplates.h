@@ -14,8 +14,8 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/Resources.h"
-#include "vehicles/TrafficVehicleController.h"
-#include "vehicles/VehicleBodyParts.h"
+#include "vehicles/body/VehicleBodyParts.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 #include "world/objects/LevelProps.h"
 
 namespace kvl::testing {

@@ -15,7 +15,7 @@
 #include "scenes/shells/ShopScene.h"
 #include "screens/ShellTabsFixture.h"
 #include "screens/shop/ShopVehiclesPanel.h"
-#include "vehicles/DisplayVehicleController.h"
+#include "vehicles/display/DisplayVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/colliders/BoxCollider.h"
 #include "engine/render/cameras/Camera.h"
-#include "vehicles/BoatDockController.h"
-#include "vehicles/BoatVisualController.h"
+#include "vehicles/boats/BoatDockController.h"
+#include "vehicles/boats/BoatVisualController.h"
 
 namespace kvl::testing {
 

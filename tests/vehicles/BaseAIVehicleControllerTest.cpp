@@ -13,7 +13,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Mesh.h"
-#include "vehicles/BaseAIVehicleController.h"
+#include "vehicles/ai/BaseAIVehicleController.h"
 #include "world/level/LevelPrefabs.h"
 
 namespace kvl::testing {

@@ -15,7 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "support/BoatRig.h"
 #include "support/StateGuard.h"
-#include "vehicles/HeroBoatController.h"
+#include "vehicles/boats/HeroBoatController.h"
 
 namespace kvl::testing {
 namespace {

@@ -22,13 +22,13 @@
 #include "engine/scene/ObjectDescription.h"
 #include "engine/scene/SceneManager.h"
 #include "rules/CombatTestSupport.h"
-#include "vehicles/ChaseVehicleController.h"
-#include "vehicles/GuardsVehicleController.h"
-#include "vehicles/HeroVehicleController.h"
-#include "vehicles/TrafficSystem.h"
-#include "vehicles/TrafficVehicleController.h"
-#include "vehicles/VehicleCheckpoint.h"
-#include "vehicles/Waypoints.h"
+#include "vehicles/ai/ChaseVehicleController.h"
+#include "vehicles/ai/GuardsVehicleController.h"
+#include "vehicles/ai/VehicleCheckpoint.h"
+#include "vehicles/ai/Waypoints.h"
+#include "vehicles/cars/HeroVehicleController.h"
+#include "vehicles/traffic/TrafficSystem.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -23,15 +23,15 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "rules/CombatTestSupport.h"
-#include "vehicles/GroundMaterialManager.h"
-#include "vehicles/HeroVehicleController.h"
-#include "vehicles/StaticVehicleController.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/body/GroundMaterialManager.h"
+#include "vehicles/cars/HeroVehicleController.h"
+#include "vehicles/cars/StaticVehicleController.h"
 #include "vehicles/physics/QelVehicleController.h"
 #include "vehicles/physics/TireMarks.h"
 #include "vehicles/physics/VehicleAudio.h"
 #include "vehicles/physics/VehicleStandardInput.h"
 #include "vehicles/physics/VehicleTireEffects.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

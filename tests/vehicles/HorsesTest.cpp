@@ -29,10 +29,10 @@
 #include "engine/scene/Resources.h"
 #include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
-#include "vehicles/HeroHorseController.h"
-#include "vehicles/IKReins.h"
-#include "vehicles/StdHorseController.h"
-#include "vehicles/Waypoints.h"
+#include "vehicles/ai/Waypoints.h"
+#include "vehicles/horses/HeroHorseController.h"
+#include "vehicles/horses/IKReins.h"
+#include "vehicles/horses/StdHorseController.h"
 
 namespace kvl::testing {
 namespace {

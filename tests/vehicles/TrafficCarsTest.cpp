@@ -16,8 +16,8 @@
 #include "engine/physics/colliders/CapsuleCollider.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/physics/colliders/SphereCollider.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
-#include "vehicles/StaticVehicleController.h"
-#include "vehicles/TrafficNetwork.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/cars/StaticVehicleController.h"
+#include "vehicles/traffic/TrafficNetwork.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "rules/characters/Hero.h"
 #include "rules/combat/CombatHandler.h"
 #include "support/SourceFolder.h"
-#include "vehicles/BaseAIVehicleController.h"
+#include "vehicles/ai/BaseAIVehicleController.h"
 #include "world/level/LevelDressing.h"
 
 namespace kvl::testing {

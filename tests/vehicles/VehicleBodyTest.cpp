@@ -16,10 +16,10 @@
 #include "engine/scene/Mesh.h"
 #include "engine/scene/ObjectDescription.h"
 #include "physics/VehicleTestSupport.h"
-#include "vehicles/BaseVehicleController.h"
-#include "vehicles/VehicleBodyParts.h"
-#include "vehicles/VehicleDamage.h"
-#include "vehicles/VehicleSmokeEffect.h"
+#include "vehicles/body/VehicleBodyParts.h"
+#include "vehicles/body/VehicleDamage.h"
+#include "vehicles/body/VehicleSmokeEffect.h"
+#include "vehicles/cars/BaseVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/projectiles/ParticleProjectile.h"
 
 namespace kvl::testing {

@@ -10,8 +10,8 @@
 
 #include "app/OptionRules.h"
 
-#include "devtools/SceneGen.h"
-#include "devtools/SceneLint.h"
+#include "devtools/scenegen/SceneGen.h"
+#include "devtools/scenegen/SceneLint.h"
 #include "engine/scene/AssetIndex.h"
 
 namespace kvl {

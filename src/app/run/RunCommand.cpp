@@ -24,7 +24,7 @@
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/slot/SaveSlotStatus.h"
-#include "devtools/StandInTemplates.h"
+#include "devtools/scenegen/StandInTemplates.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"

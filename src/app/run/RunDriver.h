@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "devtools/PlaybookDriver.h"
+#include "devtools/playbook/PlaybookDriver.h"
 
 namespace kvl {
 

@@ -22,7 +22,7 @@
 #include "engine/scene/DescribedFields.h"
 #include "game/scene/GameScene.h"
 #include "rules/cards/GameCardEquipment.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 
 namespace kvl {
 

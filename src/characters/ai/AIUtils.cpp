@@ -19,7 +19,7 @@
 #include "engine/runtime/EngineStatics.h"
 #include "engine/runtime/Random.h"
 #include "rules/characters/Enemy.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 
 namespace kvl {
 

@@ -16,8 +16,8 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "rules/characters/AIStats.h"
-#include "vehicles/TrafficSystemHelper.h"
-#include "vehicles/WaitZone.h"
+#include "vehicles/traffic/TrafficSystemHelper.h"
+#include "vehicles/traffic/WaitZone.h"
 
 namespace kvl {
 

@@ -10,9 +10,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Time.h"
-#include "vehicles/BaseAIVehicleController.h"
-#include "vehicles/StdHorseController.h"
-#include "vehicles/Waypoints.h"
+#include "vehicles/ai/BaseAIVehicleController.h"
+#include "vehicles/ai/Waypoints.h"
+#include "vehicles/horses/StdHorseController.h"
 
 namespace kvl {
 

@@ -39,7 +39,7 @@
 #include "rules/locations/LevelHelper.h"
 #include "scenes/audio/CharSounds.h"
 #include "scenes/framework/GameUIHelper.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/level/LevelHelperScene.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/level/PoolManager.h"

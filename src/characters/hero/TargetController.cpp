@@ -16,8 +16,8 @@
 #include "game/scene/GameScene.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/Enemy.h"
-#include "vehicles/BaseAIVehicleController.h"
-#include "vehicles/BoatVisualController.h"
+#include "vehicles/ai/BaseAIVehicleController.h"
+#include "vehicles/boats/BoatVisualController.h"
 #include "world/objects/BreakableObject.h"
 
 namespace kvl {

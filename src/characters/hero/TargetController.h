@@ -10,8 +10,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/images/Image.h"
-#include "vehicles/BaseVehicleController.h"
-#include "vehicles/BoatVisualController.h"
+#include "vehicles/boats/BoatVisualController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/objects/BreakableObject.h"
 
 namespace kvl {

@@ -17,7 +17,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/renderers/SkinnedMeshCombiner.h"
-#include "minigames/FightingHeroController.h"
+#include "minigames/fighting/FightingHeroController.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/Hero.h"
 

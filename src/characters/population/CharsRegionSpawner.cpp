@@ -28,7 +28,7 @@
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"
 #include "rules/locations/LevelHelper.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 #include "world/components/DestroyTimed.h"
 
 namespace kvl {

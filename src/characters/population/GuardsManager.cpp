@@ -16,7 +16,7 @@
 #include "hud/alerts/AlertCanvas.h"
 #include "rules/characters/Enemy.h"
 #include "rules/locations/LevelHelper.h"
-#include "vehicles/GuardsVehicleController.h"
+#include "vehicles/ai/GuardsVehicleController.h"
 
 namespace kvl {
 

@@ -11,7 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/DescribedFields.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl {
 

@@ -5,7 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "game/scene/GameScene.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl {
 

@@ -20,7 +20,7 @@
 #include "rules/characters/LevelCharacter.h"
 #include "rules/combat/CombatHandler.h"
 #include "scenes/audio/CharSounds.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/effects/BloodEffectBase.h"
 #include "world/effects/BloodSplatEffect.h"
 #include "world/level/PoolManager.h"

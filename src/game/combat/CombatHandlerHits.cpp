@@ -11,8 +11,8 @@
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/LevelCharacter.h"
 #include "rules/combat/CombatHandler.h"
-#include "vehicles/BaseVehicleController.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/BaseVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {

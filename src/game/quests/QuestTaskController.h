@@ -20,8 +20,8 @@
 #include "engine/object/Ref.h"
 #include "rules/quests/QuestInfo.h"
 #include "rules/quests/QuestTaskInfo.h"
-#include "vehicles/BoatVisualController.h"
-#include "vehicles/StaticVehicleController.h"
+#include "vehicles/boats/BoatVisualController.h"
+#include "vehicles/cars/StaticVehicleController.h"
 #include "world/places/GameLocation.h"
 
 namespace kvl {

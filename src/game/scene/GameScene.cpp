@@ -34,9 +34,9 @@
 #include "rules/combat/CombatHandler.h"
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestsHelper.h"
-#include "vehicles/BaseVehicleController.h"
-#include "vehicles/BoatDockController.h"
-#include "vehicles/BoatVisualController.h"
+#include "vehicles/boats/BoatDockController.h"
+#include "vehicles/boats/BoatVisualController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
 #include "world/weapons/WeaponController.h"
 

@@ -18,9 +18,9 @@
 #include "scenes/audio/CharSounds.h"
 #include "scenes/fading/FaderHelper.h"
 #include "scenes/fading/SceneFader.h"
-#include "vehicles/BaseAIVehicleController.h"
-#include "vehicles/BoatDockController.h"
-#include "vehicles/BoatVisualController.h"
+#include "vehicles/ai/BaseAIVehicleController.h"
+#include "vehicles/boats/BoatDockController.h"
+#include "vehicles/boats/BoatVisualController.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
 
 namespace kvl {

@@ -12,7 +12,7 @@
 #include "game/scene/GameScene.h"
 #include "rules/characters/Enemy.h"
 #include "scenes/audio/CharSounds.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 
 namespace kvl {
 

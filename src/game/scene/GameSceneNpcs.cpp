@@ -17,7 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/scene/GameScene.h"
 #include "rules/quests/QuestTaskInfo.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl {
 

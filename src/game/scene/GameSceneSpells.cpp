@@ -37,7 +37,7 @@
 #include "rules/characters/Enemy.h"
 #include "rules/combat/CombatHandler.h"
 #include "scenes/framework/GameUIHelper.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/components/DestroyTimed.h"
 #include "world/effects/GameUtils.h"
 #include "world/objects/BreakableObject.h"

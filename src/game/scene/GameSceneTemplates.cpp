@@ -24,7 +24,7 @@
 #include "hud/alerts/AlertCanvas.h"
 #include "hud/panels/HudPanelParts.h"
 #include "scenes/widgets/SafeAreaUpdater.h"
-#include "vehicles/GroundMaterialManager.h"
+#include "vehicles/body/GroundMaterialManager.h"
 
 namespace kvl {
 

@@ -20,7 +20,7 @@
 #include "engine/scene/DescribedFields.h"
 #include "screens/stages/DisplayEnvPlacement.h"
 #include "screens/stages/EquipmentDisplayEnv.h"
-#include "vehicles/DisplayVehicleController.h"
+#include "vehicles/display/DisplayVehicleController.h"
 #include "world/level/LevelHelperScene.h"
 
 namespace kvl {

@@ -13,7 +13,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/DescribedFields.h"
-#include "vehicles/GroundMaterialManager.h"
+#include "vehicles/body/GroundMaterialManager.h"
 
 namespace kvl::Torvan {
 

@@ -11,7 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/colliders/WheelHit.h"
-#include "vehicles/GroundMaterialManager.h"
+#include "vehicles/body/GroundMaterialManager.h"
 #include "vehicles/physics/CommonTools.h"
 #include "vehicles/physics/GroundMaterial.h"
 #include "vehicles/physics/Wheel.h"

@@ -13,7 +13,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
-#include "vehicles/GroundMaterialManager.h"
+#include "vehicles/body/GroundMaterialManager.h"
 #include "vehicles/physics/QelVehicleController.h"
 
 namespace kvl::Torvan {

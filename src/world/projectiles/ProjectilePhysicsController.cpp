@@ -24,7 +24,7 @@
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/LevelCharacter.h"
-#include "vehicles/BaseVehicleController.h"
+#include "vehicles/cars/BaseVehicleController.h"
 #include "world/components/CopyPositionOnUpdate.h"
 #include "world/effects/GameUtils.h"
 #include "world/level/LevelPrefabs.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/colliders/BoxCollider.h"
 #include "engine/physics/colliders/SphereCollider.h"
 #include "rules/CombatTestSupport.h"
-#include "vehicles/HeroVehicleController.h"
+#include "vehicles/cars/HeroVehicleController.h"
 
 namespace kvl::testing {
 namespace {

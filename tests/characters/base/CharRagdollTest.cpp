@@ -14,7 +14,7 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
-#include "minigames/FightingHeroController.h"
+#include "minigames/fighting/FightingHeroController.h"
 #include "rules/characters/Hero.h"
 #include "support/StateGuard.h"
 

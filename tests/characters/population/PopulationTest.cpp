@@ -27,7 +27,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/alerts/AlertCanvas.h"
-#include "vehicles/GuardsVehicleController.h"
+#include "vehicles/ai/GuardsVehicleController.h"
 
 namespace kvl::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/colliders/BoxCollider.h"
 #include "game/LocationSceneFixture.h"
-#include "vehicles/TrafficVehicleController.h"
+#include "vehicles/traffic/TrafficVehicleController.h"
 
 namespace kvl {
 namespace {
