@@ -1,4 +1,5 @@
-# kvl2_library(NAME FOLDERS f1 f2 ...): a static library of every .cpp under src/<folder>/.
+# kvl2_library(NAME FOLDERS f1 f2 ...): a static library of every .cpp under src/<folder>/ (shared with
+# KVL2_SHARED_LAYERS).
 # A layer with no sources yet is an interface library, so its dependants link the same way.
 function(kvl2_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
@@ -8,7 +9,11 @@ function(kvl2_library name)
         list(APPEND sources ${found})
     endforeach()
     if(sources)
-        add_library(${name} STATIC ${sources})
+        if(KVL2_SHARED_LAYERS)
+            add_library(${name} SHARED ${sources})
+        else()
+            add_library(${name} STATIC ${sources})
+        endif()
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     else()
         add_library(${name} INTERFACE)
@@ -16,7 +21,8 @@ function(kvl2_library name)
     endif()
 endfunction()
 
-# Links the game libraries whole into an executable, keeping static registrations alive.
+# Links the game libraries whole into an executable, keeping static registrations alive (a shared library
+# runs all of its own when it loads).
 function(kvl2_link_whole target)
     foreach(lib kvl2_game kvl2_platform kvl2_engine)
         get_target_property(type ${lib} TYPE)
