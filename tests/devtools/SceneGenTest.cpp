@@ -103,6 +103,13 @@ TEST_F(SceneGenTest, CutsceneStandInsTimeTheirLines) {
     EXPECT_GT(timeline->duration(), lines[1]->firetime + lines[1]->duration);
 }
 
+// A task object of MOD_OPENWORLD's quests, by the quest's and the task's places under QUESTS.
+json& ModTask(json& scene, std::size_t quest, std::size_t task) {
+    return scene["objects"][0]["children"][5]["children"][quest]["children"][task];
+}
+constexpr const char* kModFollow = "objects[0].children[5].children[0].children[4]";
+constexpr const char* kModEscape = "objects[0].children[5].children[1].children[3]";
+
 // Guards the lint itself: each fault a hand edit or a generator change could bring in is named, with the scene
 // and the JSON path of the object at fault.
 TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
@@ -180,6 +187,46 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
         {"pirate waves one short", "PIR_OPENWORLD",
          [](json& s) { s["objects"][0]["components"][0]["fields"]["A04EnemiesWaves"].erase(2); },
          "objects[0].components[0].fields.A04EnemiesWaves", "needs 3"},
+        // MOD_OPENWORLD: QUESTS holds MOD_P02 (task 3 enters the car, task 4 follows) and MOD_P03 (task 7
+        // escapes, the fourth object); a chase task's children are HeroPlaceholder, Dest_0, the two cars'
+        // placeholders, the markers and the road.
+        {"follow task without the led car", "MOD_OPENWORLD",
+         [](json& s) { ModTask(s, 0, 4)["components"][0]["fields"].erase("EnemyVehiclePlaceholder"); }, kModFollow,
+         "needs its EnemyVehiclePlaceholder"},
+        {"led car of another era", "MOD_OPENWORLD",
+         [](json& s) { ModTask(s, 0, 4)["children"][3]["set"]["StaticVehicleController.VehicleType"] = "FarmPickup"; },
+         kModFollow, "EnemyVehiclePlaceholder is no modern car"},
+        {"five waypoints", "MOD_OPENWORLD", [](json& s) { ModTask(s, 0, 4)["children"][4]["children"].erase(5); },
+         kModFollow, "needs 6 to 10 of VehicleWaypoint, found 5"},
+        {"escape checkpoint without a trigger", "MOD_OPENWORLD",
+         [](json& s) {
+             ModTask(s, 1, 3)["children"][4]["children"][2]["components"][0]["fields"]["isTrigger"] = false;
+         },
+         kModEscape, "needs a trigger collider"},
+        {"destination at the road's start", "MOD_OPENWORLD",
+         [](json& s) {
+             ModTask(s, 0, 4)["children"][1]["pos"] = {-140, 0, -25};
+         },
+         kModFollow, "short of the line's end"},
+        {"waypoint off the road", "MOD_OPENWORLD",
+         [](json& s) {
+             ModTask(s, 0, 4)["children"][4]["children"][3]["pos"] = {-35, 0, -45};
+         },
+         kModFollow, "lie on its road strip"},
+        {"chase without a road", "MOD_OPENWORLD", [](json& s) { ModTask(s, 0, 4)["children"].erase(5); }, kModFollow,
+         "needs a static road strip"},
+        {"entered car away from the road", "MOD_OPENWORLD",
+         [](json& s) {
+             ModTask(s, 0, 3)["children"][1]["pos"] = {0, 0, 0};
+         },
+         "objects[0].children[5].children[0].children[3].components[0].fields.CompleteOnEnterVehicles",
+         "off the road of the chase after"},
+        {"road across the stations' row", "MOD_OPENWORLD",
+         [](json& s) {
+             for (std::size_t i : {1, 2, 3, 5}) ModTask(s, 0, 4)["children"][i]["pos"][2] = 0;
+             for (auto& waypoint : ModTask(s, 0, 4)["children"][4]["children"]) waypoint["pos"][2] = 0;
+         },
+         kModFollow, "within 10 m of a walking line"},
     };
     const SceneLint lint;
     for (const auto& c : cases) {
@@ -195,6 +242,13 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
         }
         EXPECT_TRUE(named) << all;
     }
+    // The chases complete, the location lacks nothing for them; without a road it still does.
+    EXPECT_TRUE(lint.Gaps(Scene("MOD_OPENWORLD")).empty());
+    GeneratedScene roadless = Scene("MOD_OPENWORLD");
+    ModTask(roadless.Description, 0, 4)["children"].erase(5);
+    const auto gaps = lint.Gaps(roadless);
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_EQ(gaps.front().Message, "the vehicle chase needs its road, vehicles and waypoints");
 }
 
 // Guards the counted tasks and the cross-scene hand-over: a missing pickup, a repeated counter id, and an

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -42,6 +43,31 @@ constexpr double kHorseLineSouth = -40;
 constexpr double kHeroHorseBehind = 35;
 constexpr double kTargetHorseBehind = 20;
 constexpr const char* kHorseDriver = "Horse/TargetDriver";
+
+// The vehicle chase tasks' roads, south of the stations and each on a line of its own: a straight strip
+// running east with the hero's car at its west end, in the southern lane; the led car 35 m ahead of it (follow,
+// chase) or the pursuer 30 m behind it (escape) on the middle line; 6 waypoints (follow, chase) or checkpoints
+// (escape) 20 m apart along it. The car of the entering task before the chase parks in the northern lane beside
+// the hero's, so that the two never stand in one place.
+constexpr int kRoadMarkers = 6;
+constexpr double kMarkerGap = 20;
+constexpr double kFirstRoadSouth = -25;  // the stations' first row lies at z = 0
+constexpr double kRoadSpacing = 15;
+constexpr double kRoadWest = -90;        // from the stations' centre: follow and chase
+constexpr double kEscapeRoadWest = -60;  // the escape's, whose pursuer starts behind the hero
+constexpr double kLeaderAhead = 35;
+constexpr double kPursuerBehind = 30;
+constexpr double kFirstWaypoint = 55;
+constexpr double kFirstCheckpoint = 25;
+constexpr double kRoadWidth = 12;
+constexpr double kLaneOffset = 3.5;
+constexpr double kCarDestinationRadius = 6;
+constexpr const char* kHeroCarType = "ModernSedan01";
+constexpr const char* kEnemyCarType = "ModernSedan02";
+
+bool IsVehicleChase(Types type) {
+    return type == Types::FOLLOW_VEHICLE || type == Types::ESCAPE_VEHICLE || type == Types::CHASE_VEHICLE;
+}
 
 bool IsHorseChaseClass(const std::string& sceneClass) {
     return sceneClass == "S12FantasyHorseChase1" || sceneClass == "S02WesternHorseChase1";
@@ -241,6 +267,28 @@ private:
     json BuildLocations() const;
     json BuildServices();
     json BuildTraffic() const;
+    // The straight road of one vehicle chase task, running east from the hero's start.
+    struct VehicleRoad {
+        bool escape = false;
+        double west = 0, z = 0;
+        Point HeroStart() const { return {west, z - kLaneOffset}; }
+        Point EnteredCarStart() const { return {west, z + kLaneOffset}; }
+        // Follow and chase: the car ahead; escape: the pursuer behind.
+        Point EnemyStart() const { return {west + (escape ? -kPursuerBehind : kLeaderAhead), z}; }
+        Point Marker(int i) const { return {west + (escape ? kFirstCheckpoint : kFirstWaypoint) + kMarkerGap * i, z}; }
+        // Follow and chase: one gap short of the last waypoint, where the led car stops, so that following it
+        // there never comes too close; escape: one gap past the last checkpoint.
+        Point Destination() const {
+            const Point last = Marker(kRoadMarkers - 1);
+            return {last.x + (escape ? kMarkerGap : -kMarkerGap), z};
+        }
+        double WestEnd() const { return std::min(HeroStart().x, EnemyStart().x) - kMarkerGap; }
+        double EastEnd() const { return std::max(Destination().x, Marker(kRoadMarkers - 1).x) + kMarkerGap; }
+    };
+    /// The road of the vehicle chase task of the quest and sequence here, if that task is one.
+    std::optional<VehicleRoad> RoadFor(const std::string& questId, int taskSeq) const;
+    /// The chase's two cars, its markers and its road strip; the destination moved to the road's end.
+    void AddVehicleChase(json& object, json& fields, const LocatedTask& entry, Point anchor) const;
     /// The horse chase's starts, rider template and waypoint line, south of the stations.
     void AddHorseChase(json& root) const;
     /// The n-th point of the led rider's line (n = the number of waypoints: the destination after the last).
@@ -514,6 +562,7 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
         case Types::ESCAPE_VEHICLE:
         case Types::CHASE_VEHICLE:
             destination("vehicle");
+            AddVehicleChase(object, fields, entry, anchor);
             break;
         case Types::TALK_TO:
         case Types::ZSTART:
@@ -612,7 +661,15 @@ void LocationBuilder::AddTaskContent(json& object, json& fields, const LocatedTa
             AddPlay(entry, "boat", taskPath + "/Boat");
             break;
         case Types::ENTER_VEHICLE:
-            AddChild(object, At("Vehicle", "StandIn/StaticVehicle", {0, 0}, 0));
+            // Parked at the start of the road of the chase after this task, which the hero then drives on.
+            if (const auto road = RoadFor(entry.Quest->Id, task.TaskSeq + 1)) {
+                const Point at = road->EnteredCarStart();
+                json car = At("Vehicle", "StandIn/StaticVehicle", {at.x - anchor.x, at.z - anchor.z}, 90);
+                Set(car, "StaticVehicleController.VehicleType", kHeroCarType);
+                AddChild(object, std::move(car));
+            } else {
+                AddChild(object, At("Vehicle", "StandIn/StaticVehicle", {0, 0}, 0));
+            }
             fields["CompleteOnEnterVehicles"] = json::array({"@Vehicle#StaticVehicleController"});
             AddPlay(entry, "vehicle", taskPath + "/Vehicle");
             break;
@@ -800,6 +857,76 @@ json LocationBuilder::BuildTraffic() const {
     }
     AddChild(traffic, std::move(road));
     return traffic;
+}
+
+std::optional<LocationBuilder::VehicleRoad> LocationBuilder::RoadFor(const std::string& questId, int taskSeq) const {
+    int k = 0;
+    for (const auto& entry : tasks_) {
+        if (!IsVehicleChase(entry.Task->TaskType)) continue;
+        if (entry.Quest->Id == questId && entry.Task->TaskSeq == taskSeq) {
+            VehicleRoad road;
+            road.escape = entry.Task->TaskType == Types::ESCAPE_VEHICLE;
+            road.west = layout_.centre.x + (road.escape ? kEscapeRoadWest : kRoadWest);
+            road.z = kFirstRoadSouth - kRoadSpacing * k;
+            return road;
+        }
+        ++k;
+    }
+    return std::nullopt;
+}
+
+void LocationBuilder::AddVehicleChase(json& object, json& fields, const LocatedTask& entry, Point anchor) const {
+    const auto road = RoadFor(entry.Quest->Id, entry.Task->TaskSeq);
+    if (!road) return;
+    auto local = [&](Point p) { return Point{p.x - anchor.x, p.z - anchor.z}; };
+    // The destination a car drives into, wider than one a hero walks into.
+    json& destination = object["children"].back();
+    const Point end = local(road->Destination());
+    destination["pos"] = Vec(end.x, 0, end.z);
+    Set(destination, "SphereCollider.radius", Num(kCarDestinationRadius));
+
+    // Both cars are made when the task starts, never parked at the scene's start.
+    json hero = At("HeroVehiclePlaceholder", "StandIn/StaticVehicle", local(road->HeroStart()), 90);
+    Set(hero, "StaticVehicleController.VehicleType", kHeroCarType);
+    Set(hero, "StaticVehicleController.SkipInitialization", true);
+    AddChild(object, std::move(hero));
+    json enemy = At("EnemyVehiclePlaceholder", "StandIn/StaticVehicle", local(road->EnemyStart()), 90);
+    Set(enemy, "StaticVehicleController.VehicleType", kEnemyCarType);
+    Set(enemy, "StaticVehicleController.SkipInitialization", true);
+    AddChild(object, std::move(enemy));
+    fields["HeroVehiclePlaceholder"] = "@HeroVehiclePlaceholder#StaticVehicleController";
+    fields["EnemyVehiclePlaceholder"] = "@EnemyVehiclePlaceholder#StaticVehicleController";
+
+    json markers = Object(road->escape ? "Checkpoints" : "Waypoints");
+    for (int i = 0; i < kRoadMarkers; ++i) {
+        const Point at = local(road->Marker(i));
+        json marker = Object((road->escape ? "VehicleCheckpoint_" : "VehicleWaypoint_") + std::to_string(i));
+        marker["pos"] = Vec(at.x, 0, at.z);
+        if (road->escape) {
+            // A gate across the whole road that the hero's car drives through.
+            json gate;
+            gate["isTrigger"] = true;
+            gate["size"] = Vec(4, 4, kRoadWidth + 2);
+            gate["center"] = Vec(0, 2, 0);
+            marker["components"] = json::array({Component("BoxCollider", gate), Component("VehicleCheckpoint")});
+        } else {
+            marker["components"] = json::array({Component("VehicleWaypoint")});
+        }
+        AddChild(markers, std::move(marker));
+    }
+    fields["WaypointsContainer"] = std::string("@") + (road->escape ? "Checkpoints" : "Waypoints");
+    AddChild(object, std::move(markers));
+
+    // The strip the cars drive on, its top flush with the ground, baked into every agent's mesh.
+    json strip = Object("Road");
+    strip["layer"] = "EnvGround";
+    strip["static"] = true;
+    const Point middle = local({(road->WestEnd() + road->EastEnd()) / 2, road->z});
+    strip["pos"] = Vec(middle.x, -0.05, middle.z);
+    json box;
+    box["size"] = Vec(road->EastEnd() - road->WestEnd(), 0.1, kRoadWidth);
+    strip["components"] = json::array({Component("BoxCollider", box)});
+    AddChild(object, std::move(strip));
 }
 
 void LocationBuilder::AddHorseChase(json& root) const {

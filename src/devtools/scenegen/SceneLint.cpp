@@ -6,9 +6,13 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
+#include <vector>
 
+#include "core/consts/EnumTraits.h"
 #include "data/characters/LocationStatsHelper.h"
+#include "data/characters/Vehicle.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/scene/AssetIndex.h"
 #include "game/locations/LocationScenes.h"
@@ -21,6 +25,9 @@ using json = nlohmann::ordered_json;
 using Types = ZTConsts::QuestTaskTypes;
 
 constexpr double kBandClearance = 15;  // metres between the off-line band and any walking line
+constexpr double kRoadClearance = 10;  // metres between a vehicle chase's road and any walking line
+constexpr int kMinRoadMarkers = 6;
+constexpr int kMaxRoadMarkers = 10;
 
 struct Point {
     double x = 0, z = 0;
@@ -33,6 +40,7 @@ struct Node {
     std::string path;  // JSON path of the object in the scene file (template contents: the using object's path)
     std::string tag;
     bool active = true;
+    bool isStatic = false;  // a navigation source
     Point world;
     double yaw = 0;
     std::vector<json> components;
@@ -137,6 +145,7 @@ private:
         node.path = path;
         node.active = object.value("active", templ ? templ->value("active", true) : true);
         node.tag = object.value("tag", templ ? templ->value("tag", "") : "");
+        node.isStatic = object.value("static", templ ? templ->value("static", false) : false);
         node.parent = parent;
         Point local;
         const json* posSource = object.contains("pos") ? &object : (templ && templ->contains("pos") ? templ : nullptr);
@@ -202,6 +211,107 @@ std::string HorseChaseFault(const Tree& tree, int root, const std::string& rootT
     return {};
 }
 
+// A vehicle chase's road: a solid static box directly under its task, as long as it runs.
+struct Strip {
+    Point centre;
+    double yaw = 0;
+    double halfLength = 0, halfWidth = 0;
+    // The point in the strip's own axes: x along it, z across it.
+    Point Local(Point p) const {
+        const double a = yaw * std::numbers::pi / 180;
+        const double dx = p.x - centre.x, dz = p.z - centre.z;
+        return {dx * std::cos(a) - dz * std::sin(a), dx * std::sin(a) + dz * std::cos(a)};
+    }
+    bool Holds(Point p) const {
+        const Point l = Local(p);
+        return std::abs(l.x) <= halfLength && std::abs(l.z) <= halfWidth;
+    }
+    // The centre line's points, at most 5 m apart.
+    std::vector<Point> Line() const {
+        std::vector<Point> points;
+        const double a = yaw * std::numbers::pi / 180;
+        const int steps = std::max(1, static_cast<int>(std::ceil(2 * halfLength / 5)));
+        for (int i = 0; i <= steps; ++i) {
+            const double along = -halfLength + 2 * halfLength * i / steps;
+            points.push_back({centre.x + along * std::cos(a), centre.z - along * std::sin(a)});
+        }
+        return points;
+    }
+};
+
+std::optional<Strip> RoadStrip(const Tree& tree, int task) {
+    for (int child : tree.at(task).children) {
+        const Node& node = tree.at(child);
+        const json* box = tree.ComponentOf(child, "BoxCollider");
+        if (!node.isStatic || !box) continue;
+        const json fields = box->value("fields", json::object());
+        const json size = fields.value("size", json());
+        if (fields.value("isTrigger", false) || !size.is_array() || size.size() != 3) continue;
+        Strip strip;
+        strip.centre = node.world;
+        strip.yaw = node.yaw;
+        strip.halfLength = size[0].get<double>() / 2;
+        strip.halfWidth = size[2].get<double>() / 2;
+        return strip;
+    }
+    return std::nullopt;
+}
+
+bool IsModernVehicle(const json& type) {
+    const auto parsed = type.is_string() ? EnumParse<ZTConsts::VehicleTypes>(type.get<std::string>()) : std::nullopt;
+    return parsed && Vehicle(*parsed).PrefabEnvironment == ZTConsts::VehicleEnvironments::Modern;
+}
+
+// What keeps a vehicle chase task from being driven, or empty: both cars' placeholders of modern types, 6 to 10
+// waypoints (follow, chase) or checkpoints with a trigger each (escape) in its container, and a road strip that
+// holds the cars, the markers and the destinations, these at the line's end.
+std::string VehicleChaseFault(const Tree& tree, int task, Types type) {
+    auto field = [&](const char* name) { return tree.Field(task, "QuestTaskController", name); };
+    std::vector<Point> onRoad;
+    Point heroStart;
+    for (const char* placeholder : {"HeroVehiclePlaceholder", "EnemyVehiclePlaceholder"}) {
+        const int car = tree.Resolve(task, field(placeholder));
+        if (car < 0 || !tree.ComponentOf(car, "StaticVehicleController"))
+            return std::string("the vehicle chase needs its ") + placeholder;
+        if (!IsModernVehicle(tree.Field(car, "StaticVehicleController", "VehicleType")))
+            return std::string("the ") + placeholder + " is no modern car";
+        if (onRoad.empty()) heroStart = tree.at(car).world;
+        onRoad.push_back(tree.at(car).world);
+    }
+    const bool escape = type == Types::ESCAPE_VEHICLE;
+    const char* marker = escape ? "VehicleCheckpoint" : "VehicleWaypoint";
+    const int container = tree.Resolve(task, field("WaypointsContainer"));
+    std::vector<Point> markers;
+    if (container >= 0)
+        for (int child : tree.at(container).children) {
+            if (!tree.ComponentOf(child, marker)) continue;
+            const json* gate = tree.ComponentOf(child, "BoxCollider");
+            if (escape && (!gate || !gate->value("fields", json::object()).value("isTrigger", false)))
+                return "a VehicleCheckpoint needs a trigger collider";
+            markers.push_back(tree.at(child).world);
+        }
+    const int count = static_cast<int>(markers.size());
+    if (count < kMinRoadMarkers || count > kMaxRoadMarkers)
+        return std::string("the vehicle chase needs 6 to 10 of ") + marker + ", found " + std::to_string(count);
+    const auto strip = RoadStrip(tree, task);
+    if (!strip) return "the vehicle chase needs a static road strip under its task";
+    onRoad.insert(onRoad.end(), markers.begin(), markers.end());
+    const json destinations = field("CompleteOnAnyTrigger");
+    // The destination lies at the end of the line: no nearer the hero's start than the last marker but one.
+    const double lineEnd = std::abs(strip->Local(markers[markers.size() - 2]).x - strip->Local(heroStart).x);
+    for (const auto& reference : destinations.is_array() ? destinations : json::array()) {
+        const int destination = tree.Resolve(task, reference);
+        if (destination < 0) continue;
+        const Point at = tree.at(destination).world;
+        onRoad.push_back(at);
+        if (std::abs(strip->Local(at).x - strip->Local(heroStart).x) < lineEnd)
+            return "a destination of the vehicle chase lies short of the line's end";
+    }
+    for (const Point& p : onRoad)
+        if (!strip->Holds(p)) return "the vehicle chase's cars, markers and destinations lie on its road strip";
+    return {};
+}
+
 class Checker {
 public:
     Checker(const GeneratedScene& scene, const std::vector<GeneratedScene>& all, const std::filesystem::path& resources,
@@ -229,6 +339,11 @@ private:
     void CheckCutscenes();
     void CheckTriggers();
     void CheckBand();
+    void CheckRoads();
+    /// The walking lines' ends: the hub, the stations (side-quest offers left out) and the exits.
+    std::vector<Point> WalkPoints() const;
+    /// The object name of the vehicle chase task right after the entry's, here, or empty.
+    std::string NextTaskName(const LocatedTask& entry) const;
     void CheckFight();
     void CheckTraffic();
     void CheckLane(int lane);
@@ -268,6 +383,7 @@ std::vector<SceneLint::Finding> Checker::Run() {
     CheckCutscenes();
     CheckTriggers();
     CheckBand();
+    CheckRoads();
     CheckTraffic();
     return findings_;
 }
@@ -342,8 +458,7 @@ void Checker::CheckLane(int lane) {
 void Checker::CheckRoot() {
     const std::string rootType = SceneGen::RootComponent(scene_.LocationId);
     const json id = tree_.Field(root_, rootType, "SceneLocationId");
-    if (!tree_.ComponentOf(root_, rootType))
-        Fail(tree_.at(root_).path, "the root carries no " + rootType);
+    if (!tree_.ComponentOf(root_, rootType)) Fail(tree_.at(root_).path, "the root carries no " + rootType);
     // A class outside the location table knows its own location; a description may still name it.
     else if (id != scene_.LocationId &&
              (!id.is_null() || LocationScenes::Find(scene_.LocationId) || rootType == "LocationGameScene"))
@@ -427,11 +542,14 @@ void Checker::CheckTask(const LocatedTask& entry) {
         }
     };
     switch (info.TaskType) {
-        case Types::GO_TO_POINT:
-        case Types::HORSE_CHASE:
         case Types::FOLLOW_VEHICLE:
         case Types::ESCAPE_VEHICLE:
         case Types::CHASE_VEHICLE:
+            if (const std::string fault = VehicleChaseFault(tree_, task, info.TaskType); !fault.empty())
+                Fail(path, fault);
+            [[fallthrough]];
+        case Types::GO_TO_POINT:
+        case Types::HORSE_CHASE:
             resolvesAll("CompleteOnAnyTrigger", "QuestTaskDestinationController");
             break;
         case Types::TALK_TO:
@@ -474,9 +592,18 @@ void Checker::CheckTask(const LocatedTask& entry) {
         case Types::ENTER_BOAT:
             resolvesAll("CompleteOnEnterBoats", "BoatVisualController");
             break;
-        case Types::ENTER_VEHICLE:
+        case Types::ENTER_VEHICLE: {
             resolvesAll("CompleteOnEnterVehicles", "StaticVehicleController");
+            // The car entered is the one the chase after this task is driven in: at the start of its road.
+            const json cars = field("CompleteOnEnterVehicles");
+            const int car = cars.is_array() && !cars.empty() ? tree_.Resolve(task, cars[0]) : -1;
+            const int chase = tree_.Child(quest, NextTaskName(entry));
+            if (car < 0 || chase < 0) break;
+            const auto strip = RoadStrip(tree_, chase);
+            if (strip && !strip->Holds(tree_.at(car).world))
+                Fail(fieldsPath + "CompleteOnEnterVehicles", "the car entered stands off the road of the chase after");
             break;
+        }
         default:
             break;
     }
@@ -630,14 +757,35 @@ void Checker::CheckTriggers() {
     }
 }
 
-void Checker::CheckBand() {
-    // Walking lines join the hub, the stations and the exits.
+std::vector<Point> Checker::WalkPoints() const {
     std::vector<Point> walk;
-    std::vector<int> band;
     for (std::size_t i = 0; i < tree_.nodes.size(); ++i)
         if (Lower(tree_.nodes[i].name) == "hero") walk.push_back(tree_.nodes[i].world);
     const int quests = tree_.Child(root_, "QUESTS");
     const int locations = tree_.Child(root_, "LOCATIONS");
+    std::set<std::string> offers;
+    for (const auto& entry : tasks_)
+        if (SceneGen::IsOfferTask(entry)) offers.insert(entry.Quest->Id + "/" + SceneGen::TaskObjectName(*entry.Task));
+    if (quests >= 0)
+        for (int quest : tree_.at(quests).children) {
+            std::vector<int> questNodes{quest};
+            if (tree_.at(quest).name == SceneGen::kSideQuestWrapper) questNodes = tree_.at(quest).children;
+            for (int node : questNodes)
+                for (int task : tree_.at(node).children)
+                    if (!offers.contains(tree_.at(node).name + "/" + tree_.at(task).name))
+                        walk.push_back(tree_.at(task).world);
+        }
+    if (locations >= 0)
+        for (int location : tree_.at(locations).children)
+            if (!tree_.Field(location, "GameLocation", "Exit").is_null()) walk.push_back(tree_.at(location).world);
+    return walk;
+}
+
+void Checker::CheckBand() {
+    // Walking lines join the hub, the stations and the exits.
+    const std::vector<Point> walk = WalkPoints();
+    std::vector<int> band;
+    const int quests = tree_.Child(root_, "QUESTS");
     const int services = tree_.Child(root_, "SERVICES");
     std::set<std::string> offers;
     for (const auto& entry : tasks_)
@@ -651,13 +799,8 @@ void Checker::CheckBand() {
                 questNodes.insert(questNodes.end(), tree_.at(quest).children.begin(), tree_.at(quest).children.end());
         }
     for (int quest : questNodes)
-        for (int task : tree_.at(quest).children) {
-            const bool offer = offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name);
-            (offer ? band.push_back(task) : walk.push_back(tree_.at(task).world));
-        }
-    if (locations >= 0)
-        for (int location : tree_.at(locations).children)
-            if (!tree_.Field(location, "GameLocation", "Exit").is_null()) walk.push_back(tree_.at(location).world);
+        for (int task : tree_.at(quest).children)
+            if (offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name)) band.push_back(task);
     if (services >= 0)
         for (int service : tree_.at(services).children) band.push_back(service);
     for (int item : band)
@@ -669,6 +812,35 @@ void Checker::CheckBand() {
                     a = walk.size();
                     break;
                 }
+}
+
+std::string Checker::NextTaskName(const LocatedTask& entry) const {
+    for (const auto& other : tasks_)
+        if (other.Quest == entry.Quest && other.Task->TaskSeq == entry.Task->TaskSeq + 1 &&
+            (other.Task->TaskType == Types::FOLLOW_VEHICLE || other.Task->TaskType == Types::ESCAPE_VEHICLE ||
+             other.Task->TaskType == Types::CHASE_VEHICLE))
+            return SceneGen::TaskObjectName(*other.Task);
+    return {};
+}
+
+// The roads of the vehicle chases keep clear of the walking lines between the hub, the stations and the exits,
+// so that a hero walking to another task never meets a chase's cars, standing or driving.
+void Checker::CheckRoads() {
+    const std::vector<Point> walk = WalkPoints();
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
+        const int task = static_cast<int>(i);
+        if (!tree_.ComponentOf(task, "QuestTaskController")) continue;
+        const auto strip = RoadStrip(tree_, task);
+        if (!strip) continue;
+        bool near = false;
+        for (const Point& p : strip->Line())
+            for (std::size_t a = 0; a < walk.size() && !near; ++a)
+                for (std::size_t b = a; b < walk.size() && !near; ++b)
+                    near = SegmentDistance(p, walk[a], walk[b]) < strip->halfWidth + kRoadClearance;
+        if (near)
+            Fail(tree_.at(task).path,
+                 "the road lies within " + std::to_string(static_cast<int>(kRoadClearance)) + " m of a walking line");
+    }
 }
 
 // A fight scene: its class at the root, one hero spot, exactly one opponent, and an entrance in the town the won
@@ -738,9 +910,15 @@ std::vector<SceneLint::Finding> SceneLint::Gaps(const GeneratedScene& scene) con
             }
             case Types::FOLLOW_VEHICLE:
             case Types::ESCAPE_VEHICLE:
-            case Types::CHASE_VEHICLE:
-                gap = "the vehicle chase needs its road, vehicles and waypoints";
+            case Types::CHASE_VEHICLE: {
+                const Tree tree(scene.Description, resources_);
+                const int root = tree.roots.size() == 1 ? tree.roots.front() : -1;
+                const int quest = tree.Child(tree.Child(root, "QUESTS"), entry.Quest->Id);
+                const int task = tree.Child(quest, SceneGen::TaskObjectName(*entry.Task));
+                if (task < 0 || !VehicleChaseFault(tree, task, entry.Task->TaskType).empty())
+                    gap = "the vehicle chase needs its road, vehicles and waypoints";
                 break;
+            }
             default:
                 break;
         }
