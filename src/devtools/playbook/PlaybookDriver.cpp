@@ -33,6 +33,8 @@
 #include "vehicles/boats/BoatDockController.h"
 #include "vehicles/boats/BoatVisualController.h"
 #include "vehicles/boats/HeroBoatController.h"
+#include "vehicles/cars/BaseVehicleController.h"
+#include "vehicles/cars/StaticVehicleController.h"
 #include "world/objects/DestroyableObject.h"
 #include "world/objects/PickableObject.h"
 #include "world/places/GameLocation.h"
@@ -52,6 +54,8 @@ constexpr float kArrived = 0.2f;
 // The hero runs about 7 m/s: a corner is passed once a frame's run would reach it, so that the fast auto-play
 // speed does not overshoot and turn back at every corner.
 constexpr float kRunSpeed = 8.0f;
+// Metres a second a car is driven at where no chase sets the pace: an escape outruns its pursuer at it.
+constexpr float kCruiseSpeed = 22.0f;
 
 float FlatDistance(Vector3 a, Vector3 b) {
     a.y = 0;
@@ -113,6 +117,7 @@ void PlaybookDriver::AfterFrame() {
     if (!step || scene->currentDialogue || scene->dialogueTaskController || !scene->IsGamePlaying() ||
         scene->locationConfirmDlg) {
         Stand();
+        MountSteering::ReleasePedals();
         return;
     }
     Play(*scene, *step);
@@ -179,6 +184,12 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
         Ride(scene, step);
         return;
     }
+    // At the wheel: a vehicle step is driven to its target; any other step stops the car and gets out.
+    if (scene.ControlsMode == ZTConsts::GameControlModes::Vehicle) {
+        Drive(scene, step);
+        return;
+    }
+    MountSteering::ReleasePedals();
     GameObject* object = FindTarget(step);
     HeroController& hero = *scene.heroController;
     const Vector3 from = hero.transform().position();
@@ -256,8 +267,23 @@ void PlaybookDriver::Play(GameScene& scene, const Playbook::Step& step) {
             }
             return;
         }
+        case Actions::vehicle: {
+            // On foot: to the parked car the step names, and in once it is offered. A chase step's target is
+            // its destination: the task seats the hero in its car itself.
+            target_ = object;
+            auto* parked = object->GetComponent<StaticVehicleController>();
+            BaseVehicleController* car = parked ? parked->Controller.get() : nullptr;
+            if (!car) {
+                Stand();
+            } else if (scene.currentTargetVehicle.get() == car) {
+                Stand();
+                if (scene.IsInputEnabled) TouchInput::Tap("EnterExitVehicle");
+            } else {
+                WalkTo(scene, car->transform().position());
+            }
+            return;
+        }
         case Actions::wait:
-        case Actions::vehicle:
         case Actions::horse:
         case Actions::fight:
             // Fist fights play in scenes of their own kind, and a horse is ridden once in the saddle; on foot the
@@ -367,6 +393,25 @@ void PlaybookDriver::Ride(GameScene& scene, const Playbook::Step& step) {
     GameObject* goal = MountSteering::HorseChaseGoal(scene, step.action == Actions::horse ? FindTarget(step) : nullptr);
     target_ = goal;
     moving_ = MountSteering::RideTo(scene, goal);
+}
+
+void PlaybookDriver::Drive(GameScene& scene, const Playbook::Step& step) {
+    Stand();
+    GameObject* goal = step.action == Actions::vehicle ? FindTarget(step) : nullptr;
+    if (goal && goal->GetComponent<StaticVehicleController>()) {
+        // In the car the step enters: its task is done on entering, and the chase after it drives on from here.
+        target_ = goal;
+        MountSteering::StopCar(scene);
+        return;
+    }
+    if (!goal) {
+        // Out of the car for a step on foot: stopped first, then the exit button.
+        target_ = {};
+        if (MountSteering::StopCar(scene) && scene.IsInputEnabled) TouchInput::Tap("EnterExitVehicle");
+        return;
+    }
+    target_ = goal;
+    MountSteering::DriveTo(scene, goal->transform().position(), MountSteering::ChaseDrivingSpeed(scene, kCruiseSpeed));
 }
 
 void PlaybookDriver::Sail(GameScene& scene) {

@@ -20,8 +20,9 @@ class GameScene;
 // navigation mesh, taps "Attack" at the nearest living enemy of a kill step's region, presses the answer the step
 // names when a dialogue asks, and answers the exit question yes only for the step's own exit. In a fist fight it
 // walks up to the opponent, holds the block while the opponent's punch comes and punches back while the opponent
-// is still locked in its own attack. It decides nothing
-// the playbook does not say (it is no auto-play bot): a task without a step leaves the hero standing.
+// is still locked in its own attack. At the wheel it walks to the step's car, gets in, and drives by the driving
+// buttons to the step's destination, keeping a follow task's gap to the led car. It decides nothing the playbook
+// does not say (it is no auto-play bot): a task without a step leaves the hero standing.
 class PlaybookDriver {
 public:
     explicit PlaybookDriver(Playbook playbook);
@@ -47,6 +48,9 @@ private:
     void Sail(GameScene& scene);
     /// In horse control: rides after the horse chase's led rider while it runs, then to the step's target.
     void Ride(GameScene& scene, const Playbook::Step& step);
+    /// In vehicle control: drives a vehicle step's car to its destination by the driving buttons, at the pace a
+    /// follow task's gap asks; any other step stops the car and gets out.
+    void Drive(GameScene& scene, const Playbook::Step& step);
     void HoldBoatButton(const std::string& name, bool down);
     void ReleaseBoatButtons();
     static std::string ExitLocationId(const GameScene& scene, const Playbook::Step& step);
@@ -61,8 +65,8 @@ private:
     bool moving_ = false;
     bool attackQueued_ = false;  // a tap is on its way: the next frame must not tap again
     bool warnedAnswer_ = false;
-    Ref<BoatDockController> dock_;   // where the boat is sailed to
-    std::vector<std::string> held_;  // the boat or vehicle buttons held down
+    Ref<BoatDockController> dock_;                                      // where the boat is sailed to
+    std::vector<std::string> held_;                                     // the boat or vehicle buttons held down
     bool fightRight_ = false, fightLeft_ = false, fightBlock_ = false;  // the fight buttons held
 };
 
