@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/colliders/BoxCollider.h"
+#include "engine/ui/images/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/LocationSceneFixture.h"
 #include "game/quests/QuestController.h"
@@ -37,7 +39,7 @@ using Modes = ZTConsts::GameControlModes;
 using Statuses = GameScene::GameStatuses;
 
 // The three vehicle tasks of the modern open world, each on a straight road of its own built in place: a
-// baked strip 20 m wide along +z, the hero's car at the origin, the other car 30 m ahead, six markers 40 m
+// baked strip 20 m wide along +z, the hero's car at z = -10, the other car 30 m ahead, six markers 40 m
 // apart from z = 50 (waypoints, or checkpoints with their triggers) and the destination at z = 290.
 struct VehicleTask {
     const char* quest;
@@ -54,6 +56,7 @@ protected:
     VehicleChaseEngineTest() { Resources::SetAssetsRoot({}); }
 
     static constexpr float kDestinationZ = 290;
+    static constexpr Vector3 kHeroStart{0, 0, -10};
 
     static GameObject& Child(GameObject& parent, const std::string& name, Vector3 at) {
         GameObject& child = parent.AddChild(name);
@@ -84,7 +87,7 @@ protected:
             GameObject& task = quest.AddChild(kind.taskObject);
             auto& controller = task.AddComponent<QuestTaskController>();
             controller.HeroVehiclePlaceholder =
-                &Placeholder(task, "HeroVehiclePlaceholder", {0, 0, 0}, ZTConsts::VehicleTypes::ModernSedan02);
+                &Placeholder(task, "HeroVehiclePlaceholder", kHeroStart, ZTConsts::VehicleTypes::ModernSedan02);
             controller.EnemyVehiclePlaceholder = &Placeholder(task, "EnemyVehiclePlaceholder", {0, 0, 30}, enemyType);
             GameObject& line = task.AddChild("WaypointsContainer");
             controller.WaypointsContainer = &line;
@@ -159,7 +162,7 @@ TEST_P(VehicleTaskSetUpTest, TheTaskSeatsTheHeroAndMakesItsCarAndLine) {
         ASSERT_TRUE(scene.heroVehicle);
         EXPECT_FALSE(scene.heroController->gameObject().activeSelf());
         EXPECT_FALSE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
-        EXPECT_LT(Vector3::Distance(scene.heroVehicle->transform().position(), Vector3::zero), 1.0f);
+        EXPECT_LT(Vector3::Distance(scene.heroVehicle->transform().position(), kHeroStart), 1.0f);
         StaticVehicleController& enemyPlaceholder = *scene.activeTaskController->EnemyVehiclePlaceholder;
         if (kind->checkpoints) {
             ASSERT_TRUE(scene.escapeQuestEngine);
@@ -202,6 +205,246 @@ INSTANTIATE_TEST_SUITE_P(VehicleTasks, VehicleTaskSetUpTest, ::testing::Values(k
                              const std::string name = info.param.taskObject;
                              return name.substr(4, name.rfind('_') - 4);
                          });
+
+// ---- the limits ----
+
+// One distance checked on the timer: the warning it shows (none when empty) or the game over it ends in.
+struct LimitCase {
+    float distance;
+    const char* warning;
+    const char* gameOver;
+};
+struct LimitRun {
+    const char* name;
+    VehicleTask kind;
+    std::vector<LimitCase> cases;  // a game over, if any, comes last
+};
+
+class VehicleTaskLimitsTest : public VehicleChaseEngineTest, public ::testing::WithParamInterface<LimitRun> {};
+
+// Guards each task's limits, each distance checked once on the timer: the warning shown or hidden with its
+// text, the bar of the two chases filled from 15 to the far game-over distance, the timer restarted at 0.3 s;
+// at the limit the panel goes, the game is over with the task's text and without a revive, no further check
+// runs, and on the hardest difficulty the hero keeps every coin and every point of experience.
+TEST_P(VehicleTaskLimitsTest, EachDistanceAppliesItsLimitOnTheTimer) {
+    const LimitRun& run = GetParam();
+    ZTContext::Slot->GameDifficulty = static_cast<int>(ZTConsts::GameDifficulties::HARDCORE);
+    ZTContext::Slot->PlayerGold = 1000;
+    Hero& hero = *ZTContext::Slot->Hero;
+    hero.CurrentXP = hero.StartLevelRequiredXP + 500;
+    const std::int64_t xp = hero.CurrentXP;
+    GameScene& scene = Begin(run.kind);
+    VehicleChaseQuestEngine* chase = scene.chaseQuestEngine.get();
+    VehicleEscapeQuestEngine* escape = scene.escapeQuestEngine.get();
+    ASSERT_TRUE(chase || escape);
+    ChaseVehicleController* enemy =
+        chase ? chase->enemyVehicleController.get() : escape->enemyVehicleController.get();
+    VehicleChaseInfoPanel* panel = chase ? chase->infoPanel.get() : escape->infoPanel.get();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(panel, nullptr);
+    Hold(scene, *enemy);
+    auto checkOnce = [&] { chase ? CheckOnce(*chase) : CheckOnce(*escape); };
+    auto measured = [&] { return chase ? chase->currentDistance : escape->currentDistance; };
+    for (const LimitCase& c : run.cases) {
+        SCOPED_TRACE(c.distance);
+        PlaceApart(scene, *enemy, c.distance);
+        checkOnce();
+        EXPECT_NEAR(measured(), c.distance, 1e-3f);
+        if (c.gameOver) {
+            EXPECT_EQ(scene.GameStatus, Statuses::GameOver);
+            EXPECT_FALSE(panel->gameObject().activeSelf());
+            PlaceApart(scene, *enemy, 30);
+            engine.RunFrames(30);
+            EXPECT_NEAR(measured(), c.distance, 1e-3f) << "no check after the game over";
+            ASSERT_TRUE(engine.RunUntil([&] { return scene.gameOverPanel && scene.gameOverPanel->IsOpen(); }, 200));
+            EXPECT_FALSE(scene.gameOverPanel->AllowHeroRevive);
+            EXPECT_EQ(scene.gameOverPanel->txtSubtitle->text(), ZRes::GetString(c.gameOver));
+            EXPECT_EQ(ZTContext::Slot->PlayerGold, 1000);
+            EXPECT_EQ(hero.CurrentXP, xp);
+            return;
+        }
+        EXPECT_EQ(scene.GameStatus, Statuses::Normal);
+        EXPECT_EQ(panel->txtWarning->gameObject().activeSelf(), *c.warning != '\0');
+        EXPECT_EQ(panel->txtWarning->text(), *c.warning ? ZRes::GetString(c.warning) : std::string());
+        EXPECT_NE(panel->txtDistance->text().find(": " + std::to_string(static_cast<int>(c.distance + 0.5f))),
+                  std::string::npos);
+        if (chase) {
+            const float fill = std::clamp((c.distance - 15) / (chase->farDistanceGameOver - 15), 0.0f, 1.0f);
+            EXPECT_NEAR(panel->barFill->fillAmount(), fill, 1e-4f);
+            EXPECT_NEAR(chase->distanceUpdateTimer, VehicleChaseQuestEngine::DISTANCE_UPDATE_TIME, 1e-4f);
+        } else {
+            EXPECT_NEAR(escape->distanceUpdateTimer, VehicleEscapeQuestEngine::DISTANCE_UPDATE_TIME, 1e-4f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VehicleTasks, VehicleTaskLimitsTest,
+    ::testing::Values(
+        LimitRun{"FollowTooClose",
+                 kFollow,
+                 {{26, "", nullptr},
+                  {25, "chaseWarningTooClose", nullptr},
+                  {15.5f, "chaseWarningTooClose", nullptr},
+                  {15, "", "chaseOverTooClose"}}},
+        LimitRun{"FollowTooFar", kFollow, {{49, "", nullptr}, {50, "chaseWarningTooFar", nullptr}, {60, "", "chaseOverTooFar"}}},
+        LimitRun{"Chase",
+                 kChase,
+                 {{1, "", nullptr}, {69, "", nullptr}, {70, "chaseWarningTooFar", nullptr}, {90, "", "chaseOverTooFar"}}},
+        LimitRun{"Escape",
+                 kEscape,
+                 {{21, "", nullptr}, {20, "escapeWarningTooClose", nullptr}, {5, "", "escapeOverTooClose"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Guards the timer's period: a change of distance shows only at the next check, 0.3 s after the last.
+TEST_F(VehicleChaseEngineTest, TheDistanceIsCheckedEveryThreeTenthsOfASecond) {
+    GameScene& scene = Begin(kFollow);
+    VehicleChaseQuestEngine& chase = *scene.chaseQuestEngine;
+    ChaseVehicleController& enemy = *chase.enemyVehicleController;
+    Hold(scene, enemy);
+    PlaceApart(scene, enemy, 50);
+    CheckOnce(chase);
+    ASSERT_TRUE(chase.infoPanel->txtWarning->gameObject().activeSelf());
+    PlaceApart(scene, enemy, 35);
+    engine.RunFor(0.25f);
+    EXPECT_TRUE(chase.infoPanel->txtWarning->gameObject().activeSelf());
+    EXPECT_NEAR(chase.currentDistance, 50, 1e-3f);
+    engine.RunFor(0.1f);
+    EXPECT_FALSE(chase.infoPanel->txtWarning->gameObject().activeSelf());
+    EXPECT_NEAR(chase.currentDistance, 35, 1e-3f);
+}
+
+// Guards the pursuer's start: it stands for the first 3.5 s of the escape, then drives after the hero's car.
+TEST_F(VehicleChaseEngineTest, ThePursuerStartsThreeAndAHalfSecondsAfterTheTask) {
+    GameScene& scene = Begin(kEscape);
+    ChaseVehicleController& pursuer = *scene.escapeQuestEngine->enemyVehicleController;
+    if (Rigidbody* body = scene.heroVehicle->rb.get()) body->set_isKinematic(true);
+    const Vector3 start = pursuer.transform().position();
+    engine.RunFor(3.3f);
+    EXPECT_LT(Vector3::Distance(start, pursuer.transform().position()), 0.05f);
+    engine.RunFor(1.2f);
+    EXPECT_GT(Vector3::Distance(start, pursuer.transform().position()), 0.5f);
+    EXPECT_LT(pursuer.transform().position().z, start.z) << "towards the hero's car";
+}
+
+// ---- the checkpoints ----
+
+// Guards the escape's line as the hero's car drives through it: each checkpoint passed goes and the one after
+// it becomes the target with its effect and marker; the third entered before the second puts the target on
+// the fourth; the second, still standing, entered then moves the target back to the third; past the last
+// checkpoint nothing is the target.
+TEST_F(VehicleChaseEngineTest, TheTargetIsAlwaysTheCheckpointAfterTheOneEnteredLast) {
+    GameScene& scene = Begin(kEscape);
+    VehicleEscapeQuestEngine& escape = *scene.escapeQuestEngine;
+    ChaseVehicleController& pursuer = *escape.enemyVehicleController;
+    Hold(scene, pursuer);
+    pursuer.transform().set_position(kHeroStart + Vector3(0, 0, -15));
+    struct Case {
+        int entered, target;  // target -1: past the last
+    };
+    for (const Case& c : {Case{0, 1}, Case{2, 3}, Case{1, 2}, Case{5, -1}}) {
+        SCOPED_TRACE(c.entered);
+        VehicleCheckpoint& entered = Checkpoint(escape, c.entered);
+        DriveThrough(scene, entered.transform().position());
+        EXPECT_TRUE(entered.isTriggered);
+        EXPECT_FALSE(entered.gameObject().activeSelf());
+        EXPECT_EQ(escape.currentCheckpoint, c.target < 0 ? 6 : c.target);
+        if (c.target < 0) {
+            EXPECT_FALSE(escape.targetMinimapIcon);
+            continue;
+        }
+        EXPECT_TRUE(MarkedCheckpoint(escape, c.target));
+        EXPECT_TRUE(Checkpoint(escape, c.target).Effect->activeSelf());
+        int markers = 0;
+        for (const auto& checkpoint : escape.Checkpoints)
+            markers += checkpoint->GetComponentInChildren<HudWayfinderElement>(true) != nullptr;
+        EXPECT_EQ(markers, 1) << "the marker of the checkpoint passed goes";
+    }
+    EXPECT_EQ(scene.GameStatus, Statuses::Normal);
+}
+
+// ---- the end of the task ----
+
+class VehicleTaskEndTest : public VehicleChaseEngineTest, public ::testing::WithParamInterface<VehicleTask> {};
+
+// Guards the task's end at its destination: the task is recorded, the engine, its panel and its markers go,
+// the hero may leave the car again, and the other car stays; once the escape is over its checkpoints reach
+// nothing (a checkpoint entered then stays untriggered, with no handler left on it).
+TEST_P(VehicleTaskEndTest, TheDestinationCompletesTheTaskAndTheEngineGoes) {
+    const VehicleTask& kind = GetParam();
+    GameScene& scene = Begin(kind);
+    ChaseVehicleController* enemy = scene.chaseQuestEngine ? scene.chaseQuestEngine->enemyVehicleController.get()
+                                                            : scene.escapeQuestEngine->enemyVehicleController.get();
+    ASSERT_NE(enemy, nullptr);
+    Hold(scene, *enemy);
+    Ref<ChaseVehicleController> car = enemy;
+    Ref<Behaviour> taskEngine = scene.chaseQuestEngine ? static_cast<Behaviour*>(scene.chaseQuestEngine.get())
+                                                       : static_cast<Behaviour*>(scene.escapeQuestEngine.get());
+    Ref<VehicleChaseInfoPanel> panel = scene.chaseQuestEngine ? scene.chaseQuestEngine->infoPanel.get()
+                                                              : scene.escapeQuestEngine->infoPanel.get();
+    std::vector<Ref<VehicleCheckpoint>> line;
+    std::vector<Ref<HudWayfinderElement>> markers;
+    if (scene.escapeQuestEngine) {
+        line = scene.escapeQuestEngine->Checkpoints;
+        markers = {scene.escapeQuestEngine->targetMinimapIcon, scene.escapeQuestEngine->enemyMinimapIcon};
+    } else {
+        markers = {enemy->GetComponentInChildren<HudWayfinderElement>(true)};
+    }
+    ASSERT_TRUE(panel);
+    // Both cars near the destination, 30 apart, within every task's limits.
+    enemy->transform().set_position({0, 0, kDestinationZ - 30});
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            DriveThrough(scene, {0, 0, kDestinationZ});
+            return ActiveTaskSeq() != kind.taskSeq;
+        },
+        60));
+    EXPECT_TRUE(Recorded(kind.taskSeq));
+    engine.RunFrames(2);
+    EXPECT_EQ(scene.GameStatus, Statuses::Normal);
+    EXPECT_FALSE(scene.chaseQuestEngine);
+    EXPECT_FALSE(scene.escapeQuestEngine);
+    EXPECT_FALSE(taskEngine);
+    EXPECT_FALSE(panel);
+    for (const auto& marker : markers) EXPECT_FALSE(marker);
+    EXPECT_TRUE(car) << "the other car stays";
+    EXPECT_TRUE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
+    for (const auto& checkpoint : line) {
+        ASSERT_TRUE(checkpoint);
+        EXPECT_TRUE(checkpoint->TriggerEntered.empty());
+    }
+    if (!line.empty()) {
+        DriveThrough(scene, line[3]->transform().position());
+        EXPECT_FALSE(line[3]->isTriggered);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VehicleTasks, VehicleTaskEndTest, ::testing::Values(kFollow, kChase, kEscape),
+                         [](const auto& info) {
+                             const std::string name = info.param.taskObject;
+                             return name.substr(4, name.rfind('_') - 4);
+                         });
+
+// Guards a task whose other car cannot be made: it is said once, no check runs (so nothing fails the task),
+// the panel stays at its start, and the destination still completes the task.
+TEST_F(VehicleChaseEngineTest, ATaskWithoutItsOtherCarIsLoggedOnceAndStillCompletes) {
+    GameScene& scene = Begin(kFollow, static_cast<ZTConsts::VehicleTypes>(9999));
+    VehicleChaseQuestEngine& chase = *scene.chaseQuestEngine;
+    EXPECT_FALSE(chase.enemyVehicleController);
+    EXPECT_EQ(scene.activeTaskController->EnemyVehiclePlaceholder->GetComponentInChildren<ChaseVehicleController>(true),
+              nullptr);
+    engine.RunFor(3);
+    EXPECT_EQ(Logged("the distance is not checked"), 1);
+    EXPECT_EQ(scene.GameStatus, Statuses::Normal);
+    EXPECT_FLOAT_EQ(chase.currentDistance, 0);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            DriveThrough(scene, {0, 0, kDestinationZ});
+            return ActiveTaskSeq() != kFollow.taskSeq;
+        },
+        60));
+    EXPECT_TRUE(Recorded(kFollow.taskSeq));
+}
 
 }  // namespace
 }  // namespace kvl::testing
