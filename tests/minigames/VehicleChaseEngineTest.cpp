@@ -170,7 +170,7 @@ TEST_P(VehicleTaskSetUpTest, TheTaskSeatsTheHeroAndMakesItsCarAndLine) {
             VehicleEscapeQuestEngine& escape = *scene.escapeQuestEngine;
             ASSERT_TRUE(escape.enemyVehicleController);
             EXPECT_EQ(escape.enemyVehicleController->transform().parent(), &enemyPlaceholder.transform());
-            EXPECT_EQ(escape.enemyVehicleController->pursue != nullptr, true);
+            EXPECT_TRUE(escape.enemyVehicleController->pursue);
             ASSERT_EQ(escape.Checkpoints.size(), 6u);
             for (int i = 0; i < 6; ++i) EXPECT_EQ(Checkpoint(escape, i).CheckpointNum, i);
             EXPECT_TRUE(Checkpoint(escape, 0).Effect->activeSelf());
@@ -325,6 +325,22 @@ TEST_F(VehicleChaseEngineTest, ThePursuerStartsThreeAndAHalfSecondsAfterTheTask)
     engine.RunFor(1.2f);
     EXPECT_GT(Vector3::Distance(start, pursuer.transform().position()), 0.5f);
     EXPECT_LT(pursuer.transform().position().z, start.z) << "towards the hero's car";
+}
+
+// Guards a task set up again in the frame its engine ended (the task's objects activated once more): the new
+// engine takes a panel of its own, not the old one on its way out, and the hero stays in the same car.
+TEST_F(VehicleChaseEngineTest, ATaskSetUpAgainInTheSameFrameKeepsAPanel) {
+    GameScene& scene = Begin(kFollow);
+    Ref<HeroVehicleController> car = scene.heroVehicle.get();
+    Ref<VehicleChaseInfoPanel> old = scene.chaseQuestEngine->infoPanel.get();
+    scene.CheckChaseVehicleTaskActivated();
+    ASSERT_TRUE(scene.chaseQuestEngine);
+    engine.RunFrames(2);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(scene.chaseQuestEngine);
+    EXPECT_TRUE(scene.chaseQuestEngine->infoPanel);
+    EXPECT_EQ(scene.heroVehicle.get(), car.get());
+    EXPECT_FALSE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
 }
 
 // ---- the checkpoints ----
