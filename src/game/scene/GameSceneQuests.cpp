@@ -19,10 +19,14 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"
+#include "minigames/chases/VehicleChaseInfoPanel.h"
 #include "rules/characters/Enemy.h"
 #include "rules/quests/QuestStatus.h"
 #include "rules/quests/QuestTaskStatus.h"
 #include "rules/quests/QuestsHelper.h"
+#include "vehicles/ai/ChaseVehicleController.h"
+#include "vehicles/ai/VehicleCheckpoint.h"
+#include "vehicles/ai/Waypoints.h"
 #include "vehicles/boats/BoatDockController.h"
 #include "vehicles/boats/BoatVisualController.h"
 #include "world/components/GameFocusOnObject.h"
@@ -361,16 +365,15 @@ void GameScene::CheckBossTaskActivated() {
 }
 
 void GameScene::CheckChaseVehicleTaskActivated() {
-    if (chaseQuestEngine) {
-        chaseQuestEngine->TaskCompleted();
-        Destroy(chaseQuestEngine.get());
+    // 1. The task left ends its engine, and the hero may leave the car again.
+    if (chaseQuestEngine || escapeQuestEngine) {
+        if (chaseQuestEngine) chaseQuestEngine->TaskCompleted();
+        if (escapeQuestEngine) escapeQuestEngine->TaskCompleted();
         chaseQuestEngine = nullptr;
-    }
-    if (escapeQuestEngine) {
-        escapeQuestEngine->TaskCompleted();
-        Destroy(escapeQuestEngine.get());
         escapeQuestEngine = nullptr;
+        if (actionsPanel) actionsPanel->SetExitVehicleEnabled(true);
     }
+    // 2.
     const auto task = ZTContext::ActiveTask();
     const auto info = task ? task->Info : nullptr;
     if (!info || !activeTaskController) return;
@@ -381,9 +384,16 @@ void GameScene::CheckChaseVehicleTaskActivated() {
         LogHelper::LogDebugError("ActiveTaskController is missing properties needed for the chase/escape task");
         return;
     }
-    // Seating the hero in the task's vehicle is the control change of the vehicles; it is prepared here.
-    if (!heroVehicle || ControlsMode == ZTConsts::GameControlModes::Character)
-        controller.HeroVehiclePlaceholder->InitVehicle();
+    // 3. The hero on foot (a reload mid-task, or a task entered from a slot) sits in the task's car at once.
+    if (!heroVehicle || ControlsMode == ZTConsts::GameControlModes::Character) {
+        StaticVehicleController& placeholder = *controller.HeroVehiclePlaceholder;
+        placeholder.InitVehicle();
+        currentTargetVehicle = placeholder.Controller.get();
+        controlsChangeFader_FadeInCompleted();
+    }
+    // 4. The task is driven to its end.
+    if (actionsPanel) actionsPanel->SetExitVehicleEnabled(false);
+    // 5. and 6.
     if (type == Types::ESCAPE_VEHICLE) {
         escapeQuestEngine = &gameObject().AddComponent<VehicleEscapeQuestEngine>();
         escapeQuestEngine->Initialize(*this, task, controller);

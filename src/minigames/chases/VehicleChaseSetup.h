@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace kvl {
+
+class Behaviour;
+class ChaseVehicleController;
+class StaticVehicleController;
+class VehicleChaseInfoPanel;
+
+// What the vehicle chase and the vehicle escape set up alike: their read-out and the task's AI vehicle.
+class VehicleChaseSetup {
+public:
+    VehicleChaseSetup() = delete;
+
+    /// The panel under the engine's object, else a new one on its own canvas; null (logged) without a template.
+    static VehicleChaseInfoPanel* FindOrCreatePanel(Behaviour& engine);
+    /// The placeholder's type of car made at the placeholder and under it. A type that gives no working car
+    /// (no template, or a car that failed to initialise) yields null with one logged line naming the role.
+    static ChaseVehicleController* GenerateEnemyVehicle(StaticVehicleController* placeholder, std::string_view role);
+};
+
+}  // namespace kvl
