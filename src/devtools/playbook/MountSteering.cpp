@@ -30,8 +30,8 @@ namespace {
 // Close enough to a point to stop riding at it.
 constexpr float kArrived = 0.5f;
 
-// A follow task's gap to the led car: the middle between its close and its far warnings (25 and 50), and how
-// much faster than the led car a metre of gap off that middle makes the car go.
+// The gap kept to a led or fleeing car: the middle between a follow task's close and far warnings (25 and 50),
+// and how much faster than that car a metre of gap off that middle makes the hero's go.
 constexpr float kFollowGap = 37;
 constexpr float kGapGain = 0.5f;
 // The led car at its route's end: crept up on, never nearer than its close game over (15) with a margin.
@@ -101,7 +101,11 @@ float MountSteering::ChaseDrivingSpeed(GameScene& scene, float cruise) {
     const auto task = ZTContext::ActiveTask();
     ChaseVehicleController* led = ChaseOpponent(scene);
     HeroVehicleController* car = scene.heroVehicle.get();
-    if (!task || !task->Info || task->Info->TaskType != Types::FOLLOW_VEHICLE || !led || !car) return cruise;
+    // A chase has no near limit, but a car rammed from behind stops the one that rams it: it is kept at the
+    // follow task's gap too.
+    const bool behind = task && task->Info &&
+                        (task->Info->TaskType == Types::FOLLOW_VEHICLE || task->Info->TaskType == Types::CHASE_VEHICLE);
+    if (!behind || !led || !car) return cruise;
     const float gap = Vector3::Distance(car->transform().position(), led->transform().position());
     const bool standing = led->moveToWaypoints && led->moveToWaypoints->HasReachedTarget;
     if (standing) return gap > kCreepGap ? kCreepSpeed : 0.0f;

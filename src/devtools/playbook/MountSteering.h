@@ -25,9 +25,9 @@ public:
 
     /// The other car of the active vehicle chase or escape task (led, fleeing or pursuing), or null.
     static ChaseVehicleController* ChaseOpponent(GameScene& scene);
-    /// The speed to drive the active vehicle task at, in metres a second: on a follow task the gap to the led
-    /// car kept inside its limits (slower while too close, faster while falling behind, at a crawl once the led
-    /// car stands at its route's end), else the cruise speed given.
+    /// The speed to drive the active vehicle task at, in metres a second: behind a led or fleeing car the gap to
+    /// it kept inside a follow task's limits (slower while too close, faster while falling behind, at a crawl once
+    /// that car stands at its route's end), else (an escape) the cruise speed given.
     static float ChaseDrivingSpeed(GameScene& scene, float cruise);
     /// Drives the hero's car toward the point at up to the speed by the driving buttons; false (the buttons
     /// released) without a car in control.

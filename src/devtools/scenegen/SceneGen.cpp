@@ -45,7 +45,7 @@ constexpr double kTargetHorseBehind = 20;
 constexpr const char* kHorseDriver = "Horse/TargetDriver";
 
 // The vehicle chase tasks' roads, south of the stations and each on a line of its own: a straight strip
-// running east with the hero's car at its west end, in the southern lane; the led car 35 m ahead of it (follow,
+// running east with the hero's car at its west end, in the southern lane; the led car 30 m ahead of it (follow,
 // chase) or the pursuer 30 m behind it (escape) on the middle line; 6 waypoints (follow, chase) or checkpoints
 // (escape) 20 m apart along it. The car of the entering task before the chase parks in the northern lane beside
 // the hero's, so that the two never stand in one place.
@@ -55,7 +55,7 @@ constexpr double kFirstRoadSouth = -25;  // the stations' first row lies at z = 
 constexpr double kRoadSpacing = 15;
 constexpr double kRoadWest = -90;        // from the stations' centre: follow and chase
 constexpr double kEscapeRoadWest = -60;  // the escape's, whose pursuer starts behind the hero
-constexpr double kLeaderAhead = 35;
+constexpr double kLeaderAhead = 30;
 constexpr double kPursuerBehind = 30;
 constexpr double kFirstWaypoint = 55;
 constexpr double kFirstCheckpoint = 25;
