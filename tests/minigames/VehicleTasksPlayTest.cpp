@@ -146,33 +146,46 @@ TEST_F(VehicleTasksPlayTest, StoppingInTheEscapeEndsTooClose) {
     EXPECT_EQ(ActiveTaskSeq(), 7);
 }
 
-// Guards the whole pair as a player plays it: on foot to the parked car, in by the enter button, the entering
-// task recorded, the follow driven in that same car to its destination, and for the next step (the walk to the
-// exit) the car stopped and left: the hero on foot again.
-TEST_F(VehicleTasksPlayTest, WalkingToTheCarEnteringItAndFollowingCompletesThePair) {
-    GameScene* scene = Enter("MOD_P02", 3);
-    ASSERT_NE(scene, nullptr);
-    ASSERT_EQ(scene->ControlsMode, Modes::Character);
-    std::optional<Playbook> playbook = Playbook::ForScene(kScene);
-    ASSERT_TRUE(playbook);
-    PlaybookDriver driver(*playbook);
-    ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            driver.AfterFrame();
-            return ActiveTaskSeq() == 5 || scene->GameStatus != Statuses::Normal;
-        },
-        30 * 150))
-        << "the task is still " << ActiveTaskSeq();
-    ASSERT_EQ(scene->GameStatus, Statuses::Normal);
-    EXPECT_TRUE(Recorded(3));
-    EXPECT_TRUE(Recorded(4));
-    ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            driver.AfterFrame();
-            return scene->ControlsMode == Modes::Character && !scene->heroVehicle;
-        },
-        30 * 20));
-    EXPECT_TRUE(scene->heroController->gameObject().activeSelf());
+// Guards each pair as a player plays it: on foot to the parked car, in by the enter button, the entering task
+// recorded (its lines played where it has them), the chase after it driven in that same car to its destination,
+// and for the next step (the walk to the exit) the car stopped and left: the hero on foot again.
+TEST_F(VehicleTasksPlayTest, WalkingToTheCarEnteringItAndDrivingTheChaseCompletesThePair) {
+    struct Case {
+        const char* quest;
+        int entering;
+    };
+    for (const Case& c : {Case{"MOD_P02", 3}, Case{"MOD_P03", 6}, Case{"MOD_P04", 8}}) {
+        SCOPED_TRACE(c.quest);
+        GameScene* scene = Enter(c.quest, c.entering);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->ControlsMode, Modes::Character);
+        std::optional<Playbook> playbook = Playbook::ForScene(kScene);
+        ASSERT_TRUE(playbook);
+        PlaybookDriver driver(*playbook);
+        Ref<HeroVehicleController> entered;
+        bool sameCar = true;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                driver.AfterFrame();
+                if (!entered) entered = scene->heroVehicle;
+                sameCar = sameCar && (!scene->heroVehicle || scene->heroVehicle == entered);
+                return ActiveTaskSeq() == c.entering + 2 || scene->GameStatus != Statuses::Normal;
+            },
+            30 * 150))
+            << "the task is still " << ActiveTaskSeq();
+        ASSERT_EQ(scene->GameStatus, Statuses::Normal);
+        EXPECT_TRUE(Recorded(c.entering));
+        EXPECT_TRUE(Recorded(c.entering + 1));
+        EXPECT_TRUE(sameCar);
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                driver.AfterFrame();
+                return scene->ControlsMode == Modes::Character && !scene->heroVehicle;
+            },
+            30 * 20));
+        EXPECT_TRUE(scene->heroController->gameObject().activeSelf());
+        TouchInput::ResetAll();
+    }
 }
 
 }  // namespace
