@@ -101,7 +101,7 @@ float MountSteering::ChaseDrivingSpeed(GameScene& scene, float cruise) {
     const auto task = ZTContext::ActiveTask();
     ChaseVehicleController* led = ChaseOpponent(scene);
     HeroVehicleController* car = scene.heroVehicle.get();
-    // A chase has no near limit, but a car rammed from behind stops the one that rams it: it is kept at the
+    // A chase has no near limit, but running into the fleeing car from behind stops the hero's: it is kept at the
     // follow task's gap too.
     const bool behind = task && task->Info &&
                         (task->Info->TaskType == Types::FOLLOW_VEHICLE || task->Info->TaskType == Types::CHASE_VEHICLE);
