@@ -73,7 +73,8 @@ protected:
     }
 
     // The slot at the task, the road baked, the location's first frame run: the task has begun.
-    GameScene& Begin(const VehicleTask& kind, ZTConsts::VehicleTypes enemyType = ZTConsts::VehicleTypes::ModernSedan01) {
+    GameScene& Begin(const VehicleTask& kind,
+                     ZTConsts::VehicleTypes enemyType = ZTConsts::VehicleTypes::ModernSedan01) {
         PlayQuestFrom(kind.quest, kind.taskSeq);
         GameObject& ground = GameObject::Create("Road");
         ground.set_isStatic(true);
@@ -237,8 +238,7 @@ TEST_P(VehicleTaskLimitsTest, EachDistanceAppliesItsLimitOnTheTimer) {
     VehicleChaseQuestEngine* chase = scene.chaseQuestEngine.get();
     VehicleEscapeQuestEngine* escape = scene.escapeQuestEngine.get();
     ASSERT_TRUE(chase || escape);
-    ChaseVehicleController* enemy =
-        chase ? chase->enemyVehicleController.get() : escape->enemyVehicleController.get();
+    ChaseVehicleController* enemy = chase ? chase->enemyVehicleController.get() : escape->enemyVehicleController.get();
     VehicleChaseInfoPanel* panel = chase ? chase->infoPanel.get() : escape->infoPanel.get();
     ASSERT_NE(enemy, nullptr);
     ASSERT_NE(panel, nullptr);
@@ -287,10 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {25, "chaseWarningTooClose", nullptr},
                   {15.5f, "chaseWarningTooClose", nullptr},
                   {15, "", "chaseOverTooClose"}}},
-        LimitRun{"FollowTooFar", kFollow, {{49, "", nullptr}, {50, "chaseWarningTooFar", nullptr}, {60, "", "chaseOverTooFar"}}},
-        LimitRun{"Chase",
-                 kChase,
-                 {{1, "", nullptr}, {69, "", nullptr}, {70, "chaseWarningTooFar", nullptr}, {90, "", "chaseOverTooFar"}}},
+        LimitRun{"FollowTooFar",
+                 kFollow,
+                 {{49, "", nullptr}, {50, "chaseWarningTooFar", nullptr}, {60, "", "chaseOverTooFar"}}},
+        LimitRun{
+            "Chase",
+            kChase,
+            {{1, "", nullptr}, {69, "", nullptr}, {70, "chaseWarningTooFar", nullptr}, {90, "", "chaseOverTooFar"}}},
         LimitRun{"Escape",
                  kEscape,
                  {{21, "", nullptr}, {20, "escapeWarningTooClose", nullptr}, {5, "", "escapeOverTooClose"}}}),
@@ -390,14 +393,14 @@ TEST_P(VehicleTaskEndTest, TheDestinationCompletesTheTaskAndTheEngineGoes) {
     const VehicleTask& kind = GetParam();
     GameScene& scene = Begin(kind);
     ChaseVehicleController* enemy = scene.chaseQuestEngine ? scene.chaseQuestEngine->enemyVehicleController.get()
-                                                            : scene.escapeQuestEngine->enemyVehicleController.get();
+                                                           : scene.escapeQuestEngine->enemyVehicleController.get();
     ASSERT_NE(enemy, nullptr);
     Hold(scene, *enemy);
     Ref<ChaseVehicleController> car = enemy;
     Ref<Behaviour> taskEngine = scene.chaseQuestEngine ? static_cast<Behaviour*>(scene.chaseQuestEngine.get())
                                                        : static_cast<Behaviour*>(scene.escapeQuestEngine.get());
-    Ref<VehicleChaseInfoPanel> panel = scene.chaseQuestEngine ? scene.chaseQuestEngine->infoPanel.get()
-                                                              : scene.escapeQuestEngine->infoPanel.get();
+    Ref<VehicleChaseInfoPanel> panel =
+        scene.chaseQuestEngine ? scene.chaseQuestEngine->infoPanel.get() : scene.escapeQuestEngine->infoPanel.get();
     std::vector<Ref<VehicleCheckpoint>> line;
     std::vector<Ref<HudWayfinderElement>> markers;
     if (scene.escapeQuestEngine) {
