@@ -72,10 +72,12 @@ protected:
         return placeholder;
     }
 
-    // The slot at the task, the road baked, the location's first frame run: the task has begun.
-    GameScene& Begin(const VehicleTask& kind,
-                     ZTConsts::VehicleTypes enemyType = ZTConsts::VehicleTypes::ModernSedan01) {
-        PlayQuestFrom(kind.quest, kind.taskSeq);
+    // The slot at the task, the road baked, the location's first frame run: the task has begun. With
+    // enterTask, the slot is at the task before it instead, which the hero completes by getting into the
+    // car, parked then at the hero's start and named outside both tasks.
+    GameScene& Begin(const VehicleTask& kind, ZTConsts::VehicleTypes enemyType = ZTConsts::VehicleTypes::ModernSedan01,
+                     const char* enterTask = nullptr) {
+        PlayQuestFrom(kind.quest, enterTask ? kind.taskSeq - 1 : kind.taskSeq);
         GameObject& ground = GameObject::Create("Road");
         ground.set_isStatic(true);
         ground.set_layer(ZTContext::Layers::EnvGround);
@@ -87,8 +89,13 @@ protected:
             quest.AddComponent<QuestController>();
             GameObject& task = quest.AddChild(kind.taskObject);
             auto& controller = task.AddComponent<QuestTaskController>();
-            controller.HeroVehiclePlaceholder =
-                &Placeholder(task, "HeroVehiclePlaceholder", kHeroStart, ZTConsts::VehicleTypes::ModernSedan02);
+            controller.HeroVehiclePlaceholder = &Placeholder(enterTask ? quest : task, "HeroVehiclePlaceholder",
+                                                             kHeroStart, ZTConsts::VehicleTypes::ModernSedan02);
+            if (enterTask) {
+                controller.HeroVehiclePlaceholder->SkipInitialization = false;
+                quest.AddChild(enterTask).AddComponent<QuestTaskController>().CompleteOnEnterVehicles = {
+                    controller.HeroVehiclePlaceholder};
+            }
             controller.EnemyVehiclePlaceholder = &Placeholder(task, "EnemyVehiclePlaceholder", {0, 0, 30}, enemyType);
             GameObject& line = task.AddChild("WaypointsContainer");
             controller.WaypointsContainer = &line;
@@ -343,6 +350,27 @@ TEST_F(VehicleChaseEngineTest, ATaskSetUpAgainInTheSameFrameKeepsAPanel) {
     ASSERT_TRUE(scene.chaseQuestEngine);
     EXPECT_TRUE(scene.chaseQuestEngine->infoPanel);
     EXPECT_EQ(scene.heroVehicle.get(), car.get());
+    EXPECT_FALSE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
+}
+
+// Guards the task as it comes in play: the hero gets into the parked car through the player's fade, which
+// completes the task before; the vehicle task then starts in that car (not a second one) and hides the exit.
+TEST_F(VehicleChaseEngineTest, GettingIntoTheCarStartsTheFollowInIt) {
+    GameScene& scene = Begin(kFollow, ZTConsts::VehicleTypes::ModernSedan01, "T03_ENTER_THE_VEHICLE_3");
+    ASSERT_EQ(ActiveTaskSeq(), 3);
+    EXPECT_FALSE(scene.chaseQuestEngine);
+    EXPECT_EQ(scene.ControlsMode, Modes::Character);
+    StaticVehicleController& parked = *scene.activeTaskController->CompleteOnEnterVehicles.at(0);
+    ASSERT_TRUE(parked.Controller);
+    scene.UpdateCurrentTargetVehicle(parked.Controller.get());
+    scene.UpdateControlsModeFadeIn();
+    ASSERT_TRUE(engine.RunUntil([&] { return ActiveTaskSeq() == kFollow.taskSeq && scene.IsInputEnabled; }, 90));
+    engine.RunFrames(2);
+    EXPECT_EQ(scene.ControlsMode, Modes::Vehicle);
+    ASSERT_TRUE(scene.heroVehicle);
+    EXPECT_EQ(scene.gameObject().GetComponentsInChildren<HeroVehicleController>(true).size(), 1u);
+    ASSERT_TRUE(scene.chaseQuestEngine);
+    EXPECT_TRUE(scene.chaseQuestEngine->enemyVehicleController);
     EXPECT_FALSE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
 }
 
