@@ -466,6 +466,21 @@ TEST_P(VehicleTaskEndTest, TheDestinationCompletesTheTaskAndTheEngineGoes) {
     }
 }
 
+// Guards the escape's engine removed without its task ending (the scene going): its checkpoints keep no
+// handler on it, and one entered afterwards reaches nothing.
+TEST_F(VehicleChaseEngineTest, AnEscapeEngineGoneLeavesItsCheckpointsWithoutHandlers) {
+    GameScene& scene = Begin(kEscape);
+    Hold(scene, *scene.escapeQuestEngine->enemyVehicleController);
+    const std::vector<Ref<VehicleCheckpoint>> line = scene.escapeQuestEngine->Checkpoints;
+    Destroy(scene.escapeQuestEngine.get());
+    engine.RunFrames(1);
+    ASSERT_FALSE(scene.escapeQuestEngine);
+    for (const auto& checkpoint : line) EXPECT_TRUE(checkpoint->TriggerEntered.empty());
+    DriveThrough(scene, line[0]->transform().position());
+    EXPECT_FALSE(line[0]->isTriggered);
+    EXPECT_TRUE(line[0]->gameObject().activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(VehicleTasks, VehicleTaskEndTest, ::testing::Values(kFollow, kChase, kEscape),
                          [](const auto& info) {
                              const std::string name = info.param.taskObject;
