@@ -72,9 +72,12 @@ protected:
         return placeholder;
     }
 
-    // The slot at the task, the road baked, the location's first frame run: the task has begun.
-    GameScene& Begin(const VehicleTask& kind, ZTConsts::VehicleTypes enemyType = ZTConsts::VehicleTypes::ModernSedan01) {
-        PlayQuestFrom(kind.quest, kind.taskSeq);
+    // The slot at the task, the road baked, the location's first frame run: the task has begun. With
+    // enterTask, the slot is at the task before it instead, which the hero completes by getting into the
+    // car, parked then at the hero's start and named outside both tasks.
+    GameScene& Begin(const VehicleTask& kind, ZTConsts::VehicleTypes enemyType = ZTConsts::VehicleTypes::ModernSedan01,
+                     const char* enterTask = nullptr) {
+        PlayQuestFrom(kind.quest, enterTask ? kind.taskSeq - 1 : kind.taskSeq);
         GameObject& ground = GameObject::Create("Road");
         ground.set_isStatic(true);
         ground.set_layer(ZTContext::Layers::EnvGround);
@@ -86,8 +89,13 @@ protected:
             quest.AddComponent<QuestController>();
             GameObject& task = quest.AddChild(kind.taskObject);
             auto& controller = task.AddComponent<QuestTaskController>();
-            controller.HeroVehiclePlaceholder =
-                &Placeholder(task, "HeroVehiclePlaceholder", kHeroStart, ZTConsts::VehicleTypes::ModernSedan02);
+            controller.HeroVehiclePlaceholder = &Placeholder(enterTask ? quest : task, "HeroVehiclePlaceholder",
+                                                             kHeroStart, ZTConsts::VehicleTypes::ModernSedan02);
+            if (enterTask) {
+                controller.HeroVehiclePlaceholder->SkipInitialization = false;
+                quest.AddChild(enterTask).AddComponent<QuestTaskController>().CompleteOnEnterVehicles = {
+                    controller.HeroVehiclePlaceholder};
+            }
             controller.EnemyVehiclePlaceholder = &Placeholder(task, "EnemyVehiclePlaceholder", {0, 0, 30}, enemyType);
             GameObject& line = task.AddChild("WaypointsContainer");
             controller.WaypointsContainer = &line;
@@ -237,8 +245,7 @@ TEST_P(VehicleTaskLimitsTest, EachDistanceAppliesItsLimitOnTheTimer) {
     VehicleChaseQuestEngine* chase = scene.chaseQuestEngine.get();
     VehicleEscapeQuestEngine* escape = scene.escapeQuestEngine.get();
     ASSERT_TRUE(chase || escape);
-    ChaseVehicleController* enemy =
-        chase ? chase->enemyVehicleController.get() : escape->enemyVehicleController.get();
+    ChaseVehicleController* enemy = chase ? chase->enemyVehicleController.get() : escape->enemyVehicleController.get();
     VehicleChaseInfoPanel* panel = chase ? chase->infoPanel.get() : escape->infoPanel.get();
     ASSERT_NE(enemy, nullptr);
     ASSERT_NE(panel, nullptr);
@@ -287,10 +294,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {25, "chaseWarningTooClose", nullptr},
                   {15.5f, "chaseWarningTooClose", nullptr},
                   {15, "", "chaseOverTooClose"}}},
-        LimitRun{"FollowTooFar", kFollow, {{49, "", nullptr}, {50, "chaseWarningTooFar", nullptr}, {60, "", "chaseOverTooFar"}}},
-        LimitRun{"Chase",
-                 kChase,
-                 {{1, "", nullptr}, {69, "", nullptr}, {70, "chaseWarningTooFar", nullptr}, {90, "", "chaseOverTooFar"}}},
+        LimitRun{"FollowTooFar",
+                 kFollow,
+                 {{49, "", nullptr}, {50, "chaseWarningTooFar", nullptr}, {60, "", "chaseOverTooFar"}}},
+        LimitRun{
+            "Chase",
+            kChase,
+            {{1, "", nullptr}, {69, "", nullptr}, {70, "chaseWarningTooFar", nullptr}, {90, "", "chaseOverTooFar"}}},
         LimitRun{"Escape",
                  kEscape,
                  {{21, "", nullptr}, {20, "escapeWarningTooClose", nullptr}, {5, "", "escapeOverTooClose"}}}),
@@ -343,6 +353,27 @@ TEST_F(VehicleChaseEngineTest, ATaskSetUpAgainInTheSameFrameKeepsAPanel) {
     EXPECT_FALSE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
 }
 
+// Guards the task as it comes in play: the hero gets into the parked car through the player's fade, which
+// completes the task before; the vehicle task then starts in that car (not a second one) and hides the exit.
+TEST_F(VehicleChaseEngineTest, GettingIntoTheCarStartsTheFollowInIt) {
+    GameScene& scene = Begin(kFollow, ZTConsts::VehicleTypes::ModernSedan01, "T03_ENTER_THE_VEHICLE_3");
+    ASSERT_EQ(ActiveTaskSeq(), 3);
+    EXPECT_FALSE(scene.chaseQuestEngine);
+    EXPECT_EQ(scene.ControlsMode, Modes::Character);
+    StaticVehicleController& parked = *scene.activeTaskController->CompleteOnEnterVehicles.at(0);
+    ASSERT_TRUE(parked.Controller);
+    scene.UpdateCurrentTargetVehicle(parked.Controller.get());
+    scene.UpdateControlsModeFadeIn();
+    ASSERT_TRUE(engine.RunUntil([&] { return ActiveTaskSeq() == kFollow.taskSeq && scene.IsInputEnabled; }, 90));
+    engine.RunFrames(2);
+    EXPECT_EQ(scene.ControlsMode, Modes::Vehicle);
+    ASSERT_TRUE(scene.heroVehicle);
+    EXPECT_EQ(scene.gameObject().GetComponentsInChildren<HeroVehicleController>(true).size(), 1u);
+    ASSERT_TRUE(scene.chaseQuestEngine);
+    EXPECT_TRUE(scene.chaseQuestEngine->enemyVehicleController);
+    EXPECT_FALSE(scene.actionsPanel->vehicleBtnExitVehicle->gameObject().activeSelf());
+}
+
 // ---- the checkpoints ----
 
 // Guards the escape's line as the hero's car drives through it: each checkpoint passed goes and the one after
@@ -390,14 +421,14 @@ TEST_P(VehicleTaskEndTest, TheDestinationCompletesTheTaskAndTheEngineGoes) {
     const VehicleTask& kind = GetParam();
     GameScene& scene = Begin(kind);
     ChaseVehicleController* enemy = scene.chaseQuestEngine ? scene.chaseQuestEngine->enemyVehicleController.get()
-                                                            : scene.escapeQuestEngine->enemyVehicleController.get();
+                                                           : scene.escapeQuestEngine->enemyVehicleController.get();
     ASSERT_NE(enemy, nullptr);
     Hold(scene, *enemy);
     Ref<ChaseVehicleController> car = enemy;
     Ref<Behaviour> taskEngine = scene.chaseQuestEngine ? static_cast<Behaviour*>(scene.chaseQuestEngine.get())
                                                        : static_cast<Behaviour*>(scene.escapeQuestEngine.get());
-    Ref<VehicleChaseInfoPanel> panel = scene.chaseQuestEngine ? scene.chaseQuestEngine->infoPanel.get()
-                                                              : scene.escapeQuestEngine->infoPanel.get();
+    Ref<VehicleChaseInfoPanel> panel =
+        scene.chaseQuestEngine ? scene.chaseQuestEngine->infoPanel.get() : scene.escapeQuestEngine->infoPanel.get();
     std::vector<Ref<VehicleCheckpoint>> line;
     std::vector<Ref<HudWayfinderElement>> markers;
     if (scene.escapeQuestEngine) {
@@ -433,6 +464,21 @@ TEST_P(VehicleTaskEndTest, TheDestinationCompletesTheTaskAndTheEngineGoes) {
         DriveThrough(scene, line[3]->transform().position());
         EXPECT_FALSE(line[3]->isTriggered);
     }
+}
+
+// Guards the escape's engine removed without its task ending (the scene going): its checkpoints keep no
+// handler on it, and one entered afterwards reaches nothing.
+TEST_F(VehicleChaseEngineTest, AnEscapeEngineGoneLeavesItsCheckpointsWithoutHandlers) {
+    GameScene& scene = Begin(kEscape);
+    Hold(scene, *scene.escapeQuestEngine->enemyVehicleController);
+    const std::vector<Ref<VehicleCheckpoint>> line = scene.escapeQuestEngine->Checkpoints;
+    Destroy(scene.escapeQuestEngine.get());
+    engine.RunFrames(1);
+    ASSERT_FALSE(scene.escapeQuestEngine);
+    for (const auto& checkpoint : line) EXPECT_TRUE(checkpoint->TriggerEntered.empty());
+    DriveThrough(scene, line[0]->transform().position());
+    EXPECT_FALSE(line[0]->isTriggered);
+    EXPECT_TRUE(line[0]->gameObject().activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(VehicleTasks, VehicleTaskEndTest, ::testing::Values(kFollow, kChase, kEscape),

@@ -365,7 +365,7 @@ void GameScene::CheckBossTaskActivated() {
 }
 
 void GameScene::CheckChaseVehicleTaskActivated() {
-    // 1. The task left ends its engine, and the hero may leave the car again.
+    // The task left ends its engine, and the hero may leave the car again.
     if (chaseQuestEngine || escapeQuestEngine) {
         if (chaseQuestEngine) chaseQuestEngine->TaskCompleted();
         if (escapeQuestEngine) escapeQuestEngine->TaskCompleted();
@@ -373,7 +373,6 @@ void GameScene::CheckChaseVehicleTaskActivated() {
         escapeQuestEngine = nullptr;
         if (actionsPanel) actionsPanel->SetExitVehicleEnabled(true);
     }
-    // 2.
     const auto task = ZTContext::ActiveTask();
     const auto info = task ? task->Info : nullptr;
     if (!info || !activeTaskController) return;
@@ -384,16 +383,15 @@ void GameScene::CheckChaseVehicleTaskActivated() {
         LogHelper::LogDebugError("ActiveTaskController is missing properties needed for the chase/escape task");
         return;
     }
-    // 3. The hero on foot (a reload mid-task, or a task entered from a slot) sits in the task's car at once.
+    // The hero on foot (a reload mid-task, or a task entered from a slot) sits in the task's car at once.
     if (!heroVehicle || ControlsMode == ZTConsts::GameControlModes::Character) {
         StaticVehicleController& placeholder = *controller.HeroVehiclePlaceholder;
         placeholder.InitVehicle();
         currentTargetVehicle = placeholder.Controller.get();
         controlsChangeFader_FadeInCompleted();
     }
-    // 4. The task is driven to its end.
+    // The task is driven to its end.
     if (actionsPanel) actionsPanel->SetExitVehicleEnabled(false);
-    // 5. and 6.
     if (type == Types::ESCAPE_VEHICLE) {
         escapeQuestEngine = &gameObject().AddComponent<VehicleEscapeQuestEngine>();
         escapeQuestEngine->Initialize(*this, task, controller);

@@ -54,7 +54,6 @@ void VehicleChaseQuestEngine::Initialize(GameScene& scene, std::shared_ptr<Quest
     enemyVehicleController = VehicleChaseSetup::GenerateEnemyVehicle(controller.EnemyVehiclePlaceholder.get(), "chase");
     if (ChaseVehicleController* enemy = enemyVehicleController.get()) enemy->Activate(Waypoints);
 
-    // 4.
     isInitialized = true;
 }
 

@@ -73,12 +73,11 @@ void VehicleEscapeQuestEngine::Initialize(GameScene& scene, std::shared_ptr<Ques
         VehicleChaseSetup::GenerateEnemyVehicle(controller.EnemyVehiclePlaceholder.get(), "pursuing");
     if (ChaseVehicleController* enemy = enemyVehicleController.get()) {
         enemy->Activate(scene.heroVehicle.get(), CHASE_DELAY_SECS);
-        enemyMinimapIcon = LevelHelper::CreateHudMarker(enemy->gameObject(), Markers::enemy, "HudGenericMarker",
-                                                        nullptr, nullptr, "", false, 0, "enemy_aggressive",
-                                                        "direction_indicator_enemy", 0);
+        enemyMinimapIcon =
+            LevelHelper::CreateHudMarker(enemy->gameObject(), Markers::enemy, "HudGenericMarker", nullptr, nullptr, "",
+                                         false, 0, "enemy_aggressive", "direction_indicator_enemy", 0);
     }
 
-    // 4.
     distanceUpdateTimer = DISTANCE_UPDATE_TIME;
     isInitialized = true;
 }
@@ -90,10 +89,10 @@ void VehicleEscapeQuestEngine::ActivateCheckpoint() {
     VehicleCheckpoint* checkpoint = Checkpoints[static_cast<std::size_t>(currentCheckpoint)].get();
     if (!checkpoint) return;
     checkpoint->SetEffectActive(true);
-    targetMinimapIcon = LevelHelper::CreateHudMarker(
-        checkpoint->gameObject(), Markers::quest_primary, "HudGenericMarker",
-        taskController ? &taskController->gameObject() : nullptr, nullptr, "Primary", true, 0, "quest_task",
-        "direction_indicator", 1.2f);
+    targetMinimapIcon =
+        LevelHelper::CreateHudMarker(checkpoint->gameObject(), Markers::quest_primary, "HudGenericMarker",
+                                     taskController ? &taskController->gameObject() : nullptr, nullptr, "Primary", true,
+                                     0, "quest_task", "direction_indicator", 1.2f);
 }
 
 void VehicleEscapeQuestEngine::Checkpoint_TriggerEntered(VehicleCheckpoint& checkpoint, HeroVehicleController&) {
