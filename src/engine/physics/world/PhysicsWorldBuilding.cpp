@@ -119,10 +119,20 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderRec& rec) {
     rec.version = ~0ull;  // placed at the next sync
     SyncCollider(rec);
     world.addCollisionObject(rec.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    if (rec.isTrigger) {
+        auto* proxy = static_cast<btDbvtProxy*>(rec.object->getBroadphaseHandle());
+        rec.triggerLeaf = triggerTree.insert(proxy->leaf->volume, &rec);
+        ownTriggers.push_back(&rec);
+    }
 }
 
 void PhysicsWorld::Impl::RemoveOwnObject(ColliderRec& rec) {
     if (!rec.object) return;
+    if (rec.triggerLeaf) {
+        triggerTree.remove(rec.triggerLeaf);
+        rec.triggerLeaf = nullptr;
+        std::erase(ownTriggers, &rec);
+    }
     ForgetCandidates(rec.object.get());
     world.removeCollisionObject(rec.object.get());
     rec.object.reset();

@@ -1,6 +1,7 @@
 #include "engine/physics/world/PhysicsWorldImpl.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btTransformUtil.h>
 
 #include "engine/runtime/Engine.h"
 
@@ -33,19 +34,23 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Every trigger a swept shape passes through.
+// Takes every hit a sweep reports, whatever its distance: the sweep asks which triggers it crosses, not the
+// nearest one, so the fraction it stops at never shrinks.
 struct TriggerSweepCollector : btCollisionWorld::ConvexResultCallback {
-    std::vector<ColliderRec*> hit;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj->getUserIndex() != kColliderObject) return false;
-        return static_cast<ColliderRec*>(obj->getUserPointer())->isTrigger;
-    }
+    std::vector<ColliderRec*>* hit = nullptr;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         if (ColliderRec* rec = PhysicsWorld::Impl::Resolve(r.m_hitCollisionObject, -1))
-            if (std::find(hit.begin(), hit.end(), rec) == hit.end()) hit.push_back(rec);
+            if (std::find(hit->begin(), hit->end(), rec) == hit->end()) hit->push_back(rec);
         return m_closestHitFraction;
     }
+};
+
+// The tree's leaves that a sweep's ray, widened by its shape's box, meets, each handed to the exact test.
+template <typename Visit>
+struct TriggerLeafVisitor : btDbvt::ICollide {
+    explicit TriggerLeafVisitor(Visit& v) : visit(v) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<ColliderRec*>(leaf->data)); }
+    Visit& visit;
 };
 
 // The trigger own object a Bullet object is, if any.
@@ -124,6 +129,55 @@ bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
 }
 
 }  // namespace
+
+void PhysicsWorld::Impl::RefreshTriggerTree() {
+    for (ColliderRec* rec : ownTriggers) {
+        auto* proxy = static_cast<const btDbvtProxy*>(rec->object->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf) continue;
+        if (NotEqual(proxy->leaf->volume, rec->triggerLeaf->volume)) {
+            btDbvtVolume volume = proxy->leaf->volume;
+            triggerTree.update(rec->triggerLeaf, volume);
+        }
+    }
+}
+
+// The broadphase part repeats what a sweep through the world does before its exact tests (the box of the cast
+// shape over its turn, the ray's inverse direction, signs and length), so the ray meets the same leaves.
+template <typename Wanted>
+void PhysicsWorld::Impl::SweepTriggers(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                       Wanted&& wanted, std::vector<ColliderRec*>& hit) {
+    hit.clear();
+    if (!triggerTree.m_root) return;
+    btVector3 aabbMin, aabbMax;
+    {
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        btTransform turn;
+        turn.setIdentity();
+        turn.setRotation(from.getRotation());
+        shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, aabbMin, aabbMax);
+    }
+    const btVector3 path = to.getOrigin() - from.getOrigin();
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+        signs[i] = inverse[i] < 0;
+    }
+    const btScalar length = direction.dot(path);
+    TriggerSweepCollector collector;
+    collector.hit = &hit;
+    auto test = [&](ColliderRec& trigger) {
+        if (!wanted(trigger)) return;
+        btCollisionObject* object = trigger.object.get();
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), collector, 0);
+    };
+    TriggerLeafVisitor visitor(test);
+    triggerTree.rayTestInternal(triggerTree.m_root, from.getOrigin(), to.getOrigin(), inverse, signs, length, aabbMin,
+                                aabbMax, triggerTreeStack, visitor);
+}
 
 void PhysicsWorld::Impl::MergeFreshCandidates() {
     if (freshCandidates.empty()) return;
@@ -205,20 +259,23 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
     out.Sort();
     // Fast movers: a trigger crossed within the step counts as entered in it (short moves are left out).
     bool anyTriggerListens = false;
-    for (auto& owned : colliders)
-        if (owned->isTrigger && owned->object && Listens(*owned)) {
+    for (ColliderRec* trigger : ownTriggers)
+        if (Listens(*trigger)) {
             anyTriggerListens = true;
             break;
         }
     std::size_t overlapping = out.size();  // the pairs found above, in key order; the crossed ones follow
+    if (!sweeps.empty()) RefreshTriggerTree();
+    std::vector<ColliderRec*>& crossed = crossedScratch;
     for (const Sweep& s : sweeps) {
         if (!s.mover->alive() || !s.mover->convex) continue;
-        if (!anyTriggerListens && !Listens(*s.mover)) continue;
+        const bool moverListens = Listens(*s.mover);
+        if (!anyTriggerListens && !moverListens) continue;
         if (!Impl::SweepCanPass(*s.mover, s.from.getOrigin(), s.to.getOrigin())) continue;
-        TriggerSweepCollector sweep;
-        world.convexSweepTest(static_cast<const btConvexShape*>(s.mover->shape.get()), s.from, s.to, sweep, 0);
-        for (ColliderRec* t : sweep.hit) {
-            if (!CanPairTrigger(*t, *s.mover) || (!Listens(*t) && !Listens(*s.mover))) continue;
+        // Only the triggers the mover could pair with are tested exactly: the others would be dropped anyway.
+        auto pairs = [&](ColliderRec& t) { return CanPairTrigger(t, *s.mover) && (moverListens || Listens(t)); };
+        SweepTriggers(static_cast<const btConvexShape&>(*s.mover->shape), s.from, s.to, pairs, crossed);
+        for (ColliderRec* t : crossed) {
             PairKey key = KeyOf(t->id, s.mover->id);
             if (out.Contains(key, overlapping)) continue;
             PairState& p = out.Append(key);

@@ -54,8 +54,9 @@ struct ColliderRec {
     std::unique_ptr<btTriangleMesh> triangles;
     std::vector<float> heights;
     std::unique_ptr<btCollisionObject> object;
-    BodyRec* body = nullptr;        // the compound that holds this solid collider
-    Rigidbody* attached = nullptr;  // the body it moves with (triggers included)
+    btDbvtNode* triggerLeaf = nullptr;  // a trigger's own object's place in the world's tree of triggers
+    BodyRec* body = nullptr;            // the compound that holds this solid collider
+    Rigidbody* attached = nullptr;      // the body it moves with (triggers included)
     std::uint64_t version = ~0ull;
     Vector3 scale = Vector3(-1, -1, -1);
     btTransform childLocal = btTransform::getIdentity();
@@ -240,6 +241,14 @@ struct PhysicsWorld::Impl {
     using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
     std::vector<ObjectPair> triggerCandidates, freshCandidates, mergedCandidates;
     std::vector<Sweep> sweeps;
+    // The triggers with objects of their own, alone in a tree for the sweeps of fast movers: a sweep through the
+    // whole world's broadphase walks past every solid to find the few triggers it crosses. Each leaf takes the
+    // volume the world's broadphase holds for its trigger before the sweeps (see RefreshTriggerTree), so a sweep
+    // meets the triggers a sweep through the world would meet.
+    btDbvt triggerTree;
+    std::vector<ColliderRec*> ownTriggers;  // the triggers with a leaf, in no order
+    btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
+    std::vector<ColliderRec*> crossedScratch;  // the triggers of the latest sweep, kept for its memory
     std::vector<ColliderRec*> overlapScratch;  // the overlaps of the latest query, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
@@ -370,6 +379,13 @@ struct PhysicsWorld::Impl {
     }
     // Takes the broadphase's reports of the step into the sorted candidates.
     void MergeFreshCandidates();
+    // Gives each trigger's leaf the volume the world's broadphase has for it now.
+    void RefreshTriggerTree();
+    // Every trigger of the tree that a convex shape passes through on its way between two poses and that `wanted`
+    // lets through, as a sweep through the world's broadphase would find them (same volumes, same exact test).
+    template <typename Wanted>
+    void SweepTriggers(const btConvexShape& shape, const btTransform& from, const btTransform& to, Wanted&& wanted,
+                       std::vector<ColliderRec*>& hit);
     void CollectTriggerPairs(PairTable& out);
     void CollectCollisionPairs(PairTable& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;
