@@ -193,7 +193,8 @@ void PhysicsWorld::Impl::MergeFreshCandidates() {
 void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
     MergeFreshCandidates();
     if (triggerCount > 0) {
-        std::vector<ColliderRec*> wanted, touched;
+        std::vector<ColliderRec*>& wanted = pairScratch.wanted;
+        std::vector<ColliderRec*>& touched = pairScratch.touched;
         std::size_t kept = 0;
         for (std::size_t next = 0; next < triggerCandidates.size(); ++next) {
             auto [objA, objB] = triggerCandidates[next];

@@ -249,6 +249,11 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderRec*> ownTriggers;  // the triggers with a leaf, in no order
     btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
     std::vector<ColliderRec*> crossedScratch;  // the triggers of the latest sweep, kept for its memory
+    // The colliders of a trigger candidate's object that could pair with it, and those that touch it, of the
+    // latest candidate: kept for their memory.
+    struct {
+        std::vector<ColliderRec*> wanted, touched;
+    } pairScratch;
     std::vector<ColliderRec*> overlapScratch;  // the overlaps of the latest query, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
