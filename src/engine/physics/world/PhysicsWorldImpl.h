@@ -70,10 +70,9 @@ struct ColliderRec {
     std::vector<Ref<Behaviour>> listeners;
     std::uint64_t listenersStamp = ~0ull;
     const GameObject* listenersBodyObject = nullptr;
-    // The body the collider's ancestors hold, looked up again only once anything in its tree changed (its
-    // root's hierarchy version) or it lies in another tree.
-    Ref<GameObject> homeRoot;
-    std::uint64_t homeRootVersion = 0;
+    // The body the collider's ancestors hold, looked up again only once its object or an ancestor changed its
+    // parent or its components (its object's lineage version).
+    std::uint64_t homeLineage = ~0ull;
     Ref<Rigidbody> homeBody;
 
     bool alive() const { return live && live->alive; }
