@@ -425,4 +425,30 @@ TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeWhenCollidersArePlacedN
     }
 }
 
+// Guards the queries' layer masks against a body's colliders on several layers: objects are passed over before
+// their exact tests only when none of their colliders could be reported, so an overlap and a sphere cast each
+// find the one child on the asked layer, whichever child it is, and nothing on other layers.
+TEST_F(PhysicsTest, QueriesFindABodysColliderOnTheAskedLayerWhicheverChildItIs) {
+    GameObject& cart = GameObject::Create("Cart");
+    Body(cart, 1, false, true);
+    for (int layer : {3, 4, 5}) {
+        GameObject& part = cart.AddChild("Part" + std::to_string(layer));
+        part.set_layer(layer);
+        part.transform().set_localPosition({static_cast<float>(layer - 4), 0, 0});
+        part.AddComponent<BoxCollider>().set_size({0.8f, 0.8f, 0.8f});
+    }
+    Steps(1);
+    for (int layer : {3, 4, 5, 6}) {
+        SCOPED_TRACE(layer);
+        const int mask = 1 << layer;
+        const std::string expected = layer == 6 ? "" : "Part" + std::to_string(layer);
+        std::string overlapped, cast;
+        for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 3, mask)) overlapped += c->gameObject().name();
+        for (const RaycastHit& hit : Physics::SphereCastAll({0, 5, 0}, 2, Vector3::down, 10, mask))
+            cast += hit.collider->gameObject().name();
+        EXPECT_EQ(overlapped, expected);
+        EXPECT_EQ(cast, expected);
+    }
+}
+
 }  // namespace kvl::testing

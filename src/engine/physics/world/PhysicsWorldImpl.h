@@ -334,6 +334,17 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // Whether a query's filter may let any collider of a Bullet object through (its own collider, or any of a
+    // body's): the others are left out before their exact tests, whose every result the filter would drop.
+    bool MayPassFilter(const btCollisionObject* obj, const QueryFilter& f) const {
+        if (obj->getUserIndex() == kColliderObject)
+            return PassesFilter(*static_cast<ColliderRec*>(obj->getUserPointer()), f);
+        if (BodyRec* b = BodyOf(obj))
+            return std::any_of(b->children.begin(), b->children.end(),
+                               [&](const ColliderRec* c) { return PassesFilter(*c, f); });
+        return true;
+    }
+
     void BuildShape(ColliderRec& rec);
     void Rehome();
     void RehomeCollider(ColliderRec& rec);
