@@ -195,6 +195,37 @@ TEST_F(TriggerOverlapTest, FastMoversMeetTheTriggersAsTheyStandNow) {
     }
 }
 
+// Guards the overlap verdicts kept for pairs whose sides stood still: a ball resting 20 cm outside a zone is heard
+// entering once the zone grows over it or is moved onto it, and leaving once it shrinks away again, though the
+// ball never moves.
+TEST_F(TriggerOverlapTest, AStillShapeHearsAZoneThatGrowsOrMovesOverIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&zone)> over, away;
+    };
+    auto size = [](float edge) {
+        return [edge](GameObject& zone) { zone.GetComponent<BoxCollider>()->set_size({edge, edge, edge}); };
+    };
+    auto place = [](float x) { return [x](GameObject& zone) { zone.transform().set_position({x, 0, 0}); }; };
+    const std::vector<Case> cases = {{"grown and shrunk", size(2), size(1)},
+                                     {"moved on and off", place(0.5f), place(0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+        auto journal = Listen(zone);
+        Mover("sphere", {1.2f, 0, 0});
+        Steps(3);
+        EXPECT_EQ(Hooks(*journal), "");
+        c.over(zone);
+        Steps(2);
+        EXPECT_EQ(Hooks(*journal), "TE TS");
+        c.away(zone);
+        Steps(2);
+        EXPECT_EQ(Hooks(*journal), "TE TS TX");
+        DestroyEverything();
+    }
+}
+
 // Guards swept moves against the pose writes that follow them in the same frame: a controller that turns to
 // face its walk, a kinematic body whose object is walked and turned (its collider in the body's compound),
 // a kinematic body moved by MovePosition with its collider on a child, and a turning agent all cross a zone

@@ -103,6 +103,7 @@ void PhysicsWorld::Impl::BuildShape(ColliderRec& rec) {
     shape->setUserIndex(rec.id);
     rec.shape = std::move(shape);
     rec.shapeDirty = false;
+    ++rec.shapeGeneration;
 }
 
 void PhysicsWorld::Impl::AddOwnObject(ColliderRec& rec) {

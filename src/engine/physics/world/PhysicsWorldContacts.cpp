@@ -3,6 +3,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include <bit>
+
 #include "engine/runtime/Engine.h"
 
 namespace kvl {
@@ -122,6 +124,21 @@ BoxVerdict BoxesMeet(const btBoxShape& a, const btTransform& pa, const btBoxShap
     return deep ? BoxVerdict::Touching : BoxVerdict::Unsure;
 }
 
+// Whether two poses are the same to the bit (the verdicts of exact tests hold for the same input only).
+bool SamePose(const btTransform& a, const btTransform& b) {
+    auto same = [](float x, float y) { return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y); };
+    for (int i = 0; i < 3; ++i) {
+        if (!same(a.getOrigin()[i], b.getOrigin()[i])) return false;
+        for (int j = 0; j < 3; ++j)
+            if (!same(a.getBasis()[i][j], b.getBasis()[i][j])) return false;
+    }
+    return true;
+}
+
+std::uint64_t PairWord(int a, int b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+}
+
 bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
     auto* pa = static_cast<const btDbvtProxy*>(a->getBroadphaseHandle());
     auto* pb = static_cast<const btDbvtProxy*>(b->getBroadphaseHandle());
@@ -192,6 +209,9 @@ void PhysicsWorld::Impl::MergeFreshCandidates() {
 
 void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
     MergeFreshCandidates();
+    // Verdicts of pairs no collection read lately are let go now and then.
+    if (++collects % 256 == 0)
+        std::erase_if(touchVerdicts, [this](const auto& entry) { return entry.second.collect + 8 < collects; });
     if (triggerCount > 0) {
         std::vector<ColliderRec*>& wanted = pairScratch.wanted;
         std::vector<ColliderRec*>& touched = pairScratch.touched;
@@ -229,18 +249,30 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
                 btTransform tp = t.object->getWorldTransform();
                 bool triggerIsBox = t.shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
                 for (ColliderRec* c : wanted) {
+                    const btTransform cp = c->WorldPose();
                     if (triggerIsBox && c->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
                         BoxVerdict verdict = BoxesMeet(static_cast<const btBoxShape&>(*t.shape), tp,
-                                                       static_cast<const btBoxShape&>(*c->shape), c->WorldPose());
+                                                       static_cast<const btBoxShape&>(*c->shape), cp);
                         if (verdict == BoxVerdict::Touching) touched.push_back(c);
                         if (verdict != BoxVerdict::Unsure) continue;
                     }
-                    btGjkEpaSolver2::sResults r;
-                    bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
-                                                           static_cast<const btConvexShape*>(c->shape.get()),
-                                                           c->WorldPose(), btVector3(1, 0, 0), r);
-                    float margins = t.shape->getMargin() + c->shape->getMargin();
-                    if (!apart || r.distance - margins <= kOverlapTolerance) touched.push_back(c);
+                    TouchVerdict& known = touchVerdicts[PairWord(t.id, c->id)];
+                    if (known.collect == 0 || known.triggerShape != t.shapeGeneration ||
+                        known.otherShape != c->shapeGeneration || !SamePose(known.triggerPose, tp) ||
+                        !SamePose(known.otherPose, cp)) {
+                        btGjkEpaSolver2::sResults r;
+                        bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
+                                                               static_cast<const btConvexShape*>(c->shape.get()), cp,
+                                                               btVector3(1, 0, 0), r);
+                        float margins = t.shape->getMargin() + c->shape->getMargin();
+                        known.touching = !apart || r.distance - margins <= kOverlapTolerance;
+                        known.triggerPose = tp;
+                        known.otherPose = cp;
+                        known.triggerShape = t.shapeGeneration;
+                        known.otherShape = c->shapeGeneration;
+                    }
+                    known.collect = collects;
+                    if (known.touching) touched.push_back(c);
                 }
             } else {
                 TouchCollector touch(t.object.get());

@@ -61,6 +61,7 @@ struct ColliderRec {
     Vector3 scale = Vector3(-1, -1, -1);
     btTransform childLocal = btTransform::getIdentity();
     bool shapeDirty = true;
+    std::uint32_t shapeGeneration = 0;  // grows with every new shape
     bool isTrigger = false;
     bool isController = false;
     bool convex = false;   // shape can be swept
@@ -248,6 +249,16 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderRec*> ownTriggers;  // the triggers with a leaf, in no order
     btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
     std::vector<ColliderRec*> crossedScratch;  // the triggers of the latest sweep, kept for its memory
+    // The latest exact overlap verdict of each convex trigger pair, with the shapes and poses it was found for: a
+    // pair whose sides kept both (characters standing in a zone) keeps its verdict without a new test.
+    struct TouchVerdict {
+        btTransform triggerPose, otherPose;
+        std::uint32_t triggerShape = 0, otherShape = 0;  // shape generations
+        std::uint64_t collect = 0;                       // the collection that last read it
+        bool touching = false;
+    };
+    std::unordered_map<std::uint64_t, TouchVerdict> touchVerdicts;
+    std::uint64_t collects = 0;
     // The colliders of a trigger candidate's object that could pair with it, and those that touch it, of the
     // latest candidate: kept for their memory.
     struct {
