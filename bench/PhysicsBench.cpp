@@ -756,6 +756,101 @@ void BM_FourWheelsGrounded_Ratio(benchmark::State& state) {
 }
 BENCHMARK(BM_FourWheelsGrounded_Ratio);
 
+// ---- 30 fast movers among 300 solids and 40 triggers, per step ----
+
+// Movers covering 2 m a step, far more than their size, so that every step sweeps each one against the triggers.
+constexpr float kFastStep = 2.0f;
+float FastStepDirection(int step) { return (step / 20) % 2 == 0 ? kFastStep : -kFastStep; }
+
+struct OurFastMovers {
+    std::vector<Rigidbody*> movers;
+    int n = 0;
+    OurFastMovers() {
+        Random::InitState(11);
+        OurBox({50, -0.5f, 50}, {200, 1, 200});
+        for (int i = 0; i < 300; ++i) OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {2, 2, 2});
+        for (int i = 0; i < 40; ++i)
+            OurBox({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {4, 2, 4}, true)
+                .AddComponent<TriggerCounter>();
+        for (int i = 0; i < 30; ++i) {
+            GameObject& o = OurBox({Random::Range(0.0f, 60.0f), 1, Random::Range(0.0f, 100.0f)}, {0.6f, 1.8f, 0.6f});
+            auto& rb = o.AddComponent<Rigidbody>();
+            rb.set_isKinematic(true);
+            movers.push_back(&rb);
+        }
+    }
+    void Step(PhysicsWorld& world) {
+        float dx = FastStepDirection(n++);
+        for (Rigidbody* rb : movers) rb->MovePosition(rb->position() + Vector3(dx, 0, 0));
+        world.FixedStep(0.02f);
+    }
+};
+
+// Every sensor a sweep crosses, not only the nearest.
+struct AllSensorsCrossed : btCollisionWorld::ConvexResultCallback {
+    int crossed = 0;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
+        ++crossed;
+        return m_closestHitFraction;
+    }
+};
+
+// Plain Bullet's best use for fast movers and triggers: the overlaps of the fair trigger world, and each mover's
+// move swept through a collision world that holds the sensors alone.
+struct PlainFastMovers : FairTriggerWorld {
+    btDbvtBroadphase sensorBroadphase;
+    btCollisionWorld sensors{&dispatcher, &sensorBroadphase, &config};
+    std::vector<std::unique_ptr<btCollisionObject>> sensorObjects;
+    std::vector<btRigidBody*> movers;
+    int n = 0, crossed = 0;
+    PlainFastMovers() {
+        Random::InitState(11);
+        AddStatic({50, -0.5f, 50}, {100, 0.5f, 100});
+        for (int i = 0; i < 300; ++i)
+            AddStatic({Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f)}, {1, 1, 1});
+        for (int i = 0; i < 40; ++i) {
+            btVector3 at(Random::Range(0.0f, 100.0f), 1, Random::Range(0.0f, 100.0f));
+            AddTrigger(at, {2, 1, 2});
+            auto o = std::make_unique<btCollisionObject>();
+            o->setCollisionShape(shapes.back().get());
+            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+            o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            sensors.addCollisionObject(o.get());
+            sensorObjects.push_back(std::move(o));
+        }
+        for (int i = 0; i < 30; ++i)
+            movers.push_back(
+                &AddMover({Random::Range(0.0f, 60.0f), 1, Random::Range(0.0f, 100.0f)}, {0.3f, 0.9f, 0.3f}));
+    }
+    ~PlainFastMovers() {
+        for (auto& o : sensorObjects) sensors.removeCollisionObject(o.get());
+    }
+    void Move() {
+        float dx = FastStepDirection(n++);
+        for (btRigidBody* b : movers) {
+            btTransform from = b->getWorldTransform();
+            btTransform to = from;
+            to.getOrigin() += btVector3(dx, 0, 0);
+            b->setWorldTransform(to);
+            AllSensorsCrossed sweep;
+            sensors.convexSweepTest(static_cast<const btConvexShape*>(b->getCollisionShape()), from, to, sweep, 0);
+            crossed += sweep.crossed;
+        }
+        Step();
+    }
+};
+
+void BM_FastMoversAndTriggers_Ratio(benchmark::State& state) {
+    Engine engine;
+    OurFastMovers scene;
+    PhysicsWorld& world = World(engine);
+    PlainFastMovers w;
+    PairedRatio(
+        state, 1, [&] { scene.Step(world); }, [&] { w.Move(); });
+    benchmark::DoNotOptimize(w.crossed);
+}
+BENCHMARK(BM_FastMoversAndTriggers_Ratio)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 }  // namespace kvl

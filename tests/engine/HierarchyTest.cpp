@@ -185,6 +185,45 @@ TEST_F(HierarchyTest, TheHierarchyVersionGrowsWithEveryChangeOfItsMakeUp) {
     }
 }
 
+// Guards the physics world's homes for colliders (the body an object's ancestors hold), which are looked up again
+// only when A1's lineage version grows: it must grow with every change of A1's parents or of the components on
+// it or above it, however high the change, and with nothing that leaves them as they were.
+TEST_F(HierarchyTest, TheLineageVersionGrowsWithEveryChangeOfAnObjectsAncestry) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool grows;
+    };
+    GameObject& other = GameObject::Create("Other");
+    const std::vector<Case> cases = {
+        {"a component added on the object", [&] { a1.AddComponent<Holder>(); }, true},
+        {"a component removed from the object", [&] { DestroyImmediate(a1.GetComponent<Holder>()); }, true},
+        {"a component added on the root", [&] { root.AddComponent<Holder>(); }, true},
+        {"a component removed from the root", [&] { DestroyImmediate(root.GetComponent<Holder>()); }, true},
+        {"the parent moved under another tree", [&] { a.transform().SetParent(&other.transform()); }, true},
+        {"the parent made a root", [&] { a.transform().SetParent(nullptr); }, true},
+        {"the parent moved back", [&] { a.transform().SetParent(&root.transform()); }, true},
+        {"the object moved up", [&] { a1.transform().SetParent(&root.transform()); }, true},
+        {"the object moved back", [&] { a1.transform().SetParent(&a.transform()); }, true},
+        {"the object deactivated", [&] { a1.SetActive(false); }, false},
+        {"an ancestor deactivated", [&] { a.SetActive(false); }, false},
+        {"an ancestor activated", [&] { a.SetActive(true); }, false},
+        {"a sibling of the parent changed", [&] { off.AddComponent<Holder>(); }, false},
+        {"a child added to the object", [&] { a1.AddChild("Below"); }, false},
+        {"the parent moved",
+         [&] {
+             a.transform().set_position({1, 2, 3});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = a1.lineageVersion();
+        c.change();
+        EXPECT_EQ(a1.lineageVersion() > before, c.grows);
+    }
+}
+
 TEST(EventTest, TokensRemoveTheirOwnHandler) {
     Event<int> changed;
     std::vector<int> seen;

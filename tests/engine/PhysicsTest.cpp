@@ -396,4 +396,59 @@ TEST_F(PhysicsTest, StaticGeometryListsStaticSolidsByLayer) {
 }
 
 }  // namespace
+// Guards the homes of colliders moved between trees: once the world next places colliders (here because another
+// one joins), a loose crate put under a kinematic cart moves as the cart's, so a zone it is carried into hears it
+// (two static colliders never pair), and taken off again it is loose, so a zone the cart then carries nothing
+// into hears nothing of it.
+TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeWhenCollidersArePlacedNext) {
+    for (bool onto : {true, false}) {
+        SCOPED_TRACE(onto ? "onto the cart" : "off the cart");
+        GameObject& zone = Box("Zone", {5, 0, 3}, {1, 1, 1}, true);
+        auto journal = Listen(zone);
+        GameObject& cart = Box("Cart", {0, 0, 0}, {1, 1, 1});
+        Rigidbody& body = Body(cart, 1, false, true);
+        GameObject& crate = Box("Crate", {0, 0, 3}, {1, 1, 1});
+        if (!onto) crate.transform().SetParent(&cart.transform(), true);
+        Steps(1);
+        crate.transform().SetParent(onto ? &cart.transform() : nullptr, true);
+        Box("Pebble", {-20, 0, -20}, {0.2f, 0.2f, 0.2f});
+        Steps(1);
+        Drive([&body] {
+            if (body.position().x < 6) body.MovePosition(body.position() + Vector3(0.5f, 0, 0));
+        });
+        if (!onto) crate.transform().set_position({0, 0, 3});  // left behind, away from the zone
+        Steps(16);
+        const bool heard = std::any_of(journal->begin(), journal->end(),
+                                       [](const std::string& entry) { return entry.rfind("TE", 0) == 0; });
+        EXPECT_EQ(heard, onto) << ::testing::PrintToString(*journal);
+        DestroyEverything();
+    }
+}
+
+// Guards the queries' layer masks against a body's colliders on several layers: objects are passed over before
+// their exact tests only when none of their colliders could be reported, so an overlap and a sphere cast each
+// find the one child on the asked layer, whichever child it is, and nothing on other layers.
+TEST_F(PhysicsTest, QueriesFindABodysColliderOnTheAskedLayerWhicheverChildItIs) {
+    GameObject& cart = GameObject::Create("Cart");
+    Body(cart, 1, false, true);
+    for (int layer : {3, 4, 5}) {
+        GameObject& part = cart.AddChild("Part" + std::to_string(layer));
+        part.set_layer(layer);
+        part.transform().set_localPosition({static_cast<float>(layer - 4), 0, 0});
+        part.AddComponent<BoxCollider>().set_size({0.8f, 0.8f, 0.8f});
+    }
+    Steps(1);
+    for (int layer : {3, 4, 5, 6}) {
+        SCOPED_TRACE(layer);
+        const int mask = 1 << layer;
+        const std::string expected = layer == 6 ? "" : "Part" + std::to_string(layer);
+        std::string overlapped, cast;
+        for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 3, mask)) overlapped += c->gameObject().name();
+        for (const RaycastHit& hit : Physics::SphereCastAll({0, 5, 0}, 2, Vector3::down, 10, mask))
+            cast += hit.collider->gameObject().name();
+        EXPECT_EQ(overlapped, expected);
+        EXPECT_EQ(cast, expected);
+    }
+}
+
 }  // namespace kvl::testing

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "PhysicsTestSupport.h"
@@ -135,6 +136,94 @@ TEST_F(TriggerOverlapTest, AThinTriggerIsCrossedOnceAtEveryMoveLength) {
                     ExpectOneCrossing(*journal);
                     DestroyEverything();
                 }
+}
+
+// Guards the triggers fast movers are swept against, which the world keeps apart from its other objects: they
+// must follow the zone as it is when the mover passes. A 2 cm zone that a mover crosses at 2.7 m a step is found
+// by the sweep alone; it is heard once where it stands on the path as a trigger, and not at all where it left
+// the world or turned solid.
+TEST_F(TriggerOverlapTest, FastMoversMeetTheTriggersAsTheyStandNow) {
+    struct Case {
+        const char* name;
+        Vector3 start;
+        std::function<void(GameObject& zone)> change;  // between two steps before the crossing
+        bool heard;
+    };
+    const Vector3 onPath(3, 0, 0), aside(3, 0, 30);
+    auto switchOff = [](GameObject& zone) { zone.SetActive(false); };
+    auto turnSolid = [](GameObject& zone) { zone.GetComponent<BoxCollider>()->set_isTrigger(false); };
+    const std::vector<Case> cases = {
+        {"standing on the path", onPath, [](GameObject&) {}, true},
+        {"moved onto the path", aside, [&](GameObject& zone) { zone.transform().set_position(onPath); }, true},
+        {"moved off the path", onPath, [&](GameObject& zone) { zone.transform().set_position(aside); }, false},
+        {"switched off", onPath, switchOff, false},
+        {"switched off and on", onPath,
+         [&](GameObject& zone) {
+             zone.SetActive(false);
+             Steps(1);
+             zone.SetActive(true);
+         },
+         true},
+        {"turned solid", onPath, turnSolid, false},
+        {"turned solid and back", onPath,
+         [&](GameObject& zone) {
+             turnSolid(zone);
+             Steps(1);
+             zone.GetComponent<BoxCollider>()->set_isTrigger(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Box("Zone", c.start, {0.02f, 4, 4}, true);
+        auto journal = Listen(zone);
+        GameObject& mover = Mover("box", {-0.4f, 0, 0});
+        Steps(1);
+        c.change(zone);
+        Steps(1);
+        auto* rb = mover.GetComponent<Rigidbody>();
+        Drive([rb] {
+            if (rb->position().x < 7) rb->MovePosition(rb->position() + Vector3(2.7f, 0, 0));
+        });
+        engine.RunUntil([&] { return mover.transform().position().x >= 7; }, 100);
+        Steps(2);
+        if (c.heard)
+            ExpectOneCrossing(*journal);
+        else
+            EXPECT_EQ(Hooks(*journal).find('T'), std::string::npos) << Hooks(*journal);
+        DestroyEverything();
+    }
+}
+
+// Guards the overlap verdicts kept for pairs whose sides stood still: a ball resting 20 cm outside a zone is heard
+// entering once the zone grows over it or is moved onto it, and leaving once it shrinks away again, though the
+// ball never moves.
+TEST_F(TriggerOverlapTest, AStillShapeHearsAZoneThatGrowsOrMovesOverIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&zone)> over, away;
+    };
+    auto size = [](float edge) {
+        return [edge](GameObject& zone) { zone.GetComponent<BoxCollider>()->set_size({edge, edge, edge}); };
+    };
+    auto place = [](float x) { return [x](GameObject& zone) { zone.transform().set_position({x, 0, 0}); }; };
+    const std::vector<Case> cases = {{"grown and shrunk", size(2), size(1)},
+                                     {"moved on and off", place(0.5f), place(0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+        auto journal = Listen(zone);
+        Mover("sphere", {1.2f, 0, 0});
+        Steps(3);
+        EXPECT_EQ(Hooks(*journal), "");
+        c.over(zone);
+        Steps(2);
+        EXPECT_EQ(Hooks(*journal), "TE TS");
+        c.away(zone);
+        Steps(2);
+        EXPECT_EQ(Hooks(*journal), "TE TS TX");
+        DestroyEverything();
+    }
 }
 
 // Guards swept moves against the pose writes that follow them in the same frame: a controller that turns to

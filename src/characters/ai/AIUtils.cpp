@@ -74,15 +74,42 @@ void AddHeroVehicle(std::vector<std::shared_ptr<CharTargetController>>& list, co
     }
 }
 
+// Each query below keeps its lists for their memory, as every character asks several a frame. None of their
+// walks asks its own query again, so a list is never refilled under its walk.
+struct QueryLists {
+    std::vector<Collider*> colliders;
+    std::vector<GameObject*> objects;
+    std::vector<CharBaseController*> characters;
+};
+
+void CollectObjectsInSight(const Transform& transform, Vector3 positionOffset, float fieldOfViewAngle,
+                           float viewDistance, int objectLayerMask, Vector3 targetOffset, int ignoreLayerMask,
+                           bool skipLinecast, bool seeCloseObjects, std::vector<Collider*>& colliders,
+                           std::vector<GameObject*>& seen) {
+    seen.clear();
+    Physics::OverlapSphere(transform.TransformPoint(positionOffset), viewDistance, colliders, objectLayerMask);
+    for (Collider* collider : colliders) {
+        if (collider->isTrigger()) continue;
+        if (GameObject* object = AIUtils::IsTargetInSight(transform, transform, positionOffset, fieldOfViewAngle,
+                                                          viewDistance, &collider->gameObject(), targetOffset,
+                                                          ignoreLayerMask, skipLinecast, seeCloseObjects))
+            seen.push_back(object);
+    }
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<CharTargetController>> AIUtils::GetCharactersInRange(const Transform& transform,
                                                                                  Vector3 positionOffset, float distance,
                                                                                  int layerMask, bool sortByDistance,
                                                                                  bool includeHeroVehicle) {
-    std::vector<GameObject*> examined;
-    std::vector<CharBaseController*> found;
-    for (Collider* collider : Physics::OverlapSphere(transform.TransformPoint(positionOffset), distance, layerMask)) {
+    static QueryLists lists;
+    std::vector<GameObject*>& examined = lists.objects;
+    std::vector<CharBaseController*>& found = lists.characters;
+    examined.clear();
+    found.clear();
+    Physics::OverlapSphere(transform.TransformPoint(positionOffset), distance, lists.colliders, layerMask);
+    for (Collider* collider : lists.colliders) {
         if (collider->isTrigger()) continue;
         examined.push_back(&collider->gameObject());
         auto* chr = collider->gameObject().GetComponent<CharBaseController>();
@@ -104,9 +131,10 @@ std::vector<std::shared_ptr<CharTargetController>> AIUtils::GetCharactersInRange
 
 GameObject* AIUtils::GetFirstInRange(const Transform& transform, Vector3 positionOffset, float distance,
                                      int layerMask) {
-    auto colliders = Physics::OverlapSphere(transform.TransformPoint(positionOffset), distance, layerMask,
-                                            QueryTriggerInteraction::Collide);
-    return colliders.empty() ? nullptr : &colliders.front()->gameObject();
+    static QueryLists lists;
+    Physics::OverlapSphere(transform.TransformPoint(positionOffset), distance, lists.colliders, layerMask,
+                           QueryTriggerInteraction::Collide);
+    return lists.colliders.empty() ? nullptr : &lists.colliders.front()->gameObject();
 }
 
 GameObject* AIUtils::GetClosestAttackTarget(const Transform& charTransform, const Transform& cameraTransform,
@@ -122,8 +150,10 @@ GameObject* AIUtils::GetClosestAttackTarget(const Transform& charTransform, cons
     int bestClass = 99999;
     float bestAngle = 999;
     float bestDistance = 999;
-    for (Collider* collider :
-         Physics::OverlapSphere(charTransform.TransformPoint(positionOffset), viewDistance, objectLayerMask)) {
+    static QueryLists lists;
+    Physics::OverlapSphere(charTransform.TransformPoint(positionOffset), viewDistance, lists.colliders,
+                           objectLayerMask);
+    for (Collider* collider : lists.colliders) {
         if (collider->isTrigger()) continue;
         GameObject* object = &collider->gameObject();
         float distance = 0;
@@ -168,8 +198,10 @@ GameObject* AIUtils::GetClosestAttackTarget(const Transform& charTransform, cons
 std::vector<std::shared_ptr<CharTargetController>> AIUtils::GetCharactersInSight(
     const Transform& transform, Vector3 positionOffset, float fieldOfViewAngle, float viewDistance, int objectLayerMask,
     Vector3 targetOffset, int ignoreLayerMask, bool skipLinecast, bool seeCloseObjects, bool includeHeroVehicle) {
-    auto objects = GetObjectsInSight(transform, positionOffset, fieldOfViewAngle, viewDistance, objectLayerMask,
-                                     targetOffset, ignoreLayerMask, skipLinecast, seeCloseObjects);
+    static QueryLists lists;
+    std::vector<GameObject*>& objects = lists.objects;
+    CollectObjectsInSight(transform, positionOffset, fieldOfViewAngle, viewDistance, objectLayerMask, targetOffset,
+                          ignoreLayerMask, skipLinecast, seeCloseObjects, lists.colliders, objects);
     std::vector<std::shared_ptr<CharTargetController>> list;
     for (GameObject* object : objects)
         if (auto* chr = object->GetComponent<CharBaseController>())
@@ -182,15 +214,10 @@ std::vector<GameObject*> AIUtils::GetObjectsInSight(const Transform& transform, 
                                                     float fieldOfViewAngle, float viewDistance, int objectLayerMask,
                                                     Vector3 targetOffset, int ignoreLayerMask, bool skipLinecast,
                                                     bool seeCloseObjects) {
+    static QueryLists lists;
     std::vector<GameObject*> seen;
-    for (Collider* collider :
-         Physics::OverlapSphere(transform.TransformPoint(positionOffset), viewDistance, objectLayerMask)) {
-        if (collider->isTrigger()) continue;
-        if (GameObject* object =
-                IsTargetInSight(transform, transform, positionOffset, fieldOfViewAngle, viewDistance,
-                                &collider->gameObject(), targetOffset, ignoreLayerMask, skipLinecast, seeCloseObjects))
-            seen.push_back(object);
-    }
+    CollectObjectsInSight(transform, positionOffset, fieldOfViewAngle, viewDistance, objectLayerMask, targetOffset,
+                          ignoreLayerMask, skipLinecast, seeCloseObjects, lists.colliders, seen);
     return seen;
 }
 
@@ -280,8 +307,9 @@ GameObject* AIUtils::WithinHearingRange(const Transform& transform, Vector3 posi
                                         float hearingRadius, int objectLayerMask) {
     GameObject* loudest = nullptr;
     float best = 0;
-    for (Collider* collider :
-         Physics::OverlapSphere(transform.TransformPoint(positionOffset), hearingRadius, objectLayerMask)) {
+    static QueryLists lists;
+    Physics::OverlapSphere(transform.TransformPoint(positionOffset), hearingRadius, lists.colliders, objectLayerMask);
+    for (Collider* collider : lists.colliders) {
         if (collider->isTrigger()) continue;
         float audibility = 0;
         GameObject* heard =

@@ -75,7 +75,13 @@ template <typename F>
 void CharAnimatedController::Broadcast(F&& call) {
     CheckAnimators();
     try {
-        // Copied: a call may make the list collect again under the walk.
+        // Copied: a call may make the list collect again under the walk. Most characters have one state
+        // machine, which is copied without a list.
+        if (animators.size() == 1) {
+            Ref<Animator> only = animators.front();
+            if (only) call(*only);
+            return;
+        }
         std::vector<Ref<Animator>> entries = animators;
         for (const Ref<Animator>& animator : entries)
             if (animator) call(*animator);

@@ -73,6 +73,11 @@ void GameObject::NoteHierarchyChange() {
     for (GameObject* o = this; o; o = o->parent_) ++o->hierarchyVersion_;
 }
 
+void GameObject::NoteLineageChange() {
+    ++lineageVersion_;
+    for (auto& child : children_) child->NoteLineageChange();
+}
+
 void GameObject::RefreshComponent(Component& component) {
     bool live = lifecycleLive() && activeInHierarchy_ && !destroyed_;
     if (live && !component.awoken_) {
@@ -121,6 +126,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     ++componentAdds_;
     NoteHierarchyChange();
+    NoteLineageChange();
     RefreshComponent(added);
 }
 
@@ -282,6 +288,7 @@ GameObject& GameObject::AttachToScene(std::unique_ptr<GameObject> object, Scene&
     o.parent_ = nullptr;
     o.SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(object));
+    o.NoteLineageChange();
     o.UpdateActiveInHierarchy();
     o.RefreshLifecycle();
     return o;
@@ -293,6 +300,7 @@ GameObject& GameObject::AttachToParent(std::unique_ptr<GameObject> object, GameO
     o.SetSceneRecursive(parent.scene_);
     parent.children_.push_back(std::move(object));
     parent.NoteHierarchyChange();
+    o.NoteLineageChange();
     o.UpdateActiveInHierarchy();
     o.RefreshLifecycle();
     return o;

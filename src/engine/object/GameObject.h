@@ -82,6 +82,9 @@ public:
     /// Grows whenever this object's hierarchy changes which objects it holds or in what order, which of them
     /// are active, or which components they hold, so walks over the hierarchy can be cached.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    /// Grows whenever this object or one of its ancestors changes its parent or its components (not when
+    /// anything turns active or inactive), so what an object's ancestors hold can be cached.
+    std::uint64_t lineageVersion() const { return lineageVersion_; }
 
     /// First component of type T on this object, or null.
     template <typename T>
@@ -153,6 +156,8 @@ private:
     void UpdateActiveInHierarchy();
     // This object's hierarchy and every enclosing one changed.
     void NoteHierarchyChange();
+    // Moves the lineage version of this object and of everything below it.
+    void NoteLineageChange();
     void SetSceneRecursive(Scene* scene);
     bool lifecycleLive() const;
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
@@ -169,6 +174,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t componentAdds_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t lineageVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool isStatic_ = false;

@@ -69,7 +69,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     hit = RaycastHit{};
     PhysicsWorld* w = World();
     if (!w) return false;
-    std::vector<RaycastHit> hits;
+    // The nearest hit passes through a list kept for its memory: sight checks cast many rays a frame.
+    static thread_local std::vector<RaycastHit> hits;
     w->RaycastHits(origin, direction, maxDistance, Filter(layerMask, qti), true, hits);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -142,6 +143,13 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
         w->OverlapHits(OverlapShape::Sphere, position, position, radius, Vector3::zero, Quaternion::identity,
                        Filter(layerMask, qti), out);
     return out;
+}
+void Physics::OverlapSphere(Vector3 position, float radius, std::vector<Collider*>& results, int layerMask,
+                            QueryTriggerInteraction qti) {
+    results.clear();
+    if (PhysicsWorld* w = World())
+        w->OverlapHits(OverlapShape::Sphere, position, position, radius, Vector3::zero, Quaternion::identity,
+                       Filter(layerMask, qti), results);
 }
 int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction qti) {

@@ -99,6 +99,10 @@ public:
     /// Colliders overlapping a sphere, in ascending physics id.
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    /// As OverlapSphere into a list the caller keeps, refilled in the memory it already has.
+    static void OverlapSphere(Vector3 position, float radius, std::vector<Collider*>& results,
+                              int layerMask = AllLayers,
+                              QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     /// As OverlapSphere into a buffer (the lowest ids when full); returns the count.
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
                                      int layerMask = AllLayers,

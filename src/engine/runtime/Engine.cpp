@@ -424,6 +424,7 @@ void Engine::DestroyComponent(Component& component) {
     std::unique_ptr<Component> removed = std::move(*it);
     list.erase(it);
     owner.NoteHierarchyChange();
+    owner.NoteLineageChange();
     removed->MarkDead();
 }
 

@@ -103,6 +103,7 @@ void PhysicsWorld::Impl::BuildShape(ColliderRec& rec) {
     shape->setUserIndex(rec.id);
     rec.shape = std::move(shape);
     rec.shapeDirty = false;
+    ++rec.shapeGeneration;
 }
 
 void PhysicsWorld::Impl::AddOwnObject(ColliderRec& rec) {
@@ -119,10 +120,20 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderRec& rec) {
     rec.version = ~0ull;  // placed at the next sync
     SyncCollider(rec);
     world.addCollisionObject(rec.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    if (rec.isTrigger) {
+        auto* proxy = static_cast<btDbvtProxy*>(rec.object->getBroadphaseHandle());
+        rec.triggerLeaf = triggerTree.insert(proxy->leaf->volume, &rec);
+        ownTriggers.push_back(&rec);
+    }
 }
 
 void PhysicsWorld::Impl::RemoveOwnObject(ColliderRec& rec) {
     if (!rec.object) return;
+    if (rec.triggerLeaf) {
+        triggerTree.remove(rec.triggerLeaf);
+        rec.triggerLeaf = nullptr;
+        std::erase(ownTriggers, &rec);
+    }
     ForgetCandidates(rec.object.get());
     world.removeCollisionObject(rec.object.get());
     rec.object.reset();
@@ -133,12 +144,24 @@ void PhysicsWorld::Impl::RemoveOwnObject(ColliderRec& rec) {
 void PhysicsWorld::Impl::Rehome() {
     homesDirty = false;
     const std::uint64_t parenting = Parenting::Version();
-    if (allHomesDirty || parenting != homedParentingVersion) {
+    if (allHomesDirty) {
         for (auto& owned : colliders) RehomeCollider(*owned);
     } else {
-        // The same work as a walk over every collider, which would find the others placed: in id order.
-        std::sort(unhomed.begin(), unhomed.end(), [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; });
+        // The same work as a walk over every collider, which would find the others placed: in id order. Once
+        // objects changed parents, the colliders whose lineage moved join those noted, as their bodies may have
+        // changed; the others keep the body they were placed with.
+        auto byId = [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; };
+        std::sort(unhomed.begin(), unhomed.end(), byId);
         unhomed.erase(std::unique(unhomed.begin(), unhomed.end()), unhomed.end());
+        if (parenting != homedParentingVersion) {
+            std::size_t noted = unhomed.size();
+            for (auto& owned : colliders)
+                if (owned->homeLineage != owned->collider->gameObject().lineageVersion())
+                    unhomed.push_back(owned.get());
+            std::inplace_merge(unhomed.begin(), unhomed.begin() + static_cast<std::ptrdiff_t>(noted), unhomed.end(),
+                               byId);
+            unhomed.erase(std::unique(unhomed.begin(), unhomed.end()), unhomed.end());
+        }
         for (ColliderRec* rec : unhomed) RehomeCollider(*rec);
     }
     allHomesDirty = false;
@@ -147,11 +170,9 @@ void PhysicsWorld::Impl::Rehome() {
 }
 
 Rigidbody* PhysicsWorld::Impl::AttachedBody(ColliderRec& rec) {
-    GameObject* root = &rec.collider->gameObject();
-    while (GameObject* up = root->parent()) root = up;
-    if (rec.homeRoot.get() != root || rec.homeRootVersion != root->hierarchyVersion()) {
-        rec.homeRoot = root;
-        rec.homeRootVersion = root->hierarchyVersion();
+    const std::uint64_t lineage = rec.collider->gameObject().lineageVersion();
+    if (rec.homeLineage != lineage) {
+        rec.homeLineage = lineage;
         rec.homeBody = rec.collider->attachedRigidbody();
     }
     return rec.homeBody.get();

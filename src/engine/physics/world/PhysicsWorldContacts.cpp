@@ -1,6 +1,9 @@
 #include "engine/physics/world/PhysicsWorldImpl.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btTransformUtil.h>
+
+#include <bit>
 
 #include "engine/runtime/Engine.h"
 
@@ -33,19 +36,23 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Every trigger a swept shape passes through.
+// Takes every hit a sweep reports, whatever its distance: the sweep asks which triggers it crosses, not the
+// nearest one, so the fraction it stops at never shrinks.
 struct TriggerSweepCollector : btCollisionWorld::ConvexResultCallback {
-    std::vector<ColliderRec*> hit;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj->getUserIndex() != kColliderObject) return false;
-        return static_cast<ColliderRec*>(obj->getUserPointer())->isTrigger;
-    }
+    std::vector<ColliderRec*>* hit = nullptr;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         if (ColliderRec* rec = PhysicsWorld::Impl::Resolve(r.m_hitCollisionObject, -1))
-            if (std::find(hit.begin(), hit.end(), rec) == hit.end()) hit.push_back(rec);
+            if (std::find(hit->begin(), hit->end(), rec) == hit->end()) hit->push_back(rec);
         return m_closestHitFraction;
     }
+};
+
+// The tree's leaves that a sweep's ray, widened by its shape's box, meets, each handed to the exact test.
+template <typename Visit>
+struct TriggerLeafVisitor : btDbvt::ICollide {
+    explicit TriggerLeafVisitor(Visit& v) : visit(v) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<ColliderRec*>(leaf->data)); }
+    Visit& visit;
 };
 
 // The trigger own object a Bullet object is, if any.
@@ -117,6 +124,21 @@ BoxVerdict BoxesMeet(const btBoxShape& a, const btTransform& pa, const btBoxShap
     return deep ? BoxVerdict::Touching : BoxVerdict::Unsure;
 }
 
+// Whether two poses are the same to the bit (the verdicts of exact tests hold for the same input only).
+bool SamePose(const btTransform& a, const btTransform& b) {
+    auto same = [](float x, float y) { return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y); };
+    for (int i = 0; i < 3; ++i) {
+        if (!same(a.getOrigin()[i], b.getOrigin()[i])) return false;
+        for (int j = 0; j < 3; ++j)
+            if (!same(a.getBasis()[i][j], b.getBasis()[i][j])) return false;
+    }
+    return true;
+}
+
+std::uint64_t PairWord(int a, int b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+}
+
 bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
     auto* pa = static_cast<const btDbvtProxy*>(a->getBroadphaseHandle());
     auto* pb = static_cast<const btDbvtProxy*>(b->getBroadphaseHandle());
@@ -124,6 +146,55 @@ bool VolumesMeet(const btCollisionObject* a, const btCollisionObject* b) {
 }
 
 }  // namespace
+
+void PhysicsWorld::Impl::RefreshTriggerTree() {
+    for (ColliderRec* rec : ownTriggers) {
+        auto* proxy = static_cast<const btDbvtProxy*>(rec->object->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf) continue;
+        if (NotEqual(proxy->leaf->volume, rec->triggerLeaf->volume)) {
+            btDbvtVolume volume = proxy->leaf->volume;
+            triggerTree.update(rec->triggerLeaf, volume);
+        }
+    }
+}
+
+// The broadphase part repeats what a sweep through the world does before its exact tests (the box of the cast
+// shape over its turn, the ray's inverse direction, signs and length), so the ray meets the same leaves.
+template <typename Wanted>
+void PhysicsWorld::Impl::SweepTriggers(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                       Wanted&& wanted, std::vector<ColliderRec*>& hit) {
+    hit.clear();
+    if (!triggerTree.m_root) return;
+    btVector3 aabbMin, aabbMax;
+    {
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        btTransform turn;
+        turn.setIdentity();
+        turn.setRotation(from.getRotation());
+        shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, aabbMin, aabbMax);
+    }
+    const btVector3 path = to.getOrigin() - from.getOrigin();
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+        signs[i] = inverse[i] < 0;
+    }
+    const btScalar length = direction.dot(path);
+    TriggerSweepCollector collector;
+    collector.hit = &hit;
+    auto test = [&](ColliderRec& trigger) {
+        if (!wanted(trigger)) return;
+        btCollisionObject* object = trigger.object.get();
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), collector, 0);
+    };
+    TriggerLeafVisitor visitor(test);
+    triggerTree.rayTestInternal(triggerTree.m_root, from.getOrigin(), to.getOrigin(), inverse, signs, length, aabbMin,
+                                aabbMax, triggerTreeStack, visitor);
+}
 
 void PhysicsWorld::Impl::MergeFreshCandidates() {
     if (freshCandidates.empty()) return;
@@ -138,8 +209,12 @@ void PhysicsWorld::Impl::MergeFreshCandidates() {
 
 void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
     MergeFreshCandidates();
+    // Verdicts of pairs no collection read lately are let go now and then.
+    if (++collects % 256 == 0)
+        std::erase_if(touchVerdicts, [this](const auto& entry) { return entry.second.collect + 8 < collects; });
     if (triggerCount > 0) {
-        std::vector<ColliderRec*> wanted, touched;
+        std::vector<ColliderRec*>& wanted = pairScratch.wanted;
+        std::vector<ColliderRec*>& touched = pairScratch.touched;
         std::size_t kept = 0;
         for (std::size_t next = 0; next < triggerCandidates.size(); ++next) {
             auto [objA, objB] = triggerCandidates[next];
@@ -174,18 +249,30 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
                 btTransform tp = t.object->getWorldTransform();
                 bool triggerIsBox = t.shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
                 for (ColliderRec* c : wanted) {
+                    const btTransform cp = c->WorldPose();
                     if (triggerIsBox && c->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
                         BoxVerdict verdict = BoxesMeet(static_cast<const btBoxShape&>(*t.shape), tp,
-                                                       static_cast<const btBoxShape&>(*c->shape), c->WorldPose());
+                                                       static_cast<const btBoxShape&>(*c->shape), cp);
                         if (verdict == BoxVerdict::Touching) touched.push_back(c);
                         if (verdict != BoxVerdict::Unsure) continue;
                     }
-                    btGjkEpaSolver2::sResults r;
-                    bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
-                                                           static_cast<const btConvexShape*>(c->shape.get()),
-                                                           c->WorldPose(), btVector3(1, 0, 0), r);
-                    float margins = t.shape->getMargin() + c->shape->getMargin();
-                    if (!apart || r.distance - margins <= kOverlapTolerance) touched.push_back(c);
+                    TouchVerdict& known = touchVerdicts[PairWord(t.id, c->id)];
+                    if (known.collect == 0 || known.triggerShape != t.shapeGeneration ||
+                        known.otherShape != c->shapeGeneration || !SamePose(known.triggerPose, tp) ||
+                        !SamePose(known.otherPose, cp)) {
+                        btGjkEpaSolver2::sResults r;
+                        bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(t.shape.get()), tp,
+                                                               static_cast<const btConvexShape*>(c->shape.get()), cp,
+                                                               btVector3(1, 0, 0), r);
+                        float margins = t.shape->getMargin() + c->shape->getMargin();
+                        known.touching = !apart || r.distance - margins <= kOverlapTolerance;
+                        known.triggerPose = tp;
+                        known.otherPose = cp;
+                        known.triggerShape = t.shapeGeneration;
+                        known.otherShape = c->shapeGeneration;
+                    }
+                    known.collect = collects;
+                    if (known.touching) touched.push_back(c);
                 }
             } else {
                 TouchCollector touch(t.object.get());
@@ -205,20 +292,23 @@ void PhysicsWorld::Impl::CollectTriggerPairs(PairTable& out) {
     out.Sort();
     // Fast movers: a trigger crossed within the step counts as entered in it (short moves are left out).
     bool anyTriggerListens = false;
-    for (auto& owned : colliders)
-        if (owned->isTrigger && owned->object && Listens(*owned)) {
+    for (ColliderRec* trigger : ownTriggers)
+        if (Listens(*trigger)) {
             anyTriggerListens = true;
             break;
         }
     std::size_t overlapping = out.size();  // the pairs found above, in key order; the crossed ones follow
+    if (!sweeps.empty()) RefreshTriggerTree();
+    std::vector<ColliderRec*>& crossed = crossedScratch;
     for (const Sweep& s : sweeps) {
         if (!s.mover->alive() || !s.mover->convex) continue;
-        if (!anyTriggerListens && !Listens(*s.mover)) continue;
+        const bool moverListens = Listens(*s.mover);
+        if (!anyTriggerListens && !moverListens) continue;
         if (!Impl::SweepCanPass(*s.mover, s.from.getOrigin(), s.to.getOrigin())) continue;
-        TriggerSweepCollector sweep;
-        world.convexSweepTest(static_cast<const btConvexShape*>(s.mover->shape.get()), s.from, s.to, sweep, 0);
-        for (ColliderRec* t : sweep.hit) {
-            if (!CanPairTrigger(*t, *s.mover) || (!Listens(*t) && !Listens(*s.mover))) continue;
+        // Only the triggers the mover could pair with are tested exactly: the others would be dropped anyway.
+        auto pairs = [&](ColliderRec& t) { return CanPairTrigger(t, *s.mover) && (moverListens || Listens(t)); };
+        SweepTriggers(static_cast<const btConvexShape&>(*s.mover->shape), s.from, s.to, pairs, crossed);
+        for (ColliderRec* t : crossed) {
             PairKey key = KeyOf(t->id, s.mover->id);
             if (out.Contains(key, overlapping)) continue;
             PairState& p = out.Append(key);

@@ -54,12 +54,14 @@ struct ColliderRec {
     std::unique_ptr<btTriangleMesh> triangles;
     std::vector<float> heights;
     std::unique_ptr<btCollisionObject> object;
-    BodyRec* body = nullptr;        // the compound that holds this solid collider
-    Rigidbody* attached = nullptr;  // the body it moves with (triggers included)
+    btDbvtNode* triggerLeaf = nullptr;  // a trigger's own object's place in the world's tree of triggers
+    BodyRec* body = nullptr;            // the compound that holds this solid collider
+    Rigidbody* attached = nullptr;      // the body it moves with (triggers included)
     std::uint64_t version = ~0ull;
     Vector3 scale = Vector3(-1, -1, -1);
     btTransform childLocal = btTransform::getIdentity();
     bool shapeDirty = true;
+    std::uint32_t shapeGeneration = 0;  // grows with every new shape
     bool isTrigger = false;
     bool isController = false;
     bool convex = false;   // shape can be swept
@@ -69,10 +71,9 @@ struct ColliderRec {
     std::vector<Ref<Behaviour>> listeners;
     std::uint64_t listenersStamp = ~0ull;
     const GameObject* listenersBodyObject = nullptr;
-    // The body the collider's ancestors hold, looked up again only once anything in its tree changed (its
-    // root's hierarchy version) or it lies in another tree.
-    Ref<GameObject> homeRoot;
-    std::uint64_t homeRootVersion = 0;
+    // The body the collider's ancestors hold, looked up again only once its object or an ancestor changed its
+    // parent or its components (its object's lineage version).
+    std::uint64_t homeLineage = ~0ull;
     Ref<Rigidbody> homeBody;
 
     bool alive() const { return live && live->alive; }
@@ -240,6 +241,29 @@ struct PhysicsWorld::Impl {
     using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
     std::vector<ObjectPair> triggerCandidates, freshCandidates, mergedCandidates;
     std::vector<Sweep> sweeps;
+    // The triggers with objects of their own, alone in a tree for the sweeps of fast movers: a sweep through the
+    // whole world's broadphase walks past every solid to find the few triggers it crosses. Each leaf takes the
+    // volume the world's broadphase holds for its trigger before the sweeps (see RefreshTriggerTree), so a sweep
+    // meets the triggers a sweep through the world would meet.
+    btDbvt triggerTree;
+    std::vector<ColliderRec*> ownTriggers;  // the triggers with a leaf, in no order
+    btAlignedObjectArray<const btDbvtNode*> triggerTreeStack;
+    std::vector<ColliderRec*> crossedScratch;  // the triggers of the latest sweep, kept for its memory
+    // The latest exact overlap verdict of each convex trigger pair, with the shapes and poses it was found for: a
+    // pair whose sides kept both (characters standing in a zone) keeps its verdict without a new test.
+    struct TouchVerdict {
+        btTransform triggerPose, otherPose;
+        std::uint32_t triggerShape = 0, otherShape = 0;  // shape generations
+        std::uint64_t collect = 0;                       // the collection that last read it
+        bool touching = false;
+    };
+    std::unordered_map<std::uint64_t, TouchVerdict> touchVerdicts;
+    std::uint64_t collects = 0;
+    // The colliders of a trigger candidate's object that could pair with it, and those that touch it, of the
+    // latest candidate: kept for their memory.
+    struct {
+        std::vector<ColliderRec*> wanted, touched;
+    } pairScratch;
     std::vector<ColliderRec*> overlapScratch;  // the overlaps of the latest query, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
@@ -321,6 +345,17 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // Whether a query's filter may let any collider of a Bullet object through (its own collider, or any of a
+    // body's): the others are left out before their exact tests, whose every result the filter would drop.
+    bool MayPassFilter(const btCollisionObject* obj, const QueryFilter& f) const {
+        if (obj->getUserIndex() == kColliderObject)
+            return PassesFilter(*static_cast<ColliderRec*>(obj->getUserPointer()), f);
+        if (BodyRec* b = BodyOf(obj))
+            return std::any_of(b->children.begin(), b->children.end(),
+                               [&](const ColliderRec* c) { return PassesFilter(*c, f); });
+        return true;
+    }
+
     void BuildShape(ColliderRec& rec);
     void Rehome();
     void RehomeCollider(ColliderRec& rec);
@@ -370,6 +405,13 @@ struct PhysicsWorld::Impl {
     }
     // Takes the broadphase's reports of the step into the sorted candidates.
     void MergeFreshCandidates();
+    // Gives each trigger's leaf the volume the world's broadphase has for it now.
+    void RefreshTriggerTree();
+    // Every trigger of the tree that a convex shape passes through on its way between two poses and that `wanted`
+    // lets through, as a sweep through the world's broadphase would find them (same volumes, same exact test).
+    template <typename Wanted>
+    void SweepTriggers(const btConvexShape& shape, const btTransform& from, const btTransform& to, Wanted&& wanted,
+                       std::vector<ColliderRec*>& hit);
     void CollectTriggerPairs(PairTable& out);
     void CollectCollisionPairs(PairTable& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;

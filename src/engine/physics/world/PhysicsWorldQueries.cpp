@@ -198,7 +198,7 @@ struct ShapeSweepCollector : btCollisionWorld::ConvexResultCallback {
         : impl(i), filter(f), length(l), skip(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return obj != skipObject && obj->getUserIndex() != kQueryObject;
+        return obj != skipObject && obj->getUserIndex() != kQueryObject && impl.MayPassFilter(obj, filter);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -226,7 +226,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return obj != probe && obj != skipObject;
+        return obj != probe && obj != skipObject && impl.MayPassFilter(obj, filter);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
