@@ -78,7 +78,7 @@ void VehicleChaseQuestEngine::UpdateDistance() {
         // A chase has no near limit: the hero may drive right up to the fleeing car.
         if (isFollowTask) {
             if (currentDistance <= CLOSE_DISTANCE_GAME_OVER) {
-                ShowGameOver("chaseOverTooClose");
+                VehicleChaseSetup::ShowGameOver(gameScene.get(), infoPanel.get(), "chaseOverTooClose");
                 return;
             }
             if (currentDistance <= CLOSE_DISTANCE_WARNING) {
@@ -87,7 +87,7 @@ void VehicleChaseQuestEngine::UpdateDistance() {
             }
         }
         if (currentDistance >= farDistanceGameOver)
-            ShowGameOver("chaseOverTooFar");
+            VehicleChaseSetup::ShowGameOver(gameScene.get(), infoPanel.get(), "chaseOverTooFar");
         else if (currentDistance >= farDistanceWarning) {
             if (panel) panel->ShowWarning(true, ZRes::GetString("chaseWarningTooFar"));
         } else if (panel) {
@@ -98,19 +98,9 @@ void VehicleChaseQuestEngine::UpdateDistance() {
     }
 }
 
-void VehicleChaseQuestEngine::ShowGameOver(const char* textKey) {
-    if (infoPanel) infoPanel->gameObject().SetActive(false);
-    if (gameScene) gameScene->ShowGameOver(ZRes::GetString(textKey), false);
-}
-
 void VehicleChaseQuestEngine::TaskCompleted() {
     isInitialized = false;
-    if (VehicleChaseInfoPanel* panel = infoPanel.get()) {
-        // Out of the scene's tree at once: an engine started in the same frame finds no panel on its way out.
-        panel->transform().SetParent(nullptr);
-        Destroy(&panel->gameObject());
-    }
-    infoPanel = nullptr;
+    VehicleChaseSetup::RemovePanel(infoPanel);
     Destroy(this);
 }
 

@@ -55,9 +55,6 @@ public:
     void UpdateDistance();
 
     void LateUpdate() override;
-
-private:
-    void ShowGameOver(const char* textKey);
 };
 
 }  // namespace kvl

@@ -6,10 +6,13 @@
 #include "core/consts/EnumTraits.h"
 #include "core/consts/ZTConstsContent.h"
 #include "core/helpers/LogHelper.h"
+#include "core/texts/ZRes.h"
 #include "data/characters/Vehicle.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/Engine.h"
+#include "game/scene/GameScene.h"
 #include "minigames/chases/VehicleChaseInfoPanel.h"
 #include "vehicles/ai/ChaseVehicleController.h"
 #include "vehicles/cars/StaticVehicleController.h"
@@ -45,6 +48,20 @@ ChaseVehicleController* VehicleChaseSetup::GenerateEnemyVehicle(StaticVehicleCon
                                      ": the distance is not checked",
                                  placeholder);
     return car;
+}
+
+void VehicleChaseSetup::ShowGameOver(GameScene* scene, VehicleChaseInfoPanel* panel, const char* textKey) {
+    if (panel) panel->gameObject().SetActive(false);
+    if (scene) scene->ShowGameOver(ZRes::GetString(textKey), false);
+}
+
+void VehicleChaseSetup::RemovePanel(Ref<VehicleChaseInfoPanel>& panel) {
+    if (VehicleChaseInfoPanel* shown = panel.get()) {
+        // Out of the scene's tree at once: an engine started in the same frame finds no panel on its way out.
+        shown->transform().SetParent(nullptr);
+        Destroy(&shown->gameObject());
+    }
+    panel = nullptr;
 }
 
 }  // namespace kvl

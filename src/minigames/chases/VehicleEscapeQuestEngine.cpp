@@ -122,7 +122,7 @@ void VehicleEscapeQuestEngine::UpdateDistance() {
         VehicleChaseInfoPanel* panel = infoPanel.get();
         if (panel) panel->SetDistanceText(currentDistance);
         if (currentDistance <= CLOSE_DISTANCE_GAME_OVER)
-            ShowGameOver("escapeOverTooClose");
+            VehicleChaseSetup::ShowGameOver(gameScene.get(), infoPanel.get(), "escapeOverTooClose");
         else if (currentDistance <= CLOSE_DISTANCE_WARNING) {
             if (panel) panel->ShowWarning(true, ZRes::GetString("escapeWarningTooClose"));
         } else if (panel) {
@@ -133,11 +133,6 @@ void VehicleEscapeQuestEngine::UpdateDistance() {
     }
 }
 
-void VehicleEscapeQuestEngine::ShowGameOver(const char* textKey) {
-    if (infoPanel) infoPanel->gameObject().SetActive(false);
-    if (gameScene) gameScene->ShowGameOver(ZRes::GetString(textKey), false);
-}
-
 void VehicleEscapeQuestEngine::UnsubscribeCheckpoints() {
     for (EventToken& token : checkpointTokens_) token.Unsubscribe();
     checkpointTokens_.clear();
@@ -146,12 +141,7 @@ void VehicleEscapeQuestEngine::UnsubscribeCheckpoints() {
 void VehicleEscapeQuestEngine::TaskCompleted() {
     isInitialized = false;
     UnsubscribeCheckpoints();
-    if (VehicleChaseInfoPanel* panel = infoPanel.get()) {
-        // Out of the scene's tree at once: an engine started in the same frame finds no panel on its way out.
-        panel->transform().SetParent(nullptr);
-        Destroy(&panel->gameObject());
-    }
-    infoPanel = nullptr;
+    VehicleChaseSetup::RemovePanel(infoPanel);
     DestroyMarker(targetMinimapIcon);
     DestroyMarker(enemyMinimapIcon);
     Destroy(this);

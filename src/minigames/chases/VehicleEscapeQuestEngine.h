@@ -61,7 +61,6 @@ public:
 
 private:
     void ActivateCheckpoint();
-    void ShowGameOver(const char* textKey);
     void UnsubscribeCheckpoints();
 
     std::vector<EventToken> checkpointTokens_;
