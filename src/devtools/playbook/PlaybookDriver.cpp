@@ -405,9 +405,11 @@ void PlaybookDriver::Drive(GameScene& scene, const Playbook::Step& step) {
         return;
     }
     if (!goal) {
-        // Out of the car for a step on foot: stopped first, then the exit button.
+        // Out of the car for a step on foot: stopped first, then the exit button. A vehicle step whose target is
+        // hidden for a moment waits at the wheel: its task keeps the hero in the car.
         target_ = {};
-        if (MountSteering::StopCar(scene) && scene.IsInputEnabled) TouchInput::Tap("EnterExitVehicle");
+        if (MountSteering::StopCar(scene) && step.action != Actions::vehicle && scene.IsInputEnabled)
+            TouchInput::Tap("EnterExitVehicle");
         return;
     }
     target_ = goal;
