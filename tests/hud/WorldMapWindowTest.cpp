@@ -70,8 +70,8 @@ protected:
 };
 
 // Guards the world map's content: only switched-on elements on active objects with a minimap icon, enemies and
-// chests left out; exit names from the location table (none for an empty or unknown id, the map still opening),
-// the merchant label, the primary target drawn larger; each element at its map position.
+// chests left out; exit names from the location table (none for an empty id), the merchant label, the primary
+// target drawn larger; each element at its map position.
 TEST_F(WorldMapTest, TheMapShowsTheElementsThatBelongOnIt) {
     GameScene& scene = Location();
     ASSERT_TRUE(scene.worldMapWin);
@@ -83,14 +83,13 @@ TEST_F(WorldMapTest, TheMapShowsTheElementsThatBelongOnIt) {
     Place(scene, "Merchant", {5, 0, 7}, M::merchant, "merchant");
     Place(scene, "Primary", {0, 0, 0}, M::quest_primary, "quest_task");
     Place(scene, "Exit", {0, 0, 0}, M::location, "location")->LocationId = "FAN_CITY01";
-    Place(scene, "NowhereExit", {0, 0, 0}, M::location, "location")->LocationId = "NOWHERE";
     Place(scene, "BlankExit", {0, 0, 0}, M::location, "location");
 
     scene.ActionsPanel_WorldMapClicked();
     ASSERT_TRUE(scene.worldMapWin->IsOpen());
     EXPECT_EQ(Time::timeScale(), 0);
     auto markers = Markers(*scene.worldMapWin);
-    ASSERT_EQ(markers.size(), 5u);
+    ASSERT_EQ(markers.size(), 4u);
     struct Row {
         const char* icon;
         std::string below;  // empty: no name
@@ -98,7 +97,6 @@ TEST_F(WorldMapTest, TheMapShowsTheElementsThatBelongOnIt) {
     } rows[] = {{"merchant", ZRes::GetString("mapMerchant"), 1},
                 {"quest_task", "", 1.3f},
                 {"location", QuestsHelper::GetLocationNameById("FAN_CITY01"), 1},
-                {"location", "", 1},
                 {"location", "", 1}};
     for (std::size_t i = 0; i < markers.size(); ++i) {
         SCOPED_TRACE(i);
@@ -159,6 +157,32 @@ TEST_F(WorldMapTest, ALocationWithoutAMapOpensNothing) {
     EXPECT_FALSE(scene.worldMapWin->IsOpen());
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Logged("The world map cannot open without a map of the location."), 1);
+}
+
+// Guards an exit to a location the table lacks: the lookup logs it, the opening is abandoned and reported with the
+// scene's error box, and the game runs again; once the exit's id is known, the same press opens the map.
+TEST_F(WorldMapTest, AnExitToAnUnknownLocationAbandonsTheOpening) {
+    GameScene& scene = Location();
+    Place(scene, "Merchant", {5, 0, 7}, M::merchant, "merchant");
+    HudWayfinderElement* exit = Place(scene, "Exit", {0, 0, 0}, M::location, "location");
+    exit->LocationId = "XYZ";
+    ASSERT_FALSE(scene.baseAlertDlg);
+
+    scene.ActionsPanel_WorldMapClicked();
+    EXPECT_EQ(Logged("ATTENTION LOCATION NOT FOUND:XYZ"), 1);
+    EXPECT_FALSE(scene.worldMapWin->IsOpen());
+    EXPECT_EQ(Time::timeScale(), 1);
+    ASSERT_TRUE(scene.baseAlertDlg);
+    EXPECT_EQ(scene.baseAlertDlg->txtTitle->text(), ZRes::GetString("stdErrorTitle"));
+    EXPECT_EQ(scene.baseAlertDlg->txtBody->text(), ZRes::GetString("stdErrorMessage"));
+    scene.baseAlertDlg->ButtonConfirmClicked();
+    engine.RunFor(0.5f);
+
+    exit->LocationId = "FAN_CITY01";
+    scene.ActionsPanel_WorldMapClicked();
+    EXPECT_TRUE(scene.worldMapWin->IsOpen());
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Markers(*scene.worldMapWin).size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <exception>
 
-#include "core/helpers/LogHelper.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"
@@ -21,7 +20,7 @@ void GameScene::ActionsPanel_WorldMapClicked() {
         // A map that cannot open must not leave the game paused behind no window.
         if (!worldMapWin->ShowMap(SceneMapProfile(), HeroTransform())) SetGamePaused(false, true);
     } catch (const std::exception& e) {
-        LogHelper::LogException(e, this);
+        HandleException(e);
         SetGamePaused(false, true);
     }
 }

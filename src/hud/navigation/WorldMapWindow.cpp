@@ -1,6 +1,7 @@
 #include "hud/navigation/WorldMapWindow.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/helpers/SceneObjectExtensions.h"
 #include "core/texts/ZRes.h"
@@ -69,11 +70,12 @@ void WorldMapLocation::Initalize(std::shared_ptr<const Sprite> icon, const HudWa
     Activate(pnlTop, false);
     Activate(pnlBottom, false);
     if (element.MarkerType == M::location && !element.LocationId.empty()) {
-        // An exit to a location the table lacks shows no name; the lookup has logged it, and the map still opens.
-        if (auto location = QuestsHelper::GetLocationById(element.LocationId)) {
-            if (txtNameBottom) txtNameBottom->set_text(location->Name);
-            Activate(pnlBottom, true);
-        }
+        // An exit to a location the table lacks is broken data: the lookup has logged it, and the opening stops
+        // here so that the scene reports it instead of showing a map with a nameless exit.
+        auto location = QuestsHelper::GetLocationById(element.LocationId);
+        if (!location) throw std::runtime_error("the map's exit leads to an unknown location: " + element.LocationId);
+        if (txtNameBottom) txtNameBottom->set_text(location->Name);
+        Activate(pnlBottom, true);
         return;
     }
     if (element.MarkerType == M::merchant) {

@@ -30,7 +30,8 @@ public:
     Ref<GameObject> pnlTop;
     Ref<GameObject> pnlBottom;
 
-    /// Shows the icon and, for an exit or a merchant, the name of the place.
+    /// Shows the icon and, for an exit or a merchant, the name of the place. Throws for an exit whose location the
+    /// table lacks (the lookup logs it).
     void Initalize(std::shared_ptr<const Sprite> icon, const HudWayfinderElement& taskHudElement);
 };
 
@@ -49,6 +50,7 @@ public:
     Ref<WorldMapLocation> LocationIconPrefab;
 
     /// Builds the map and shows the window; without a profile or a hero it opens nothing, logs, and returns false.
+    /// A marker that cannot be built (an exit to an unknown location) throws, and the window stays closed.
     bool ShowMap(std::shared_ptr<const HWFMapProfile> sceneMinimapProfile, Transform* heroTransform);
     /// Builds the map: the image, the hero's arrow, one marker per shown element.
     void InitMap(const HWFMapProfile& sceneMinimapProfile, const Transform& heroTransform);
