@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 #include <httplib.h>
 
+#include "PairedTiming.h"
 #include "core/context/ZTContext.h"
 #include "engine/runtime/Application.h"
 #include "platform/libraries/HttpGetRequest.h"
@@ -55,27 +56,82 @@ LoopbackServer& Server() {
     return server;
 }
 
-// One coupon request through the game's request (time and size limits, polled).
+std::size_t AppendTo(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// The coupon page fetched with plain libcurl as the game's request fetches it: an easy handle on a multi handle
+// of its own, the same transfer settings (time limit, no redirects, a connection closed at the end, the same
+// agent), advanced without waiting until it ends; the body kept, the headers left to libcurl.
+class PlainMultiGet {
+public:
+    PlainMultiGet() : multi_(curl_multi_init()) {}
+    ~PlainMultiGet() { curl_multi_cleanup(multi_); }
+    PlainMultiGet(const PlainMultiGet&) = delete;
+    PlainMultiGet& operator=(const PlainMultiGet&) = delete;
+
+    /// The body's size, or 0 when the transfer failed.
+    std::size_t Get(const std::string& url, long timeoutMs) {
+        std::string body;
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "kvl2");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendTo);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_multi_add_handle(multi_, easy);
+        CURLcode result = CURLE_OK;
+        for (bool done = false; !done;) {
+            int running = 0, left = 0;
+            curl_multi_perform(multi_, &running);
+            while (CURLMsg* message = curl_multi_info_read(multi_, &left))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                    result = message->data.result;
+                    done = true;
+                }
+            if (!done) std::this_thread::yield();
+        }
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+        return result == CURLE_OK ? body.size() : 0;
+    }
+
+private:
+    CURLM* multi_;
+};
+
+// One coupon request through the game's request (time and size limits, polled), paired in each iteration with
+// the same request through plain libcurl's multi interface, polled the same way: "ratio" is ours over plain.
 void BM_HttpGetRequestCoupon(benchmark::State& state) {
     std::string url = Server().Base() + "/validate_coupon.php?z=1&r=SPRING";
+    PlainMultiGet plain;
+    bench::PairClock oursClock, plainClock;
     for (auto _ : state) {
+        oursClock.Start();
         auto request = HttpGetRequest::Get(url, {15.0f, 2000});
         while (!request->isDone()) std::this_thread::yield();
-        benchmark::DoNotOptimize(request->text().size());
+        const std::size_t ours = request->text().size();
+        request.reset();
+        state.SetIterationTime(oursClock.Stop());
+        plainClock.Start();
+        const std::size_t theirs = plain.Get(url, 15'000);
+        plainClock.Stop();
+        if (ours == 0 || ours != theirs) {
+            state.SkipWithError("the two sides did not fetch the same page");
+            break;
+        }
     }
+    bench::ReportPair(state, oursClock.nanoseconds(), plainClock.nanoseconds(), state.iterations());
 }
-BENCHMARK(BM_HttpGetRequestCoupon)->Unit(benchmark::kMicrosecond);
-
-// The same request with the plain library, blocking the calling thread.
-void BM_PlainHttplibCoupon(benchmark::State& state) {
-    std::string base = Server().Base();
-    for (auto _ : state) {
-        httplib::Client client(base);
-        auto response = client.Get("/validate_coupon.php?z=1&r=SPRING");
-        benchmark::DoNotOptimize(response->body.size());
-    }
-}
-BENCHMARK(BM_PlainHttplibCoupon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HttpGetRequestCoupon)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A 1 MB body through the game's request, polled until it ends as the frame loop polls it (without the frames'
 // pauses), with its bounds set above the body.
@@ -89,11 +145,6 @@ void BM_HttpGetRequestMegabyte(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * (1 << 20));
 }
 BENCHMARK(BM_HttpGetRequestMegabyte)->Unit(benchmark::kMicrosecond);
-
-std::size_t AppendTo(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
 
 // The same body through a plain blocking libcurl transfer, a handle and a connection of its own each time.
 void BM_PlainCurlMegabyte(benchmark::State& state) {
