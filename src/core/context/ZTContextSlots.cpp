@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/context/SlotSaveFailures.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/device/GameSlots.h"
@@ -249,12 +250,14 @@ bool ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnClo
         // The time stays uncounted and, for a new game, the slot stays new, so the next save tries again.
         entry->TotalPlayTimeTicks = previousTotal;
         slot->IsNewSlot = isNew;
+        SlotSaveFailures::Note(false);
         return false;
     }
     slot->LoadTime = now;
     if (isNew) Slots->SavedSlotsInfos.push_back(entry);
-    Slots->Save();
+    const bool indexWritten = Slots->Save();
     const bool recordWritten = !PurchasedItems || PurchasedItems->SlotSaved();
+    SlotSaveFailures::Note(indexWritten && recordWritten);
     RequestShowProgressSaved = true;
     if (saveOnCloud) SaveSlotsOnTheCloud();
     return recordWritten;

@@ -420,7 +420,12 @@ void StorageEngine::EnsureFolderExists(std::string_view folderName) {
     std::string folder = BuildPath(folderName, "");
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw std::system_error(error, "cannot create folder " + folder);
+    if (error) {
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(folder, ignored)))
+            throw std::runtime_error("cannot create folder " + folder + ": a link to no folder is in its place");
+        throw std::system_error(error, "cannot create folder " + folder);
+    }
     RemoveStaleTemporaries(folder);
 }
 
