@@ -305,6 +305,8 @@ void StorageEngine::WriteFile(std::string_view folderName, std::string_view file
 }
 
 void StorageEngine::ReplaceFileAt(const std::string& path, std::string_view contents) {
+    // A write stopped here leaves its temporary beside the file as a save's does: swept as the save folder's are.
+    RemoveStaleTemporaries(fs::path(path).parent_path().string());
     WriteAtomically(path, contents.data(), contents.size());
 }
 
