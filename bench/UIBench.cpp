@@ -127,6 +127,14 @@ void BM_InputLatch(benchmark::State& state) {
 }
 BENCHMARK(BM_InputLatch)->Unit(benchmark::kMicrosecond);
 
+// A text of n '<' with no tag in it, as a hero name may hold: the stripping's cost should grow as n does.
+void BM_StripManyOpenings(benchmark::State& state) {
+    const std::string text(static_cast<std::size_t>(state.range(0)), '<');
+    for (auto _ : state) benchmark::DoNotOptimize(Text::StripRichText(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StripManyOpenings)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 }  // namespace kvl

@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -275,6 +277,64 @@ TEST_F(RunCommandTest, OneSeedSavesTheSameFilesAndASecondRunAddsItsOwnSlot) {
     // The first run's slot is as that run left it.
     for (const auto& [name, text] : saved)
         if (name.starts_with("zvss_")) EXPECT_EQ(FilesOf(folder_ / "kvl2svs").at(name), text) << name;
+}
+
+// Guards a run whose every save fails (a full disk, a save folder that is a link to no folder): it used to go on and
+// end well, its lines counting tasks the disk never held. Each task line and the summary say so, the run ends with
+// its own code, and the files of an earlier game stay as they were.
+TEST_F(RunCommandTest, ARunWhoseSavesFailSaysSoAndEndsWithItsCode) {
+    RunCommand::Settings settings;
+    settings.seed = 7;
+    settings.frames = 40 * 30;  // past the first task, which saves the slot
+    struct Case {
+        const char* name;
+        bool link;  // else a file-size limit far below a slot file's, over an earlier game's files
+    } cases[] = {{"a save folder that is a link to no folder", true}, {"a full disk", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = folder_ / (c.link ? "link" : "full");
+        std::filesystem::create_directories(folder);
+        std::map<std::string, std::string> before;
+        if (c.link) {
+            std::filesystem::create_directory_symlink(folder / "nowhere", folder / "kvl2svs");
+        } else {
+            ASSERT_EQ(PlayInto(folder, settings).code, 0);
+            for (const auto& [name, text] : FilesOf(folder / "kvl2svs"))
+                if (name.starts_with("zvs")) before[name] = text;
+            ASSERT_FALSE(before.empty());
+        }
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (!c.link) {
+            rlimit small = previous;
+            small.rlim_cur = 256;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        Result run = PlayInto(folder, settings);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+        EXPECT_EQ(run.code, RunCommand::SaveFailedCode) << run.out << run.err;
+        std::istringstream lines(run.out);
+        int tasks = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("task ")) continue;
+            ++tasks;
+            EXPECT_TRUE(line.ends_with(" save=failed")) << line;
+        }
+        EXPECT_GT(tasks, 0) << run.out;
+        EXPECT_NE(run.out.find(" saves-failed="), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("saves failed; the save folder holds the last save that succeeded"), std::string::npos);
+        if (c.link) {
+            EXPECT_NE(run.err.find("is a link to no folder"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("a link to no folder is in its place"), std::string::npos) << run.err;
+            continue;
+        }
+        std::map<std::string, std::string> after;
+        for (const auto& [name, text] : FilesOf(folder / "kvl2svs"))
+            if (name.starts_with("zvs")) after[name] = text;
+        EXPECT_EQ(after, before) << "the earlier game's files changed";
+    }
 }
 
 // A few seconds into the location, a demon lord of a far later era comes for the hero, built as the game builds it

@@ -56,6 +56,7 @@ TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
     StorageEngine::WriteFile("kvl2svs", "usrsettx", std::string_view(""));
     StorageEngine::WriteFile("kvl2svs", "evil\x1b[2Jname", std::string_view("x"));
     StorageEngine::WriteFile("kvl2svs", "usrsettx.unreadable.1", std::string_view("{broken"));
+    StorageEngine::WriteFile("kvl2svs", ".tmp-1-2-3-4", std::string_view("x"));  // no save's name before it
     StorageEngine::WriteFile(
         "kvl2svs", "zvsfis",
         std::string_view(
@@ -72,6 +73,7 @@ TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
     EXPECT_NE(shown.find("is a link"), std::string::npos) << shown;
     EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: "), std::string::npos) << shown;
     EXPECT_NE(shown.find("usrsettx.unreadable.1: a damaged save file kept aside"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(".tmp-1-2-3-4: not a save file of the game"), std::string::npos) << shown;
     std::size_t newer = shown.find("1. slot 22222222-2222-2222-2222-222222222222");
     std::size_t older = shown.find("2. slot 11111111-1111-1111-1111-111111111111");
     EXPECT_NE(newer, std::string::npos) << shown;

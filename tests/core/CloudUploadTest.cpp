@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "platform/libraries/ZipArchive.h"
 #include "platform/services/LocalCloudFileStore.h"
+#include "services/online/CloudSavesRestore.h"
 
 namespace kvl::testing {
 namespace {
@@ -40,7 +42,7 @@ protected:
         std::map<std::string, std::vector<std::uint8_t>> files;
         for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
             files[entry.path().filename().string()] =
-                StorageEngine::ReadFileBytes("kvl2svs", entry.path().filename().string());
+                StorageEngine::ReadFileBytes("kvl2svs", entry.path().filename().string(), 64u << 20);
         return files;
     }
     Engine engine;
@@ -127,6 +129,57 @@ TEST_F(CloudUploadTest, ZipErrorsAndAMissingArchiveDoNotEndTheGame) {
     engine.RunFrames(2);
     EXPECT_TRUE(Logged("Cloud save error: no such folder"));
     EXPECT_FALSE(store->pending) << "nothing reached the store";
+}
+
+// Guards backups the restore would never use: a folder of more files than the restore takes used to be uploaded,
+// and one whose archive passed a save file's size was never uploaded and stayed in the data folder. What is
+// uploaded is what the restore takes, read back whole; what it would refuse is neither uploaded nor left behind.
+TEST_F(CloudUploadTest, TheUploadTakesWhatTheRestoreTakes) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* refusal;  // null: uploaded
+    };
+    const Case cases[] = {
+        {"a file past a save file's size, incompressible",
+         [&] {
+             std::string bytes(StorageEngine::MaxFileSize + (1u << 20), '\0');
+             std::uint64_t x = 88172645463325252ull;
+             for (char& c : bytes) {
+                 x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+                 c = static_cast<char>(x);
+             }
+             std::ofstream(SaveFolder() / "zvsfis.unreadable.1", std::ios::binary) << bytes;
+         },
+         nullptr},
+        {"more files than the restore takes",
+         [&] {
+             for (std::size_t i = 0; i <= CloudSavesRestore::MaxEntries; ++i)
+                 std::ofstream(SaveFolder() / ("extra" + std::to_string(i))) << i;
+         },
+         "the archive holds too many entries"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SaveFolder());
+        NewGame();
+        c.plant();
+        auto store = std::make_shared<ScriptedStore>();
+        ZTContext::CloudStore = store;
+        lines_.clear();
+        ZTContext::SaveSlotsOnTheCloud();
+        if (c.refusal) {
+            EXPECT_TRUE(Logged(std::string("Cloud save error: ") + c.refusal));
+            EXPECT_FALSE(store->pending) << "a backup the restore refuses was uploaded";
+            EXPECT_FALSE(std::filesystem::exists(Archive()));
+            continue;
+        }
+        ASSERT_TRUE(store->pending) << "the backup was not uploaded";
+        EXPECT_EQ(ZipArchive::ReadEntries(store->saved), FolderFiles());
+        store->pending->Complete();
+        engine.RunFrames(2);
+        EXPECT_FALSE(std::filesystem::exists(Archive()));
+    }
 }
 
 // Guards the local store's refusals: a signed-out player and a key that is not a plain name are validation

@@ -212,6 +212,11 @@ std::vector<HostileCase> Cases() {
          {"usrsettx"},
          [] { return ZTContext::Settings->QualityGeneral == 2 && ZTContext::Settings->ReviewRunCounter == 0; },
          "member \"qg\": -1 is outside the game's range"},
+        {"a general quality above high",
+         [](const fs::path& s, const fs::path&) { Put(s / "usrsettx", "{\"qg\":3,\"rrc\":1}"); },
+         {"usrsettx"},
+         [] { return ZTContext::Settings->QualityGeneral == 2 && ZTContext::Settings->ReviewRunCounter == 0; },
+         "member \"qg\": 3 is outside the game's range"},
         {"a negative death count",
          [](const fs::path& s, const fs::path&) {
              Put(s / "stssher", "{\"Quests\":[{\"qid\":\"UND_P01\",\"xa\":-1}]}");

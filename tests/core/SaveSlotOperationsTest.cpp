@@ -134,6 +134,9 @@ TEST_F(SaveSlotOperationsTest, ASlotFileIsItsEntrysOrDamaged) {
         {"difficulty 99", [](json::Json& j) { j["gdd"] = 99; }},
         {"hero level 1000000", [](json::Json& j) { j["hr"]["chl"] = 1000000; }},
         {"an equipment level of 2^31 - 1", [](json::Json& j) { j["es"][0]["vl"] = 2147483647; }},
+        // A quest the bot could never play on: no task of it would ever be recorded.
+        {"an active quest not in the catalogue", [](json::Json& j) { j["ccaq"]["qid"] = "UND_P77"; }},
+        {"an active task past its quest's last", [](json::Json& j) { j["ccat"]["ts"] = 999; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -145,6 +148,8 @@ TEST_F(SaveSlotOperationsTest, ASlotFileIsItsEntrysOrDamaged) {
         EXPECT_ANY_THROW(ZTContext::LoadSavedSlot(first));
         EXPECT_EQ(ZTContext::Slot, current);
         EXPECT_TRUE(Logged("Error loading the slot file " + firstFile));
+        if (std::string(row.what).starts_with("an active"))
+            EXPECT_TRUE(Logged("is not in the quest catalogue") || Logged("(its last is ")) << "no reason given";
         EXPECT_TRUE(StorageEngine::IsMarkedDamaged("kvl2svs", firstFile));
         EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", firstFile), edited.dump());
         EXPECT_EQ(StorageEngine::ReadFile("kvl2svs", secondFile), secondBefore);

@@ -13,8 +13,11 @@
 #include "GameStateFixture.h"
 #include "core/context/ZTContext.h"
 #include "core/device/GameSlots.h"
+#include "core/saves/ObjectHelper.h"
 #include "core/saves/StorageEngine.h"
 #include "core/slot/SaveSlotInfo.h"
+#include "platform/libraries/Guid.h"
+#include "rules/characters/Ally.h"
 #include "support/BoundedChild.h"
 
 namespace kvl::testing {
@@ -172,6 +175,30 @@ TEST_F(SlotIndexRepairTest, AnUnlistedSlotFileThatDoesNotReadIsSetAside) {
     EXPECT_EQ(ListedIds(), (std::set<std::string>{first_, second_}));
 }
 
+// Guards a new game that draws the id of an unlisted slot file that does not read (ids drawn from a seed repeat):
+// its fresh save used to be set aside as that damaged file, leaving an index that names a slot with no file.
+TEST_F(SlotIndexRepairTest, ANewGameOnTheIdOfAnUnreadableSlotFileKeepsItsSave) {
+    // A game of one seed, deleted, and an unreadable file left under its id: the same seed draws the id again.
+    Guid::DrawFromSeed(88);
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Aja");
+    const std::string reused = ZTContext::Slot->SlotId;
+    ZTContext::DeleteGameSlot(reused);
+    const std::string file = SaveSlotInfo::SlotFileName(reused);
+    Put(SaveFolder() / file, "{\"hr\":");
+    Restart();
+    Guid::DrawFromSeed(88);
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Aja");
+    Guid::UseSystem();
+    ASSERT_EQ(ZTContext::Slot->SlotId, reused);
+    EXPECT_EQ(ReadAll(SaveFolder() / (file + ".unreadable.1")), "{\"hr\":");
+    Restart();
+    auto entry = ZTContext::Slots->GetSlotById(reused);
+    ASSERT_TRUE(entry) << "the new game is not listed";
+    ASSERT_NO_THROW(ZTContext::LoadSavedSlot(entry));
+    EXPECT_EQ(ZTContext::Slot->Hero->HeroName, "Aja");
+    ExpectBothOldSlotsLoadable();
+}
+
 // Guards a stop between a new slot's file and the index that lists it: the slot is listed at the next start-up.
 TEST_F(SlotIndexRepairTest, ANewSlotStoppedBeforeItsIndexIsListedAtTheNextStart) {
     ChildOutcome outcome = RunBounded(768 * 1024, [] {
@@ -192,6 +219,59 @@ TEST_F(SlotIndexRepairTest, ANewSlotStoppedBeforeItsIndexIsListedAtTheNextStart)
     ASSERT_TRUE(stopped) << "the stopped slot is not listed";
     EXPECT_NO_THROW(ZTContext::LoadSavedSlot(stopped));
     ExpectBothOldSlotsLoadable();
+}
+
+// Guards an index the game writes but cannot read back: with a few hundred late games the index outgrew what its
+// read may build, and every start rebuilt it from the slot files and kept the whole old index aside again. Filled
+// to a save file's bound with late games' entries (or new games'), the index reads back whole; one entry more is
+// not written, and the index on disk stays.
+TEST_F(GameStateTest, TheLargestIndexTheGameWritesReadsBackWhole) {
+    // The ready-made level-41 hero, with the two allies a late game takes along.
+    ASSERT_TRUE(ZTContext::LoadTestEnvironment());
+    using Types = ZTConsts::CharacterTypes;
+    using Variants = ZTConsts::CharacterVariants;
+    using Grades = ZTConsts::CharacterGrades;
+    ZTContext::AddNewAlly(std::make_shared<Ally>(Types::FantasyBanditF, Variants::warrior, Grades::normal, 40), 0);
+    ZTContext::AddNewAlly(std::make_shared<Ally>(Types::ModernGangBadGuys, Variants::ranger, Grades::normal, 40), 1);
+    ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false));
+    const std::shared_ptr<SaveSlotInfo> late = ZTContext::Slots->SavedSlotsInfos.front();
+    ASSERT_EQ(late->Allies.size(), 2u);
+    NewGame(ZTConsts::GameDifficulties::NORMAL, "Aja");
+    const std::shared_ptr<SaveSlotInfo> fresh = ZTContext::Slots->GetSlotById(ZTContext::Slot->SlotId);
+    for (const auto& model : {late, fresh}) {
+        SCOPED_TRACE(model == late ? "late games" : "new games");
+        GameSlots index;
+        index.SavedSlotsInfos = {model};
+        const std::size_t one = ObjectHelper<GameSlots>::JSonSerialize(index).size();
+        index.SavedSlotsInfos = {model, model};
+        const std::size_t entryBytes = ObjectHelper<GameSlots>::JSonSerialize(index).size() - one;  // with its comma
+        index.SavedSlotsInfos = {late, fresh};  // every slot file listed
+        const std::size_t baseBytes = ObjectHelper<GameSlots>::JSonSerialize(index).size();
+        auto copy = [&] {
+            auto entry = std::make_shared<SaveSlotInfo>(*model);
+            entry->SlotId = Guid::NewGuidText();
+            entry->FileName = SaveSlotInfo::SlotFileName(entry->SlotId);
+            return entry;
+        };
+        for (std::size_t copies = 1; baseBytes + copies * entryBytes <= GameSlots::MaxBytes; ++copies)
+            index.SavedSlotsInfos.push_back(copy());
+        const std::size_t written = ObjectHelper<GameSlots>::JSonSerialize(index).size();
+        ASSERT_LE(written, GameSlots::MaxBytes);
+        ASSERT_GT(written + entryBytes, GameSlots::MaxBytes) << "not the largest index";
+        ASSERT_TRUE(index.Save());
+        const std::string onDisk = ReadAll(SaveFolder() / "zvsfis");
+        lines_.clear();
+        auto read = GameSlots::Load();
+        EXPECT_FALSE(Logged("Error loading slots"));
+        EXPECT_EQ(read->SavedSlotsInfos.size(), index.SavedSlotsInfos.size());
+        EXPECT_FALSE(StorageEngine::IsMarkedDamaged("kvl2svs", "zvsfis"));
+
+        while (ObjectHelper<GameSlots>::JSonSerialize(index).size() <= GameSlots::MaxBytes)
+            index.SavedSlotsInfos.push_back(copy());
+        EXPECT_FALSE(index.Save());
+        EXPECT_TRUE(Logged("more than a save file may hold"));
+        EXPECT_EQ(ReadAll(SaveFolder() / "zvsfis"), onDisk);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +21,27 @@ namespace kvl::testing {
 namespace {
 
 using StorageEngineTest = StateGuardTest;
+
+// Guards a file replaced in place outside the save folder (the play-test page): a stop mid-write used to leave its
+// temporary there for good. Those of a writer that has ended go with the next write; this process's stay.
+TEST_F(StorageEngineTest, AFileReplacedInPlaceSweepsAnEndedWritersTemporaries) {
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string mark = StorageEngine::TemporaryMark();
+    const std::string self = mark.substr(0, mark.find('-'));
+    const std::string rest = mark.substr(self.size());  // "-<boot id>-<start time>"
+    const std::filesystem::path folder = folder_ / "pages";
+    std::filesystem::create_directories(folder);
+    const std::string stale = "page.html.tmp-" + std::to_string(ended) + rest + "-0";
+    const std::string live = "page.html.tmp-" + mark + "-9999";
+    for (const std::string& name : {stale, live}) std::ofstream(folder / name) << "partial";
+    StorageEngine::ReplaceFileAt((folder / "page.html").string(), "whole");
+    EXPECT_FALSE(std::filesystem::exists(folder / stale));
+    EXPECT_TRUE(std::filesystem::exists(folder / live));
+    std::ifstream page(folder / "page.html");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(page), {}), "whole");
+}
 
 // Guards the layout: folder path for an empty file name, files inside the save folder.
 TEST_F(StorageEngineTest, PathsAndRoundTrips) {

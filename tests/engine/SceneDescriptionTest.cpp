@@ -384,6 +384,12 @@ TEST_F(SceneDescriptionTest, ADescriptionNestedPastTheBoundIsRefusedAsMissing) {
                   std::string::npos)
             << messages[0];
         EXPECT_EQ(Resources::Load("Described/Deep"), nullptr);
+        // The scene a game starts from is looked for in the build order, which a refused scene is not in: it is
+        // named there too.
+        messages.clear();
+        SceneRegistry::FirstScene();
+        ASSERT_FALSE(messages.empty()) << "the refused scene was not named";
+        EXPECT_NE(messages[0].find("Scenes/DescribedDeep.json' nests"), std::string::npos) << messages[0];
     }
     UseAssets({{"Resources/Described/Deep.json", Nested(64, false)}});
     EXPECT_NE(Resources::Load("Described/Deep"), nullptr);

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -365,6 +366,15 @@ TEST_F(UIToolkitTest, ParsedTextDropsTagsAndSizesFollowFixedMetrics) {
     EXPECT_EQ(text.GetParsedText(), "Hi you");
     EXPECT_EQ(Text::StripRichText("<size=20>big</size> <i>tilt <u>under"), "big tilt under");
     EXPECT_EQ(Text::StripRichText("a <3 b <q>"), "a <3 b <q>");
+    // Each '<' before a tag is text; a name that only begins as a tag's is text too.
+    for (auto [marked, plain] : std::vector<std::pair<std::string, std::string>>{
+             {"<<<b>x</b>", "<<x"},
+             {"<b=1>x<colorful>", "<b=1>x<colorful>"},
+             {"<</i><size=3>", "<"},
+             {"<<color=#fff>>", "<>"},
+             {std::string(1000, '<') + "<u>", std::string(1000, '<')},
+         })
+        EXPECT_EQ(Text::StripRichText(marked), plain) << marked.substr(0, 20);
     text.fontSize = 20;
     EXPECT_FLOAT_EQ(text.preferredWidth(), 60.0f);
     EXPECT_FLOAT_EQ(text.preferredHeight(), 24.0f);

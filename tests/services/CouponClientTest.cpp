@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "LoopbackHttpServer.h"
 #include "core/context/ZTContext.h"
@@ -495,6 +498,58 @@ TEST(HttpGetRequestTest, ARequestDroppedMidBodyIsNeverCalledAgain) {
     while (!closed && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(closed.load());
+}
+
+// Guards the message of a process out of file descriptors: it used to say the host could not be reached, sending
+// the player to look at a server that was never asked.
+TEST(HttpGetRequestTest, NoDescriptorLeftIsNotCalledAConnectionFailure) {
+    RawServer server([](int c) { SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
+    testing::ChildOutcome outcome = testing::RunBounded(
+        512 * 1024,
+        [&] {
+            // A request that ends at once first, so that nothing of the pool is made for the first time below.
+            auto refused = HttpGetRequest::Get("http://127.0.0.1:1/", {2.0f, 1000});
+            while (!refused->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // Every descriptor a small limit allows is taken.
+            rlimit few{};
+            ::getrlimit(RLIMIT_NOFILE, &few);
+            few.rlim_cur = std::min<rlim_t>(few.rlim_cur, 256);
+            ::setrlimit(RLIMIT_NOFILE, &few);
+            std::vector<int> taken;
+            for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) taken.push_back(fd);
+            auto request = HttpGetRequest::Get(server.Address() + "validate_coupon.php?r=x", {2.0f, 1000});
+            while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            for (int fd : taken) ::close(fd);
+            std::fprintf(stderr, "result %d, error \"%s\"\n", static_cast<int>(request->result()),
+                         request->error().c_str());
+            if (request->error().find("no file descriptor is left") == std::string::npos) return 10;
+            return request->result() == HttpGetRequest::Result::DataProcessingError ? 0 : 11;
+        },
+        std::chrono::seconds(20));
+    EXPECT_EQ(outcome.exitCode, 0) << "10: another message, 11: another result";
+}
+
+// Guards the cost of polling: each poll used to step every transfer of the shared pool, so a frame of a thousand
+// requests under way took a thousand steps. Within a frame the pool steps once, however often it is polled.
+TEST(HttpGetRequestTest, ThePoolStepsOnceAFrameHoweverOftenItIsPolled) {
+    RawServer quick([](int c) { SendText(c, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
+    Engine engine{EngineSettings{30.0f, 7}};
+    auto request = HttpGetRequest::Get(quick.Address() + "validate_coupon.php?r=x", {5.0f, 1000});
+    // The start stepped the pool in this frame: no poll of the same frame steps it again, the reply long there.
+    bool doneWithinTheFrame = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (!doneWithinTheFrame && std::chrono::steady_clock::now() < until) {
+        doneWithinTheFrame = request->isDone();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(doneWithinTheFrame);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return request->isDone();
+        },
+        1500));
+    EXPECT_EQ(request->text(), "ok");
 }
 
 // Guards the coupon's checks: only a 200 reply naming the code asked, a pack of the catalogue and a quantity in

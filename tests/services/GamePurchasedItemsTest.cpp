@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/saves/EncryptionHelper.h"
 #include "core/saves/StorageEngine.h"
 #include "engine/runtime/Application.h"
+#include "services/coupons/VouConsts.h"
 #include "services/store/GamePurchasedItems.h"
 
 namespace kvl {
@@ -62,6 +65,22 @@ TEST_F(GamePurchasedItemsTest, UnreadableFilesFallBackToAnEmptyRecord) {
     auto fallback = GamePurchasedItems::Load();
     EXPECT_EQ(fallback->IAPGems, 0);
     EXPECT_TRUE(fallback->IAPConsumableProducts.empty());
+}
+
+// Guards the pending marks, each a request at every store opening: a record holding a thousand of them used to
+// start a thousand requests. The newest VouConsts::MAX_PENDING_MARKS are read, and the file is kept aside whole.
+TEST_F(GamePurchasedItemsTest, ThePendingCouponMarksReadAreBounded) {
+    constexpr std::size_t bound = VouConsts::MAX_PENDING_MARKS;
+    GamePurchasedItems record;
+    for (int i = 0; i < 1000; ++i) record.PendingCouponMarks.push_back("C" + std::to_string(i));
+    record.Save();
+    const auto bytes = StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics");
+    auto loaded = GamePurchasedItems::Load();
+    ASSERT_EQ(loaded->PendingCouponMarks.size(), bound);
+    EXPECT_EQ(loaded->PendingCouponMarks.front(), "C" + std::to_string(1000 - bound));
+    EXPECT_EQ(loaded->PendingCouponMarks.back(), "C999");
+    loaded->Save();
+    EXPECT_EQ(StorageEngine::ReadFileBytes("kvl2svs", "ztalmusics.unreadable.1"), bytes);
 }
 
 // Guards the gem arithmetic and the deferred write with the next slot save.

@@ -21,6 +21,7 @@
 #include "app/run/QuestRun.h"
 #include "app/run/RunDriver.h"
 #include "core/consts/ZTConstsQuests.h"
+#include "core/context/SlotSaveFailures.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/slot/SaveSlotStatus.h"
@@ -239,12 +240,22 @@ std::string Outcome(const Engine& engine, std::int64_t frames, const RunDriver& 
     line << "finished: " << Summary(engine, frames) << " quests=" << quests << " tasks=" << driver.tasksCounted() << "/"
          << total << std::fixed << std::setprecision(3) << " game=" << Time::time() << "s" << std::setprecision(1)
          << " wall=" << driver.WallSeconds() << "s deaths=" << deaths << " " << ending;
+    if (SlotSaveFailures::count() > 0) line << " saves-failed=" << SlotSaveFailures::count();
     return line.str();
 }
 
 }  // namespace
 
+// A run that ends well but could not save says so, and ends with a code of its own; any other ending's code stands.
 int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& err) {
+    const int code = PlayOnce(settings, out, err);
+    if (SlotSaveFailures::count() == 0 || code != 0) return code;
+    err << "kvl2 run: " << SlotSaveFailures::count()
+        << " saves failed; the save folder holds the last save that succeeded" << std::endl;
+    return SaveFailedCode;
+}
+
+int RunCommand::PlayOnce(const Settings& settings, std::ostream& out, std::ostream& err) {
     using Wall = std::chrono::steady_clock;
     const Wall::time_point wallStart = Wall::now();
     RunLog log(settings.logLevel, settings.logFile, err);

@@ -24,6 +24,9 @@ public:
     static constexpr int GameOverCode = 4;
     /// Exit code of a quest run whose quest did not reach its end: a task overran its bound, or the frames ran out.
     static constexpr int QuestStalledCode = 5;
+    /// Exit code of a run that would have ended well but a save of its slot failed (a full disk, a read-only
+    /// folder): the save folder holds the last save that succeeded, not the tasks said after it.
+    static constexpr int SaveFailedCode = 6;
     /// What one run does.
     struct Settings {
         std::uint64_t seed = 0;
@@ -55,6 +58,7 @@ public:
     static int Play(const Settings& settings, std::ostream& out, std::ostream& err);
 
 private:
+    static int PlayOnce(const Settings& settings, std::ostream& out, std::ostream& err);
     std::int64_t FramesToRun() const;
 
     CLI::App* command_ = nullptr;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/consts/ZTConstsQuests.h"
+#include "core/context/SlotSaveFailures.h"
 #include "core/context/ZTContext.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "devtools/autoplay/AutoModalStep.h"
@@ -275,6 +276,7 @@ std::string RunDriver::TaskLine(const TaskProgress& task) {
     line << "task " << task.number << "/" << task.total << " " << task.questId << " " << task.seq << " " << task.code
          << " scene=" << task.scene << " frame=" << task.frame << std::fixed << std::setprecision(3)
          << " game=" << task.gameSeconds << "s" << std::setprecision(1) << " wall=" << task.wallSeconds << "s";
+    if (task.unsaved) line << " save=failed";
     return line.str();
 }
 
@@ -322,7 +324,8 @@ bool RunDriver::RecordTasks(std::int64_t frame) {
                           SceneManager::GetActiveScene().name(),
                           frame,
                           Time::time(),
-                          WallSeconds()};
+                          WallSeconds(),
+                          SlotSaveFailures::lastFailed()};
         const auto quest = QuestsHelper::GetQuestInfo(questId);
         if (quest)
             for (const auto& info : quest->Tasks)

@@ -42,9 +42,11 @@ public:
         std::int64_t frame = 0;
         double gameSeconds = 0;
         double wallSeconds = 0;
+        bool unsaved = false;  // the save that should hold the task failed: the disk does not hold it
     };
     /// The progress line of a recorded task, the one format of it:
-    /// `task <n>/<total> <quest> <seq> <code> scene=<scene> frame=<f> game=<s>s wall=<s>s`.
+    /// `task <n>/<total> <quest> <seq> <code> scene=<scene> frame=<f> game=<s>s wall=<s>s`, and ` save=failed` at
+    /// its end when the task did not reach the disk.
     static std::string TaskLine(const TaskProgress& task);
     /// The tasks of the whole chain, every quest's, side quests included.
     static int ChainTaskCount();

@@ -261,7 +261,8 @@ std::string Contents(const std::string& name, bool json) {
 
 // What a file in the save folder that the game does not read is.
 std::string Other(const std::string& name) {
-    if (name.find(".tmp") != std::string::npos) return "an unfinished write, left by a stop during a save";
+    // Only what the game's own writes name so, and sweep as such once their writer is gone.
+    if (StorageEngine::IsTemporaryName(name)) return "an unfinished write, left by a stop during a save";
     std::size_t kept = name.rfind(".unreadable");
     if (kept != std::string::npos) {
         std::string_view counter = std::string_view(name).substr(kept + 11);

@@ -1,11 +1,14 @@
 #include "core/context/ZTContext.h"
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
+#include "core/context/SlotSaveFailures.h"
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/ZTHelper.h"
 #include "core/saves/SaveFolderSwap.h"
+#include "core/saves/StorageEngine.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "core/texts/ZCardsRes.h"
 #include "core/texts/ZHelpRes.h"
@@ -25,8 +28,24 @@
 
 namespace kvl {
 
+namespace {
+
+// A save folder that is a link to no folder reads as empty, and every save then fails: said once, at start-up.
+void WarnOfASaveFolderLinkToNoFolder() {
+    namespace fs = std::filesystem;
+    std::string folder = StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, "");
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();  // a trailing "/" would follow the link
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(folder, error)) || fs::is_directory(fs::status(folder, error))) return;
+    Debug::LogError("The save folder " + folder +
+                    " is a link to no folder: no save is read, and every save fails until the link is removed");
+}
+
+}  // namespace
+
 void ZTContext::Initialize() {
     if (IsInitialized) return;
+    WarnOfASaveFolderLinkToNoFolder();
     SaveFolderSwap::RecoverInterrupted();  // a restore stopped mid-swap is undone before any save is read
     LoadAll();
     IsInitialized = true;
@@ -98,6 +117,7 @@ bool ZTContext::IsEscKeyConsumed() { return state_.EscKeyConsumedFrame == Time::
 void ZTContext::Reset() {
     state_ = ZTContextState{};
     GameCardEquipmentHelper::GameState = {};
+    SlotSaveFailures::Reset();
     CultureChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/context/SlotSaveFailures.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/device/GameSlots.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/widgets/Text.h"
 #include "platform/libraries/Guid.h"
 #include "platform/libraries/ZipArchive.h"
+#include "platform/libraries/ZipReader.h"
 #include "platform/services/LocalCloudFileStore.h"
+#include "services/online/CloudSavesRestore.h"
 
 namespace kvl {
 
@@ -67,18 +70,37 @@ public:
     Routine Upload(std::shared_ptr<CloudFileStore> store);
 };
 
+// The backup is bound by the rule its restore applies: an archive the restore would refuse (too many entries, too
+// many bytes, a name it does not take) is never uploaded, nor left in the data folder.
+void CheckRestorable(const std::vector<std::uint8_t>& archive) {
+    if (archive.size() > CloudSavesRestore::MaxArchiveBytes)
+        throw std::runtime_error("the save folder's archive takes " + std::to_string(archive.size()) +
+                                 " bytes, more than a backup is restored from");
+    ZipReader reader(StorageEngine::BuildPath(kDataFolder, kCloudArchive));
+    CloudSavesRestore::CheckEntries(reader.entries());
+}
+
 // Nothing of an upload may end the game: every failure is logged and the local save, complete before the
 // upload started, stands. A failed upload leaves its archive for the next one to replace.
 Routine CloudSavesRunner::Upload(std::shared_ptr<CloudFileStore> store) {
     std::shared_ptr<CloudSaveOperation> operation;
     try {
         DeleteArchiveIfPresent();
-        // Temporaries of saves under way or interrupted are no save files: a restore would bring them back.
+        // Temporaries of saves under way or interrupted are no save files: a restore would bring them back. Only
+        // the folder's own files go, as the restore puts nothing below it.
         std::vector<std::uint8_t> archive =
-            ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""),
-                                  [](const std::string& name) { return !StorageEngine::IsTemporaryName(name); });
+            ZipArchive::ZipFolder(StorageEngine::BuildPath(ZTConsts::SAVES_FOLDER, ""), [](const std::string& name) {
+                return name.find('/') == std::string::npos && !StorageEngine::IsTemporaryName(name);
+            });
         StorageEngine::WriteFile(kDataFolder, kCloudArchive, archive);
-        std::vector<std::uint8_t> bytes = StorageEngine::ReadFileBytes(kDataFolder, kCloudArchive);
+        try {
+            CheckRestorable(archive);
+        } catch (...) {
+            DeleteArchiveIfPresent();
+            throw;
+        }
+        std::vector<std::uint8_t> bytes =
+            StorageEngine::ReadFileBytes(kDataFolder, kCloudArchive, CloudSavesRestore::MaxArchiveBytes);
         LogHelper::LogDebug("Saving zip to cloud... " + std::string(kCloudKey));
         operation = store->SaveAsync(std::string(kCloudKey), std::move(bytes));
     } catch (const std::exception& e) {
@@ -228,12 +250,14 @@ bool ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes saveType, bool saveOnClo
         // The time stays uncounted and, for a new game, the slot stays new, so the next save tries again.
         entry->TotalPlayTimeTicks = previousTotal;
         slot->IsNewSlot = isNew;
+        SlotSaveFailures::Note(false);
         return false;
     }
     slot->LoadTime = now;
     if (isNew) Slots->SavedSlotsInfos.push_back(entry);
-    Slots->Save();
+    const bool indexWritten = Slots->Save();
     const bool recordWritten = !PurchasedItems || PurchasedItems->SlotSaved();
+    SlotSaveFailures::Note(indexWritten && recordWritten);
     RequestShowProgressSaved = true;
     if (saveOnCloud) SaveSlotsOnTheCloud();
     return recordWritten;

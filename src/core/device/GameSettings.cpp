@@ -26,7 +26,8 @@ void GameSettings::CheckStoredRanges() const {
     constexpr int most = std::numeric_limits<int>::max();
     RecordFile::CheckStoredRange("rrc", ReviewRunCounter, 0, most);
     RecordFile::CheckStoredRange("nvr", NewVersionMessageNumber, 0, most);
-    RecordFile::CheckStoredRange("qg", QualityGeneral, 0, most);
+    RecordFile::CheckStoredRange("qg", QualityGeneral, ZTConsts::QualityGeneralSettings::Low,
+                                 ZTConsts::QualityGeneralSettings::High);
     RecordFile::CheckStoredRange("qcw", QualityCameraViewDistance, 0, most);
     RecordFile::CheckStoredRange("qs", QualityShadows, 0, most);
     RecordFile::CheckStoredRange("ccm", CameraControlsMode, 0, most);

@@ -6,7 +6,9 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "core/consts/ZTConsts.h"
@@ -25,6 +27,12 @@ namespace {
 
 constexpr std::string_view kFolder = ZTConsts::SAVES_FOLDER;
 constexpr std::string_view kErrorPrefix = "Error loading slots: ";
+// The text an index holds at least for each hero and ally it lists: the game writes more than 1.5 KB for each, so
+// one of more characters than its size allows is no index of the game's, and would build far more than its text (a
+// character read from "{}" costs kilobytes).
+constexpr std::size_t kMinCharacterBytes = 512;
+// Characters any index may hold whatever its size (hand-made ones are small), few enough to cost little.
+constexpr std::size_t kAnyIndexCharacters = 256;
 
 void LogLoadError(const std::string& message) {
     Debug::LogError(std::string(kErrorPrefix) + json::ShortText(message, 400));
@@ -92,6 +100,7 @@ void GameSlots::CheckStoredRanges(const SaveSlotInfo& entry) {
 bool GameSlots::ReadEntries() {
     json::Json root;
     const json::Json* list = nullptr;
+    std::size_t textSize = 0;
     auto unreadable = [](const std::string& why) {
         LogLoadError(why);
         KeepUnreadableSaveFile(kFolder, FileName);
@@ -100,6 +109,7 @@ bool GameSlots::ReadEntries() {
     try {
         if (!StorageEngine::FileExists(kFolder, FileName)) return true;
         std::string text = StorageEngine::ReadFile(kFolder, FileName);
+        textSize = text.size();
         if (text.find_first_not_of(" \t\r\n\f\v") != std::string::npos) root = json::ParseText(text);
         if (root.is_null()) return unreadable("the file holds no record");
         if (!root.is_object()) json::TypeError(root, "an object");
@@ -111,7 +121,19 @@ bool GameSlots::ReadEntries() {
     } catch (const std::exception& e) {
         return unreadable(e.what());
     }
-    json::ReadContext context{json::ReadMode::Plain};
+    // Heroes and allies are what a read builds most of, each far more than its text when the text is all but
+    // empty: counted before anything is built.
+    std::size_t characters = 0;
+    for (const json::Json& item : *list) {
+        if (!item.is_object()) continue;
+        characters += item.contains("shh") ? 1 : 0;
+        auto allies = item.find("saa");
+        if (allies != item.end() && allies->is_array()) characters += allies->size();
+    }
+    if (characters > kAnyIndexCharacters + textSize / kMinCharacterBytes)
+        return unreadable("more heroes and allies (" + std::to_string(characters) + ") than an index of " +
+                          std::to_string(textSize) + " bytes holds");
+    json::ReadContext context{json::ReadMode::Plain, false, MaxReadValues};
     bool damaged = false;
     for (std::size_t place = 0; place < list->size(); ++place) {
         const json::Json& item = (*list)[place];
@@ -200,22 +222,32 @@ void GameSlots::CleanAndSort() {
     if (twice) KeepUnreadableSaveFile(kFolder, FileName);
 }
 
-void GameSlots::Save() {
+bool GameSlots::Save() {
     try {
         std::string& text = json::SaveTextBuffer();
         ObjectHelper<GameSlots>::JSonSerializeTo(*this, text);
+        // An index past the read's bound would be written only to be refused, and rebuilt, at every start.
+        if (text.size() > MaxBytes)
+            throw std::length_error("the index of " + std::to_string(SavedSlotsInfos.size()) + " slots takes " +
+                                    std::to_string(text.size()) + " bytes, more than a save file may hold (" +
+                                    std::to_string(MaxBytes) + "); the index on disk stays");
         StorageEngine::WriteFile(kFolder, FileName, text);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Error saving slots: ") + e.what());
-        return;
+        return false;
     }
     for (const std::string& name : std::exchange(unreadableSlotFiles_, {})) {
+        // A game saved since under the same id has replaced the file, keeping the damaged version aside as it
+        // did: the file at the name is that game's save now.
+        std::optional<std::string> id = SaveSlotInfo::SlotIdOfFileName(name);
+        if ((id && GetSlotById(*id)) || !StorageEngine::IsMarkedDamaged(kFolder, name)) continue;
         try {
             StorageEngine::SetAside(kFolder, name);
         } catch (const std::exception& e) {
             Debug::LogError(std::string("Error saving slots: ") + e.what());
         }
     }
+    return true;
 }
 
 std::shared_ptr<SaveSlotInfo> GameSlots::GetSlotById(std::string_view slotId) const {

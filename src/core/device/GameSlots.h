@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/saves/JsonMembers.h"
+#include "core/saves/StorageEngine.h"
 #include "core/slot/SaveSlotInfo.h"
 
 namespace kvl {
@@ -14,6 +15,14 @@ namespace kvl {
 class GameSlots {
 public:
     static constexpr std::string_view FileName = "zvsfis";
+    /// The largest index written or read, a save file's bound: a larger one is not written (the index on disk
+    /// stays, and the slot files it misses are listed again from their own records when next loaded).
+    static constexpr std::size_t MaxBytes = StorageEngine::MaxFileSize;
+    /// What reading the index may build, in the read's counted values (a list item 1, a record 16). The game's
+    /// own entries count about one value per 7 bytes of their text, a late game's as a new one's; one per 4
+    /// lets the largest index the game writes read whole with room, while a crafted one still builds a bounded
+    /// number of heroes.
+    static constexpr std::size_t MaxReadValues = MaxBytes / 4;
 
     std::vector<std::shared_ptr<SaveSlotInfo>> SavedSlotsInfos;
 
@@ -24,8 +33,8 @@ public:
     /// Throws when the entry holds a number outside the game's range (a level, a difficulty, a play time).
     static void CheckStoredRanges(const SaveSlotInfo& entry);
     /// Writes the index, then sets aside (as "<file>.unreadable.<n>") the unlisted slot files that did not
-    /// read; failures are logged, never thrown.
-    void Save();
+    /// read; failures are logged, never thrown. False when the index was not written.
+    bool Save();
     /// The first entry with the id, or null.
     std::shared_ptr<SaveSlotInfo> GetSlotById(std::string_view slotId) const;
     /// Removes the first entry with the id, writes the index in every case, and deletes the removed

@@ -305,6 +305,8 @@ void StorageEngine::WriteFile(std::string_view folderName, std::string_view file
 }
 
 void StorageEngine::ReplaceFileAt(const std::string& path, std::string_view contents) {
+    // A write stopped here leaves its temporary beside the file as a save's does: swept as the save folder's are.
+    RemoveStaleTemporaries(fs::path(path).parent_path().string());
     WriteAtomically(path, contents.data(), contents.size());
 }
 
@@ -420,7 +422,12 @@ void StorageEngine::EnsureFolderExists(std::string_view folderName) {
     std::string folder = BuildPath(folderName, "");
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw std::system_error(error, "cannot create folder " + folder);
+    if (error) {
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(folder, ignored)))
+            throw std::runtime_error("cannot create folder " + folder + ": a link to no folder is in its place");
+        throw std::system_error(error, "cannot create folder " + folder);
+    }
     RemoveStaleTemporaries(folder);
 }
 

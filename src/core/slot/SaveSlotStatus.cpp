@@ -41,6 +41,27 @@ int FlooredSum(int balance, int value) {
     return static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX));
 }
 
+// A slot whose active quest is not in the catalogue, or whose active task is none of the quest's tasks, has
+// nothing the bot or the quest screens could play on: no task of it would ever be recorded.
+void CheckActiveQuestKnown(const SaveSlotStatus& slot) {
+    if (!slot.ActiveQuest) return;
+    const auto info = QuestsHelper::GetQuestInfo(slot.ActiveQuest->QuestId);
+    if (!info)
+        throw std::invalid_argument("the active quest '" + json::ShortText(slot.ActiveQuest->QuestId) +
+                                    "' is not in the quest catalogue");
+    if (!slot.ActiveTask) return;  // the quest starts at its first task
+    int last = -1;
+    for (const auto& task : info->Tasks) {
+        if (!task) continue;
+        if (task->TaskSeq == slot.ActiveTask->TaskSeq) return;
+        last = std::max(last, task->TaskSeq);
+    }
+    const int seq = slot.ActiveTask->TaskSeq;
+    throw std::invalid_argument("the active task " + std::to_string(seq) + " is not a task of quest " +
+                                slot.ActiveQuest->QuestId +
+                                (seq > last ? " (its last is " + std::to_string(last) + ")" : std::string()));
+}
+
 }  // namespace
 
 // ---- the file ----
@@ -58,6 +79,7 @@ std::shared_ptr<SaveSlotStatus> SaveSlotStatus::Load(const SaveSlotInfo& entry) 
                                         entry.SlotId);
         if (!slot->Hero) throw std::invalid_argument("the slot holds no hero");
         slot->CheckStoredRanges();
+        CheckActiveQuestKnown(*slot);
         return slot;
     } catch (const std::exception& e) {
         // Whatever writes this slot next keeps the damaged version aside first; the caller reports the failure.

@@ -113,6 +113,11 @@ std::vector<std::string> SceneRegistry::Names() {
 }
 
 std::optional<std::string> SceneRegistry::FirstScene() {
+    // A description refused unread is in no build order, so a game would start from another scene without a word:
+    // each is named here, with why.
+    for (const std::string& key : AssetIndex::Keys(kSection))
+        if (!registered().contains(key) && !DescribedEntry(key, /*logRefusal*/ false))
+            DescribedEntry(key, /*logRefusal*/ true);
     std::vector<std::string> names = Names();
     std::optional<Entry> first = names.empty() ? std::nullopt : Find(names.front());
     if (!first || first->buildIndex < 0) return std::nullopt;

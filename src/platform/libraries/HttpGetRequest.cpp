@@ -1,14 +1,19 @@
 #include "platform/libraries/HttpGetRequest.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineStatics.h"
+#include "engine/runtime/Time.h"
 
 namespace kvl {
 
@@ -25,9 +30,19 @@ public:
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
     CURLM* multi() const { return multi_; }
+    /// Whether the pool is due a step: once a frame while an engine runs, however many requests poll in it;
+    /// at every poll without one (a caller waiting on its own).
+    bool TakeStep() {
+        if (!Engine::HasCurrent()) return true;
+        const std::int64_t frame = Time::frameCount();
+        if (frame == steppedFrame_) return false;
+        steppedFrame_ = frame;
+        return true;
+    }
 
 private:
     CURLM* multi_;
+    std::int64_t steppedFrame_ = -1;
 };
 
 // Never destroyed at exit: a transfer still open then must not be closed after the TLS library has shut down.
@@ -69,6 +84,16 @@ bool Acceptable(std::string_view url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     return true;
+}
+
+// Whether the process can open no more files: libcurl reports a socket it could not make as a failed connection.
+bool NoDescriptorLeft() {
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe >= 0) {
+        ::close(probe);
+        return false;
+    }
+    return errno == EMFILE || errno == ENFILE;
 }
 
 // Why a transfer was stopped from one of its callbacks.
@@ -161,6 +186,9 @@ void HttpGetRequest::Transfer::Complete(CURLcode code) {
                success ? std::string() : VersionText(version) + " " + std::to_string(status));
         return;
     }
+    // The process's own limit, not the server: no connection was ever tried.
+    if (code != CURLE_OPERATION_TIMEDOUT && (osError == EMFILE || osError == ENFILE || NoDescriptorLeft()))
+        return fail(Result::DataProcessingError, "no file descriptor is left to open a connection with");
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT:
             Finish(Result::ConnectionError, "Request timeout");
@@ -212,6 +240,7 @@ void HttpGetRequest::Transfer::Complete(CURLcode code) {
 
 // One step of every transfer on the pool, without waiting, then the outcome of each that has ended.
 void HttpGetRequest::Transfer::Advance(Pool& pool) {
+    if (!pool.TakeStep()) return;
     int running = 0;
     curl_multi_perform(pool.multi(), &running);
     int left = 0;
@@ -289,7 +318,8 @@ std::unique_ptr<HttpGetRequest> HttpGetRequest::Start(const std::string& url, Op
         t.Finish(Result::DataProcessingError, "cannot start a transfer");
         return request;
     }
-    // Under way at once: the connection opens now, not at the first poll.
+    // Under way at once: the connection opens now, not at the first poll (or with the pool's next step, when it
+    // has stepped in this frame already).
     Transfer::Advance(*t.pool);
     return request;
 }

@@ -9,8 +9,10 @@ namespace kvl {
 
 // One HTTP GET of an address ("http://" or "https://", the certificate checked against the system's
 // authorities and the host), as the engine's web requests run it: no thread of its own, the transfer advances
-// each time the main thread polls isDone() (once a frame, from a timed routine) and never blocks it. All
-// requests share one connection pool of the platform layer, made on first use and let go as the engine stops.
+// when the main thread polls isDone() (from a timed routine) and never blocks it. All requests share one
+// connection pool of the platform layer, made on first use and let go as the engine stops; one step of it
+// advances every request, so while an engine runs the pool steps once a frame, at the first poll of the frame,
+// however many requests are under way (without an engine, at every poll).
 // From the first byte the reply is bounded: the status line and headers by a byte budget, the body by a
 // size limit, and the whole exchange by one time limit whatever arrives, so a hostile or hung server can
 // neither fill memory nor keep the caller waiting. Requests are made, polled and freed on one thread.
@@ -40,7 +42,7 @@ public:
     HttpGetRequest(const HttpGetRequest&) = delete;
     HttpGetRequest& operator=(const HttpGetRequest&) = delete;
 
-    /// Whether the transfer has ended, one way or another; advances it (without waiting) while it runs.
+    /// Whether the transfer has ended, one way or another; advances the pool (without waiting) when it is due.
     bool isDone() const;
     /// How it ended; InProgress until isDone(). Success needs a 2xx status; any other status (a redirect too,
     /// which is never followed) is a ProtocolError.

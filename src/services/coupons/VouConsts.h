@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
     static constexpr int MAX_RESPONSE_SIZE_STD = 500;
     static constexpr int MAX_RESPONSE_SIZE_LEV1 = 4000;
     static constexpr int MAX_RESPONSE_SIZE_LEV2 = 1000000;
+    /// The most redeemed codes the purchase record keeps waiting to be marked as used, each a request at every
+    /// store opening: past it the oldest goes (its coupon stays credited; only the service's note of it is lost).
+    static constexpr std::size_t MAX_PENDING_MARKS = 16;
 
     static constexpr std::string_view STD_PARAM_DEVICEID = "z";
     static constexpr std::string_view STD_PARAM_DEVICE_TYPE = "x";

@@ -13,6 +13,7 @@
 #include "core/saves/StorageEngine.h"
 #include "core/saves/UnreadableSaveFile.h"
 #include "engine/runtime/Debug.h"
+#include "services/coupons/VouConsts.h"
 
 namespace kvl {
 
@@ -33,6 +34,14 @@ std::shared_ptr<GamePurchasedItems> GamePurchasedItems::Load() {
         Debug::LogError("Error loading: the gem balance " + std::to_string(loaded->IAPGems) + " reads as 0");
         loaded->IAPGems = 0;
         // The file as it was stays on disk: the next save keeps a copy before it replaces it.
+        KeepUnreadableSaveFile(kFolder, PREF_NAME);
+    }
+    if (loaded->PendingCouponMarks.size() > VouConsts::MAX_PENDING_MARKS) {
+        Debug::LogError("Error loading: " + std::to_string(loaded->PendingCouponMarks.size()) +
+                        " coupons wait to be marked as used; the newest " +
+                        std::to_string(VouConsts::MAX_PENDING_MARKS) + " are kept");
+        auto& marks = loaded->PendingCouponMarks;
+        marks.erase(marks.begin(), marks.end() - static_cast<std::ptrdiff_t>(VouConsts::MAX_PENDING_MARKS));
         KeepUnreadableSaveFile(kFolder, PREF_NAME);
     }
     return loaded;

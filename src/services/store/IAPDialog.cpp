@@ -24,6 +24,7 @@
 #include "scenes/framework/UIHelper.h"
 #include "services/coupons/RedeemCouponParser.h"
 #include "services/coupons/VouClient.h"
+#include "services/coupons/VouConsts.h"
 #include "services/online/AnalyticsHelper.h"
 #include "services/store/IAPConsumableItemPanel.h"
 #include "services/store/IAPEngine.h"
@@ -422,6 +423,8 @@ void IAPDialog::ApplyCoupon(const std::shared_ptr<RedeemCouponResult>& result) {
     try {
         record->RedeemedCoupons.push_back(code);
         record->PendingCouponMarks.push_back(code);
+        if (record->PendingCouponMarks.size() > VouConsts::MAX_PENDING_MARKS)
+            record->PendingCouponMarks.erase(record->PendingCouponMarks.begin());
         record->IsMarkedForSaving = true;
         // One pack per coupon, whatever its quantity.
         IAPHelper::ApplyConsumableProduct(productId);

@@ -21,22 +21,31 @@ void Text::set_text(std::string value) {
     if (attached()) LayoutRebuilder::MarkPreferredSizeChanged(transform());
 }
 
+// One pass over the text: the closing '>' found for one '<' serves every '<' before it, and a tag is told by its
+// first characters alone, so a text of many '<' without a '>' costs its length, not its length squared.
 std::string Text::StripRichText(std::string_view text) {
     static constexpr std::array<std::string_view, 5> names = {"b", "i", "u", "color", "size"};
     std::string out;
     out.reserve(text.size());
+    std::size_t close = 0;  // the first '>' at or after the current '<', once looked for
+    bool looked = false;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
-            std::size_t close = text.find('>', i);
+            if (!looked || (close != std::string_view::npos && close < i)) {
+                close = text.find('>', i);
+                looked = true;
+            }
             if (close != std::string_view::npos) {
                 std::string_view tag = text.substr(i + 1, close - i - 1);
                 if (!tag.empty() && tag[0] == '/') tag.remove_prefix(1);
-                std::string_view name = tag.substr(0, tag.find('='));
-                bool known = std::find(names.begin(), names.end(), name) != names.end();
                 // Only <color=…> and <size=…> carry a value; "<b=1>" is text.
-                bool valueOk = name.size() == tag.size() || name == "color" || name == "size";
-                if (known && valueOk) {
+                auto isTag = [&](std::string_view name) {
+                    if (!tag.starts_with(name)) return false;
+                    if (tag.size() == name.size()) return true;
+                    return tag[name.size()] == '=' && (name == "color" || name == "size");
+                };
+                if (std::any_of(names.begin(), names.end(), isTag)) {
                     i = close + 1;
                     continue;
                 }
