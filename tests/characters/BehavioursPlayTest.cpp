@@ -12,7 +12,10 @@
 #include "characters/ai/AIWanderMovement.h"
 #include "characters/ai/VehicleAIMovement.h"
 #include "characters/base/CharTargetController.h"
+#include "characters/enemy/EnemyController.h"
 #include "characters/npc/AllyController.h"
+#include "characters/population/CharsSpawnProperties.h"
+#include "core/consts/EnumTraits.h"
 #include "core/context/ZTContext.h"
 #include "core/helpers/SceneObjectExtensions.h"
 #include "data/characters/Vehicle.h"
@@ -694,6 +697,20 @@ protected:
         return farmer;
     }
 
+    /// The farmer as its spawner starts it: in the generic NPC state with the farm's settings, activated.
+    EnemyController& SpawnedFarmer(ZTConsts::CharacterBehaviours behaviour) {
+        auto& farmer = Farmer();
+        farmer.Stats = stats;
+        farmer.agent = farmer.GetComponent<NavMeshAgent>();
+        farmer.Enemy()->CharBehaviour = behaviour;
+        farmer.Enemy()->OriginalBehaviour = behaviour;
+        farmer.SpawnProperties = std::make_shared<CharsSpawnProperties>();
+        farmer.SpawnProperties->InitialState = ZTConsts::CharacterStates::GenericNpc;
+        farmer.SpawnProperties->GenericNpcStats = npcStats;
+        farmer.Activate();
+        return farmer;
+    }
+
     std::shared_ptr<AnimatorController> work = std::make_shared<AnimatorController>();
     std::shared_ptr<AnimatorController> own = std::make_shared<AnimatorController>();
     GameObject& tool = GameObject::Create("Saw");
@@ -800,6 +817,96 @@ TEST_F(FarmTest, OneWaypointMeansNoWalkAndTwoRandomOnesAlternate) {
         visits.push_back(pacing.CurrentWaypoint);
     }
     EXPECT_EQ(visits, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+}
+
+// Guards the generic NPC state of a spawned worker: the controller makes the worker's behaviour and steps it,
+// so the worker walks its round and works 5 to 19 s at each waypoint.
+TEST_F(FarmTest, ASpawnedWorkerWalksItsRoundAndWorksAtEachWaypoint) {
+    npcStats->WaypointsSequence = AIGenericNpcStats::WaypointsSequences::Sequence;
+    auto& farmer = SpawnedFarmer(ZTConsts::CharacterBehaviours::Neutral);
+    EXPECT_EQ(farmer.aiStatus, EnemyController::AIStatuses::GenericNpc);
+    ASSERT_TRUE(farmer.genericNpc);
+    const AIGenericNpc& npc = *farmer.genericNpc;
+    EXPECT_GE(npc.MainActionTimeMax, 5);
+    EXPECT_LE(npc.MainActionTimeMax, 19);
+    Animator* animator = farmer.GetMainAnimator();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->runtimeAnimatorController(), work);
+    std::vector<int> stops;
+    std::vector<float> worked;
+    float workedSince = Time::time();
+    auto status = npc.npcStatus;
+    Play(
+        12, 4 * (19 + 10),
+        [&] {
+            if (status == AIGenericNpc::NpcStatuses::MainAction && npc.npcStatus == AIGenericNpc::NpcStatuses::Walk)
+                worked.push_back(Time::time() - workedSince);
+            if (status == AIGenericNpc::NpcStatuses::Walk && npc.npcStatus == AIGenericNpc::NpcStatuses::MainAction) {
+                workedSince = Time::time();
+                stops.push_back(npc.CurrentWaypoint);
+                EXPECT_LT(Flat(farmer.transform().position(), npcStats->WaypointsPositions[npc.CurrentWaypoint]), 0.6f);
+            }
+            status = npc.npcStatus;
+        },
+        [&] { return stops.size() >= 3; });
+    EXPECT_EQ(stops, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(animator->GetInteger("BehaviorType"), int(AIGenericNpcStats::AnimatorBehaviorTypes::VillagerSawing));
+    ASSERT_GE(worked.size(), 3u);
+    for (float seconds : worked) {
+        EXPECT_GE(seconds, npc.MainActionTimeMax);
+        EXPECT_LE(seconds, npc.MainActionTimeMax + 12.0f / 30 + 1e-3f);  // at most one frame of time scale 12
+    }
+}
+
+// Guards the wake-up of a worker: its behaviour is stopped (own animations back, tool gone) and dropped, and
+// the character fights or runs away as its behaviour says.
+TEST_F(FarmTest, AnAttackedWorkerDropsItsWorkAndFightsOrRunsAway) {
+    auto& attacker = SpawnHero({0, 0, -8});
+    struct Case {
+        ZTConsts::CharacterBehaviours behaviour;
+        EnemyController::AIStatuses woken;
+    } cases[] = {{ZTConsts::CharacterBehaviours::Neutral, EnemyController::AIStatuses::Pursue},
+                 {ZTConsts::CharacterBehaviours::Passive, EnemyController::AIStatuses::RunAway}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.behaviour));
+        auto& farmer = SpawnedFarmer(c.behaviour);
+        engine.RunFrames(2);
+        ASSERT_TRUE(farmer.genericNpc);
+        Ref<GameObject> tool = farmer.genericNpc->ToolVisual;
+        ASSERT_TRUE(tool);
+        farmer.WakeUp(std::make_shared<CharTargetController>(&attacker), true, false);
+        EXPECT_EQ(farmer.aiStatus, c.woken);
+        EXPECT_FALSE(farmer.genericNpc);
+        EXPECT_EQ(farmer.GetMainAnimator()->runtimeAnimatorController(), own);
+        engine.RunFrames(1);
+        EXPECT_FALSE(tool);
+        Unload("BehaviourFarm");
+    }
+}
+
+// Guards the worker's animations after a pause of its agent: the resume hands the work animation to the state
+// machine again, and a character in another state gets none.
+TEST_F(FarmTest, AResumedWorkerStartsItsWorkAnimationAgain) {
+    auto& farmer = SpawnedFarmer(ZTConsts::CharacterBehaviours::Neutral);
+    engine.RunFrames(2);
+    Animator* animator = farmer.GetMainAnimator();
+    ASSERT_TRUE(animator);
+    const int sawing = int(AIGenericNpcStats::AnimatorBehaviorTypes::VillagerSawing);
+    ASSERT_EQ(animator->GetInteger("BehaviorType"), sawing);
+    animator->SetInteger("BehaviorType", -1);
+    farmer.SetPaused(true);
+    engine.RunFrames(3);
+    EXPECT_EQ(animator->GetInteger("BehaviorType"), -1) << "no work animation while paused";
+    farmer.SetPaused(false);
+    engine.RunFrames(4);
+    EXPECT_EQ(animator->GetInteger("BehaviorType"), sawing);
+
+    // Out of the generic NPC state the resume leaves the state machine alone.
+    animator->SetInteger("BehaviorType", -1);
+    farmer.aiStatus = EnemyController::AIStatuses::Idle;
+    farmer.ResumeAgent();
+    engine.RunFrames(4);
+    EXPECT_EQ(animator->GetInteger("BehaviorType"), -1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/population/CharsSpawner.h"
+#include "core/helpers/SceneObjectExtensions.h"
 #include "devtools/scenegen/SceneGen.h"
 #include "devtools/scenegen/SceneLint.h"
 #include "engine/extras/cutscenes/Cutscene.h"
@@ -221,6 +223,12 @@ TEST_F(SceneGenTest, TheLintNamesEachFaultWithItsPath) {
          },
          "objects[0].children[5].children[0].children[3].components[0].fields.CompleteOnEnterVehicles",
          "off the road of the chase after"},
+        {"worker with one waypoint", "FAN_CITY01",
+         [](json& s) {
+             for (auto& child : s["objects"][0]["children"])
+                 if (child["name"] == "WORKERS") child["children"][0]["children"][1]["children"].erase(1);
+         },
+         "objects[0].children", "two or more objects named \"waypoint...\""},
         {"road across the stations' row", "MOD_OPENWORLD",
          [](json& s) {
              for (std::size_t i : {1, 2, 3, 5}) ModTask(s, 0, 4)["children"][i]["pos"][2] = 0;
@@ -373,6 +381,40 @@ TEST_F(SceneGenTest, TheBoatLocationsMoorABoatAtADockOnWater) {
         std::vector<WaterLevel*> water = roots[0]->GetComponentsInChildren<WaterLevel>(true);
         ASSERT_EQ(water.size(), 1u);
         EXPECT_EQ(water[0]->transform().position().y, boat->transform().position().y);
+    }
+}
+
+// Guards the locations' ambient workers: each worker key of the population played there brings its workers, each
+// starting in the generic NPC state at its own work with a settings record of its own and a round of two
+// waypoints; a location without such keys has none.
+TEST_F(SceneGenTest, TheWorkerLocationsPlaceWorkersWithRoundsOfTheirOwn) {
+    struct Case {
+        const char* location;
+        std::size_t groups;
+        AIGenericNpcStats::AnimatorBehaviorTypes work;
+    } cases[] = {{"FAN_CITY01", 1, AIGenericNpcStats::AnimatorBehaviorTypes::FarmerWorking},
+                 {"MOD_FARM", 1, AIGenericNpcStats::AnimatorBehaviorTypes::FarmerGathering},
+                 {"FAN_CAVE01", 0, AIGenericNpcStats::AnimatorBehaviorTypes::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        const GeneratedScene& generated = Scene(c.location);
+        const std::string text = ReadText(AssetIndex::root() / "Scenes" / (generated.SceneName + ".json"));
+        std::vector<std::unique_ptr<GameObject>> roots = ObjectDescription::BuildScene(nlohmann::json::parse(text));
+        ASSERT_EQ(roots.size(), 1u);
+        Transform* workers = roots[0]->transform().Find("WORKERS");
+        ASSERT_EQ(workers ? static_cast<std::size_t>(workers->childCount()) : 0u, c.groups);
+        if (!workers) continue;
+        std::vector<CharsSpawner*> points = workers->gameObject().GetComponentsInChildren<CharsSpawner>(true);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_NE(points[0]->SpawnProperties, points[1]->SpawnProperties);
+        for (CharsSpawner* point : points) {
+            ASSERT_TRUE(point->SpawnProperties && point->SpawnProperties->GenericNpcStats);
+            EXPECT_EQ(point->SpawnProperties->InitialState, ZTConsts::CharacterStates::GenericNpc);
+            EXPECT_EQ(point->SpawnProperties->GenericNpcStats->AnimatorBehaviorType, c.work);
+            const auto waypoints = SceneObjectExtensions::FindByPrefixInParent(&point->transform(), "waypoint");
+            ASSERT_EQ(waypoints.size(), 2u);
+            EXPECT_GT(Vector3::Distance(waypoints[0]->position(), waypoints[1]->position()), 1.0f);
+        }
     }
 }
 

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "characters/population/CharsRegionSpawner.h"
+#include "engine/extras/highlight/UIHighlightOverlay.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/events/UITest.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/LocationSceneFixture.h"
@@ -15,6 +19,7 @@
 #include "rules/quests/CompletedQuestStatus.h"
 #include "rules/quests/QuestInfo.h"
 #include "rules/quests/QuestsHelper.h"
+#include "scenes/audio/MusicController.h"
 #include "scenes/dialogs/GameHelpManager.h"
 
 namespace kvl::testing {
@@ -246,6 +251,51 @@ TEST_F(ScriptedLocationsTest, TheTutorialStartsUnarmedAndShowsTheMovementHelpOnc
         EXPECT_TRUE(ZTContext::Settings->IsHelpMovementCompleted);
         EXPECT_EQ(scene.GetComponentInChildren<GameHelpManager>(true) != nullptr, game == 0) << "game " << game;
         DestroyImmediate(&scene.gameObject());
+    }
+}
+
+// Guards the tutorial's paused highlights: while one shows the game stands still (time scale 0, the game clock
+// and a falling body still, the music paused) and runs again once it is dismissed; a highlight without the pause
+// leaves the game running.
+TEST_F(ScriptedLocationsTest, ATutorialHighlightPausesTheGameUntilItIsDismissed) {
+    PlayTask("UND_P01", "T01_EXPLORE_THE_UNDERWORLD", "UWORLD_START");
+    auto& scene = Build<S01UnderworldStart>();
+    ASSERT_TRUE(scene.actionsPanel && scene.actionsPanel->GetMoveRegion());
+    GameObject& body = GameObject::Create("Falling");
+    body.transform().set_position({0, 50, 0});
+    body.AddComponent<SphereCollider>().set_radius(0.5f);
+    body.AddComponent<Rigidbody>();
+    struct Case {
+        const char* name;
+        bool paused;
+    } cases[] = {{"the movement help", true}, {"a highlight without pause", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.paused) {
+            PlayTask("UND_P01", "T00_ZAUTO_ON_START", "UWORLD_START");
+            scene.TaskCompleted(false, nullptr);
+        } else {
+            scene.ShowHighlightHelp(Ref<RectTransform>(scene.actionsPanel->GetMoveRegion()), "Tap here", true, nullptr,
+                                    0.3f, false);
+        }
+        engine.RunFor(0.5f);
+        auto* help = scene.GetComponentInChildren<GameHelpManager>(true);
+        ASSERT_TRUE(help && help->Highlight && help->Highlight->IsActive());
+        const float clock = Time::time();
+        const float height = body.transform().position().y;
+        engine.RunFor(1.0f);
+        EXPECT_EQ(Time::timeScale(), c.paused ? 0.0f : 1.0f);
+        EXPECT_EQ(Time::time() == clock, c.paused);
+        EXPECT_EQ(body.transform().position().y == height, c.paused);
+        if (scene.music) EXPECT_EQ(scene.music->IsPaused, c.paused);
+
+        help->Highlight->Dismiss();
+        engine.RunFor(0.5f);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_GT(Time::time(), clock + 0.4f);
+        EXPECT_LT(body.transform().position().y, height);
+        if (scene.music) EXPECT_FALSE(scene.music->IsPaused);
+        body.transform().set_position({0, 50, 0});
     }
 }
 

@@ -218,9 +218,11 @@ TEST_F(HorseChaseTest, AReloadMidChaseSetsTheChaseUpAfresh) {
     ASSERT_NE(first, nullptr);
     engine.RunFrames(60);
     Ref<GameObject> oldTarget = &first->targetHorseController->gameObject();
+    // By instance id: the new scene may be built at the address the old one freed.
+    const auto firstId = first->GetInstanceID();
     HorseChaseGameScene* again = dynamic_cast<HorseChaseGameScene*>(TravelToSlotLocation());
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, first);
+    ASSERT_NE(again->GetInstanceID(), firstId);
     EXPECT_FALSE(oldTarget);
     ASSERT_TRUE(again->horseChaseActivated);
     ASSERT_TRUE(again->targetHorseController);

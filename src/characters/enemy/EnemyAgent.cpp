@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/ai/AICombatMovement.h"
+#include "characters/ai/AIGenericNpc.h"
 #include "characters/ai/AIWanderMovement.h"
 #include "characters/base/CharAnimations.h"
 #include "characters/base/CharRagdoll.h"
@@ -87,6 +88,11 @@ Routine EnemyController::ResumeAgentCoroutine() {
     } catch (const std::exception& e) {
         LogHelper::LogDebug(std::string("Error when resume enemy agent: ") + e.what(), this);
     }
+    try {
+        if (aiStatus == AIStatuses::GenericNpc && genericNpc) StartRoutine(genericNpc->InitAnimator());
+    } catch (const std::exception& e) {
+        LogHelper::LogDebug(std::string("Error when resume generic npc: ") + e.what(), this);
+    }
     resumeAgentCoroutine = {};
 }
 
@@ -164,6 +170,7 @@ void EnemyController::UpdateSpeedFactor() {
     if (cover) cover->UpdateSpeedFactor();
     if (pursue) pursue->UpdateSpeedFactor();
     if (pedestrian) pedestrian->UpdateSpeedFactor();
+    if (genericNpc) genericNpc->UpdateSpeedFactor();
 }
 
 float EnemyController::GetCurrentVelocity() const {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "characters/ai/AICombatMovement.h"
+#include "characters/ai/AIGenericNpc.h"
 #include "characters/ai/AIWanderMovement.h"
 #include "characters/base/CharAnimations.h"
 #include "characters/base/CharTargetController.h"
@@ -275,8 +276,6 @@ void EnemyController::Activate() {
     }
 }
 
-// The generic non-player routine is not among the behaviours yet: such a character stands in its status
-// until a wake-up moves it.
 void EnemyController::CreateStatusBehaviour() {
     if (aiStatus == AIStatuses::Wander) {
         wander = std::make_shared<AIWander>();
@@ -284,6 +283,10 @@ void EnemyController::CreateStatusBehaviour() {
     } else if (aiStatus == AIStatuses::Pedestrian) {
         pedestrian = std::make_shared<AIPedestrianBehavior>();
         pedestrian->Init(*this, Stats);
+    } else if (aiStatus == AIStatuses::GenericNpc) {
+        genericNpc = std::make_shared<AIGenericNpc>();
+        genericNpc->Init(*this, Stats, SpawnProperties ? SpawnProperties->GenericNpcStats : nullptr);
+        StartRoutine(genericNpc->InitAnimator());
     }
 }
 
@@ -297,6 +300,7 @@ void EnemyController::ActivateFromPool() {
     flee.reset();
     charge.reset();
     pedestrian.reset();
+    genericNpc.reset();
     runAway.reset();
     attackTarget.reset();
     SceneObjectExtensions::SetLayerRecursively(&gameObject(), L::Enemy);

@@ -26,6 +26,7 @@ class AIFlee;
 class AIFollow;
 class AILookAt;
 class AIPedestrianBehavior;
+class AIGenericNpc;
 class AIPursue;
 class AIRunAway;
 class AIStats;
@@ -94,6 +95,7 @@ public:
     std::shared_ptr<AIFlee> flee;
     std::shared_ptr<AICharge> charge;
     std::shared_ptr<AIPedestrianBehavior> pedestrian;
+    std::shared_ptr<AIGenericNpc> genericNpc;
     std::shared_ptr<AIRunAway> runAway;  // kept after the run ends: a passive character that ran once runs again
     std::shared_ptr<CharTargetController> attackTarget;
     Ref<DissolveEffect> dissolver;

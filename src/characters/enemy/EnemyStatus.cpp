@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/ai/AICombatMovement.h"
+#include "characters/ai/AIGenericNpc.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/ai/AIWanderMovement.h"
 #include "characters/base/CharTargetController.h"
@@ -87,6 +88,7 @@ void EnemyController::UpdateEnemy() {
             UpdateWatchChecks();
             if (wander) wander->Update();
             if (pedestrian) pedestrian->Update();
+            if (genericNpc) genericNpc->Update();
         } else if (aiStatus == S::RunAway) {
             if (runAway) {
                 runAway->Update();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/ai/AICombatMovement.h"
+#include "characters/ai/AIGenericNpc.h"
 #include "characters/ai/AIUtils.h"
 #include "characters/base/CharTargetController.h"
 #include "characters/enemy/EnemyController.h"
@@ -114,8 +115,14 @@ void EnemyController::WakeUp(std::shared_ptr<CharTargetController> attacker, boo
                     runAway->Init(*this, Stats, attacker);
                     SetAIStatus(AIStatuses::RunAway);
                 }
-                if (!IsWakeableStatus(aiStatus))
-                    if (GameScene* scene = GameScene::Instance.get()) scene->EnemyActivated(*this);
+                if (aiStatus != AIStatuses::GenericNpc || !genericNpc) {
+                    if (genericNpc) {
+                        genericNpc->StopNpcBehavior();
+                        genericNpc.reset();
+                    }
+                    if (!IsWakeableStatus(aiStatus))
+                        if (GameScene* scene = GameScene::Instance.get()) scene->EnemyActivated(*this);
+                }
             }
         }
         if (isAttacked) AlarmNeighbours(attacker);

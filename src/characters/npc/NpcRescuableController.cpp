@@ -55,7 +55,17 @@ bool NpcRescuableController::OnRescue(Collider& other) {
 }
 
 void NpcRescuableController::AnimateAndRemove(bool playAnimations) {
+    if (!gameObject().activeInHierarchy()) {
+        pendingRemoval_ = playAnimations;
+        return;
+    }
+    pendingRemoval_.reset();
     StartPausableCoroutine(DoAnimateAndRemove(playAnimations));
+}
+
+void NpcRescuableController::OnEnable() {
+    NpcSimpleController::OnEnable();
+    if (pendingRemoval_) AnimateAndRemove(*pendingRemoval_);
 }
 
 Routine NpcRescuableController::DoAnimateAndConvertToAlly() {

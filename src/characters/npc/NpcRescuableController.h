@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/npc/NpcSimpleController.h"
 #include "core/consts/ZTConsts.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -23,7 +25,10 @@ public:
     void Initialize() override;
     /// Runs off after an optional gesture and disappears 8 s later; the scene asks for it without the
     /// gesture once a closing dialogue or cutscene has ended.
+    /// A character hidden meanwhile (its task's objects are hidden once the task completes) leaves when it is
+    /// shown again: a hidden object runs no routine.
     void AnimateAndRemove(bool playAnimations);
+    void OnEnable() override;
 
     // Receivers of the models' animation events; nothing follows them.
     void ActivateEffect() {}
@@ -33,6 +38,7 @@ public:
 
 private:
     bool OnRescue(Collider& other);
+    std::optional<bool> pendingRemoval_;  // the gesture flag of a removal asked for while hidden
     Routine DoAnimateAndConvertToAlly();
     Routine DoAnimateAndRemove(bool playAnimations);
 };

@@ -22,7 +22,8 @@ KVL2_DESCRIBED_FIELDS(CharsSpawnProperties, fields) {
         .Field("WanderUsePedestrianAreaMask", &P::WanderUsePedestrianAreaMask)
         .Field("WakeSightDisabled", &P::WakeSightDisabled)
         .Field("WakeDistanceDisabled", &P::WakeDistanceDisabled)
-        .Field("DisableDespawn", &P::DisableDespawn);
+        .Field("DisableDespawn", &P::DisableDespawn)
+        .Record("GenericNpcStats", &P::GenericNpcStats);
 }
 
 KVL2_REGISTER_COMPONENT(CharsSpawner);

@@ -254,7 +254,7 @@ void SaveSlotStatus::AddConsumableItem(const std::shared_ptr<GameCardItem>& item
     stack->InventoryQuantity += quantity;
 }
 
-// The screens check the price and the space first; the full price is paid whatever fits.
+// The screens check the price and the space first; a pack cut to the free space is paid by the units received.
 void SaveSlotStatus::BuyConsumableItem(const std::shared_ptr<GameCardItem>& item) {
     if (!item) return;
     const int pack = item->PurchaseQuantity > 0 ? item->PurchaseQuantity : 1;

@@ -111,7 +111,8 @@ public:
     void AddPlayerKelvars(int value);
     /// Adds units to the stack of the item's type, starting a stack (a copy of the item) when there is none.
     void AddConsumableItem(const std::shared_ptr<GameCardItem>& item, int quantity);
-    /// Adds the purchase quantity (cut to the free inventory space) and pays the full price.
+    /// Adds the purchase quantity (cut to the free inventory space) and pays for the units added: a whole pack
+    /// at its price, a cut pack its share of each price, rounded up.
     void BuyConsumableItem(const std::shared_ptr<GameCardItem>& item);
     /// Takes one unit of the equal stack, dropping it when empty; when selling, the sell price is paid out.
     void UseConsumableItem(const std::shared_ptr<GameCardItem>& item, bool isSell);

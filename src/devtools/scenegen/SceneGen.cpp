@@ -111,6 +111,17 @@ constexpr const char* kBystanderKeys[] = {"PEASANT",   "CITIZEN",     "GEISHA", 
                                           "GOOD_GUYS", "CITY",        "BUSINESS",   "TOWN",  "PEDESTRIAN", "LAB_WORKER",
                                           "MINER",     "MEX_PEASANT", "NATIVE_PEA", "SPACE"};
 
+// Bystander keys whose characters work at their places, with the work each does: the location's ambient workers.
+constexpr struct {
+    const char* Key;
+    const char* Work;
+} kWorkerKeys[] = {{"PEASANT", "FarmerWorking"},   {"MEX_PEASANT", "FarmerWorking"},  {"NATIVE_PEA", "FarmerGathering"},
+                   {"FARM", "FarmerGathering"},    {"MINER", "VillagerPickaxeStand"}, {"OFFICE", "OfficeTalkingPhone"},
+                   {"LAB_WORKER", "OfficeSitting"}};
+constexpr int kWorkersPerKey = 2;
+constexpr double kWorkerGap = 8;    // metres between two workers of a key
+constexpr double kWorkerRound = 5;  // metres between a worker's two waypoints
+
 // Centimetres: the committed files must not change with the last bits of a sum.
 json Num(double value) {
     const double rounded = std::round(value * 100) / 100;
@@ -267,6 +278,8 @@ private:
     json BuildLocations() const;
     json BuildServices();
     json BuildTraffic() const;
+    /// The workers of the location's worker keys, beyond the exits' arc in the north, off the walking lines.
+    json BuildWorkers() const;
     // The straight road of one vehicle chase task, running east from the hero's start.
     struct VehicleRoad {
         bool escape = false;
@@ -449,6 +462,7 @@ GeneratedScene LocationBuilder::Build() {
     if (!order.empty()) AddChild(root, quests);
     AddChild(root, BuildCutscenes());
     AddChild(root, BuildServices());
+    if (json workers = BuildWorkers(); !workers.is_null()) AddChild(root, std::move(workers));
     if (SceneGen::TrafficOf(location_.Id) != SceneGen::Traffic::None) AddChild(root, BuildTraffic());
     if (const LocationSceneInfo* row = LocationScenes::Find(location_.Id); row && row->SceneHasBoats) {
         json water = Object("WATER");
@@ -788,6 +802,66 @@ json LocationBuilder::BuildServices() {
         const double angle = bandAngles_[bandUsed_++];
         AddChild(group, At("Checkpoint_0", "StandIn/SaveCheckpoint",
                            layout_.OnCircle(angle, layout_.radius + kBandMargin), Layout::Outward(angle) + 180));
+    }
+    return group;
+}
+
+// Each worker key of the population played here gets a group of workers at their work, each with a round of two
+// waypoints (the behaviour finds them by name below the character the point becomes). Only an attack wakes them,
+// and the hero's arrival anywhere in the location brings them in.
+json LocationBuilder::BuildWorkers() const {
+    std::vector<const char*> keys, works;
+    for (const std::string& questId : questOrder_) {
+        const auto record = LocationStatsHelper::GetLocationCharsInfo(location_.Id, questId);
+        if (!record) continue;
+        for (const auto& worker : kWorkerKeys)
+            if (RegionOf(*record, worker.Key) &&
+                std::find(keys.begin(), keys.end(), std::string_view(worker.Key)) == keys.end()) {
+                keys.push_back(worker.Key);
+                works.push_back(worker.Work);
+            }
+    }
+    if (keys.empty()) return nullptr;
+    json group = Object("WORKERS");
+    const std::vector<double> angles = Spread(keys.size(), 60, 120);
+    // Far enough to take in the whole location inside the walls.
+    const double reach = 2 * (layout_.radius + kBandMargin + kGroundMargin);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Point at = layout_.OnCircle(angles[i], layout_.radius + kBandMargin);
+        json region = Object(std::string("Workers_") + keys[i]);
+        region["pos"] = Vec(at.x, 0, at.z);
+        json fields;
+        fields["SpawnType"] = "ManualSpawn";
+        fields["SpawnTrigger"] = "@SpawnTrigger";
+        fields["SpawnEffect"] = "None";
+        fields["RegionType"] = keys[i];
+        fields["SpawnProperties"] = {{"WakeDistanceDisabled", true}};
+        region["components"] = json::array({Component("CharsRegionSpawner", fields)});
+        json trigger = Object("SpawnTrigger");
+        trigger["components"] = json::array({Component("SphereCollider", {{"radius", Num(reach)}, {"isTrigger", true}}),
+                                             Component("RegionTriggerController")});
+        AddChild(region, std::move(trigger));
+        for (int w = 0; w < kWorkersPerKey; ++w) {
+            // Inline, not from a template: each worker keeps its own settings and waypoints.
+            json point = Object("Worker_" + std::to_string(w));
+            point["pos"] = Vec(kWorkerGap * (w - (kWorkersPerKey - 1) / 2.0), 0, 0);
+            json properties = {
+                {"InitialState", "GenericNpc"},
+                {"WakeSightDisabled", true},
+                {"WakeDistanceDisabled", true},
+                {"GenericNpcStats", {{"AnimatorBehaviorType", works[i]}, {"WaypointsSequence", "Sequence"}}}};
+            point["components"] =
+                json::array({Component("CharsSpawner", {{"SpawnProperties", properties}}), Component("NavMeshAgent")});
+            json first = Object("Waypoint_0");
+            first["pos"] = Vec(0, 0, 0);
+            json second = Object("Waypoint_1");
+            second["pos"] = Vec(0, 0, kWorkerRound);
+            second["yaw"] = 180;
+            AddChild(point, std::move(first));
+            AddChild(point, std::move(second));
+            AddChild(region, std::move(point));
+        }
+        AddChild(group, std::move(region));
     }
     return group;
 }

@@ -339,6 +339,7 @@ private:
     void CheckCutscenes();
     void CheckTriggers();
     void CheckBand();
+    void CheckWorkers();
     void CheckRoads();
     /// The walking lines' ends: the hub, the stations (side-quest offers left out) and the exits.
     std::vector<Point> WalkPoints() const;
@@ -383,6 +384,7 @@ std::vector<SceneLint::Finding> Checker::Run() {
     CheckCutscenes();
     CheckTriggers();
     CheckBand();
+    CheckWorkers();
     CheckRoads();
     CheckTraffic();
     return findings_;
@@ -803,6 +805,8 @@ void Checker::CheckBand() {
             if (offers.contains(tree_.at(quest).name + "/" + tree_.at(task).name)) band.push_back(task);
     if (services >= 0)
         for (int service : tree_.at(services).children) band.push_back(service);
+    if (const int workers = tree_.Child(root_, "WORKERS"); workers >= 0)
+        for (int group : tree_.at(workers).children) band.push_back(group);
     for (int item : band)
         for (std::size_t a = 0; a < walk.size(); ++a)
             for (std::size_t b = a; b < walk.size(); ++b)
@@ -825,6 +829,21 @@ std::string Checker::NextTaskName(const LocatedTask& entry) const {
 
 // The roads of the vehicle chases keep clear of the walking lines between the hub, the stations and the exits,
 // so that a hero walking to another task never meets a chase's cars, standing or driving.
+// A worker (a spawn point starting its character in the generic NPC state) walks between the waypoints its
+// behaviour finds by name below it: with fewer than two it never leaves its first place.
+void Checker::CheckWorkers() {
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
+        const int node = static_cast<int>(i);
+        const json properties = tree_.Field(node, "CharsSpawner", "SpawnProperties");
+        if (!properties.is_object() || properties.value("InitialState", "") != "GenericNpc") continue;
+        int waypoints = 0;
+        for (int child : tree_.at(node).children) waypoints += Lower(tree_.at(child).name).starts_with("waypoint");
+        if (waypoints < 2)
+            Fail(tree_.at(node).path,
+                 "a worker needs two or more objects named \"waypoint...\" below it, not " + std::to_string(waypoints));
+    }
+}
+
 void Checker::CheckRoads() {
     const std::vector<Point> walk = WalkPoints();
     for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "scenes/audio/CharSounds.h"
 
+#include "characters/base/CharAnimations.h"
 #include "characters/base/CharBaseController.h"
 #include "characters/hero/HeroController.h"
+#include "core/consts/EnumTraits.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/helpers/LogHelper.h"
@@ -12,15 +14,21 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
 #include "game/scene/GameScene.h"
+#include "rules/cards/GameCardEquipment.h"
 #include "rules/characters/Enemy.h"
 #include "rules/characters/Hero.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl {
 
 namespace {
 
-// The clip cache of the scene's pool stands behind this until the pool keeps one.
-CharSounds::Clip LoadClip(const std::string& path) { return Resources::Load<AudioClip>(path); }
+// Through the scene pool's cache: every character of the scene shares one copy of each clip.
+CharSounds::Clip LoadClip(const std::string& path) {
+    GameScene* scene = GameScene::Instance.get();
+    if (scene && scene->Pool) return scene->Pool->GetAudioClip(path);
+    return Resources::Load<AudioClip>(path);
+}
 
 AudioSource* NewSource(GameObject& object, float volume, bool isHero) {
     auto& source = object.AddComponent<AudioSource>();
@@ -58,14 +66,16 @@ CharSounds::CharSounds(CharBaseController& controller) {
     hurtDeath = NewSource(object, isHero ? 0.5f : 0.6f, isHero);
     impact1 = NewSource(object, isHero ? 0.4f : 0.6f, isHero);
     if (isHero) {
-        const std::string stepsName = "steps-hero-std";
-        steps = NewSource(object, 0.55f, true);
-        steps->loop = true;
-        const std::string path = "Sounds/Sfx/Steps/" + stepsName;
-        if (Clip clip = LoadClip(path))
-            steps->set_clip(clip);
-        else
-            LogHelper::LogDebug("Steps SFX not found: " + path);
+        const std::string stepsName = GameScene::Instance->SceneSfxHeroSteps();
+        if (!stepsName.empty()) {
+            steps = NewSource(object, 0.55f, true);
+            steps->loop = true;
+            const std::string path = "Sounds/Sfx/Steps/" + stepsName;
+            if (Clip clip = LoadClip(path))
+                steps->set_clip(clip);
+            else
+                LogHelper::LogDebug("Steps SFX not found: " + path);
+        }
     }
     std::string folder;
     if (auto hero = std::dynamic_pointer_cast<Hero>(controller.Char))
@@ -108,9 +118,29 @@ void CharSounds::InitCharEffects(const std::string& folder) {
     if (isHero) dashSfx = LoadClip("Sounds/Sfx/Game/CharacterDash");
 }
 
-void CharSounds::InitWeaponEffects(CharBaseController&) {
-    // The weapon's animation sound names come with the character animations; until they do, no swings.
+void CharSounds::InitWeaponEffects(CharBaseController& controller) {
     weaponClips.clear();
+    GameScene* scene = GameScene::Instance.get();
+    if (!scene) return;
+    if (scene->IsActionsDisabledInScene() && !controller.IsDisplayController()) return;
+    auto weaponCard = controller.Weapon();
+    if (!weaponCard) return;
+    const bool ranged = weaponCard->IsRanged();
+    for (int option = 0; option < controller.MaxAttackOptions(); ++option) {
+        const std::string name = controller.animations ? controller.animations->GetSfx(option, ranged) : std::string();
+        if (name.empty()) {
+            LogHelper::LogDebug("Weapons SFX EMPTY For attack option idx: " + std::to_string(option) +
+                                " Weapon type: " + EnumName(weaponCard->EquipmentType));
+            continue;
+        }
+        if (name == "NA") continue;
+        if (Clip clip = LoadClip("Sounds/Sfx/Weapons/" + name))
+            weaponClips.push_back(clip);
+        else
+            LogHelper::LogDebug("Weapons SFX not found: " + name);
+    }
+    if (weaponCard->Effects.ClipCapacity > 0)
+        reloadGunSfx = LoadClip("Sounds/Sfx/Weapons/Reload/reload_" + EnumName(weaponCard->EquipmentSubCategory));
 }
 
 bool CharSounds::CanPlay() const { return ZTContext::Settings && ZTContext::Settings->IsSoundOn && !IsPaused; }

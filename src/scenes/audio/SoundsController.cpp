@@ -12,6 +12,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
+#include "game/scene/GameScene.h"
+#include "world/level/PoolManager.h"
 
 namespace kvl {
 
@@ -40,7 +42,9 @@ SoundsController::SoundsController(GameObject& owner)
 void SoundsController::PlaySfx(const std::string& name) {
     try {
         if (!SoundOn() || IsPaused || name.empty()) return;
-        auto clip = Resources::Load<AudioClip>("Sounds/Sfx/" + name);
+        const std::string path = "Sounds/Sfx/" + name;
+        GameScene* scene = GameScene::Instance.get();
+        auto clip = scene && scene->Pool ? scene->Pool->GetAudioClip(path) : Resources::Load<AudioClip>(path);
         if (!clip) return;
         AudioSource* source = nullptr;
         if (generalSfx1 && !generalSfx1->isPlaying())

@@ -24,6 +24,7 @@
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/scene/GameScene.h"
 #include "rules/locations/GameLocationInfo.h"
 #include "rules/locations/LevelHelper.h"
 #include "rules/quests/QuestTaskStatus.h"
@@ -263,9 +264,9 @@ std::string BaseUIScene::GetSceneName() const { return SceneManager::GetActiveSc
 
 // ---- dialog boxes ----
 
-ConfirmDialog* BaseUIScene::InstantiateBox(const char* templatePath, const std::string& title, const std::string& body,
-                                           float width, float height) {
-    GameObject* prefab = Resources::Load(templatePath);
+ConfirmDialog* BaseUIScene::InstantiateBox(Ref<GameObject>& prefab, const char* templatePath, const std::string& title,
+                                           const std::string& body, float width, float height) {
+    if (!prefab) prefab = Resources::Load(templatePath);
     if (!prefab) throw std::runtime_error(std::string("no dialog template ") + templatePath);
     GameObject& copy = Instantiate(*prefab);
     auto* box = copy.GetComponentInChildren<ConfirmDialog>(true);
@@ -282,7 +283,7 @@ ConfirmDialog* BaseUIScene::InstantiateBox(const char* templatePath, const std::
 
 ConfirmDialog* BaseUIScene::CreateConfirmDialog(const std::string& title, const std::string& body, ConfirmDialogSizes,
                                                 bool keep, bool yesNo) {
-    ConfirmDialog* box = InstantiateBox("UI/CanvasWindowConfirmAlt", title, body, 600, 400);
+    ConfirmDialog* box = InstantiateBox(winConfirmPrefab, "UI/CanvasWindowConfirmAlt", title, body, 600, 400);
     if (keep) baseConfirmDlg = box;
     box->SetYesNo(yesNo);
     return box;
@@ -290,7 +291,7 @@ ConfirmDialog* BaseUIScene::CreateConfirmDialog(const std::string& title, const 
 
 ConfirmDialog* BaseUIScene::CreateAlertDialog(const std::string& title, const std::string& body, float width,
                                               float height) {
-    ConfirmDialog* box = InstantiateBox("UI/CanvasWindowAlertAlt", title, body, width, height);
+    ConfirmDialog* box = InstantiateBox(winAlertPrefab, "UI/CanvasWindowAlertAlt", title, body, width, height);
     baseAlertDlg = box;
     box->ConfirmDialogClosed +=
         [this](ConfirmDialog& closed, bool result) { AlertDialog_ConfirmDialogClosed(closed, result); };
@@ -507,8 +508,7 @@ Routine BaseUIScene::ShowHighlightRoutine(Ref<RectTransform> target, std::string
                                           std::function<void()> dismissAction, float delay, bool pauseGame) {
     co_await WaitForSeconds{delay};
     try {
-        // Pausing the game with its music belongs to the game scene, which offers no pause yet.
-        (void)pauseGame;
+        if (pauseGame && GameScene::Instance) GameScene::Instance->SetGamePaused(true, true);
         GameHelpManager* manager = FindOrCreateHelpManager();
         if (!manager) throw std::runtime_error("no help overlay");
         manager->gameObject().SetActive(true);

@@ -39,6 +39,9 @@ public:
     Ref<ConfirmDialog> baseAlertDlg;
     /// The store dialog currently open, if any.
     Ref<IAPDialog> iapDlg;
+    /// The confirm and alert box templates, loaded on first use and kept.
+    Ref<GameObject> winConfirmPrefab;
+    Ref<GameObject> winAlertPrefab;
     /// The store dialog's template, loaded on first use.
     Ref<GameObject> iapDialogPrefab;
     /// The screen's own sound-effect source.
@@ -165,8 +168,8 @@ private:
     void InitMusicManager();
     void CheckInterstitials();
     void AlertDialog_ConfirmDialogClosed(ConfirmDialog& box, bool result);
-    ConfirmDialog* InstantiateBox(const char* templatePath, const std::string& title, const std::string& body,
-                                  float width, float height);
+    ConfirmDialog* InstantiateBox(Ref<GameObject>& prefab, const char* templatePath, const std::string& title,
+                                  const std::string& body, float width, float height);
     GameHelpManager* FindOrCreateHelpManager();
     Routine ShowHelpPanel(float delay, std::vector<std::string> codes);
     Routine ShowHighlightRoutine(Ref<RectTransform> target, std::string text, bool dismissOnClick,

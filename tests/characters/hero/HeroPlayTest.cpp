@@ -9,10 +9,14 @@
 #include "characters/hero/HeroController.h"
 #include "characters/hero/TargetController.h"
 #include "characters/looks/CharacterTemplates.h"
+#include "core/consts/EnumTraits.h"
 #include "core/context/ZTContext.h"
+#include "core/device/GameSettings.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "data/characters/HeroStatsHelper.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/extras/highlight/OutlineHighlight.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
@@ -27,6 +31,8 @@
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/Hero.h"
+#include "scenes/audio/CharSounds.h"
+#include "world/level/PoolManager.h"
 #include "world/projectiles/ProjectilePhysicsController.h"
 #include "world/weapons/WeaponController.h"
 
@@ -407,6 +413,57 @@ TEST_F(HeroPlayTest, AModelWithoutAnimatorIsReportedOnce) {
     token.Unsubscribe();
     EXPECT_EQ(reported, 1);
     EXPECT_FLOAT_EQ(bare.currSpeed, 0);
+}
+
+// Guards the weapon's swing sounds: one clip per attack option, named by that option's animation and taken from
+// the scene pool's cache, and each attack option swings with its own clip.
+TEST_F(HeroPlayTest, EachAttackOptionSwingsWithItsOwnClipFromThePool) {
+    ZTContext::Settings = std::make_shared<GameSettings>();
+    ZTContext::Settings->IsSoundOn = true;
+    HeroController& hero = Play();
+    ASSERT_TRUE(hero.animations && hero.sounds && hero.sounds->weapon);
+    const int options = hero.MaxAttackOptions();
+    ASSERT_GT(options, 1);
+    std::vector<std::shared_ptr<const AudioClip>> expected;
+    for (int option = 0; option < options; ++option) {
+        const std::string path = "Sounds/Sfx/Weapons/" + hero.animations->GetSfx(option, false);
+        ASSERT_EQ(pool->clips.count(path), 1u) << path << " is not in the pool's cache";
+        expected.push_back(pool->clips.at(path));
+    }
+    EXPECT_EQ(hero.sounds->weaponClips, expected);
+    for (int option = 0; option < options; ++option) {
+        hero.sounds->PlayAttackSfx(option, false, false);
+        EXPECT_TRUE(hero.sounds->weapon->isPlaying()) << option;
+        EXPECT_EQ(hero.sounds->weapon->clip(), expected[static_cast<std::size_t>(option)]) << option;
+    }
+    EXPECT_FALSE(hero.sounds->reloadGunSfx) << "a sword has no reload";
+}
+
+// Guards the firearm's reload sound and the pool's sharing: the clip of the weapon's kind is loaded once, and a
+// second character of the same weapon plays the same clips.
+TEST_F(HeroPlayTest, AFirearmReloadsWithItsKindsClipSharedThroughThePool) {
+    ZTContext::Settings = std::make_shared<GameSettings>();
+    ZTContext::Settings->IsSoundOn = true;
+    auto pistol = Card(ZTConsts::EquipCardTypes::ModernPistol);
+    ASSERT_GT(pistol->Effects.ClipCapacity, 0);
+    record->EquipmentSlots->Set(ZTConsts::EquipCategories::Weapon, pistol);
+    HeroController& hero = Play();
+    ASSERT_TRUE(hero.sounds && hero.sounds->others);
+    const std::string reload = "Sounds/Sfx/Weapons/Reload/reload_" + EnumName(pistol->EquipmentSubCategory);
+    ASSERT_EQ(pool->clips.count(reload), 1u);
+    ASSERT_TRUE(hero.sounds->reloadGunSfx);
+    EXPECT_EQ(hero.sounds->reloadGunSfx, pool->clips.at(reload));
+    hero.sounds->PlayReloadGunSfx();
+    EXPECT_TRUE(hero.sounds->others->isPlaying());
+    EXPECT_EQ(hero.sounds->others->clip(), hero.sounds->reloadGunSfx);
+
+    const std::size_t cached = pool->clips.size();
+    HeroController& second = HeroController::Generate(nullptr, record, {10, 0, 10}, Quaternion::identity);
+    engine.RunFrames(3);
+    ASSERT_TRUE(second.sounds);
+    EXPECT_EQ(second.sounds->reloadGunSfx, hero.sounds->reloadGunSfx);
+    EXPECT_EQ(second.sounds->weaponClips, hero.sounds->weaponClips);
+    EXPECT_EQ(pool->clips.size(), cached) << "the second character loads nothing new";
 }
 
 }  // namespace

@@ -179,6 +179,33 @@ TEST_F(NpcTest, RescueWithStoryWaitsForItsEnd) {
     EXPECT_FALSE(villager);
 }
 
+// Guards a rescued character whose task is hidden before its story ends (the task completes and the next one
+// takes over): no routine is started on the hidden character, which runs off once it is shown again.
+TEST_F(NpcTest, RescuedCharacterHiddenWithItsTaskLeavesWhenShownAgain) {
+    scene->startStory = true;
+    GameObject& task = GameObject::Create("Task");
+    auto& npc = SpawnNpc<NpcRescuableController>("Villager");
+    npc.transform().SetParent(&task.transform());
+    npc.gameObject().SetActive(true);
+    Ref<GameObject> villager(&npc.gameObject());
+    WalkTo(Spot);
+    ASSERT_TRUE(npc.IsRescued);
+
+    task.SetActive(false);
+    scene->EndStory();
+    engine.RunFor(10.0f);
+    EXPECT_FALSE(Logged("Routine couldn't be started"));
+    ASSERT_TRUE(villager);
+    EXPECT_FALSE(Logged("ESCAPE GAME OBJECT NOT SET!!"));
+
+    task.SetActive(true);
+    engine.RunFor(0.2f);
+    EXPECT_TRUE(Logged("ESCAPE GAME OBJECT NOT SET!!"));
+    engine.RunFor(8.0f);
+    EXPECT_FALSE(villager);
+    EXPECT_FALSE(Logged("Routine couldn't be started"));
+}
+
 // Guards the rescue that turns the character into an ally: it cheers, is replaced after 3.2 s by the ally
 // of its type and variant where it stood, and the story's later removal leaves the destroyed one alone.
 TEST_F(NpcTest, ConvertedCharacterBecomesAllyAndIsNotTouchedAfterTheStory) {
