@@ -206,8 +206,8 @@ TEST_F(RunCommandTest, TapsTheHelpAwayAndSaysEachRecordedTask) {
     if (!locationBuilt) SceneRegistry::Register(scene, -1, [](Scene&) { GameObject::Create("Arrived"); });
 }
 
-// Guards results and log mixed on one stream: the output holds only the scene, task and final lines, the log goes
-// to the error stream, and its level holds back what it should.
+// Guards results and log mixed on one stream: the output holds only the scene, task, quest and final lines, the log
+// goes to the error stream, and its level holds back what it should.
 TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
     struct Case {
         RunLog::Level level;
@@ -216,14 +216,17 @@ TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
     for (const Case& c : cases) {
         RunCommand::Settings settings;
         settings.seed = 7;
-        settings.frames = 3 * 30;
+        // Ten seconds: the title, the hero's creation and the way to the first location log no warning; the first
+        // location's fight does.
+        settings.frames = 10 * 30;
         settings.heroName = "Aja";
         settings.logLevel = c.level;
         Result run = PlayInto(folder_, settings);
         EXPECT_EQ(run.code, 0) << run.err;
         std::istringstream lines(run.out);
         for (std::string line; std::getline(lines, line);)
-            EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("task ") || line.starts_with("finished: "))
+            EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("task ") || line.starts_with("quest=") ||
+                        line.starts_with("finished: "))
                 << line;
         EXPECT_EQ(run.err.find("[warning]") != std::string::npos, c.warnings) << run.err;
         // Signs of life are for a terminal only.

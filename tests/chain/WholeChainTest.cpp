@@ -200,5 +200,21 @@ TEST(WholeChainTest, TheLogRendersEveryTaskInTheBrowser) {
         }
 }
 
+// Guards against content the game asks for and does not ship: no line of the chain's log says a resource is missing
+// (a generic stand-in served for it, or nothing); the test names each path once.
+TEST(WholeChainTest, TheLogNamesNoMissingResource) {
+    std::istringstream in(ReadText(kChain / "log.txt"));
+    std::set<std::string> missing;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find("No resource at '");
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + std::string_view("No resource at '").size();
+        missing.insert(line.substr(from, line.find('\'', from) - from));
+    }
+    std::string listed;
+    for (const std::string& path : missing) listed += path + "\n";
+    EXPECT_EQ(listed, "");
+}
+
 }  // namespace
 }  // namespace kvl::testing

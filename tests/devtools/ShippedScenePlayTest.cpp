@@ -9,6 +9,7 @@
 #include "core/slot/SaveSlotInfo.h"
 #include "devtools/playbook/Playbook.h"
 #include "devtools/playbook/PlaybookDriver.h"
+#include "devtools/scenegen/SceneGen.h"
 #include "devtools/scenegen/StandInTemplates.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/LocationSceneFixture.h"
 #include "game/quests/QuestTaskController.h"
+#include "hud/navigation/HudWayfinderElement.h"
 #include "rules/characters/Enemy.h"
 #include "rules/quests/CompletedQuestTaskStatus.h"
 #include "rules/quests/QuestStatus.h"
@@ -170,6 +172,38 @@ TEST_P(ShippedScenePlayTest, TheCaveBossRegionSpawnsItsBossWhoFallsToTheKillStep
         if (task && task->TaskId == 3) recorded = task;
     ASSERT_TRUE(recorded);
     EXPECT_EQ(recorded->PlayerAnswerStoredCode, std::optional<std::string>("SPARE"));
+}
+
+// Guards against a harbour whose boats and docks stay off the map: in the shipped harbour the boat carries the boat
+// marker and each dock the dock marker, as the run's stand-ins serve them.
+TEST_P(ShippedScenePlayTest, TheHarboursBoatAndDocksCarryTheirMapMarkers) {
+    StandInTemplates::InstallFallbacks();
+    int taskSeq = -1;
+    for (const LocatedTask& task : SceneGen::TasksAt(SceneGen::AllTasks(), "PIR_OPENWORLD"))
+        if (task.Quest->Id == "PIR_P01" && taskSeq < 0) taskSeq = task.Task->TaskSeq;
+    ASSERT_GE(taskSeq, 0);
+    PlayQuestFrom("PIR_P01", taskSeq);
+    GameScene* scene = TravelToSlotLocation();
+    ASSERT_NE(scene, nullptr);
+    Time::set_timeScale(GetParam());
+    engine.RunFrames(2);
+    struct Case {
+        const char* object;
+        ZTConsts::HudMarkerTypes type;
+        const char* icon;
+    };
+    for (const Case& c : {Case{"HARBOUR/Boat", ZTConsts::HudMarkerTypes::boat, "boat"},
+                          Case{"HARBOUR/Dock1", ZTConsts::HudMarkerTypes::dock, "dock"},
+                          Case{"HARBOUR/Dock2", ZTConsts::HudMarkerTypes::dock, "dock"}}) {
+        SCOPED_TRACE(c.object);
+        Transform* object = scene->transform().Find(c.object);
+        ASSERT_NE(object, nullptr);
+        auto* marker = object->gameObject().GetComponentInChildren<HudWayfinderElement>(true);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->MarkerType, c.type);
+        EXPECT_EQ(marker->minimapIcon, c.icon);
+    }
+    EXPECT_EQ(Logged("No resource at"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, ShippedScenePlayTest, ::testing::Values(1.0f, 12.0f));

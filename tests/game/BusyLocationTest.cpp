@@ -144,7 +144,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // once, and, at 12, once each crowd took its own sub-steps, where the cars used to set the walkers' too; and once
 // the hero's hurt and death sounds shipped, whose pick is a game-rule draw; and once traffic cars on the road's
 // lanes took the place of the loop's stand-in cars, each model of theirs carrying its solid body collider; and once
-// that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body.)
+// that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body; and
+// once each weapon had a stand-in of its own kind, whose tip (where shots leave) and grip lie along its length.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -153,8 +154,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 3534399212828409738ull, 882895827645991374ull},
-        {12.0f, 60, 15674801914254309984ull, 7712567942941266412ull},
+        {1.0f, 150, 15490441304269898478ull, 7824147573098000687ull},
+        {12.0f, 60, 925495813910025604ull, 7695902034742447189ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

@@ -13,6 +13,8 @@
 #include "core/slot/UnlockedEnemy.h"
 #include "core/texts/ZRes.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/object/Transform.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -651,6 +653,12 @@ TEST_F(ShopTabsTest, EnchantingConfirmsPaysAndOffersTheStoreWhenShort) {
         ASSERT_TRUE(engine.RunUntil([&] { return !box; }, 60)) << "destroyed on closing";
         EXPECT_FALSE(tab.IsDialogOpen());
         const bool enchanted = affordable && c.confirm && !c.gemGone;
+        // The enchantment is heard: the shop's sound source plays its clip.
+        ASSERT_TRUE(shop->sfx);
+        EXPECT_EQ(
+            shop->sfx->isPlaying() && shop->sfx->clip() && shop->sfx->clip()->path == "Sounds/Sfx/Scenes/EnchantWeapon",
+            enchanted);
+        if (shop->sfx->isPlaying()) shop->sfx->Stop();
         EXPECT_EQ(card->Suffixes.size(), socketsUsed + (enchanted ? 1 : 0));
         EXPECT_EQ(slot().PlayerGold, c.gold - (enchanted ? c.price : 0));
         EXPECT_EQ(std::ranges::count(slot().Affixes, gem), enchanted || c.gemGone ? 0 : 1);

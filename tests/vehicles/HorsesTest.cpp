@@ -9,6 +9,7 @@
 #include "core/context/ZTContext.h"
 #include "core/device/GameSettings.h"
 #include "data/characters/Horse.h"
+#include "data/characters/HorseStatsHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/extras/floatingtext/FloatingTextFollower.h"
@@ -112,6 +113,23 @@ TEST_F(HorsesTest, TheCoatComesFromTheTextureNumber) {
     horse.LoadCurrentTexture();
     EXPECT_EQ(CoatOf(body), "Horse/Textures/Horse_03");
     EXPECT_EQ(Logged("ERROR Horse texture not found: Horse_42"), 1);
+}
+
+// Guards against a horse of the catalogue riding without its coat: every horse, sold or of a quest, and a record
+// read without a type, loads the coat its texture number names.
+TEST_F(HorsesTest, EveryHorseOfTheCatalogueLoadsItsCoat) {
+    HeroHorseController& horse = HeroHorse();
+    Renderer& body = *horse.Visual->GetComponentInChildren<Renderer>();
+    std::vector<std::shared_ptr<Horse>> horses = HorseStatsHelper::GetHorsesList();
+    horses.push_back(std::make_shared<Horse>());
+    for (const auto& record : horses) {
+        SCOPED_TRACE(record->TextureNumber);
+        horse.Horse = record;
+        horse.LoadCurrentTexture();
+        const std::string number = (record->TextureNumber < 10 ? "0" : "") + std::to_string(record->TextureNumber);
+        EXPECT_EQ(CoatOf(body), "Horse/Textures/Horse_" + number);
+    }
+    EXPECT_EQ(Logged("ERROR Horse texture not found"), 0);
 }
 
 // Guards the character-like queries and set-up values: a slow record rides at 1, the floating texts never float

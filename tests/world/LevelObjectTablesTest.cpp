@@ -25,6 +25,7 @@
 #include "world/components/GameFocusOnObject.h"
 #include "world/level/LevelDressing.h"
 #include "world/level/SceneLightSettings.h"
+#include "world/objects/BreakableObject.h"
 #include "world/objects/BreakableSpawner.h"
 #include "world/objects/DestructiblePropController.h"
 #include "world/objects/ItemSpawner.h"
@@ -183,25 +184,36 @@ TEST_F(LevelObjectTablesTest, ALocationIdIsItsObjectsNameTrimmed) {
         EXPECT_EQ(GameObject::Create(name).AddComponent<GameLocation>().LocationId(), id);
 }
 
-// Guards against a dungeon marker that decides twice, draws its rolls in another order, or stays when its
-// breakable is missing.
+// Guards against a dungeon marker that decides twice, draws its rolls in another order, stays when it is replaced, or
+// is replaced by nothing: the breakable drawn stands where the marker stood, beside it in the room.
 TEST_F(LevelObjectTablesTest, ADungeonMarkerBecomesABreakableDisappearsOrStays) {
     GameObject& room = GameObject::Create("Room");
     struct Row {
         std::vector<double> draws;  // roll A, roll B, then the name
         bool removed;
+        const char* placed;  // the breakable put in the marker's place
     };
-    // The names' resources are looked up where the dungeon rooms put them; none is there, so a replaced
-    // marker is removed with a logged error.
-    for (const Row& row : {Row{{50, 100, 2}, true}, Row{{51, 75}, true}, Row{{51, 76}, false}}) {
+    for (const Row& row : {Row{{50, 100, 2}, true, "BreakableCrate01"}, Row{{1, 1, 1}, true, "BreakableBarrel04"},
+                           Row{{51, 75}, true, nullptr}, Row{{51, 76}, false, nullptr}}) {
+        SCOPED_TRACE(row.draws[1]);
         ZTGameContext::Rnd.Script({row.draws[0], row.draws[1]});
         if (row.draws.size() > 2) ZTGameContext::Rnd.Script({row.draws[2]});
         GameObject& marker = GameObject::Create("Marker", &room.transform());
+        marker.transform().set_position({3, 0, 4});
+        const int before = room.transform().childCount();
         auto& dg = marker.AddComponent<DGBreakable>();
         EXPECT_EQ(ZTGameContext::Rnd.ScriptedLeft(), 0u);
         EXPECT_TRUE(dg.IsInitialized);
         dg.InitObject();  // the dungeon's set-up asks again: nothing is drawn
         Ref<GameObject> kept = &marker;
+        ASSERT_EQ(room.transform().childCount(), before + (row.placed ? 1 : 0));
+        if (row.placed) {
+            GameObject& placed = room.transform().GetChild(before).gameObject();
+            EXPECT_EQ(placed.name(), std::string(row.placed) + "(Clone)");
+            EXPECT_NE(placed.GetComponent<BreakableObject>(), nullptr);
+            EXPECT_EQ(placed.transform().position(), Vector3(3, 0, 4));
+            Destroy(&placed);
+        }
         engine.RunFrames(1);
         EXPECT_EQ(!kept, row.removed);
     }

@@ -10,6 +10,7 @@
 
 #include "app/OptionRules.h"
 
+#include "devtools/scenegen/ResourceCheck.h"
 #include "devtools/scenegen/SceneGen.h"
 #include "devtools/scenegen/SceneLint.h"
 #include "engine/scene/AssetIndex.h"
@@ -89,12 +90,15 @@ int GenScenesCommand::Execute(std::ostream& out, std::ostream& err) const {
             return 1;
         }
     }
+    // Whatever the scenes, the catalogues and the code ask for must ship, as content or as a stand-in.
+    const std::vector<ResourceCheck::Need> missing = ResourceCheck::Missing();
+    for (const auto& need : missing) err << "no resource: " << need.Text() << "\n";
     if (check_) {
-        if (differences > 0) {
+        if (differences > 0)
             err << "kvl2 gen-scenes: " << differences << " scenes differ; run `kvl2 gen-scenes` and review the diff\n";
-            return 1;
-        }
-        out << scenes.size() << " scenes match the catalogues\n";
+        if (!missing.empty()) err << "kvl2 gen-scenes: " << missing.size() << " resources missing\n";
+        if (differences > 0 || !missing.empty()) return 1;
+        out << scenes.size() << " scenes match the catalogues and every resource they ask for ships\n";
         return 0;
     }
     for (const auto& scene : scenes)

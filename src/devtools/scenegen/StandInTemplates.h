@@ -1,21 +1,43 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/scene/ResourceStandIns.h"
 #include "engine/scene/Resources.h"
 
 namespace kvl {
 
-// The generic templates that stand in for the character models, weapons, particles and trails a headless run
-// has no asset for. Unit tests run without them, so that a missing path still yields null there as callers expect.
+class Enemy;
+class GameCardEquipment;
+
+// The templates that stand in for the character models and weapons a headless run has no asset for: one under
+// each path the catalogues name, built for its kind (a one-handed sword, a bow, a staff, a rifle ... with the tip
+// and grip points its mount and trails use; a humanoid with its bones and mount points; a spell's particles), and
+// generic ones for the folders of models, weapons, particles and trails whatever else they lack. Unit tests run without
+// them, so that a missing path still yields null there as callers expect.
 class StandInTemplates {
 public:
     StandInTemplates() = delete;
 
     /// The folders served by a stand-in and the template serving each.
     static const std::vector<Resources::PrefixFallback>& Fallbacks();
-    /// Serves every missing template of those folders by its stand-in until the engine stops.
+    /// A stand-in under every weapon, character model and spell effect path of the catalogues that has no template of
+    /// its own.
+    static ResourceStandIns::Table Generated();
+    /// Serves the generated stand-ins, and every missing template of the fallbacks' folders by its stand-in, until
+    /// the engine stops.
     static void InstallFallbacks();
+
+    /// One card of every weapon, firearm and shield type of the catalogue in each of its variants.
+    static std::vector<std::shared_ptr<GameCardEquipment>> CatalogueWeapons();
+    /// One character of every type of the catalogue in each of its variants (those with a model).
+    static std::vector<std::shared_ptr<Enemy>> CatalogueCharacters();
+    /// The model path of every character type of the catalogue in each of its variants, without repeats.
+    static std::vector<std::string> CatalogueCharacterPaths();
+    /// The effect path of every particle a spell of the catalogue shows on its caster or its targets.
+    static std::vector<std::string> CatalogueSpellEffectPaths();
 };
 
 }  // namespace kvl

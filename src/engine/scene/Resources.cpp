@@ -16,6 +16,7 @@
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/AssetKinds.h"
 #include "engine/scene/ObjectDescription.h"
+#include "engine/scene/ResourceStandIns.h"
 
 namespace kvl {
 
@@ -157,9 +158,10 @@ std::shared_ptr<Asset> Parse(const std::string& kind, const nlohmann::json& node
     return nullptr;
 }
 
-// Whether a builder or a description defines the template path (stand-ins aside).
+// Whether a builder, a description or an exact stand-in defines the template path (the prefix fallbacks aside).
 bool HasOwnSource(const std::string& path) {
-    return state().builders.contains(path) || AssetIndex::Find(kSection, path).has_value();
+    return state().builders.contains(path) || AssetIndex::Find(kSection, path).has_value() ||
+           ResourceStandIns::Find(path) != nullptr;
 }
 
 // The stand-in path for a missing template path: the longest matching prefix wins, and a stand-in never stands
@@ -321,6 +323,9 @@ GameObject* Resources::LoadTemplate(std::string_view rawPath, std::string& error
         root = BuildFromBuilder(path, build, error);
     } else if (file) {
         root = BuildFromFile(path, *file, error);
+    } else if (const ResourceStandIns::Builder* standIn = ResourceStandIns::Find(path)) {
+        Builder build = *standIn;
+        root = BuildFromBuilder(path, build, error);
     } else if (const PrefixFallback* fallback = FallbackFor(path)) {
         // A stand-in is itself never served by another stand-in, so two tables naming each other cannot loop.
         if (!HasOwnSource(fallback->standIn)) {

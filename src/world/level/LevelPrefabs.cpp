@@ -101,7 +101,8 @@ std::string LevelPrefabs::BreakableSetFolder(ZTConsts::Environments env) {
     return env == E::Modern || env == E::PostApo || env == E::SciFi ? "Modern" : "Fantasy";
 }
 
-std::string LevelPrefabs::DrawBreakableName(const std::string& setFolder, ZTConsts::BreakableTypes type) {
+const std::vector<std::string>& LevelPrefabs::BreakableNames(const std::string& setFolder,
+                                                             ZTConsts::BreakableTypes type) {
     using B = ZTConsts::BreakableTypes;
     static const std::vector<std::string> fantasyPlain = {"BreakableBarrel01", "BreakableCrate01", "BreakableCrate02",
                                                           "BreakableUrn01",    "BreakableUrn02",   "BreakableUrn03"};
@@ -110,9 +111,13 @@ std::string LevelPrefabs::DrawBreakableName(const std::string& setFolder, ZTCons
     static const std::vector<std::string> modernPlain = {"BreakableBox01", "BreakableBox02", "BreakableBox03"};
     static const std::vector<std::string> modernChest = {"Chest01"};
     bool modern = setFolder == "Modern";
-    const auto& names = type == B::Breakable   ? (modern ? modernPlain : fantasyPlain)
-                        : type == B::ChestBoss ? (modern ? modernChest : fantasyBoss)
-                                               : (modern ? modernChest : fantasyChest);
+    return type == B::Breakable   ? (modern ? modernPlain : fantasyPlain)
+           : type == B::ChestBoss ? (modern ? modernChest : fantasyBoss)
+                                  : (modern ? modernChest : fantasyChest);
+}
+
+std::string LevelPrefabs::DrawBreakableName(const std::string& setFolder, ZTConsts::BreakableTypes type) {
+    const auto& names = BreakableNames(setFolder, type);
     return names[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, static_cast<int>(names.size())))];
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/consts/ZTConsts.h"
 #include "engine/math/Quaternion.h"
@@ -63,6 +64,8 @@ public:
     static BreakableObject* GetBreakablePrefab(ZTConsts::BreakableTypes type, const std::string& prefabName = "");
     /// The breakable template name drawn for the type in the set.
     static std::string DrawBreakableName(const std::string& setFolder, ZTConsts::BreakableTypes type);
+    /// The names DrawBreakableName draws from for the type in the set.
+    static const std::vector<std::string>& BreakableNames(const std::string& setFolder, ZTConsts::BreakableTypes type);
     static GameObject* GetConsumablePrefab(const GameCardItem& item);
     static GameObject* GetPickablePrefab(ZTConsts::ItemCardTypes itemType);
     static GameObject* GetTrafficVehiclePrefab(ZTConsts::VehicleEnvironments environment);

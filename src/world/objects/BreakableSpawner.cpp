@@ -1,6 +1,5 @@
 #include "world/objects/BreakableSpawner.h"
 
-#include <array>
 #include <exception>
 #include <string>
 
@@ -68,17 +67,23 @@ void BreakableSpawner::Spawn() {
     IsSpawned = true;
 }
 
+const std::vector<std::string>& DGBreakable::DrawnNames() {
+    static const std::vector<std::string> names = {"BreakableBarrel01", "BreakableBarrel04", "BreakableCrate01",
+                                                   "BreakableCrate02",  "BreakableUrn01",    "BreakableUrn02"};
+    return names;
+}
+
 void DGBreakable::InitObject() {
     if (IsInitialized) return;
-    static constexpr std::array<const char*, 6> kNames = {"BreakableBarrel01", "BreakableBarrel04", "BreakableCrate01",
-                                                          "BreakableCrate02",  "BreakableUrn01",    "BreakableUrn02"};
+    const std::vector<std::string>& names = DrawnNames();
     try {
         // Both rolls are drawn first, whatever the first decides, so that seeded runs repeat.
         const bool replace = ZTGameContext::RndPct(50);
         const bool remove = ZTGameContext::RndPct(75);
         if (replace) {
             const std::string path =
-                std::string("GameObjects/Breakables/") + kNames[ZTGameContext::Rnd.Next(0, kNames.size())];
+                "GameObjects/Breakables/" +
+                names[static_cast<std::size_t>(ZTGameContext::Rnd.Next(0, static_cast<int>(names.size())))];
             if (GameObject* prefab = Resources::Load(path))
                 Instantiate(*prefab, transform().position(), Quaternion::identity, transform().parent());
             else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/consts/ZTConsts.h"
 #include "engine/object/Behaviour.h"
@@ -36,6 +37,8 @@ public:
     void Awake() override { InitObject(); }
     /// Decides the marker's fate; only the first call acts.
     void InitObject();
+    /// The breakables a marker draws from, each the template "GameObjects/Breakables/" + name.
+    static const std::vector<std::string>& DrawnNames();
 };
 
 }  // namespace kvl

@@ -1,6 +1,6 @@
 // The stand-in templates of the level objects the game creates by name: pickups, the equipment holders, the
-// generic map marker, the chest's opening effect and the breakable sets of the two eras. Each carries the children and
-// layers its component looks up.
+// generic map marker, the chest's opening effect, the breakable sets of the two eras and the random dungeons' set. Each
+// carries the children and layers its component looks up.
 #include <string>
 
 #include "core/consts/EnumTraits.h"
@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "world/components/DestroyTimed.h"
 #include "world/objects/BreakableObject.h"
+#include "world/objects/BreakableSpawner.h"
 #include "world/objects/OpenableObject.h"
 #include "world/objects/PickableObject.h"
 
@@ -94,6 +95,16 @@ KVL2_BREAKABLE("Modern", "BreakableBox01", false);
 KVL2_BREAKABLE("Modern", "BreakableBox02", false);
 KVL2_BREAKABLE("Modern", "BreakableBox03", false);
 #undef KVL2_BREAKABLE
+
+// A random dungeon's markers draw their breakables from the folder above the era sets: one for each name drawn.
+[[maybe_unused]] const bool kDungeonBreakables = [] {
+    for (const std::string& name : DGBreakable::DrawnNames()) {
+        const bool urn = name.find("Urn") != std::string::npos;
+        Resources::RegisterTemplate("GameObjects/Breakables/" + name,
+                                    [urn](GameObject& root) { Breakable(root, urn); });
+    }
+    return true;
+}();
 
 #define KVL2_CHEST(set, name) KVL2_TEMPLATE("GameObjects/Breakables/" set "/" name, Chest)
 KVL2_CHEST("Fantasy", "Chest01");

@@ -1,0 +1,136 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/consts/EnumTraits.h"
+#include "core/consts/ZTConsts.h"
+#include "devtools/scenegen/ResourceCheck.h"
+#include "devtools/scenegen/StandInTemplates.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetIndex.h"
+#include "engine/scene/Resources.h"
+#include "rules/cards/GameCardEquipment.h"
+#include "support/StateGuard.h"
+#include "world/level/LevelPrefabs.h"
+
+namespace kvl::testing {
+namespace {
+
+std::string Listed(const std::vector<ResourceCheck::Need>& needs) {
+    std::string text;
+    for (const auto& need : needs) text += need.Text() + "\n";
+    return text;
+}
+
+class ResourceCheckTest : public StateGuardTest {
+protected:
+    ResourceCheckTest() : engine(EngineSettings{30.0f, 1234}) {
+        token_ = Debug::LogMessageReceived().Subscribe([this](LogType, const std::string& line) {
+            if (line.find("No resource at") != std::string::npos) missingLines.push_back(line);
+        });
+    }
+    ~ResourceCheckTest() override {
+        token_.Unsubscribe();
+        Resources::SetAssetsRoot({});
+    }
+
+    // A copy of the shipped assets folder in the test's data folder, for the test to take things out of.
+    std::filesystem::path ScratchAssets() const {
+        const std::filesystem::path copy = folder_ / "assets";
+        std::filesystem::copy(AssetIndex::root(), copy, std::filesystem::copy_options::recursive);
+        return copy;
+    }
+
+    Engine engine;
+    std::vector<std::string> missingLines;
+    EventToken token_;
+};
+
+// Guards against content the game asks for by path and nothing ships: every template, clip and coat the
+// catalogues, the code's constant paths and the scene and template descriptions name resolves, by the content or a
+// stand-in of its own.
+TEST_F(ResourceCheckTest, TheCommittedSetHoldsEveryResourceTheGameAsksFor) {
+    const std::vector<ResourceCheck::Need> needs = ResourceCheck::Gather();
+    EXPECT_GT(needs.size(), 500u);  // the weapons alone are some hundreds
+    EXPECT_EQ(Listed(ResourceCheck::Missing()), "");
+}
+
+// Guards against a check that passes whatever goes missing, or fails on what may be missing: a scratch copy of the
+// assets without one template, one coat or one clip fails, naming just that path and who asks for it, unless the
+// table of optional paths lists it.
+TEST_F(ResourceCheckTest, AScratchCopyWithoutOneResourceNamesIt) {
+    struct Case {
+        const char* file;  // removed from the copy
+        const char* clip;  // or the member taken out of the sound catalogue
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Resources/StandIn/BoatDock.json", nullptr,
+         "template 'StandIn/BoatDock' (asked by the scene FAN_P05_02_VikingsVillage)\n"},
+        {"Resources/Horse/Textures/Horse_07.json", nullptr,
+         "texture 'Horse/Textures/Horse_07' (asked by the horse catalogue (Horse01))\n"},
+        {nullptr, "Sfx/Scenes/EnchantWeapon",
+         "clip 'Sounds/Sfx/Scenes/EnchantWeapon' (asked by the game's sound names)\n"},
+        {nullptr, "Sfx/Characters/HumanMale1/hurt1", ""},  // a voice is optional
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const std::filesystem::path copy = ScratchAssets();
+        if (c.file) ASSERT_TRUE(std::filesystem::remove(copy / c.file));
+        if (c.clip) {
+            const std::filesystem::path catalogue = copy / "Resources/Sounds/_clips.json";
+            nlohmann::json clips = nlohmann::json::parse(std::ifstream(catalogue));
+            ASSERT_EQ(clips["clips"].erase(c.clip), 1u);
+            std::ofstream(catalogue, std::ios::trunc) << clips.dump();
+        }
+        Resources::SetAssetsRoot(copy);
+        EXPECT_EQ(Listed(ResourceCheck::Missing()), c.expected);
+        Resources::SetAssetsRoot({});
+        std::filesystem::remove_all(copy);
+    }
+}
+
+// Guards against weapons and models left to a folder's generic stand-in: a run serves every weapon and character
+// model of the catalogues by a stand-in of its own, quietly, and each weapon kind has its tip and grip where its
+// trails end and its shots leave (a shield has neither).
+TEST_F(ResourceCheckTest, ARunServesEveryCatalogueWeaponAndModelByAStandInOfItsKind) {
+    using Sub = ZTConsts::EquipSubCategories;
+    const std::map<Sub, float> tips = {{Sub::Sword1H, 0.9f}, {Sub::Sword2H, 1.3f}, {Sub::Spear2H, 1.9f},
+                                       {Sub::Staff2H, 1.6f}, {Sub::Bow, 0.35f},    {Sub::Pistol, 0.25f},
+                                       {Sub::Rifle, 0.9f}};
+    StandInTemplates::InstallFallbacks();
+    std::map<Sub, int> seen;
+    for (const auto& card : StandInTemplates::CatalogueWeapons()) {
+        const std::string path = LevelPrefabs::WeaponPrefabPath(*card);
+        SCOPED_TRACE(path);
+        GameObject* weapon = Resources::Load(path);
+        ASSERT_NE(weapon, nullptr);
+        Transform* tip = weapon->transform().Find("TIP");
+        ++seen[card->EquipmentSubCategory];
+        if (card->EquipmentSubCategory == Sub::Shield) {
+            EXPECT_EQ(tip, nullptr);
+        } else if (auto listed = tips.find(card->EquipmentSubCategory); listed != tips.end()) {
+            ASSERT_NE(tip, nullptr);
+            EXPECT_FLOAT_EQ(tip->localPosition().z, listed->second);
+        }
+    }
+    for (const auto& [sub, tip] : tips) EXPECT_GT(seen[sub], 0) << EnumName(sub);
+    EXPECT_GT(seen[Sub::Shield], 0);
+    for (const std::string& path : StandInTemplates::CatalogueCharacterPaths())
+        EXPECT_NE(Resources::Load(path), nullptr) << path;
+    std::string lines;
+    for (const auto& line : missingLines) lines += line + "\n";
+    EXPECT_EQ(lines, "");
+}
+
+}  // namespace
+}  // namespace kvl::testing
