@@ -18,12 +18,14 @@
 #include <gtest/gtest.h>
 #include <lz4.h>
 #include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourTileCacheBuilder.h>
 
 #include "NavigationTestSupport.h"
 #include "engine/navigation/NavMeshBakeCache.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshTileCheck.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/runtime/Debug.h"
@@ -406,6 +408,47 @@ TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
         }
         ExpectEveryEntryBakedAgain(sound.size());
     }
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Guards a location baking the meshes of agent types it never uses, or a type baked late unlike one baked with the
+// others: the load bakes the default type and the type its agent uses; another type, asked for later, is baked
+// then and holds the cuts and stand-ins of the obstacles already there, as it does when baked with the first.
+TEST_F(NavMeshBakeCacheTest, ALocationBakesTheTypesItsAgentsUseAndTheOthersWhenAskedFor) {
+    ASSERT_GE(NavMesh::GetSettingsCount(), 2);
+    const int used = NavMesh::GetSettingsByIndex(0).agentTypeID, late = NavMesh::GetSettingsByIndex(1).agentTypeID;
+    GameObject& post = GameObject::Create("Post");
+    post.transform().set_position({-15, 0, 0});
+    auto& cut = post.AddComponent<NavMeshObstacle>();
+    cut.carving = true;
+    cut.carveOnlyStationary = false;
+    cut.size = {3, 2, 3};
+    GameObject& crate = GameObject::Create("Crate");
+    crate.transform().set_position({-15, 0, 10});
+    crate.AddComponent<NavMeshObstacle>();
+    NavMeshAgent& walker = SpawnAgent({-15, 0, -15});
+    std::vector<std::vector<unsigned char>> tiles[2];
+    int members[2] = {};
+    for (bool askedLater : {false, true}) {
+        SCOPED_TRACE(askedLater ? "baked when asked for" : "baked with the load");
+        fs::remove_all(NavMeshBakeCache::Folder());
+        NavMeshData::ClearBuildCache();
+        walker.agentTypeID = askedLater ? used : late;
+        NavMesh::BuildNavMesh();
+        EXPECT_EQ(Entries().size(), askedLater ? 1u : 2u);
+        engine.RunFrames(3);  // the cut and the stand-in go into the meshes there are
+        NavMeshData* mesh = NavigationSystem::Current()->MeshFor(late);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(Entries().size(), 2u);
+        engine.RunFrames(3);
+        tiles[askedLater] = mesh->UnlinkedTiles();
+        for (int i = 0; i < mesh->crowd()->getAgentCount(); ++i)
+            members[askedLater] += mesh->crowd()->getAgent(i)->active;
+        Vector3 nearest;
+        EXPECT_FALSE(mesh->Nearest({-15, 0, 0}, {0.3f, 1, 0.3f}, NavMesh::AllAreas, nearest)) << "the post is not cut";
+    }
+    EXPECT_EQ(tiles[1], tiles[0]);
+    EXPECT_EQ(members[1], members[0] - 1);  // the walker of the first round stood in that crowd
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
