@@ -75,12 +75,25 @@ double LoadOnce(std::unique_ptr<Engine>& engine) {
     return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
+// The bytes of the files in the navigation cache folder.
+double CacheBytes() {
+    double total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(NavMeshBakeCache::Folder(), error))
+        if (entry.is_regular_file(error)) total += static_cast<double>(entry.file_size(error));
+    return total;
+}
+
 // The location 02_UnderworldBase loaded into a fresh engine, wall time, with its navigation baked afresh (cold)
 // or read from the disk cache (warm, the memory cache emptied). The bake's share is the time the same navigation
-// build takes again on the loaded scene, cold or warm as the load was, over the load's time.
+// build takes again on the loaded scene, cold or warm as the load was, over the load's time; cache_MB is what the
+// load leaves in the cache folder.
 void LocationLoad(benchmark::State& state, bool warm) {
     LoadFolders folders;
     std::unique_ptr<Engine> engine;
+    // The warm-up bakes and writes the entries the timed loads read: a bake an earlier benchmark left in memory
+    // would be taken instead, and the first timed load would bake.
+    NavMeshData::ClearBuildCache();
     if (warm && LoadOnce(engine) < 0) state.SkipWithError("the location did not load");
     double loads = 0, bakes = 0;
     for (auto _ : state) {
@@ -100,6 +113,7 @@ void LocationLoad(benchmark::State& state, bool warm) {
         loads += load;
         bakes += bake;
     }
+    state.counters["cache_MB"] = CacheBytes() / 1e6;
     engine.reset();
     ZTContext::Reset();
     EngineStatics::ResetAll();

@@ -7,7 +7,7 @@ packages=(
     clang lld libclang-rt-14-dev  # the compiler (GCC 12 miscompiles routines), its linker, sanitizers, libFuzzer
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev uuid-dev libcurl4-openssl-dev
-    libbullet-dev librecast-dev libspdlog-dev libcli11-dev libicu-dev
+    libbullet-dev librecast-dev liblz4-dev libspdlog-dev libcli11-dev libicu-dev
     openssl  # the tests check the purchase file against the standard tool
     chromium chromium-driver  # the browser test renders the play-test log headless
 )

@@ -9,23 +9,115 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <lz4.h>
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourTileCacheBuilder.h>
 
 #include "NavigationTestSupport.h"
 #include "engine/navigation/NavMeshBakeCache.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshTileCheck.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/TemporaryFileWriter.h"
 
 namespace kvl::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A cache entry's payload in its parts, as the cache stores them: the grid's description, the tile-cache layers
+// (a header, then the grids packed), and the mesh tiles, here unpacked.
+struct Payload {
+    static constexpr std::size_t kHead = sizeof(float) * 9 + sizeof(std::int32_t) * 2;
+    std::vector<unsigned char> head;
+    std::vector<std::vector<unsigned char>> layers;
+    std::vector<std::vector<unsigned char>> tiles;
+
+    template <typename T>
+    static T Get(const std::string& bytes, std::size_t& at) {
+        T value{};
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        at += sizeof value;
+        return value;
+    }
+    template <typename T>
+    static void Put(std::vector<unsigned char>& out, T value) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&value);
+        out.insert(out.end(), p, p + sizeof value);
+    }
+    static std::vector<unsigned char> Pack(const unsigned char* data, std::size_t size) {
+        std::vector<unsigned char> packed(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(size))));
+        packed.resize(static_cast<std::size_t>(
+            LZ4_compress_default(reinterpret_cast<const char*>(data), reinterpret_cast<char*>(packed.data()),
+                                 static_cast<int>(size), static_cast<int>(packed.size()))));
+        return packed;
+    }
+
+    // From the bytes of an entry file, header and all.
+    static Payload Of(const std::string& file) {
+        Payload p;
+        std::size_t at = 48;
+        p.head.assign(file.begin() + static_cast<std::ptrdiff_t>(at),
+                      file.begin() + static_cast<std::ptrdiff_t>(at + kHead));
+        at += kHead;
+        for (auto count = Get<std::uint32_t>(file, at); count > 0; --count) {
+            const auto size = Get<std::uint32_t>(file, at);
+            p.layers.emplace_back(file.begin() + static_cast<std::ptrdiff_t>(at),
+                                  file.begin() + static_cast<std::ptrdiff_t>(at + size));
+            at += size;
+        }
+        for (auto count = Get<std::uint32_t>(file, at); count > 0; --count) {
+            const auto size = Get<std::uint32_t>(file, at), packed = Get<std::uint32_t>(file, at);
+            std::vector<unsigned char> tile(size);
+            EXPECT_EQ(LZ4_decompress_safe(file.data() + at, reinterpret_cast<char*>(tile.data()),
+                                          static_cast<int>(packed), static_cast<int>(size)),
+                      static_cast<int>(size));
+            p.tiles.push_back(std::move(tile));
+            at += packed;
+        }
+        EXPECT_EQ(at, file.size());
+        return p;
+    }
+    std::vector<unsigned char> Bytes() const {
+        std::vector<unsigned char> out = head;
+        Put(out, static_cast<std::uint32_t>(layers.size()));
+        for (const auto& layer : layers) {
+            Put(out, static_cast<std::uint32_t>(layer.size()));
+            out.insert(out.end(), layer.begin(), layer.end());
+        }
+        Put(out, static_cast<std::uint32_t>(tiles.size()));
+        for (const auto& tile : tiles) {
+            const std::vector<unsigned char> packed = Pack(tile.data(), tile.size());
+            Put(out, static_cast<std::uint32_t>(tile.size()));
+            Put(out, static_cast<std::uint32_t>(packed.size()));
+            out.insert(out.end(), packed.begin(), packed.end());
+        }
+        return out;
+    }
+};
+
+// Reads and writes one record of type T at an offset of a tile's bytes.
+template <typename T>
+T Read(const std::vector<unsigned char>& bytes, std::size_t at) {
+    T value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+template <typename T>
+void Write(std::vector<unsigned char>& bytes, std::size_t at, const T& value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
 
 // A walled yard of many tiles, with a strip of another area, baked into a cache folder of the test's own.
 class NavMeshBakeCacheTest : public NavigationTest {
@@ -77,13 +169,27 @@ protected:
         return out;
     }
 
-    // Builds every agent type's mesh with nothing kept in memory, and checks that the yard is walkable.
+    // Builds every agent type's mesh with nothing kept in memory (each type is asked for, as the agents of a
+    // location that uses them all would), and checks that the yard is walkable.
     void LoadAndWalk() {
         NavMeshData::ClearBuildCache();
         NavMesh::BuildNavMesh();
+        for (int type = 0; type < NavMesh::GetSettingsCount(); ++type)
+            (void)NavigationSystem::Current()->MeshFor(NavMesh::GetSettingsByIndex(type).agentTypeID);
         NavMeshPath path;
         ASSERT_TRUE(NavMesh::CalculatePath({-15, 0, -15}, {-15, 0, 15}, NavMesh::AllAreas, path));
         EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    }
+
+    // Loads with every entry spoilt: each is logged and baked again, and the next load reads them all silently.
+    void ExpectEveryEntryBakedAgain(std::size_t entries) {
+        warnings_.clear();
+        LoadAndWalk();
+        ASSERT_EQ(warnings_.size(), entries);
+        for (const std::string& line : warnings_) EXPECT_NE(line.find("baked again"), std::string::npos) << line;
+        warnings_.clear();
+        LoadAndWalk();
+        EXPECT_TRUE(warnings_.empty()) << warnings_.front();
     }
 
     fs::path root_;
@@ -146,14 +252,247 @@ TEST_F(NavMeshBakeCacheTest, ABadEntryIsLoggedIgnoredAndReplaced) {
             else
                 std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         }
-        warnings_.clear();
-        LoadAndWalk();
-        ASSERT_EQ(warnings_.size(), sound.size());
-        for (const std::string& line : warnings_) EXPECT_NE(line.find("baked again"), std::string::npos) << line;
-        warnings_.clear();
-        LoadAndWalk();
-        EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+        ExpectEveryEntryBakedAgain(sound.size());
     }
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Guards packed tiles that read back otherwise than they were baked (a mesh that changes between a cold and a warm
+// load): every type's tiles taken from the disk are those of the fresh bake, and the entries are packed.
+TEST_F(NavMeshBakeCacheTest, AnEntryReadsBackToTheTilesOfItsBake) {
+    auto tilesOf = [] {
+        std::vector<std::vector<std::vector<unsigned char>>> out;
+        for (int type = 0; type < NavMesh::GetSettingsCount(); ++type)
+            out.push_back(
+                NavigationSystem::Current()->MeshFor(NavMesh::GetSettingsByIndex(type).agentTypeID)->UnlinkedTiles());
+        return out;
+    };
+    LoadAndWalk();
+    const auto baked = tilesOf();
+    LoadAndWalk();
+    EXPECT_EQ(tilesOf(), baked);
+    // What the entries would hold unpacked: every mesh tile and every layer's grids.
+    std::uintmax_t unpacked = 0, entryBytes = 0;
+    for (const auto& [name, inode] : Entries()) {
+        std::ifstream in(NavMeshBakeCache::Folder() / name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        entryBytes += bytes.size();
+        const Payload payload = Payload::Of(bytes);
+        for (const auto& tile : payload.tiles) unpacked += tile.size();
+        for (const auto& layer : payload.layers)
+            unpacked += dtAlign4(sizeof(dtTileCacheLayerHeader)) + NavMeshTileCheck::LayerGridBytes(layer.data());
+    }
+    EXPECT_LT(entryBytes * 5, unpacked);
+    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
+// Guards a crafted entry that passes every check of the file (its hash, sizes and headers hold) crashing the load in
+// the navigation library, which follows a tile's indices unchecked: each entry is rewritten whole around a payload
+// with one index or count out of range, and the load refuses it, bakes again and replaces it.
+TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
+    using Tile = std::vector<unsigned char>;
+    const std::size_t headerBytes = static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader)));
+    auto header = [](const Tile& t) { return Read<dtMeshHeader>(t, 0); };
+    auto layout = [](const Tile& t) { return *NavMeshTileCheck::LayoutOf(t.data(), t.size()); };
+    auto poly = [&](const Tile& t, int i) { return Read<dtPoly>(t, layout(t).polys + i * sizeof(dtPoly)); };
+    auto setPoly = [&](Tile& t, int i, const dtPoly& p) { Write(t, layout(t).polys + i * sizeof(dtPoly), p); };
+    auto detail = [&](const Tile& t, int i) {
+        return Read<dtPolyDetail>(t, layout(t).detailMeshes + i * sizeof(dtPolyDetail));
+    };
+    auto setDetail = [&](Tile& t, int i, const dtPolyDetail& d) {
+        Write(t, layout(t).detailMeshes + i * sizeof(dtPolyDetail), d);
+    };
+    // Edits the first layer's grids (heights, areas, connections) and packs them again.
+    auto editGrids = [](Payload& p, const std::function<void(std::vector<unsigned char>&, int w, int h)>& edit) {
+        std::vector<unsigned char>& layer = p.layers.front();
+        const auto head = static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
+        const auto h = Read<dtTileCacheLayerHeader>(layer, 0);
+        std::vector<unsigned char> grids(std::size_t(3) * h.width * h.height);
+        ASSERT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(layer.data() + head),
+                                      reinterpret_cast<char*>(grids.data()), static_cast<int>(layer.size() - head),
+                                      static_cast<int>(grids.size())),
+                  static_cast<int>(grids.size()));
+        edit(grids, h.width, h.height);
+        const std::vector<unsigned char> packed = Payload::Pack(grids.data(), grids.size());
+        layer.resize(head);
+        layer.insert(layer.end(), packed.begin(), packed.end());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Payload&)> spoil;
+    };
+    const Case cases[] = {
+        {"a polygon's vertex past the tile's vertices",
+         [&](Payload& p) {
+             dtPoly q = poly(p.tiles[0], 0);
+             q.verts[1] = static_cast<unsigned short>(header(p.tiles[0]).vertCount + 5);
+             setPoly(p.tiles[0], 0, q);
+         }},
+        {"a polygon's neighbour past the tile's polygons",
+         [&](Payload& p) {
+             dtPoly q = poly(p.tiles[0], 0);
+             q.neis[0] = static_cast<unsigned short>(header(p.tiles[0]).polyCount + 1);
+             setPoly(p.tiles[0], 0, q);
+         }},
+        {"a polygon of more corners than a polygon holds",
+         [&](Payload& p) {
+             dtPoly q = poly(p.tiles[0], 0);
+             q.vertCount = DT_VERTS_PER_POLYGON + 1;
+             setPoly(p.tiles[0], 0, q);
+         }},
+        {"a detail mesh past the tile's detail vertices",
+         [&](Payload& p) {
+             dtPolyDetail d = detail(p.tiles[0], 0);
+             d.vertBase = static_cast<unsigned>(header(p.tiles[0]).detailVertCount);
+             d.vertCount = 1;
+             setDetail(p.tiles[0], 0, d);
+         }},
+        {"a detail triangle's corner past the polygon's and the detail's vertices",
+         [&](Payload& p) {
+             Tile& t = p.tiles[0];
+             t[layout(t).detailTris + detail(t, 0).triBase * 4] = 250;
+         }},
+        {"a search tree whose leaf names a polygon past the tile's",
+         [&](Payload& p) {
+             Tile& t = p.tiles[0];
+             dtMeshHeader h = header(t);
+             const std::size_t at = layout(t).bvNodes + h.bvNodeCount * sizeof(dtBVNode);
+             dtBVNode leaf{};
+             leaf.i = h.polyCount + 3;
+             t.resize(at + sizeof leaf);
+             Write(t, at, leaf);
+             ++h.bvNodeCount;
+             Write(t, 0, h);
+         }},
+        {"an off-mesh connection",
+         [&](Payload& p) {
+             dtPoly q = poly(p.tiles[0], 0);
+             q.setType(DT_POLYTYPE_OFFMESH_CONNECTION);
+             setPoly(p.tiles[0], 0, q);
+         }},
+        {"more polygons than the tile's bytes hold",
+         [&](Payload& p) {
+             dtMeshHeader h = header(p.tiles[0]);
+             h.polyCount += 1000;
+             Write(p.tiles[0], 0, h);
+         }},
+        {"a vertex that is no number",
+         [&](Payload& p) { Write(p.tiles[0], headerBytes + sizeof(float), std::numeric_limits<float>::quiet_NaN()); }},
+        {"a layer's connection leading out of the layer",
+         [&](Payload& p) {
+             editGrids(p, [](std::vector<unsigned char>& grids, int w, int h) { grids[std::size_t(2) * w * h] |= 1; });
+         }},
+        {"a layer's grids that unpack short",
+         [&](Payload& p) {
+             editGrids(p, [](std::vector<unsigned char>& grids, int, int) { grids.resize(grids.size() - 1); });
+         }},
+    };
+    LoadAndWalk();
+    const auto sound = Entries();
+    std::map<std::string, std::string> files;
+    for (const auto& [name, inode] : sound) {
+        std::ifstream in(NavMeshBakeCache::Folder() / name, std::ios::binary);
+        files[name].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, bytes] : files) {
+            Payload payload = Payload::Of(bytes);
+            ASSERT_FALSE(payload.tiles.empty());
+            ASSERT_FALSE(payload.layers.empty());
+            c.spoil(payload);
+            std::uint64_t key = 0, check = 0;
+            std::memcpy(&key, bytes.data() + 16, sizeof key);
+            std::memcpy(&check, bytes.data() + 24, sizeof check);
+            ASSERT_TRUE(NavMeshBakeCache::Write(key, check, payload.Bytes()));
+        }
+        ExpectEveryEntryBakedAgain(sound.size());
+    }
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Guards a location baking the meshes of agent types it never uses, or a type baked late unlike one baked with the
+// others: the load bakes the default type and the type its agent uses; another type, asked for later, is baked
+// then and holds the cuts and stand-ins of the obstacles already there, as it does when baked with the first.
+TEST_F(NavMeshBakeCacheTest, ALocationBakesTheTypesItsAgentsUseAndTheOthersWhenAskedFor) {
+    ASSERT_GE(NavMesh::GetSettingsCount(), 2);
+    const int used = NavMesh::GetSettingsByIndex(0).agentTypeID, late = NavMesh::GetSettingsByIndex(1).agentTypeID;
+    GameObject& post = GameObject::Create("Post");
+    post.transform().set_position({-15, 0, 0});
+    auto& cut = post.AddComponent<NavMeshObstacle>();
+    cut.carving = true;
+    cut.carveOnlyStationary = false;
+    cut.size = {3, 2, 3};
+    GameObject& crate = GameObject::Create("Crate");
+    crate.transform().set_position({-15, 0, 10});
+    crate.AddComponent<NavMeshObstacle>();
+    NavMeshAgent& walker = SpawnAgent({-15, 0, -15});
+    std::vector<std::vector<unsigned char>> tiles[2];
+    int members[2] = {};
+    for (bool askedLater : {false, true}) {
+        SCOPED_TRACE(askedLater ? "baked when asked for" : "baked with the load");
+        fs::remove_all(NavMeshBakeCache::Folder());
+        NavMeshData::ClearBuildCache();
+        walker.agentTypeID = askedLater ? used : late;
+        NavMesh::BuildNavMesh();
+        EXPECT_EQ(Entries().size(), askedLater ? 1u : 2u);
+        engine.RunFrames(3);  // the cut and the stand-in go into the meshes there are
+        NavMeshData* mesh = NavigationSystem::Current()->MeshFor(late);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(Entries().size(), 2u);
+        engine.RunFrames(3);
+        tiles[askedLater] = mesh->UnlinkedTiles();
+        for (int i = 0; i < mesh->crowd()->getAgentCount(); ++i)
+            members[askedLater] += mesh->crowd()->getAgent(i)->active;
+        Vector3 nearest;
+        EXPECT_FALSE(mesh->Nearest({-15, 0, 0}, {0.3f, 1, 0.3f}, NavMesh::AllAreas, nearest)) << "the post is not cut";
+    }
+    EXPECT_EQ(tiles[1], tiles[0]);
+    EXPECT_EQ(members[1], members[0] - 1);  // the walker of the first round stood in that crowd
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Guards the temporaries of killed writes piling up in the cache folder: the first read of the folder in a process
+// removes those whose writer has ended, whatever their form, and keeps those of a writer still running.
+TEST_F(NavMeshBakeCacheTest, TheTemporariesOfEndedWritersAreSwept) {
+    LoadAndWalk();
+    const fs::path folder = NavMeshBakeCache::Folder();
+    const std::string entry = Entries().begin()->first;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // a writer killed before its rename
+        std::ofstream(folder / (entry + ".tmp-" + TemporaryFileWriter::Mark() + "-7")) << "half an entry";
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::ofstream(folder / (entry + ".tmp-12-345")) << "an older form's";
+    const std::string running = entry + ".tmp-" + TemporaryFileWriter::Mark() + "-8";
+    std::ofstream(folder / running) << "a write under way";
+    ASSERT_EQ(Entries().size(), static_cast<std::size_t>(NavMesh::GetSettingsCount()) + 3);
+    UseCacheDir(root_ / "again");  // another folder's first read: the way to the first one's, below
+    fs::create_directories(root_ / "again");
+    fs::rename(folder, root_ / "again" / "navmesh");
+    LoadAndWalk();
+    std::vector<std::string> temporaries;
+    for (const auto& [name, inode] : Entries())
+        if (TemporaryFileWriter::IsTemporaryName(name)) temporaries.push_back(name);
+    EXPECT_EQ(temporaries, std::vector<std::string>{running});
+    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
+// Guards a folder where an entry goes passing for an unwritable cache folder: the warning names the entry.
+TEST_F(NavMeshBakeCacheTest, AFolderInAnEntrysPlaceIsNamedForWhatItIs) {
+    LoadAndWalk();
+    for (const auto& [name, inode] : Entries()) {
+        fs::remove(NavMeshBakeCache::Folder() / name);
+        fs::create_directories(NavMeshBakeCache::Folder() / name / "inside");
+    }
+    warnings_.clear();
+    LoadAndWalk();
+    ASSERT_EQ(warnings_.size(), static_cast<std::size_t>(NavMesh::GetSettingsCount()));
+    for (const std::string& line : warnings_)
+        EXPECT_NE(line.find("is a folder, not a file"), std::string::npos) << line;
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

@@ -1,15 +1,16 @@
 #include "engine/navigation/NavMeshBakeCache.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/TemporaryFileWriter.h"
 
 namespace kvl {
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::array<char, 8> kMagic = {'K', 'V', 'L', '2', 'N', 'A', 'V', 'B'};
 // Raised whenever the payload's layout changes, so that entries of an older build read as foreign.
-constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kFormatVersion = 3;
 
 struct EntryHeader {
     std::array<char, 8> magic;
@@ -30,8 +31,8 @@ struct EntryHeader {
 };
 static_assert(sizeof(EntryHeader) == 48);
 
-// FNV-1a over eight-byte words (then the last bytes one by one): entries run to tens of megabytes, read at every
-// location load, and a byte at a time the sum alone took longer than reading the file.
+// FNV-1a over eight-byte words (then the last bytes one by one), over the payload as stored: its tiles are packed,
+// so the sum reads a few megabytes at a location load where the unpacked tiles run to tens.
 std::uint64_t PayloadSum(const unsigned char* data, std::size_t size) {
     std::uint64_t h = 1469598103934665603ull;
     std::size_t i = 0;
@@ -64,6 +65,28 @@ void Ignore(const std::filesystem::path& path, const char* why) {
     Debug::LogWarning("The navigation cache entry " + path.string() + " " + why + ": it is ignored and baked again");
 }
 
+// A write stopped before its rename (the process killed mid-write) leaves its temporary behind, megabytes that
+// nothing would ever finish or remove. Each temporary's name carries its writer's mark; the first read of a folder
+// in a process removes those whose writer cannot be running any more (another process baking now keeps its own),
+// and any of another form. Only plain files and links go.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    static std::mutex guard;
+    static std::set<std::filesystem::path> swept;
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        if (!swept.insert(folder).second) return;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!TemporaryFileWriter::IsTemporaryName(name) || TemporaryFileWriter::MayBeAlive(name)) continue;
+        const auto status = entry.symlink_status(error);
+        if (error || !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))) continue;
+        if (std::filesystem::remove(entry.path(), error))
+            Debug::Log("Removed the temporary file of an interrupted navigation cache write: " + entry.path().string());
+    }
+}
+
 }  // namespace
 
 std::filesystem::path NavMeshBakeCache::Folder() {
@@ -83,7 +106,9 @@ std::filesystem::path NavMeshBakeCache::EntryPath(std::uint64_t key) {
 std::optional<std::vector<unsigned char>> NavMeshBakeCache::Read(std::uint64_t key, std::uint64_t check) {
     const std::filesystem::path path = EntryPath(key);
     if (path.empty()) return std::nullopt;
+    RemoveStaleTemporaries(path.parent_path());
     std::error_code error;
+    // A folder in the entry's place is no entry; the write after the bake names it.
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;  // no entry yet
     if (size < sizeof(EntryHeader)) {
@@ -130,7 +155,7 @@ bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::
     // A name no other process or thread uses: each writer renames its own whole file into place.
     std::random_device unique;
     std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(unique());
+    temporary += ".tmp-" + TemporaryFileWriter::Mark() + "-" + std::to_string(unique());
     EntryHeader header{
         kMagic, kFormatVersion, 0, key, check, payload.size(), PayloadSum(payload.data(), payload.size())};
     bool written = false;
@@ -146,8 +171,12 @@ bool NavMeshBakeCache::Write(std::uint64_t key, std::uint64_t check, const std::
     if (written) std::filesystem::rename(temporary, path, error);
     if (!written || error) {
         std::filesystem::remove(temporary, error);
-        failure = "The navigation cache folder " + path.parent_path().string() +
-                  " cannot be written: this bake is not kept for the next run";
+        if (written && std::filesystem::is_directory(std::filesystem::symlink_status(path, error)))
+            failure = "The navigation cache entry " + path.string() +
+                      " is a folder, not a file: this bake is not kept for the next run until the folder is removed";
+        else
+            failure = "The navigation cache folder " + path.parent_path().string() +
+                      " cannot be written: this bake is not kept for the next run";
         return false;
     }
     return true;

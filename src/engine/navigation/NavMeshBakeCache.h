@@ -11,8 +11,10 @@ namespace kvl {
 // Baked navigation meshes kept on disk between runs, one file per bake named by the hash of its sources and
 // settings: $KVL2_CACHE_DIR/navmesh, else $XDG_CACHE_HOME/kvl2/navmesh, else ~/.cache/kvl2/navmesh. Entries are
 // written whole or not at all (a temporary file renamed over the old one), so that processes baking at once
-// never see half an entry; an entry that is damaged, cut short or written for other inputs reads as missing
-// and is logged. A folder that cannot be written only turns caching off. Deleting the folder costs one bake.
+// never see half an entry; the temporaries of writers that ended before their rename are removed at the first
+// read of the folder. An entry that is damaged (its hash over the stored bytes), cut short or written for other
+// inputs reads as missing and is logged. A folder that cannot be written only turns caching off, and so does a
+// folder in an entry's place, named as such. Deleting the folder costs one bake.
 class NavMeshBakeCache {
 public:
     /// The folder of the entries; empty when the environment names none.

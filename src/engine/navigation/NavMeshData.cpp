@@ -21,8 +21,11 @@
 #include <recastnavigation/DetourTileCacheBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include <lz4.h>
+
 #include "engine/navigation/DetourVectors.h"
 #include "engine/navigation/NavMeshBakeCache.h"
+#include "engine/navigation/NavMeshTileCheck.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Debug.h"
 
@@ -48,21 +51,29 @@ unsigned char ToRecastArea(int area) {
 
 unsigned short IncludeFlags(int areaMask) { return static_cast<unsigned short>(areaMask & 0xffff); }
 
-// Tiles are stored as the builder wrote them: the cache keeps them in memory only, so compression buys nothing.
-struct PassThroughCompressor : dtTileCacheCompressor {
-    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+// Tiles go through LZ4 on their way to the tile cache and to the disk: a layer's grids shrink tenfold and more,
+// and a layer is unpacked again in microseconds when a carving cut rebuilds its tile. A block that does not
+// unpack to exactly its layer's grids (the layer's header sits just before the part handed to the compressor) is
+// refused, so a short one never leaves part of a grid unset.
+struct Lz4Compressor : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return LZ4_compressBound(bufferSize); }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
                       const int maxCompressedSize, int* compressedSize) override {
-        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-        std::memcpy(compressed, buffer, bufferSize);
-        *compressedSize = bufferSize;
+        const int size = LZ4_compress_default(reinterpret_cast<const char*>(buffer),
+                                              reinterpret_cast<char*>(compressed), bufferSize, maxCompressedSize);
+        if (size <= 0) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        *compressedSize = size;
         return DT_SUCCESS;
     }
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
                         const int maxBufferSize, int* bufferSize) override {
-        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-        std::memcpy(buffer, compressed, compressedSize);
-        *bufferSize = compressedSize;
+        const unsigned char* layer = compressed - dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)));
+        const auto expected = static_cast<int>(NavMeshTileCheck::LayerGridBytes(layer));
+        if (expected > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        const int size = LZ4_decompress_safe(reinterpret_cast<const char*>(compressed), reinterpret_cast<char*>(buffer),
+                                             compressedSize, expected);
+        if (size != expected) return DT_FAILURE;
+        *bufferSize = size;
         return DT_SUCCESS;
     }
 };
@@ -118,7 +129,7 @@ struct NavMeshData::Tiles {
 // a tile that no cut touches any more goes back to its baked state there, without the rebuild (the rebuild would
 // make the same bytes), and the compressor's refusal ends the cache's own attempt before it touches the mesh.
 namespace {
-struct CarvingCompressor : PassThroughCompressor {
+struct CarvingCompressor : Lz4Compressor {
     explicit CarvingCompressor(NavMeshData& mesh) : mesh(mesh) {}
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
                         const int maxBufferSize, int* bufferSize) override;
@@ -147,7 +158,7 @@ dtStatus CarvingCompressor::decompress(const unsigned char* compressed, const in
     // The layer's header sits just before the part handed to the compressor.
     const unsigned char* layer = compressed - dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)));
     if (mesh.RestoreIfUncut(layer)) return DT_FAILURE;
-    return PassThroughCompressor::decompress(compressed, compressedSize, buffer, maxBufferSize, bufferSize);
+    return Lz4Compressor::decompress(compressed, compressedSize, buffer, maxBufferSize, bufferSize);
 }
 
 bool NavMeshData::RestoreIfUncut(const unsigned char* layer) {
@@ -406,7 +417,7 @@ dtTileCacheLayerHeader LayerHeader(const rcHeightfieldLayer& layer, int tx, int 
 
 // Stores the first layers of a tile (storeys one above another) as the tile cache reads them.
 void StoreLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, std::vector<std::vector<unsigned char>>& out) {
-    PassThroughCompressor compressor;
+    Lz4Compressor compressor;
     for (int i = 0; i < std::min(layers.nlayers, kMaxLayersPerTile); ++i) {
         const rcHeightfieldLayer& layer = layers.layers[i];
         dtTileCacheLayerHeader header = LayerHeader(layer, tx, tz, i);
@@ -544,38 +555,11 @@ dtNavMeshParams NavMeshParamsFor(const NavMeshBuildSettings& s, const float orig
     return params;
 }
 
-// Where the parts of a mesh tile lie in its data, as the mesh reads them; nothing when the header's counts do
-// not fit in size bytes.
-struct TileLayout {
-    std::size_t polys = 0, links = 0, linksSize = 0;
-};
-std::optional<TileLayout> LayoutOf(const unsigned char* data, std::size_t size) {
-    if (size < sizeof(dtMeshHeader)) return std::nullopt;
-    dtMeshHeader h;
-    std::memcpy(&h, data, sizeof h);
-    for (int count : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
-                      h.bvNodeCount, h.offMeshConCount})
-        if (count < 0) return std::nullopt;
-    auto align = [](std::uint64_t n) { return (n + 3) & ~std::uint64_t(3); };
-    auto part = [&](std::size_t item, int count) { return align(std::uint64_t(item) * std::uint64_t(count)); };
-    TileLayout layout;
-    std::uint64_t at = align(sizeof(dtMeshHeader)) + part(sizeof(float) * 3, h.vertCount);
-    layout.polys = static_cast<std::size_t>(at);
-    at += part(sizeof(dtPoly), h.polyCount);
-    layout.links = static_cast<std::size_t>(at);
-    layout.linksSize = static_cast<std::size_t>(part(sizeof(dtLink), h.maxLinkCount));
-    at += layout.linksSize + part(sizeof(dtPolyDetail), h.detailMeshCount) +
-          part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) +
-          part(sizeof(dtBVNode), h.bvNodeCount) + part(sizeof(dtOffMeshConnection), h.offMeshConCount);
-    if (at > size) return std::nullopt;
-    return layout;
-}
-
 // A mesh tile's data without the links the mesh made as it took the tile and its neighbours in: the mesh links a
 // tile afresh when it takes it, so these bytes stand for the tile whatever was linked before.
 std::vector<unsigned char> UnlinkedTile(const dtMeshTile& tile) {
     std::vector<unsigned char> bytes(tile.data, tile.data + tile.dataSize);
-    if (auto layout = LayoutOf(bytes.data(), bytes.size())) {
+    if (auto layout = NavMeshTileCheck::LayoutOf(bytes.data(), bytes.size())) {
         std::memset(bytes.data() + layout->links, 0, layout->linksSize);
         for (int i = 0; i < tile.header->polyCount; ++i) {
             const unsigned int none = 0;
@@ -590,10 +574,9 @@ std::vector<unsigned char> UnlinkedTile(const dtMeshTile& tile) {
 // has a tile cache and a mesh of its own, and the row's tiles come out in the order the mesh took them.
 std::vector<std::vector<unsigned char>> BuildRow(const NavMeshBuildSettings& settings, const float origin[3],
                                                  int tilesX, int tilesZ,
-                                                 const std::vector<const std::vector<unsigned char>*>& layers,
-                                                 int tz) {
+                                                 const std::vector<const std::vector<unsigned char>*>& layers, int tz) {
     std::vector<std::vector<unsigned char>> out;
-    PassThroughCompressor compressor;
+    Lz4Compressor compressor;
     AreaFlagsProcess process;
     dtTileCacheAlloc allocator;
     const dtTileCacheParams tcparams = TileCacheParamsFor(settings, origin, tilesX, tilesZ);
@@ -704,7 +687,9 @@ std::vector<std::shared_ptr<const NavMeshData::Tiles>> NavMeshData::BakeAll(
 
 namespace {
 
-// The disk form of a bake: origin, bounds, tile grid, then each layer's size and bytes; all native-endian.
+// The disk form of a bake: origin, bounds, tile grid, then each layer's size and bytes as the tile cache keeps them
+// (a header, then its grids through the compressor), then each mesh tile's size, its packed size and its bytes
+// through LZ4; all native-endian.
 class ByteWriter {
 public:
     template <typename T>
@@ -726,12 +711,12 @@ public:
         at_ += sizeof(T);
         return true;
     }
-    bool Take(std::size_t size, std::vector<unsigned char>& out) {
-        if (!ok_ || bytes_.size() - at_ < size) return ok_ = false;
-        out.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
-                   bytes_.begin() + static_cast<std::ptrdiff_t>(at_ + size));
+    // The next size bytes, in place; null past the end.
+    const unsigned char* Skip(std::size_t size) {
+        if (!ok_ || bytes_.size() - at_ < size) return ok_ = false, nullptr;
+        const unsigned char* at = bytes_.data() + at_;
         at_ += size;
-        return true;
+        return at;
     }
     bool AtEnd() const { return ok_ && at_ == bytes_.size(); }
 
@@ -741,16 +726,33 @@ private:
     bool ok_ = true;
 };
 
-constexpr int kMaxTilesPerSide = 1 << 12;
+// A grid the tile cache and the mesh hold without outgrowing their tables (the mesh's tile ids are 14 bits).
+constexpr std::uint64_t kMaxGridTiles = 1u << 16;
+// No baked mesh tile comes near this; LZ4 cannot make a block larger than 255 times its packed size either.
+constexpr std::uint32_t kMaxMeshTileBytes = 1u << 24;
+
+// Packed mesh tiles: the decompressed size, then the LZ4 block.
+std::vector<unsigned char> PackTile(const std::vector<unsigned char>& tile) {
+    std::vector<unsigned char> packed(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(tile.size()))));
+    const int size =
+        LZ4_compress_default(reinterpret_cast<const char*>(tile.data()), reinterpret_cast<char*>(packed.data()),
+                             static_cast<int>(tile.size()), static_cast<int>(packed.size()));
+    packed.resize(static_cast<std::size_t>(std::max(size, 0)));
+    return packed;
+}
 
 }  // namespace
 
 std::vector<unsigned char> NavMeshData::Serialize(const Tiles& tiles) {
+    std::vector<std::vector<unsigned char>> packed(tiles.built.size());
+    RunOnWorkers(static_cast<int>(packed.size()), BakeThreads(), [&](int i) {
+        packed[static_cast<std::size_t>(i)] = PackTile(tiles.built[static_cast<std::size_t>(i)]);
+    });
     ByteWriter w;
-    // Entries run to tens of megabytes: sized once rather than grown by doubling.
+    // Sized once rather than grown by doubling.
     std::size_t size = sizeof(float) * 9 + sizeof(std::int32_t) * 2 + sizeof(std::uint32_t) * 2;
-    for (const auto* list : {&tiles.layers, &tiles.built})
-        for (const auto& item : *list) size += sizeof(std::uint32_t) + item.size();
+    for (const auto& layer : tiles.layers) size += sizeof(std::uint32_t) + layer.size();
+    for (const auto& tile : packed) size += sizeof(std::uint32_t) * 2 + tile.size();
     w.bytes.reserve(size);
     for (float f : tiles.origin) w.Put(f);
     for (float f : {tiles.bounds.center.x, tiles.bounds.center.y, tiles.bounds.center.z, tiles.bounds.extents.x,
@@ -758,17 +760,24 @@ std::vector<unsigned char> NavMeshData::Serialize(const Tiles& tiles) {
         w.Put(f);
     w.Put(static_cast<std::int32_t>(tiles.tilesX));
     w.Put(static_cast<std::int32_t>(tiles.tilesZ));
-    for (const auto* list : {&tiles.layers, &tiles.built}) {
-        w.Put(static_cast<std::uint32_t>(list->size()));
-        for (const auto& item : *list) {
-            w.Put(static_cast<std::uint32_t>(item.size()));
-            w.bytes.insert(w.bytes.end(), item.begin(), item.end());
-        }
+    w.Put(static_cast<std::uint32_t>(tiles.layers.size()));
+    for (const auto& layer : tiles.layers) {
+        w.Put(static_cast<std::uint32_t>(layer.size()));
+        w.bytes.insert(w.bytes.end(), layer.begin(), layer.end());
+    }
+    w.Put(static_cast<std::uint32_t>(packed.size()));
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        w.Put(static_cast<std::uint32_t>(tiles.built[i].size()));
+        w.Put(static_cast<std::uint32_t>(packed[i].size()));
+        w.bytes.insert(w.bytes.end(), packed[i].begin(), packed[i].end());
     }
     return std::move(w.bytes);
 }
 
-// Null unless the bytes hold a whole bake whose every layer is a tile-cache layer of a tile inside the grid.
+// Null unless the bytes hold a whole bake that the navigation library can take as it is: every layer a tile-cache
+// layer of a tile inside the grid whose grids unpack whole and stay inside the layer, every mesh tile one whose
+// counts fit it and whose indices stay inside its arrays (the library follows them unchecked). The layers and
+// tiles are checked on the bake's workers.
 std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Deserialize(const std::vector<unsigned char>& bytes) {
     ByteReader r(bytes);
     auto tiles = std::make_shared<Tiles>();
@@ -778,10 +787,11 @@ std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Deserialize(const std::ve
     std::int32_t tilesX = 0, tilesZ = 0;
     std::uint32_t count = 0;
     if (!r.Get(tilesX) || !r.Get(tilesZ) || !r.Get(count)) return nullptr;
-    if (tilesX < 0 || tilesZ < 0 || tilesX > kMaxTilesPerSide || tilesZ > kMaxTilesPerSide ||
-        count > static_cast<std::uint64_t>(tilesX) * static_cast<std::uint64_t>(tilesZ) * kMaxLayersPerTile)
-        return nullptr;
+    const std::uint64_t places = static_cast<std::uint64_t>(std::max(tilesX, 0)) * std::max(tilesZ, 0);
+    if (tilesX < 1 || tilesZ < 1 || places > kMaxGridTiles || count > places * kMaxLayersPerTile) return nullptr;
     for (float f : bounds)
+        if (!std::isfinite(f)) return nullptr;
+    for (float f : tiles->origin)
         if (!std::isfinite(f)) return nullptr;
     tiles->bounds.center = Vector3(bounds[0], bounds[1], bounds[2]);
     tiles->bounds.extents = Vector3(bounds[3], bounds[4], bounds[5]);
@@ -790,30 +800,59 @@ std::shared_ptr<const NavMeshData::Tiles> NavMeshData::Deserialize(const std::ve
     tiles->layers.resize(count);
     for (auto& layer : tiles->layers) {
         std::uint32_t size = 0;
-        if (!r.Get(size) || size < sizeof(dtTileCacheLayerHeader) || !r.Take(size, layer)) return nullptr;
-        dtTileCacheLayerHeader header;
-        std::memcpy(&header, layer.data(), sizeof header);
-        if (header.magic != DT_TILECACHE_MAGIC || header.version != DT_TILECACHE_VERSION || header.tx < 0 ||
-            header.ty < 0 || header.tx >= tilesX || header.ty >= tilesZ || header.tlayer < 0 ||
-            header.tlayer >= kMaxLayersPerTile ||
-            size != static_cast<std::uint32_t>(dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)))) +
-                        3u * header.width * header.height)
-            return nullptr;
+        const unsigned char* at = r.Get(size) ? r.Skip(size) : nullptr;
+        if (!at || !NavMeshTileCheck::SoundLayer(at, size, tilesX, tilesZ, kMaxLayersPerTile)) return nullptr;
+        layer.assign(at, at + size);
     }
-    if (!r.Get(count) ||
-        count > static_cast<std::uint64_t>(tilesX) * static_cast<std::uint64_t>(tilesZ) * kMaxLayersPerTile)
-        return nullptr;
-    tiles->built.resize(count);
-    for (auto& tile : tiles->built) {
-        std::uint32_t size = 0;
-        if (!r.Get(size) || !r.Take(size, tile) || !LayoutOf(tile.data(), tile.size())) return nullptr;
-        dtMeshHeader header;
-        std::memcpy(&header, tile.data(), sizeof header);
-        if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.x < 0 || header.y < 0 ||
-            header.x >= tilesX || header.y >= tilesZ || header.layer < 0 || header.layer >= kMaxLayersPerTile)
+    if (!r.Get(count) || count > places * kMaxLayersPerTile) return nullptr;
+    struct Packed {
+        std::uint32_t size = 0, packedSize = 0;
+        const unsigned char* bytes = nullptr;
+    };
+    std::vector<Packed> packed(count);
+    for (Packed& tile : packed) {
+        if (!r.Get(tile.size) || !r.Get(tile.packedSize) || tile.size > kMaxMeshTileBytes ||
+            tile.size > 255ull * tile.packedSize + 16 || !(tile.bytes = r.Skip(tile.packedSize)))
             return nullptr;
     }
     if (!r.AtEnd()) return nullptr;
+    const int maxPolys = NavMeshParamsFor(NavMeshBuildSettings{}, tiles->origin, tilesX, tilesZ).maxPolys;
+    const std::size_t layerHeader =
+        static_cast<std::size_t>(dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader))));
+    tiles->built.resize(count);
+    std::atomic<bool> sound{true};
+    const int layerCount = static_cast<int>(tiles->layers.size());
+    RunOnWorkers(layerCount + static_cast<int>(count), BakeThreads(), [&](int job) {
+        if (!sound.load(std::memory_order_relaxed)) return;
+        bool ok = false;
+        if (job < layerCount) {
+            const std::vector<unsigned char>& layer = tiles->layers[static_cast<std::size_t>(job)];
+            std::vector<unsigned char> grids(NavMeshTileCheck::LayerGridBytes(layer.data()));
+            const int size = LZ4_decompress_safe(
+                reinterpret_cast<const char*>(layer.data() + layerHeader), reinterpret_cast<char*>(grids.data()),
+                static_cast<int>(layer.size() - layerHeader), static_cast<int>(grids.size()));
+            ok = size == static_cast<int>(grids.size()) &&
+                 NavMeshTileCheck::SoundLayer(layer.data(), layer.size(), tilesX, tilesZ, kMaxLayersPerTile,
+                                              grids.data());
+        } else {
+            const Packed& from = packed[static_cast<std::size_t>(job - layerCount)];
+            std::vector<unsigned char>& tile = tiles->built[static_cast<std::size_t>(job - layerCount)];
+            tile.resize(from.size);
+            const int size =
+                LZ4_decompress_safe(reinterpret_cast<const char*>(from.bytes), reinterpret_cast<char*>(tile.data()),
+                                    static_cast<int>(from.packedSize), static_cast<int>(tile.size()));
+            ok = size == static_cast<int>(tile.size()) &&
+                 NavMeshTileCheck::SoundMeshTile(tile.data(), tile.size(), maxPolys);
+            if (ok) {
+                dtMeshHeader header;
+                std::memcpy(&header, tile.data(), sizeof header);
+                ok = header.x >= 0 && header.y >= 0 && header.x < tilesX && header.y < tilesZ && header.layer >= 0 &&
+                     header.layer < kMaxLayersPerTile;
+            }
+        }
+        if (!ok) sound.store(false, std::memory_order_relaxed);
+    });
+    if (!sound) return nullptr;
     return tiles;
 }
 
@@ -821,6 +860,16 @@ std::vector<unsigned char> NavMeshData::BakedBytes(const NavMeshBuildSettings& s
                                                    const std::vector<NavMeshBuildSource>& sources,
                                                    const std::vector<NavMeshAreaVolume>& volumes, int threads) {
     return Serialize(*BakeAll({settings}, sources, volumes, threads).front());
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::FromStoredBake(const NavMeshBuildSettings& settings,
+                                                         const std::vector<unsigned char>& bytes) {
+    std::shared_ptr<const Tiles> tiles = Deserialize(bytes);
+    if (!tiles || tiles->layers.empty()) return nullptr;
+    std::unique_ptr<NavMeshData> mesh(new NavMeshData());
+    mesh->settings_ = settings;
+    if (!mesh->Create(std::move(tiles))) mesh.reset();
+    return mesh;
 }
 
 std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& settings,

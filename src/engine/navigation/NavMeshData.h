@@ -35,6 +35,10 @@ public:
     static std::vector<unsigned char> BakedBytes(const NavMeshBuildSettings& settings,
                                                  const std::vector<NavMeshBuildSource>& sources,
                                                  const std::vector<NavMeshAreaVolume>& volumes, int threads);
+    /// A mesh from the stored form of a bake (what BakedBytes gives and a cache entry holds); null when the bytes
+    /// hold no whole bake, or one whose tiles the navigation library could not take safely.
+    static std::unique_ptr<NavMeshData> FromStoredBake(const NavMeshBuildSettings& settings,
+                                                       const std::vector<unsigned char>& bytes);
     /// The workers of a cold bake: the machine's cores, at most eight.
     static int BakeThreads();
     /// Forgets the bakes cached in memory, so that the next build reads the disk or bakes afresh.

@@ -58,28 +58,34 @@ void NavMeshObstacle::Cut() {
     NavigationSystem* system = NavigationSystem::Current();
     if (!system) return;
     const Transform& t = transform();
-    Vector3 scale = t.lossyScale();
-    Vector3 position = t.TransformPoint(center);
+    cutPosition_ = t.TransformPoint(center);
+    cutScale_ = t.lossyScale();
+    cutYaw_ = t.eulerAngles().y;
     cuts_.clear();
-    for (const auto& mesh : system->meshes()) {
-        if (!mesh) {
-            cuts_.push_back(0);
-            continue;
-        }
-        // The cut grows by the agent's radius, so that agents keep their distance from the obstacle.
-        float grow = mesh->settings().agentRadius;
-        if (shape == NavMeshObstacleShape::Capsule) {
-            float r = radius * std::max(std::abs(scale.x), std::abs(scale.z)) + grow;
-            float h = height * std::abs(scale.y);
-            cuts_.push_back(mesh->AddCylinderObstacle(position - Vector3::up * (h * 0.5f), r, h));
-        } else {
-            Vector3 half(std::abs(size.x * scale.x) * 0.5f + grow, std::abs(size.y * scale.y) * 0.5f,
-                         std::abs(size.z * scale.z) * 0.5f + grow);
-            cuts_.push_back(mesh->AddBoxObstacle(position, half, t.eulerAngles().y));
-        }
-    }
-    cutPosition_ = position;
+    for (const auto& mesh : system->meshes()) cuts_.push_back(mesh ? CutInto(*mesh) : 0);
     cut_ = true;
+}
+
+std::uint32_t NavMeshObstacle::CutInto(NavMeshData& mesh) const {
+    // The cut grows by the agent's radius, so that agents keep their distance from the obstacle.
+    const float grow = mesh.settings().agentRadius;
+    const Vector3& scale = cutScale_;
+    if (shape == NavMeshObstacleShape::Capsule) {
+        float r = radius * std::max(std::abs(scale.x), std::abs(scale.z)) + grow;
+        float h = height * std::abs(scale.y);
+        return mesh.AddCylinderObstacle(cutPosition_ - Vector3::up * (h * 0.5f), r, h);
+    }
+    Vector3 half(std::abs(size.x * scale.x) * 0.5f + grow, std::abs(size.y * scale.y) * 0.5f,
+                 std::abs(size.z * scale.z) * 0.5f + grow);
+    return mesh.AddBoxObstacle(cutPosition_, half, cutYaw_);
+}
+
+void NavMeshObstacle::MeshAdded(std::size_t i) {
+    NavigationSystem* system = NavigationSystem::Current();
+    if (!system || i >= system->meshes().size() || !system->meshes()[i]) return;
+    NavMeshData& mesh = *system->meshes()[i];
+    if (cut_ && i < cuts_.size() && !cuts_[i]) cuts_[i] = CutInto(mesh);
+    if (i < standIns_.size() && standIns_[i] < 0) standIns_[i] = AddStandIn(mesh, transform().TransformPoint(center));
 }
 
 void NavMeshObstacle::Uncut() {
@@ -99,25 +105,9 @@ void NavMeshObstacle::PlaceStandIns() {
     if (!system) return;
     const auto& meshes = system->meshes();
     Vector3 position = transform().TransformPoint(center);
-    float r = shape == NavMeshObstacleShape::Capsule ? radius : std::max(size.x, size.z) * 0.5f;
     if (standIns_.size() != meshes.size()) {
         RemoveStandIns();
-        for (const auto& mesh : meshes) {
-            int index = -1;
-            if (mesh) {
-                // A standing crowd member of speed 0: agents steer round it as round a waiting agent.
-                dtCrowdAgentParams params{};
-                params.radius = r;
-                params.height = shape == NavMeshObstacleShape::Capsule ? height : size.y;
-                params.collisionQueryRange = r * 4;
-                params.pathOptimizationRange = r * 8;
-                params.maxAcceleration = 0;
-                params.maxSpeed = 0;
-                float pos[3] = {position.x, position.y, position.z};
-                index = mesh->AddCrowdMember(pos, params, this);
-            }
-            standIns_.push_back(index);
-        }
+        for (const auto& mesh : meshes) standIns_.push_back(mesh ? AddStandIn(*mesh, position) : -1);
     }
     for (std::size_t i = 0; i < standIns_.size(); ++i) {
         if (standIns_[i] < 0 || !meshes[i]) continue;
@@ -127,6 +117,20 @@ void NavMeshObstacle::PlaceStandIns() {
         float vel[3] = {velocity.x, velocity.y, velocity.z};
         dtVcopy(agent->vel, vel);
     }
+}
+
+int NavMeshObstacle::AddStandIn(NavMeshData& mesh, const Vector3& position) const {
+    // A standing crowd member of speed 0: agents steer round it as round a waiting agent.
+    const float r = shape == NavMeshObstacleShape::Capsule ? radius : std::max(size.x, size.z) * 0.5f;
+    dtCrowdAgentParams params{};
+    params.radius = r;
+    params.height = shape == NavMeshObstacleShape::Capsule ? height : size.y;
+    params.collisionQueryRange = r * 4;
+    params.pathOptimizationRange = r * 8;
+    params.maxAcceleration = 0;
+    params.maxSpeed = 0;
+    float pos[3] = {position.x, position.y, position.z};
+    return mesh.AddCrowdMember(pos, params, this);
 }
 
 void NavMeshObstacle::RemoveStandIns() {

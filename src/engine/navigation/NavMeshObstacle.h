@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/object/Behaviour.h"
 
 namespace kvl {
+
+class NavMeshData;
 
 /// The footprint of an obstacle.
 enum class NavMeshObstacleShape { Capsule, Box };
@@ -37,15 +40,22 @@ public:
     void Step(float dt);
     /// Forgets the cut, whose mesh is going away (used by the system).
     void Detach();
+    /// Carves (or stands in) the mesh of settings index i, baked after the others, as it does the others.
+    void MeshAdded(std::size_t i);
 
 private:
     void Cut();
+    // The cut of the pose it was made at, in one mesh: its handle, 0 when the mesh's cache is full.
+    std::uint32_t CutInto(NavMeshData& mesh) const;
+    int AddStandIn(NavMeshData& mesh, const Vector3& position) const;
     void Uncut();
     void PlaceStandIns();
     void RemoveStandIns();
     std::vector<std::uint32_t> cuts_;  // one per mesh, while cut
     std::vector<int> standIns_;        // crowd agents standing for a non-carving obstacle, one per mesh
     Vector3 cutPosition_;
+    Vector3 cutScale_;
+    float cutYaw_ = 0;
     Vector3 lastPosition_;
     float stillFor_ = 0;
     bool cut_ = false;

@@ -57,9 +57,14 @@ NavigationSystem* NavigationSystem::Current() {
     return currentSystem;
 }
 
-NavMeshData* NavigationSystem::MeshFor(int agentTypeID) const {
-    for (const auto& mesh : meshes_)
-        if (mesh && mesh->settings().agentTypeID == agentTypeID) return mesh.get();
+NavMeshData* NavigationSystem::MeshFor(int agentTypeID) {
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        if (meshes_[i] && meshes_[i]->settings().agentTypeID == agentTypeID) return meshes_[i].get();
+        if (!baked_[i] && typeIds_[i] == agentTypeID) {
+            BakeLate(i);
+            return meshes_[i].get();
+        }
+    }
     return nullptr;
 }
 
@@ -90,22 +95,63 @@ NavigationSystem::Sources NavigationSystem::Collect() const {
 }
 
 void NavigationSystem::Build() {
-    Sources collected = Collect();
-    sourcesHash_ = NavMeshData::Hash(collected.sources, collected.volumes);
+    auto collected = std::make_unique<Sources>(Collect());
+    sourcesHash_ = NavMeshData::Hash(collected->sources, collected->volumes);
     built_ = true;
     for (NavMeshAgent* agent : agents_) agent->Detach();
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
     meshes_.clear();
+    const auto count = static_cast<std::size_t>(NavMesh::GetSettingsCount());
+    meshes_.resize(count);
+    baked_.assign(count, false);
+    typeIds_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        typeIds_.push_back(NavMesh::GetSettingsByIndex(static_cast<int>(i)).agentTypeID);
+    // A location bakes the default type (the one queries without a filter use, and every agent's until it says
+    // otherwise) and the types its listed agents use, all together on the bake's workers; a type none uses (cars
+    // where no car drives, pedestrians where none walks) costs nothing until something asks for it.
     std::vector<NavMeshBuildSettings> settings;
-    for (int i = 0; i < NavMesh::GetSettingsCount(); ++i) settings.push_back(NavMesh::GetSettingsByIndex(i));
-    meshes_ = NavMeshData::BuildAll(settings, collected.sources, collected.volumes);
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (typeIds_[i] != 0 && std::none_of(agents_.begin(), agents_.end(), [&](const NavMeshAgent* agent) {
+                return agent->agentTypeID == typeIds_[i];
+            }))
+            continue;
+        settings.push_back(NavMesh::GetSettingsByIndex(static_cast<int>(i)));
+        at.push_back(i);
+    }
+    std::vector<std::unique_ptr<NavMeshData>> made =
+        NavMeshData::BuildAll(settings, collected->sources, collected->volumes);
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        meshes_[at[k]] = std::move(made[k]);
+        baked_[at[k]] = true;
+    }
+    unbaked_ = at.size() < count ? std::move(collected) : nullptr;
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->Reattach();
+}
+
+void NavigationSystem::BakeLate(std::size_t i) {
+    baked_[i] = true;
+    if (!unbaked_) return;
+    meshes_[i] = std::move(
+        NavMeshData::BuildAll({NavMesh::GetSettingsByIndex(static_cast<int>(i))}, unbaked_->sources, unbaked_->volumes)
+            .front());
+    if (std::all_of(baked_.begin(), baked_.end(), [](bool done) { return done; })) unbaked_.reset();
+    if (!meshes_[i]) return;
+    // The mesh is carved and crowded as if it had been there all along: every cut the obstacles hold now, and every
+    // stand-in they keep in the other crowds, in the order of the obstacles; the cuts are applied at once.
+    for (NavMeshObstacle* obstacle : obstacles_) obstacle->MeshAdded(i);
+    for (int step = 0; step < 1000 && !meshes_[i]->UpdateObstacles(); ++step) {
+    }
 }
 
 void NavigationSystem::RemoveAll() {
     for (NavMeshAgent* agent : agents_) agent->Detach();
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->Detach();
     meshes_.clear();
+    baked_.clear();
+    typeIds_.clear();
+    unbaked_.reset();
     built_ = false;
     sourcesHash_ = 0;
 }

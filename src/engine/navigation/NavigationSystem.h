@@ -29,11 +29,13 @@ public:
     /// The running engine's navigation; null when no engine runs.
     static NavigationSystem* Current();
 
-    /// The mesh of an agent type, or null when none is baked.
-    NavMeshData* MeshFor(int agentTypeID) const;
-    /// The baked meshes, one per agent-type setting (null where nothing was walkable).
+    /// The mesh of an agent type, or null when none is baked; a type no agent used when the meshes were built
+    /// is baked now, from the sources of that build, the first time it is asked for.
+    NavMeshData* MeshFor(int agentTypeID);
+    /// The baked meshes, one per agent-type setting (null where nothing was walkable or nothing is baked yet).
     const std::vector<std::unique_ptr<NavMeshData>>& meshes() const { return meshes_; }
-    /// Bakes every agent type's mesh now (from the cache when the sources are unchanged).
+    /// Bakes the meshes of the default agent type (id 0) and of the types the listed agents use now (from the
+    /// cache when the sources are unchanged); the other types wait until they are asked for.
     void Build();
     /// Removes every mesh; agents go off the mesh.
     void RemoveAll();
@@ -58,8 +60,13 @@ private:
     // The index of the agent's mesh in meshes_, or meshes_.size() when it is off every mesh.
     std::size_t MeshIndexOf(const NavMeshAgent& agent) const;
     void RebuildIfChanged();
+    // Bakes the mesh of settings index i from the sources of the last build, and lets the obstacles carve it.
+    void BakeLate(std::size_t i);
 
     std::vector<std::unique_ptr<NavMeshData>> meshes_;  // by settings index
+    std::vector<bool> baked_;                           // by settings index: whether its bake is done
+    std::vector<int> typeIds_;                          // by settings index: the agent type's id
+    std::unique_ptr<Sources> unbaked_;                  // the last build's sources, while a type waits for its bake
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<int> sceneHandles_;  // the loaded scenes at the end of the last frame

@@ -1,0 +1,135 @@
+#include "engine/navigation/NavMeshTileCheck.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourTileCacheBuilder.h>
+
+namespace kvl {
+
+namespace {
+
+template <typename T>
+T At(const unsigned char* data, std::size_t offset, std::size_t index) {
+    T value;
+    std::memcpy(&value, data + offset + index * sizeof(T), sizeof(T));
+    return value;
+}
+
+bool Finite(const float* values, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(values[i])) return false;
+    return true;
+}
+
+bool FiniteTriples(const unsigned char* data, std::size_t offset, int count) {
+    for (int i = 0; i < count * 3; ++i)
+        if (!std::isfinite(At<float>(data, offset, static_cast<std::size_t>(i)))) return false;
+    return true;
+}
+
+std::size_t LayerHeaderBytes() { return static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader))); }
+
+}  // namespace
+
+std::optional<NavMeshTileCheck::Layout> NavMeshTileCheck::LayoutOf(const unsigned char* data, std::size_t size) {
+    if (size < sizeof(dtMeshHeader)) return std::nullopt;
+    dtMeshHeader h;
+    std::memcpy(&h, data, sizeof h);
+    for (int count : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
+                      h.bvNodeCount, h.offMeshConCount})
+        if (count < 0) return std::nullopt;
+    auto align = [](std::uint64_t n) { return (n + 3) & ~std::uint64_t(3); };
+    auto part = [&](std::size_t item, int count) { return align(std::uint64_t(item) * std::uint64_t(count)); };
+    Layout layout;
+    std::uint64_t at = align(sizeof(dtMeshHeader)) + part(sizeof(float) * 3, h.vertCount);
+    layout.polys = static_cast<std::size_t>(at);
+    at += part(sizeof(dtPoly), h.polyCount);
+    layout.links = static_cast<std::size_t>(at);
+    layout.linksSize = static_cast<std::size_t>(part(sizeof(dtLink), h.maxLinkCount));
+    at += layout.linksSize;
+    layout.detailMeshes = static_cast<std::size_t>(at);
+    at += part(sizeof(dtPolyDetail), h.detailMeshCount);
+    layout.detailVerts = static_cast<std::size_t>(at);
+    at += part(sizeof(float) * 3, h.detailVertCount);
+    layout.detailTris = static_cast<std::size_t>(at);
+    at += part(4, h.detailTriCount);
+    layout.bvNodes = static_cast<std::size_t>(at);
+    at += part(sizeof(dtBVNode), h.bvNodeCount) + part(sizeof(dtOffMeshConnection), h.offMeshConCount);
+    if (at > size) return std::nullopt;
+    return layout;
+}
+
+bool NavMeshTileCheck::SoundMeshTile(const unsigned char* data, std::size_t size, int maxPolys) {
+    const std::optional<Layout> layout = LayoutOf(data, size);
+    if (!layout) return false;
+    dtMeshHeader h;
+    std::memcpy(&h, data, sizeof h);
+    // The bakes make ground polygons only; an off-mesh connection would be one more kind of index to follow.
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION || h.polyCount < 1 || h.polyCount > maxPolys ||
+        h.vertCount < 3 || h.maxLinkCount < 1 || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount ||
+        h.detailMeshCount < h.polyCount || !Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor))
+        return false;
+    if (!FiniteTriples(data, static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader))), h.vertCount) ||
+        !FiniteTriples(data, layout->detailVerts, h.detailVertCount))
+        return false;
+    for (int i = 0; i < h.polyCount; ++i) {
+        const dtPoly poly = At<dtPoly>(data, layout->polys, static_cast<std::size_t>(i));
+        if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON)
+            return false;
+        for (int j = 0; j < poly.vertCount; ++j) {
+            if (poly.verts[j] >= h.vertCount) return false;
+            const unsigned short nei = poly.neis[j];
+            if (!(nei & DT_EXT_LINK) && nei != 0 && nei - 1 >= h.polyCount) return false;
+        }
+        const dtPolyDetail detail = At<dtPolyDetail>(data, layout->detailMeshes, static_cast<std::size_t>(i));
+        if (std::uint64_t(detail.vertBase) + detail.vertCount > std::uint64_t(h.detailVertCount) ||
+            std::uint64_t(detail.triBase) + detail.triCount > std::uint64_t(h.detailTriCount))
+            return false;
+        // A detail triangle's corner is one of the polygon's vertices, then one of its own detail vertices.
+        for (unsigned t = 0; t < detail.triCount; ++t) {
+            const unsigned char* tri = data + layout->detailTris + (std::size_t(detail.triBase) + t) * 4;
+            for (int k = 0; k < 3; ++k)
+                if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+        }
+    }
+    for (int n = 0; n < h.bvNodeCount; ++n) {
+        const dtBVNode node = At<dtBVNode>(data, layout->bvNodes, static_cast<std::size_t>(n));
+        // A leaf names its polygon; an inner node, as a negative number, how many nodes its subtree spans.
+        if (node.i >= 0 ? node.i >= h.polyCount : std::int64_t(n) - node.i > h.bvNodeCount) return false;
+    }
+    return true;
+}
+
+std::size_t NavMeshTileCheck::LayerGridBytes(const unsigned char* layer) {
+    dtTileCacheLayerHeader header;
+    std::memcpy(&header, layer, sizeof header);
+    return std::size_t(3) * header.width * header.height;
+}
+
+bool NavMeshTileCheck::SoundLayer(const unsigned char* layer, std::size_t size, int tilesX, int tilesZ, int maxLayers,
+                                  const unsigned char* grids) {
+    if (size < LayerHeaderBytes()) return false;
+    dtTileCacheLayerHeader h;
+    std::memcpy(&h, layer, sizeof h);
+    if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION || h.tx < 0 || h.ty < 0 || h.tx >= tilesX ||
+        h.ty >= tilesZ || h.tlayer < 0 || h.tlayer >= maxLayers || h.width == 0 || h.height == 0 || h.minx > h.maxx ||
+        h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height || !Finite(h.bmin, 3) || !Finite(h.bmax, 3))
+        return false;
+    if (!grids) return true;
+    // The region walk steps from a cell to the neighbour its connection bits name without looking at the
+    // layer's edges: no cell on an edge may connect across it (directions -x, +z, +x, -z).
+    const int w = h.width, d = h.height;
+    const unsigned char* cons = grids + std::size_t(2) * w * d;
+    auto connects = [&](int x, int z, int dir) { return (cons[x + z * w] & (1u << dir)) != 0; };
+    for (int z = 0; z < d; ++z)
+        if (connects(0, z, 0) || connects(w - 1, z, 2)) return false;
+    for (int x = 0; x < w; ++x)
+        if (connects(x, d - 1, 1) || connects(x, 0, 3)) return false;
+    return true;
+}
+
+}  // namespace kvl
