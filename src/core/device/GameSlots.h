@@ -19,9 +19,9 @@ public:
     /// stays, and the slot files it misses are listed again from their own records when next loaded).
     static constexpr std::size_t MaxBytes = StorageEngine::MaxFileSize;
     /// What reading the index may build, in the read's counted values (a list item 1, a record 16). The game's
-    /// own entries count about one value per 7 bytes of their text, a late game's as a new one's; one per 4
-    /// lets the largest index the game writes read whole with room, while a crafted one still builds a bounded
-    /// number of heroes.
+    /// own entries count one value per 5.6 (a late game's) to 6.7 bytes (a new one's) of their text; one per 4
+    /// lets the largest index the game writes read whole with room (the heroes and allies of a crafted one are
+    /// bounded apart, by the index's size).
     static constexpr std::size_t MaxReadValues = MaxBytes / 4;
 
     std::vector<std::shared_ptr<SaveSlotInfo>> SavedSlotsInfos;
