@@ -302,6 +302,20 @@ int RunDriver::tasksCounted() const {
 bool RunDriver::RecordTasks(std::int64_t frame) {
     const auto& slot = ZTContext::Slot;
     if (!slot) return false;
+    // The slot's lists of tasks only grow, or are replaced with their quest: while every list is the one it was
+    // at the last frame, of the same length and last entry, nothing new is recorded and nothing is looked up.
+    std::vector<std::uintptr_t> shape{reinterpret_cast<std::uintptr_t>(slot.get())};
+    auto shapeOf = [&shape](const void* quest, const auto& tasks) {
+        shape.push_back(reinterpret_cast<std::uintptr_t>(quest));
+        shape.push_back(tasks.size());
+        shape.push_back(tasks.empty() ? 0 : reinterpret_cast<std::uintptr_t>(tasks.back().get()));
+    };
+    for (const auto& quest : {slot->ActiveQuest, slot->CurrentPrimaryQuest})
+        if (quest) shapeOf(quest.get(), quest->CompletedTasks);
+    for (const auto& quest : slot->CompletedQuests)
+        if (quest) shapeOf(quest.get(), quest->Tasks);
+    if (tasksSeeded_ && shape == recordedShape_) return false;
+    recordedShape_ = std::move(shape);
     std::vector<std::pair<std::string, int>> recorded;
     auto add = [&recorded](const std::string& questId, const auto& tasks) {
         for (const auto& task : tasks)

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "devtools/playbook/PlaybookDriver.h"
 
@@ -111,7 +112,8 @@ private:
     // earlier tasks never.
     std::set<std::string> tasksSaid_;
     bool tasksSeeded_ = false;
-    std::map<std::string, int> tasksOfQuest_;  // the tasks counted so far per quest, those passed over included
+    std::vector<std::uintptr_t> recordedShape_;  // each list of the slot's tasks when they were last read
+    std::map<std::string, int> tasksOfQuest_;    // the tasks counted so far per quest, those passed over included
     std::string lastTaskLine_;
 };
 

@@ -88,7 +88,7 @@ std::size_t AutoModalStep::ChooseAnswer(const std::vector<std::string>& offered)
 }
 
 bool AutoModalStep::TapHelpAway() {
-    for (UIHighlightOverlay* overlay : GameObject::FindObjectsOfType<UIHighlightOverlay>()) {
+    for (UIHighlightOverlay* overlay : ComponentRoster<UIHighlightOverlay>::FindAll()) {
         if (!overlay->IsActive() || !overlay->options().dismissOnClick) continue;
         // On the screen's corner farthest from the widget the highlight points at, so that the tap does not
         // press that widget too.
@@ -99,7 +99,7 @@ bool AutoModalStep::TapHelpAway() {
         UIEventsModule::Current().DeliverTap(Vector2(x, y));
         return true;  // one tap a frame, as a finger gives
     }
-    for (GameHelpManager* help : GameObject::FindObjectsOfType<GameHelpManager>()) {
+    for (GameHelpManager* help : ComponentRoster<GameHelpManager>::FindAll()) {
         if (help->IsOpen()) {
             help->HelpClicked();
             return true;
@@ -155,7 +155,7 @@ std::string AutoModalStep::AnswerDialogue(GameScene& scene) {
 }
 
 std::string AutoModalStep::AnswerBoxes(GameScene& scene) {
-    for (ConfirmDialog* box : GameObject::FindObjectsOfType<ConfirmDialog>()) {
+    for (ConfirmDialog* box : ComponentRoster<ConfirmDialog>::FindAll()) {
         if (!box->IsOpen()) continue;
         std::string name = box->gameObject().name();
         bool yes = false;
@@ -236,7 +236,7 @@ std::string AutoModalStep::CloseEndGame(GameScene& scene) {
 
 bool AutoModalStep::LeaveShells() {
     std::erase_if(leftShells_, [](const Ref<ShellScene>& shell) { return !shell; });
-    for (ShellScene* shell : GameObject::FindObjectsOfType<ShellScene>()) {
+    for (ShellScene* shell : ComponentRoster<ShellScene>::FindAll()) {
         if (!shell->started() ||
             std::any_of(leftShells_.begin(), leftShells_.end(), [&](const auto& s) { return s.get() == shell; }))
             continue;

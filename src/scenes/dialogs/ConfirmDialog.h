@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "engine/object/ComponentRoster.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/widgets/StdButton.h"
 
@@ -16,7 +17,7 @@ class Text;
 // The confirm and alert box every screen creates: a title, a body and up to two buttons. Its closed event
 // comes once the window has finished hiding, and once per showing: a box hidden twice reports once, so a
 // caller that pays or disassembles in its handler never does it twice.
-class ConfirmDialog : public BaseUIWindow {
+class ConfirmDialog : public BaseUIWindow, public ComponentRoster<ConfirmDialog> {
 public:
     /// The box has closed, with the button that closed it (true: confirm).
     Event<ConfirmDialog&, bool> ConfirmDialogClosed;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "engine/extras/highlight/UIHighlightOverlay.h"
+#include "engine/object/ComponentRoster.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "scenes/framework/BaseUIWindow.h"
@@ -22,7 +23,7 @@ class UIHighlightOverlay;
 
 // The help overlay of a screen: a sequence of help panels advanced by a tap, or one highlighted element
 // with an explanatory text. A missing panel ends the sequence; a failing highlight removes the overlay.
-class GameHelpManager : public BaseUI {
+class GameHelpManager : public BaseUI, public ComponentRoster<GameHelpManager> {
 public:
     Ref<Canvas> CanvasHighlight;
     Ref<Canvas> CanvasHelpUI;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/object/ComponentRoster.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/widgets/Text.h"
 #include "scenes/framework/BaseUIScene.h"
@@ -15,7 +16,7 @@ namespace kvl {
 
 // What the hero-management and shop shells share: the counters, the faded tab change, and leaving over the
 // location that loaded them (fade to black, destroy, unload, hand control back).
-class ShellScene : public BaseUIScene {
+class ShellScene : public BaseUIScene, public ComponentRoster<ShellScene> {
 public:
     Ref<Text> txtTitle;
     Ref<PlayerGoldKelvarsPanel> playerGoldKelvarsPanel;

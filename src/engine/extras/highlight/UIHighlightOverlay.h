@@ -2,6 +2,7 @@
 
 #include "engine/extras/highlight/UIHighlightOptions.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/ComponentRoster.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/events/PointerHandlers.h"
 
@@ -14,7 +15,7 @@ class RectTransform;
 // every frame; left, right, top and bottom are the pixel distances from the widget's screen rectangle to
 // the screen's edges. Taps outside the hole are swallowed and taps inside reach the widget; with
 // dismissOnClick any tap also dismisses the overlay.
-class UIHighlightOverlay : public Behaviour, public ITapInterceptor {
+class UIHighlightOverlay : public Behaviour, public ITapInterceptor, public ComponentRoster<UIHighlightOverlay> {
 public:
     /// Shows the overlay around a target on a canvas, with a copy of the options.
     void Highlight(RectTransform& target, Canvas* canvas, const UIHighlightOptions& options);

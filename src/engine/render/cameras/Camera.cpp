@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HierarchyOrder.h"
 #include "engine/render/cameras/RenderSettings.h"
 #include "engine/render/cameras/RenderTexture.h"
 #include "engine/render/cameras/RenderTexturePool.h"
@@ -35,35 +36,12 @@ std::vector<Camera*>& liveCameras() {
     return cameras;
 }
 
-// The root of a camera's object, when that root lies in one of the scenes a search walks; else null.
-const GameObject* SearchedRoot(const Camera& camera, const std::vector<Scene*>& scenes) {
-    const GameObject* o = &camera.gameObject();
-    while (const Transform* parent = o->transform().parent()) o = &parent->gameObject();
-    return o->scene() && std::find(scenes.begin(), scenes.end(), o->scene()) != scenes.end() ? o : nullptr;
-}
-
-// Where a search of the scenes meets a camera: scene, root, the child index at each level (an object's own
-// components come before its children's, so -1 marks them), then its place among the object's cameras.
-std::vector<int> SearchOrder(const Camera& camera, const std::vector<Scene*>& scenes) {
-    std::vector<int> key;
-    const GameObject* o = &camera.gameObject();
-    const std::vector<Camera*> own = o->GetComponents<Camera>();
-    key.push_back(static_cast<int>(std::find(own.begin(), own.end(), &camera) - own.begin()));
-    key.push_back(-1);
-    for (; o->transform().parent(); o = &o->transform().parent()->gameObject())
-        key.push_back(o->transform().GetSiblingIndex());
-    key.push_back(o->transform().GetSiblingIndex());
-    key.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), o->scene()) - scenes.begin()));
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 // The enabled cameras on active objects of the searched scenes, in the order of the live list.
 std::vector<Camera*> SearchableCameras(const std::vector<Scene*>& scenes, bool mainOnly) {
     std::vector<Camera*> out;
     for (Camera* camera : liveCameras())
         if (camera->isActiveAndEnabled() && (!mainOnly || camera->CompareTag("MainCamera")) &&
-            SearchedRoot(*camera, scenes))
+            HierarchyOrder::SearchedRoot(*camera, scenes))
             out.push_back(camera);
     return out;
 }
@@ -101,7 +79,7 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     std::vector<int> firstKey;
     for (Camera* camera : tagged) {
-        std::vector<int> key = SearchOrder(*camera, scenes);
+        std::vector<int> key = HierarchyOrder::Key(*camera, scenes);
         if (!first || key < firstKey) first = camera, firstKey = std::move(key);
     }
     return first;
