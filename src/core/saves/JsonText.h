@@ -43,12 +43,14 @@ struct WriteContext {
 //
 // The text is written through a cursor into room the buffer already has (grown by doubling when a piece would
 // not fit), so that each small piece is a bounds check and a copy rather than a string append; the buffer is
-// trimmed to what was written when the writer finishes or goes away.
+// trimmed to what was written when the writer finishes or goes away. The room is taken step by step even where
+// the buffer's capacity is larger (a reused buffer that once held a large slot): making room zero-fills it, and
+// a small record should not pay for the largest one written before.
 class TextWriter {
 public:
     explicit TextWriter(std::string& out) : out_(out) {
         const std::size_t start = out.size();
-        out_.resize(std::max(out_.capacity(), start + kFirstRoom));
+        out_.resize(start + kFirstRoom);
         cursor_ = out_.data() + start;
         end_ = out_.data() + out_.size();
     }
@@ -96,10 +98,18 @@ public:
     }
 
     /// A member's key already quoted, with its colon and a comma before it, which is left out for the first
-    /// member of an object.
-    void MemberKey(std::string_view commaQuotedKey, bool first) {
-        if (first) commaQuotedKey.remove_prefix(1);
-        Copy(commaQuotedKey.data(), commaQuotedKey.size());
+    /// member of an object. The key's length N is a constant, so that both copies are a few moves, not a call.
+    template <std::size_t N>
+    void MemberKey(const char* commaQuotedKey, bool first) {
+        static_assert(N >= 1);
+        Room(N);
+        if (first) {
+            std::memcpy(cursor_, commaQuotedKey + 1, N - 1);
+            cursor_ += N - 1;
+        } else {
+            std::memcpy(cursor_, commaQuotedKey, N);
+            cursor_ += N;
+        }
     }
 
     /// A text quoted and escaped as the tree writer does: the two-letter escapes, \u00XX for the other control
@@ -192,7 +202,11 @@ private:
     }
     [[gnu::noinline]] void Grow(std::size_t bytes) {
         const auto written = static_cast<std::size_t>(cursor_ - out_.data());
-        out_.resize(std::max(out_.size() * 2, written + bytes + kFirstRoom));
+        const std::size_t needed = written + bytes;
+        std::size_t size = std::max(out_.size() * 2, needed + kFirstRoom);
+        // Never past a capacity that already holds what is needed: no new allocation, no copy.
+        if (needed <= out_.capacity()) size = std::min(size, out_.capacity());
+        out_.resize(size);
         cursor_ = out_.data() + written;
         end_ = out_.data() + out_.size();
     }
@@ -336,7 +350,22 @@ struct TextCodec<std::string> {
 
 template <>
 struct TextCodec<DateTime> {
-    static void Write(const DateTime& v, TextWriter& out, WriteContext&) { out.String(v.ToIso8601()); }
+    // A save repeats few dates many times (the unset date of every task completed untimed, the moment of the
+    // save itself), often one after another: the last date's text is kept rather than made again.
+    static void Write(const DateTime& v, TextWriter& out, WriteContext&) {
+        struct Last {
+            std::int64_t ticks = 0;
+            int offsetMinutes = 0;
+            std::string text;
+        };
+        thread_local Last last;
+        if (last.text.empty() || v.ticks != last.ticks || v.offsetMinutes != last.offsetMinutes) {
+            last.text = v.ToIso8601();
+            last.ticks = v.ticks;
+            last.offsetMinutes = v.offsetMinutes;
+        }
+        out.String(last.text);
+    }
 };
 
 template <typename E>
@@ -423,7 +452,7 @@ void WriteMembersText(const T& record, TextWriter& out, WriteContext& context, b
             if (!context.includeIgnored) return;
         const auto& value = record.*(m.pointer);
         if (PresenceOf(value, context) != TextPresence::Value) return;  // nulls and loops are left out
-        out.MemberKey(m.commaQuotedKey, first);
+        out.template MemberKey<m.commaQuotedKey.size()>(m.commaQuotedKey.data(), first);
         first = false;
         WriteText(value, out, context);
     };
