@@ -45,8 +45,8 @@ if(length GREATER 4000)
     math(EXPR from "${length} - 4000")
     string(SUBSTRING "${log}" ${from} 4000 log)
 endif()
-message(FATAL_ERROR "the chain at seed ${SEED} failed: ${failure}\n"
-                    "last task line: ${lastTask}\n"
-                    "summary: ${summary}\n"
-                    "the run said: ${said}\n"
-                    "the end of its log (${FOLDER}/log.txt):\n${log}")
+# Indented lines are printed as they are, not wrapped.
+string(CONCAT report "the chain at seed ${SEED} failed: ${failure}\nlast task line: ${lastTask}\nsummary: ${summary}\n"
+              "the run said: ${said}\nthe end of its log (${FOLDER}/log.txt):\n${log}")
+string(REPLACE "\n" "\n  " report "  ${report}")
+message(FATAL_ERROR "${report}")
