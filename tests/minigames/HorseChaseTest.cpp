@@ -217,10 +217,12 @@ TEST_F(HorseChaseTest, AReloadMidChaseSetsTheChaseUpAfresh) {
     HorseChaseGameScene* first = Enter("FAN_P06", 11);
     ASSERT_NE(first, nullptr);
     engine.RunFrames(60);
+    // The new scene may stand where the old one stood in memory: only a reference tells them apart.
+    Ref<HorseChaseGameScene> firstScene(first);
     Ref<GameObject> oldTarget = &first->targetHorseController->gameObject();
     HorseChaseGameScene* again = dynamic_cast<HorseChaseGameScene*>(TravelToSlotLocation());
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, first);
+    EXPECT_FALSE(firstScene);
     EXPECT_FALSE(oldTarget);
     ASSERT_TRUE(again->horseChaseActivated);
     ASSERT_TRUE(again->targetHorseController);
