@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything with the address and undefined-behaviour sanitizers and runs
-# every test; then builds the save-file loaders' fuzz targets and runs each for a few seconds.
+# Sets up the machine, builds everything with the address and undefined-behaviour sanitizers and runs every test
+# but the whole chain; builds the save-file loaders' fuzz targets and runs each for a few seconds; then builds the
+# test programs in Release and runs there the whole chain (at three seeds, side by side), the browser tests and the
+# rest of the suite. Each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+jobs="$(nproc)"
 
-scripts/deps.sh
-cmake --preset test
-cmake --build build/test --parallel "$(nproc)"
-# The whole chain (label "chain") takes about nine minutes under the sanitizers; it is the game's main job, which
-# ./run.sh plays, and a Release build runs it as a test with `ctest --test-dir build/release -L chain`.
-ctest --test-dir build/test --output-on-failure -j"$(nproc)" -LE chain
+# Runs a stage and says how long it took, in wall time and in processor time.
+stage() {
+    local name="$1" TIMEFORMAT
+    shift
+    TIMEFORMAT="== test.sh: $name took %0R s (processor: %0U s user, %0S s system)"
+    echo "== test.sh: $name"
+    time "$@"
+}
+
+stage "deps" scripts/deps.sh
+stage "sanitizer build" eval 'cmake --preset test && cmake --build build/test --parallel "$jobs"'
+# The whole chain (label "chain") takes about nine minutes under the sanitizers: the Release tree plays it below.
+stage "sanitizer suite" ctest --test-dir build/test --output-on-failure -j"$jobs" -LE chain
 # The committed location scenes must be what the catalogues give now.
-build/test/kvl2 gen-scenes --check
+stage "scene check" build/test/kvl2 gen-scenes --check
 
-cmake --preset fuzz
-cmake --build build/fuzz --parallel "$(nproc)" --target kvl2_fuzz
-ctest --test-dir build/fuzz --output-on-failure -j"$(nproc)"
+stage "fuzz build" eval 'cmake --preset fuzz && cmake --build build/fuzz --parallel "$jobs" --target kvl2_fuzz'
+stage "fuzz runs" ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
 # How many inputs each target ran.
 grep -ho "kvl2_fuzz_[a-z_]*: [0-9]* executions" build/fuzz/Testing/Temporary/LastTest.log
+
+# Release: the game and the test programs, not the benchmarks.
+stage "release build" eval 'cmake --preset release &&
+                            cmake --build build/release --parallel "$jobs" --target kvl2_suite'
+stage "release chain" ctest --test-dir build/release --output-on-failure -j"$jobs" -L chain
+stage "release browser" ctest --test-dir build/release --output-on-failure -j"$jobs" -L browser
+stage "release suite" ctest --test-dir build/release --output-on-failure -j"$jobs" -LE '^(chain|browser)$'

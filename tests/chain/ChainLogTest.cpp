@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-// Reads the log the whole chain's run (CTest test kvl2_chain) left in its folder as log.txt.
+// Reads the logs the whole chain's runs (CTest tests kvl2_chain_<seed>) left in their folders as log.txt.
 namespace kvl::testing {
 namespace {
 
@@ -22,16 +22,22 @@ std::vector<std::string> ErrorLines(const fs::path& log) {
     return errors;
 }
 
-// Guards the whole chain's play against faults it only logs: a line of level error or critical anywhere in the
+// Guards the whole chain's play against faults it only logs: a line of level error or critical anywhere in a
 // run's log fails the test, which names every such line.
-TEST(ChainLogTest, TheWholeChainLogsNoError) {
-    const fs::path log = fs::path(KVL2_CHAIN_FOLDER) / "log.txt";
+class ChainLogTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ChainLogTest, TheWholeChainLogsNoError) {
+    const fs::path log = fs::path(KVL2_CHAIN_FOLDER) / std::to_string(GetParam()) / "log.txt";
     ASSERT_TRUE(fs::exists(log)) << log;
     const std::vector<std::string> errors = ErrorLines(log);
     std::string listed;
     for (const std::string& error : errors) listed += error + "\n";
     EXPECT_TRUE(errors.empty()) << errors.size() << " error lines in " << log << ":\n" << listed;
 }
+
+constexpr int kSeeds[] = {KVL2_CHAIN_SEEDS};
+INSTANTIATE_TEST_SUITE_P(Seeds, ChainLogTest, ::testing::ValuesIn(kSeeds),
+                         [](const ::testing::TestParamInfo<int>& seed) { return "seed" + std::to_string(seed.param); });
 
 }  // namespace
 }  // namespace kvl::testing

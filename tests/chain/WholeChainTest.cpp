@@ -1,6 +1,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,16 +21,26 @@
 #include "rules/quests/QuestTaskInfo.h"
 #include "rules/quests/QuestsHelper.h"
 #include "support/BrowserPage.h"
+#include "support/FolderFiles.h"
 
-// These tests read what the whole chain's run (CTest test kvl2_chain, label "chain") left in its folder: its
-// standard output in run.txt and its data folder in data/. CTest runs them after it, through a fixture.
+// These tests read what the whole chain's runs (CTest tests kvl2_chain_<seed> and kvl2_chain_again, label "chain")
+// left in their folders: each run's standard output in run.txt and its data folder in data/. CTest runs them after
+// the runs, through a fixture.
 namespace kvl::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-const fs::path kChain = KVL2_CHAIN_FOLDER;
+// The seeds the chain is played at: 0 and two chosen once (CMakeLists.txt names them).
+constexpr int kSeeds[] = {KVL2_CHAIN_SEEDS};
+
+fs::path ChainFolder(int seed) { return fs::path(KVL2_CHAIN_FOLDER) / std::to_string(seed); }
+
+// Seed 0's run, the one ./run.sh plays.
+const fs::path kChain = ChainFolder(0);
+// Seed 0's second run, which must leave the same files.
+const fs::path kChainAgain = fs::path(KVL2_CHAIN_FOLDER) / "again";
 
 // One task as the chain takes it.
 struct ChainTask {
@@ -84,10 +95,10 @@ std::vector<ChainTask> ChainOrder() {
     return order;
 }
 
-// The progress lines of the chain's run.
-std::vector<std::string> TaskLines() {
+// The progress lines of a chain's run.
+std::vector<std::string> TaskLines(const fs::path& chain) {
     std::vector<std::string> lines;
-    std::istringstream in(ReadText(kChain / "run.txt"));
+    std::istringstream in(ReadText(chain / "run.txt"));
     for (std::string line; std::getline(in, line);)
         if (line.starts_with("task ")) lines.push_back(line);
     return lines;
@@ -109,12 +120,68 @@ TEST(WholeChainTest, TheChainsOrderHoldsEveryTaskOfEveryQuestOnce) {
     EXPECT_EQ(order.back().quest, "FAN_P99");
 }
 
+// Every file below either folder that the other lacks or holds with other bytes, by its path in the folder.
+std::vector<std::string> DifferingFiles(const fs::path& one, const fs::path& other) {
+    std::map<std::string, std::string> a, b;
+    for (const auto& [path, bytes] : FolderFiles(one)) a[fs::relative(path, one).generic_string()] = bytes;
+    for (const auto& [path, bytes] : FolderFiles(other)) b[fs::relative(path, other).generic_string()] = bytes;
+    std::vector<std::string> differing;
+    for (const auto& [name, bytes] : a)
+        if (!b.contains(name) || b[name] != bytes) differing.push_back(name);
+    for (const auto& [name, bytes] : b)
+        if (!a.contains(name)) differing.push_back(name);
+    return differing;
+}
+
+// Guards the comparison of two runs itself: a file with one byte changed, one missing on either side, and one in a
+// folder below are each named; equal folders name none.
+TEST(WholeChainTest, TheComparisonOfTwoRunsNamesEachFileThatDiffers) {
+    const fs::path scratch = fs::path(KVL2_CHAIN_FOLDER) / "comparison";
+    struct Case {
+        std::string change;
+        std::vector<std::string> named;
+    };
+    for (const Case& c : {Case{"", {}}, Case{"byte", {"kvl2svs/zvsfis"}}, Case{"missing", {"kvl2svs/usrsettx"}},
+                          Case{"extra", {"kvl2cloud/KelvarQuestLegends2"}}}) {
+        fs::remove_all(scratch);
+        for (const char* side : {"one", "other"}) {
+            fs::create_directories(scratch / side / "kvl2svs");
+            std::ofstream(scratch / side / "kvl2svs" / "zvsfis") << "{\"a\":1}";
+            std::ofstream(scratch / side / "kvl2svs" / "usrsettx") << "{}";
+            std::ofstream(scratch / side / "WARRIOR_AutoLog.html") << "<table></table>";
+        }
+        if (c.change == "byte") std::ofstream(scratch / "other" / "kvl2svs" / "zvsfis") << "{\"a\":2}";
+        if (c.change == "missing") fs::remove(scratch / "other" / "kvl2svs" / "usrsettx");
+        if (c.change == "extra") {
+            fs::create_directories(scratch / "other" / "kvl2cloud");
+            std::ofstream(scratch / "other" / "kvl2cloud" / "KelvarQuestLegends2") << "PK";
+        }
+        EXPECT_EQ(DifferingFiles(scratch / "one", scratch / "other"), c.named) << c.change;
+    }
+    fs::remove_all(scratch);
+}
+
+// Guards the run's repeatability: two runs of one seed in two fresh folders leave the same files, byte for byte,
+// the cloud backup included.
+TEST(WholeChainTest, TwoRunsOfOneSeedLeaveTheSameFiles) {
+    ASSERT_TRUE(fs::exists(kChainAgain / "data" / "WARRIOR_AutoLog.html"));
+    EXPECT_TRUE(fs::exists(kChain / "data" / "kvl2cloud" / "KelvarQuestLegends2"));
+    for (const std::string& name : DifferingFiles(kChain / "data", kChainAgain / "data"))
+        ADD_FAILURE() << name << " differs between " << (kChain / "data") << " and " << (kChainAgain / "data");
+}
+
+// The checks of one seed's run.
+class ChainRunTest : public ::testing::TestWithParam<int> {
+protected:
+    fs::path Chain() const { return ChainFolder(GetParam()); }
+};
+
 // Guards the whole chain as a player of `./run.sh` sees it: one progress line per task, numbered 1 to 337 of 337,
 // the quests and tasks in the order the chain takes them, a summary of 32 quests, and exit 0 (the run's test checks
 // the exit code and fails the fixture otherwise).
-TEST(WholeChainTest, TheRunSaysEveryTaskOnceInTheChainsOrder) {
-    const std::vector<std::string> lines = TaskLines();
-    ASSERT_FALSE(lines.empty()) << "no progress lines in " << (kChain / "run.txt");
+TEST_P(ChainRunTest, TheRunSaysEveryTaskOnceInTheChainsOrder) {
+    const std::vector<std::string> lines = TaskLines(Chain());
+    ASSERT_FALSE(lines.empty()) << "no progress lines in " << (Chain() / "run.txt");
     std::vector<ChainTask> played;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::istringstream in(lines[i]);
@@ -132,18 +199,18 @@ TEST(WholeChainTest, TheRunSaysEveryTaskOnceInTheChainsOrder) {
             ADD_FAILURE() << "task " << i + 1 << " played " << played[i] << ", the chain's order has " << expected[i];
             break;
         }
-    const std::string out = ReadText(kChain / "run.txt");
+    const std::string out = ReadText(Chain() / "run.txt");
     EXPECT_NE(out.find(" quests=32 tasks=337/337 "), std::string::npos) << out.substr(out.size() - 1000);
 }
 
 // Guards the slot the chain leaves: `kvl2 saves show` reads it through the game's own loaders, with every quest
 // completed, FAN_P99 last, and the story over.
-TEST(WholeChainTest, SavesShowReadsTheSlotWithTheLastQuestCompleted) {
-    const fs::path scratch = kChain / "saves-show";
+TEST_P(ChainRunTest, SavesShowReadsTheSlotWithTheLastQuestCompleted) {
+    const fs::path scratch = Chain() / "saves-show";
     fs::create_directories(scratch);
     std::optional<int> code;
     {
-        SpawnedProcess show({KVL2_BINARY, "saves", "show", "--data", (kChain / "data").string()}, scratch / "out.txt");
+        SpawnedProcess show({KVL2_BINARY, "saves", "show", "--data", (Chain() / "data").string()}, scratch / "out.txt");
         ASSERT_TRUE(show.started());
         code = show.Wait(std::chrono::seconds(60));
     }
@@ -170,12 +237,12 @@ TEST(WholeChainTest, SavesShowReadsTheSlotWithTheLastQuestCompleted) {
 
 // Guards the chain's play-test log as a browser renders it: one table, every row of 26 cells and seen, and a task
 // row for each of the 337 tasks, in the order the run said them.
-TEST(WholeChainTest, TheLogRendersEveryTaskInTheBrowser) {
+TEST_P(ChainRunTest, TheLogRendersEveryTaskInTheBrowser) {
     if (!BrowserInstalled())
         GTEST_SKIP() << "chromium or chromedriver is not installed (scripts/deps.sh installs them)";
-    const fs::path log = kChain / "data" / "WARRIOR_AutoLog.html";
+    const fs::path log = Chain() / "data" / "WARRIOR_AutoLog.html";
     ASSERT_TRUE(fs::exists(log));
-    const json page = RenderedRows(log, kChain / "browser");
+    const json page = RenderedRows(log, Chain() / "browser");
     ASSERT_TRUE(page.contains("rows"));
     EXPECT_EQ(page["tables"], 1);
     const json& rows = page["rows"];
@@ -202,8 +269,8 @@ TEST(WholeChainTest, TheLogRendersEveryTaskInTheBrowser) {
 
 // Guards against content the game asks for and does not ship: no line of the chain's log says a resource is missing
 // (a generic stand-in served for it, or nothing); the test names each path once.
-TEST(WholeChainTest, TheLogNamesNoMissingResource) {
-    std::istringstream in(ReadText(kChain / "log.txt"));
+TEST_P(ChainRunTest, TheLogNamesNoMissingResource) {
+    std::istringstream in(ReadText(Chain() / "log.txt"));
     std::set<std::string> missing;
     for (std::string line; std::getline(in, line);) {
         const std::size_t at = line.find("No resource at '");
@@ -215,6 +282,9 @@ TEST(WholeChainTest, TheLogNamesNoMissingResource) {
     for (const std::string& path : missing) listed += path + "\n";
     EXPECT_EQ(listed, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChainRunTest, ::testing::ValuesIn(kSeeds),
+                         [](const ::testing::TestParamInfo<int>& seed) { return "seed" + std::to_string(seed.param); });
 
 }  // namespace
 }  // namespace kvl::testing

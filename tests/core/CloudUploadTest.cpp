@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,6 +72,49 @@ TEST_F(CloudUploadTest, ArchiveOfTheSaveFolderReachesTheLocalStore) {
     EXPECT_EQ(entries, files);
     EXPECT_TRUE(entries.count("zvsfis"));
     EXPECT_TRUE(entries.count("zvss_" + ZTContext::Slot->SlotId + ".ztss"));
+}
+
+// The date and time fields of every entry, from each local header and each central directory record, as the
+// archive holds them (little-endian: time, then date).
+std::vector<std::pair<int, int>> EntryDates(const std::vector<std::uint8_t>& zip) {
+    const auto u16 = [&zip](std::size_t at) { return zip[at] | (zip[at + 1] << 8); };
+    const auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at) | (u16(at + 2) << 16)); };
+    std::vector<std::pair<int, int>> dates;
+    for (std::size_t at = 0; at + 46 <= zip.size(); ++at) {
+        if (u32(at) == 0x04034b50) dates.emplace_back(u16(at + 10), u16(at + 12));
+        if (u32(at) == 0x02014b50) dates.emplace_back(u16(at + 12), u16(at + 14));
+    }
+    return dates;
+}
+
+// Guards the backup's repeatability: its entries are dated by the game's clock, whatever the machine's clock and
+// the files' own times, so two runs of one seed upload the same bytes; a later game time dates them later.
+TEST_F(CloudUploadTest, TheArchiveIsDatedByTheGamesClock) {
+    const std::string saves = SaveFolder().string();
+    struct Case {
+        DateTime clock;
+        int time, date;
+    };
+    for (const Case& c : {Case{DateTime::FromParts(2026, 1, 1), 0, (46 << 9) | (1 << 5) | 1},
+                          Case{DateTime::FromParts(2026, 3, 1, 12, 34, 57, 0, 120), (12 << 11) | (34 << 5) | 28,
+                               (46 << 9) | (3 << 5) | 1},
+                          Case{DateTime::FromParts(1975, 6, 1), 0, (1 << 5) | 1}}) {
+        Clock::SetFixed(c.clock);
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            std::filesystem::last_write_time(
+                entry.path(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+        const std::vector<std::uint8_t> first = ZipArchive::ZipFolder(saves);
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            std::filesystem::last_write_time(entry.path(), std::filesystem::file_time_type::clock::now());
+        const std::vector<std::uint8_t> again = ZipArchive::ZipFolder(saves);
+        EXPECT_EQ(first, again) << c.clock.ToIso8601();
+        const auto dates = EntryDates(first);
+        EXPECT_EQ(dates.size(), 2 * FolderFiles().size());
+        for (const auto& [time, date] : dates) {
+            EXPECT_EQ(time, c.time) << c.clock.ToIso8601();
+            EXPECT_EQ(date, c.date) << c.clock.ToIso8601();
+        }
+    }
 }
 
 // Guards a signed-out player: nothing is zipped, nothing is stored.

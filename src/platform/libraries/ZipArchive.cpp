@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/runtime/Clock.h"
+
 namespace kvl {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,18 @@ struct SourceDeleter {
 };
 using SourcePtr = std::unique_ptr<zip_source_t, SourceDeleter>;
 
+// An entry's date and time as the archive stores them: local fields, two-second steps, nothing before 1980.
+struct DosTime {
+    zip_uint16_t time = 0;
+    zip_uint16_t date = (1 << 5) | 1;
+};
+
+DosTime ToDosTime(const DateTime& when) {
+    if (when.year() < 1980) return {};
+    return {static_cast<zip_uint16_t>((when.hour() << 11) | (when.minute() << 5) | (when.second() / 2)),
+            static_cast<zip_uint16_t>(((std::min(when.year(), 2107) - 1980) << 9) | (when.month() << 5) | when.day())};
+}
+
 }  // namespace
 
 // The archive is written into a memory source: libzip keeps the source alive past zip_close (it holds a
@@ -60,6 +74,7 @@ std::vector<std::uint8_t> ZipArchive::ZipFolder(const std::string& folderPath,
     if (!archive) Fail("cannot open the archive buffer", &error);
     zip_source_keep(memory.get());  // the archive's own reference, released by zip_close or zip_discard
     zip_error_fini(&error);
+    const DosTime modified = ToDosTime(Clock::Now());
 
     // Contents are copied into buffers the archive frees; a failure discards the archive, leaving no
     // half-written result.
@@ -85,6 +100,8 @@ std::vector<std::uint8_t> ZipArchive::ZipFolder(const std::string& folderPath,
             }
             if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0)
                 FailArchive("cannot set the compression of " + name, archive);
+            if (zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), modified.time, modified.date, 0) < 0)
+                FailArchive("cannot date " + name, archive);
         }
     } catch (...) {
         zip_discard(archive);
