@@ -14,6 +14,8 @@
 #include "core/slot/SaveSlotInfo.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Ally.h"
 #include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
@@ -34,6 +36,25 @@ std::string SlotFile(const SaveSlotInfo& entry) {
 template <typename T>
 void RemoveNulls(std::vector<std::shared_ptr<T>>& list) {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+// An ally's build hands it new spell cards each time it is set up, each with a new id. A loaded ally keeps the
+// cards it was saved with: each new card of a type takes the id and button of the next stored card of that type,
+// so that a reload and a save write every id that was read.
+void SetUpKeepingSpellIds(Ally& ally) {
+    const std::vector<std::shared_ptr<GameCardSpell>> stored = ally.Spells;
+    ally.Init();
+    std::vector<bool> taken(stored.size(), false);
+    for (const auto& spell : ally.Spells) {
+        if (!spell) continue;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (taken[i] || !stored[i] || stored[i]->SpellType != spell->SpellType) continue;
+            taken[i] = true;
+            spell->AssignedCardId = stored[i]->AssignedCardId;
+            spell->ButtonBinding = stored[i]->ButtonBinding;
+            break;
+        }
+    }
 }
 
 int FlooredSum(int balance, int value) {
@@ -122,7 +143,7 @@ void SaveSlotStatus::InitAfterLoad() {
     if (!Stats) Stats = std::make_shared<SlotStats>();
 
     if (Hero) Hero->Init();
-    for (const auto& ally : Allies) ally->Init();
+    for (const auto& ally : Allies) SetUpKeepingSpellIds(*ally);
     for (const auto& vehicle : Vehicles) vehicle->Init();
     for (const auto& equipment : Equipments) equipment->Init();
     for (const auto& item : Items) item->Init();
