@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 
 #include "core/GameStateFixture.h"
@@ -228,6 +229,23 @@ TEST_F(SlotReloadTest, AReloadThenASaveWritesTheFileRead) {
                                << read.substr(std::max<std::ptrdiff_t>(0, differ.first - read.begin() - 120), 240)
                                << "\n  now: "
                                << again.substr(std::max<std::ptrdiff_t>(0, differ.second - again.begin() - 120), 240);
+}
+
+// Guards the length of a stored name: a slot written with a name far longer than hero creation keeps (131,000
+// characters from an older `saves new`) loads with the name cut as creation cuts it, says so, and keeps the file
+// as it was aside at the next save.
+TEST_F(SlotReloadTest, ANameLongerThanCreationKeepsIsCutOnLoad) {
+    NewGame();
+    ZTContext::Slot->Hero->HeroName = std::string(131000, 'W');
+    ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false));
+    ZTContext::ReloadSlots();
+    ZTContext::LoadSavedSlot(ZTContext::Slots->GetSlotById(ZTContext::Slot->SlotId));
+    EXPECT_EQ(ZTContext::Slot->Hero->HeroName, std::string(ZTContext::HeroNameLength, 'W'));
+    EXPECT_TRUE(Logged("the hero name of 131000 characters reads as \"WWWWWWWWWWWWWWWWWWWW\""));
+    ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false));
+    EXPECT_TRUE(
+        std::filesystem::exists(SaveFolder() / (SaveSlotInfo::SlotFileName(ZTContext::Slot->SlotId) + ".unreadable.1")))
+        << "the file as it was is kept";
 }
 
 }  // namespace

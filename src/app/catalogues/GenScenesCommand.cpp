@@ -91,7 +91,8 @@ int GenScenesCommand::Execute(std::ostream& out, std::ostream& err) const {
     }
     if (check_) {
         if (differences > 0) {
-            err << "kvl2 gen-scenes: " << differences << " scenes differ; run `kvl2 gen-scenes` and review the diff\n";
+            err << "kvl2 gen-scenes: " << differences << (differences == 1 ? " scene differs" : " scenes differ")
+                << "; run `kvl2 gen-scenes` and review the diff\n";
             return 1;
         }
         out << scenes.size() << " scenes match the catalogues\n";

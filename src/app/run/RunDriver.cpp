@@ -8,6 +8,7 @@
 #include "core/consts/ZTConstsQuests.h"
 #include "core/context/ZTContext.h"
 #include "core/slot/SaveSlotStatus.h"
+#include "devtools/autoplay/AutoLogFile.h"
 #include "devtools/autoplay/AutoModalStep.h"
 #include "devtools/playbook/Playbook.h"
 #include "engine/object/GameObject.h"
@@ -39,7 +40,7 @@ T* FindScreen() {
 
 std::string GameTime() {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(3) << Time::time() << "s";
+    text << std::fixed << std::setprecision(3) << AutoLogFile::GameSeconds(Time::time()) << "s";
     return text.str();
 }
 
@@ -104,8 +105,8 @@ void RunDriver::Enter(Step next, std::int64_t frame) {
 void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const std::string& detail) {
     if (announced_) return;
     announced_ = true;
-    out_ << "scene=" << scene << " step=" << StepName(step_) << " frame=" << frame << " t=" << GameTime() << detail
-         << std::endl;
+    out_ << "scene=" << scene << " step=" << StepName(step_) << " frame=" << AutoLogFile::GameFrame(frame)
+         << " game=" << GameTime() << detail << std::endl;
     ++linesSaid_;
 }
 
@@ -320,8 +321,8 @@ bool RunDriver::RecordTasks(std::int64_t frame) {
                           seq,
                           questId + "#" + std::to_string(seq),
                           SceneManager::GetActiveScene().name(),
-                          frame,
-                          Time::time(),
+                          AutoLogFile::GameFrame(frame),
+                          AutoLogFile::GameSeconds(Time::time()),
                           WallSeconds()};
         const auto quest = QuestsHelper::GetQuestInfo(questId);
         if (quest)
@@ -353,8 +354,8 @@ bool RunDriver::WatchGameOver(std::int64_t frame) {
         beforeGameOver_ = step_;
         Enter(Step::GameOver, frame);
         announced_ = true;
-        out_ << "scene=" << SceneManager::GetActiveScene().name() << " game-over frame=" << frame << " t=" << GameTime()
-             << std::endl;
+        out_ << "scene=" << SceneManager::GetActiveScene().name()
+             << " game-over frame=" << AutoLogFile::GameFrame(frame) << " game=" << GameTime() << std::endl;
         ++linesSaid_;
     } else if (!over && step_ == Step::GameOver) {
         Enter(beforeGameOver_, frame);
