@@ -31,6 +31,21 @@ CLI::Validator WholeNumber(T lowest, T highest) {
         "");
 }
 
+/// A whole number from 1 to a bound that depends on another argument (a type's variants, a spell's levels), which
+/// the command checks once it knows the type: the message names the bound in words, never a number it does not keep.
+inline CLI::Validator WholeNumberUpTo(const std::string& bound) {
+    return CLI::Validator(
+        [bound](std::string& text) -> std::string {
+            int value{};
+            const char* end = text.data() + text.size();
+            auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || stop != end || value < 1)
+                return "must be a whole number from 1 to " + bound + ", not '" + json::ShortText(text) + "'";
+            return {};
+        },
+        "");
+}
+
 /// A seed: any whole number from 0 to 2^64 - 1.
 inline CLI::Validator SeedNumber() { return WholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()); }
 

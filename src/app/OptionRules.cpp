@@ -42,11 +42,25 @@ std::vector<std::string> NearestNames(const std::vector<std::string>& names, con
                                       std::size_t count) {
     // A name typed far too long says nothing more past the longest name: cap the work it costs.
     const std::string wanted = Lower(text.substr(0, 200));
-    std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, position in the list
-    for (std::size_t i = 0; i < names.size(); ++i) ranked.emplace_back(EditDistance(wanted, Lower(names[i])), i);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A name that holds what was typed (Fireball in HeroElementalFireball) is nearer than any edit: those come
+    // first, the shortest first, then the others by edit distance.
+    struct Rank {
+        bool holds;
+        std::size_t distance;
+        std::size_t position;
+    };
+    std::vector<Rank> ranked;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = Lower(names[i]);
+        const bool holds = !wanted.empty() && name.find(wanted) != std::string::npos;
+        ranked.push_back({holds, holds ? name.size() : EditDistance(wanted, name), i});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Rank& a, const Rank& b) {
+        if (a.holds != b.holds) return a.holds;
+        return a.distance < b.distance;
+    });
     std::vector<std::string> nearest;
-    for (std::size_t i = 0; i < ranked.size() && i < count; ++i) nearest.push_back(names[ranked[i].second]);
+    for (std::size_t i = 0; i < ranked.size() && i < count; ++i) nearest.push_back(names[ranked[i].position]);
     return nearest;
 }
 
@@ -88,7 +102,12 @@ CLI::Validator HeroNameValidator() {
         [](std::string& text) -> std::string {
             // Text that is not UTF-8 could never be saved: the run would go on unsaved.
             if (!json::TextWriter::IsUtf8(text)) return "the hero name must be UTF-8 text";
-            if (ZTContext::StoredHeroName(text).empty()) return "the hero name must hold more than blanks and markup";
+            // The name checked is the one hero creation will store: its first characters as the name field keeps
+            // them, the markup removed and the blanks trimmed.
+            if (ZTContext::StoredHeroName(text).empty())
+                return "the hero name must hold more than blanks and markup in its first " +
+                       std::to_string(ZTContext::HeroNameLength) + " characters (hero creation keeps " +
+                       std::to_string(ZTContext::HeroNameLength) + ")";
             return {};
         },
         "");

@@ -16,7 +16,8 @@ namespace kvl {
 
 /// The name of the list equal to text when case is ignored, or nothing.
 std::optional<std::string> FindName(const std::vector<std::string>& names, const std::string& text);
-/// Up to `count` names nearest to text by edit distance (case ignored), nearest first, ties in list order.
+/// Up to `count` names nearest to text (case ignored): those holding it first, shortest first, then the others by
+/// edit distance; ties in list order.
 std::vector<std::string> NearestNames(const std::vector<std::string>& names, const std::string& text,
                                       std::size_t count = 5);
 /// "'text' is not a WHAT; nearest: a, b, c (list them with `LIST`)".

@@ -1,8 +1,13 @@
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "app/catalogues/CardsCommand.h"
 #include "app/catalogues/CharsCommand.h"
 #include "app/catalogues/GenScenesCommand.h"
@@ -14,7 +19,12 @@
 #include "app/saves/SavesTestEnvCommand.h"
 
 int main(int argc, char** argv) {
+    // Standard output holds what a command prints; every log line goes to standard error.
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("kvl2", std::make_shared<spdlog::sinks::stderr_sink_mt>()));
     CLI::App app{"The game's complete logic, run headless on simulated time.", "kvl2"};
+    // Subcommands take the layout of their parent when they are added.
+    app.formatter(kvl::CommandLine::HelpFormatter());
     app.set_version_flag("--version", std::string("kvl2 ") + KVL2_VERSION, "Print the version and exit");
     app.require_subcommand(0, 1);
 
@@ -28,7 +38,7 @@ int main(int argc, char** argv) {
     kvl::QuestsCommand quests(app);
     kvl::GenScenesCommand genScenes(app);
 
-    CLI11_PARSE(app, argc, argv);
+    if (std::optional<int> code = kvl::CommandLine::Parse(app, argc, argv, std::cout, std::cerr)) return *code;
 
     if (run.chosen()) return run.Execute();
     if (savesNew.chosen()) return savesNew.Execute(std::cout);

@@ -46,7 +46,11 @@ TEST_F(CharsCommandTest, PrintsBuildsAndRefusesUnknownNames) {
 
     CommandRun hero = Chars({"hero", "--level", "3"});
     EXPECT_EQ(hero.code, 0);
-    EXPECT_NE(hero.out.find("experience              16080 (level 16080 to 24241)"), std::string::npos) << hero.out;
+    EXPECT_NE(hero.out.find("experience              16080 (this level from 16080, the next at 24241)"),
+              std::string::npos)
+        << hero.out;
+    // The highest level has no next one.
+    EXPECT_NE(Chars({"hero", "--level", "50"}).out.find(", the highest level)"), std::string::npos);
     EXPECT_NE(hero.out.find("unspent stat / spell    10 / 2"), std::string::npos) << hero.out;
 
     EXPECT_EQ(Chars({"enemy", "NoSuchType"}).code, 2);

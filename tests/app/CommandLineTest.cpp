@@ -119,8 +119,8 @@ TEST(CommandLineTest, OutOfRangeValuesAreRefusedWithAReadableMessage) {
              {{"run", "--difficulty", "easy"}, nullptr},
              {{"run", "--difficulty", "brutal"}, "--difficulty: must be NORMAL, HARDCORE, NIGHTMARE or EASY"},
              {{"run", "--quest", "FAN_P99"}, nullptr},
-             {{"run", "--quest", "FAN_P100"}, "--quest: unknown quest 'FAN_P100'; the quests are UND_P01, UND_P02"},
-             {{"run", "--quest", "und_p01"}, "FAN_P98, FAN_P99"},
+             {{"run", "--quest", "FAN_P100"}, "--quest: 'FAN_P100' is not a quest; nearest: FAN_P"},
+             {{"run", "--quest", "und_p01"}, nullptr},
              {{"run", "--task-bound", "-1"}, "--task-bound: must be a number from 0 to 604800"},
              {{"run", "--task-bound", "60"}, nullptr},
              {{"run", "--continue"}, nullptr},
@@ -247,7 +247,8 @@ TEST(CommandLineTest, AWrongNameNamesTheNearestValidOnes) {
     }
 }
 
-// Guards the nearest names: ordered by edit distance with case ignored, ties kept in list order, at most the count.
+// Guards the nearest names: the names holding the text first, then by edit distance with case ignored, ties kept in
+// list order, at most the count.
 TEST(CommandLineTest, NearestNamesByEditDistance) {
     const std::vector<std::string> names = {"NORMAL", "HARDCORE", "NIGHTMARE", "EASY", "ENORMOUS", "NORMA", "Norm"};
     const std::vector<std::string> nearest = NearestNames(names, "normall");
@@ -255,6 +256,9 @@ TEST(CommandLineTest, NearestNamesByEditDistance) {
     EXPECT_EQ(std::vector<std::string>(nearest.begin(), nearest.begin() + 4),
               (std::vector<std::string>{"NORMAL", "NORMA", "Norm", "ENORMOUS"}));
     EXPECT_EQ(NearestNames(names, "hardcor", 1), std::vector<std::string>{"HARDCORE"});
+    // A name that holds what was typed comes before any edit, the shortest first.
+    EXPECT_EQ(NearestNames({"Firebolt", "HeroElementalFireball", "Fireball2", "Fire"}, "fireball", 3),
+              (std::vector<std::string>{"Fireball2", "HeroElementalFireball", "Firebolt"}));
     EXPECT_EQ(NearestNames({}, "x"), std::vector<std::string>{});
     EXPECT_EQ(FindName(names, "nightmare"), std::optional<std::string>("NIGHTMARE"));
     EXPECT_EQ(FindName(names, "nightmar"), std::nullopt);
@@ -306,9 +310,10 @@ TEST(CommandLineTest, HelpSaysRangesAndDefaultsInWords) {
         for (CLI::App* sub : command->get_subcommands({})) pending.push_back(sub);
     }
     for (const char* words :
-         {"from 0 to 604800 (a week) (default: no bound, the run ends with its play)", "from 0 to 2^64 - 1 (default 0)",
-          "in any case (default NORMAL)", "error, warning, info or debug (default warning)",
-          "from 1 to 1000 (default 1)", "from 1 to 50 (default 1)", "(default 30)"})
+         {"from 0 to 604800 (a week); not with --frames (default: no bound, the run ends with its play)",
+          "from 0 to 2^64 - 1 (default 0)", "in any case (default NORMAL)",
+          "error, warning, info or debug (default warning)", "from 1 to 1000 (default 1)", "from 1 to 50 (default 1)",
+          "(default 30)"})
         EXPECT_NE(all.find(words), std::string::npos) << words;
 }
 

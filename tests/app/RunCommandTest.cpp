@@ -112,7 +112,7 @@ TEST_F(RunCommandTest, ExitCodes) {
         int code;
         const char* said;
     } cases[] = {
-        {2, "Aja", 0, "finished: t=0.067s frames=2 "},
+        {2, "Aja", 0, "finished: sim=0.067s frames=2 "},
         {40, "Aja", 0, "step=creation"},
         {700, "<b></b>", RunCommand::StepOverrunCode, "the step 'creation' did not finish"},
     };

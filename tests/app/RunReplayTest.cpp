@@ -29,17 +29,17 @@ TEST_F(RunReplayTest, TheRunReplaysAsRecorded) {
     const std::vector<Checkpoint> checkpoints = {
         {1800, 16460096268071923555ull}, {3600, 5678327137910429594ull}, {5400, 12558915845656600090ull}};
     const std::string expectedLines =
-        "scene=MainMenuScene step=title frame=2 t=0.067s\n"
-        "scene=HeroCreationScene step=creation frame=40 t=1.333s\n"
-        "scene=IntroScene step=intro frame=66 t=2.200s\n"
-        "scene=LoadingGameScene step=loading frame=859 t=28.633s\n"
-        "scene=01_UnderworldStart step=location frame=862 t=28.733s location=UWORLD_START task=T00_ZAUTO_ON_START\n"
+        "scene=MainMenuScene step=title frame=2 game=0.067s\n"
+        "scene=HeroCreationScene step=creation frame=40 game=1.333s\n"
+        "scene=IntroScene step=intro frame=66 game=2.200s\n"
+        "scene=LoadingGameScene step=loading frame=859 game=28.633s\n"
+        "scene=01_UnderworldStart step=location frame=862 game=28.733s location=UWORLD_START task=T00_ZAUTO_ON_START\n"
         "task 1/337 UND_P01 0 T00_ZAUTO_ON_START scene=01_UnderworldStart frame=1131 game=37.700s\n"
         "task 2/337 UND_P01 1 T01_EXPLORE_THE_UNDERWORLD scene=01_UnderworldStart frame=1634 game=54.467s\n"
         "task 3/337 UND_P01 2 T02_KILL_THE_MONSTERS scene=01_UnderworldStart frame=1921 game=63.673s\n"
-        "scene=LoadingGameScene step=task frame=3708 t=123.060s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n"
+        "scene=LoadingGameScene step=task frame=3708 game=123.060s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n"
         "task 4/337 UND_P01 3 T03_MEET_WITH_DEATH scene=LoadingGameScene frame=3708 game=123.060s\n"
-        "scene=02_UnderworldBase step=task frame=3722 t=123.527s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n";
+        "scene=02_UnderworldBase step=task frame=3722 game=123.527s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n";
 
     Application::SetPersistentDataPath(folder_.string());
     std::ostringstream out;

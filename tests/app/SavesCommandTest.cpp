@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "app/saves/SavesCommand.h"
 #include "core/context/ZTContext.h"
@@ -41,11 +42,14 @@ TEST_F(SavesCommandTest, ShowsEachSaveFileDecoded) {
     record.AddPlayerGems(4, true);
     StorageEngine::WriteFile("kvl2svs", "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss", std::string_view("{oops"));
     std::string shown = Show();
-    EXPECT_NE(shown.find("ztalmusics:\n{\n  \"te\": [],\n  \"ky\": 4"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("usrsettx: missing"), std::string::npos);
-    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: Error loading the slot file "
+    EXPECT_NE(shown.find("  the purchase record (ztalmusics): 4 gem(s) shared by every slot"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("  the settings (usrsettx): missing ("), std::string::npos) << shown;
+    EXPECT_NE(shown.find("1. zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss: unreadable: Error loading the slot file "
                          "zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss: not valid JSON"),
-              std::string::npos);
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(nlohmann::json::parse(Show(0, true)).at("files").at("ztalmusics").at("ky"), 4);
 }
 
 // Guards the listing against stopping at the first unreadable file, showing the slot index otherwise than the
@@ -66,20 +70,25 @@ TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
             R"({"ssid":"22222222-2222-2222-2222-222222222222","shh":{"chl":9},"ssst":"2026-02-01T00:00:00+00:00"}]})"));
     std::string shown = Show();
     EXPECT_EQ(shown.find('\x1b'), std::string::npos) << "a control character reached the terminal";
-    EXPECT_NE(shown.find("evil\\x1b[2Jname: not a save file of the game"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("usrsettx:\n(unreadable: Settings Load Error: the file holds no record"), std::string::npos)
+    EXPECT_NE(shown.find("  evil\\x1b[2Jname: not a save file of the game"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  the settings (usrsettx): unreadable: Settings Load Error: the file holds no record"),
+              std::string::npos)
         << shown;
-    EXPECT_NE(shown.find("stssher:\n(unreadable: Statistics Load Error: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  the quest statistics (stssher): unreadable: Statistics Load Error: "), std::string::npos)
+        << shown;
     EXPECT_NE(shown.find("is a link"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss:\n(unreadable: "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("usrsettx.unreadable.1: a damaged save file kept aside"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss: unreadable: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  usrsettx.unreadable.1: a damaged save file kept aside"), std::string::npos) << shown;
     EXPECT_NE(shown.find(".tmp-1-2-3-4: not a save file of the game"), std::string::npos) << shown;
-    std::size_t newer = shown.find("1. slot 22222222-2222-2222-2222-222222222222");
-    std::size_t older = shown.find("2. slot 11111111-1111-1111-1111-111111111111");
+    std::size_t newer = shown.find("1. \"\", level 9, NORMAL, play time 0 s, in , saved 2026-02-01");
+    std::size_t older = shown.find("2. \"\", level 3, NORMAL, play time 0 s, in , saved 2026-01-01");
     EXPECT_NE(newer, std::string::npos) << shown;
     EXPECT_NE(older, std::string::npos) << shown;
     EXPECT_LT(newer, older);
-    EXPECT_EQ(shown.find("../escape\","), std::string::npos) << "a dropped entry was listed";
+    EXPECT_EQ(shown.find("zvss_../escape"), std::string::npos) << "a dropped entry was listed";
+    EXPECT_NE(shown.find("   file zvss_22222222-2222-2222-2222-222222222222.ztss: missing (the slot index lists it"),
+              std::string::npos)
+        << shown;
     EXPECT_EQ(shown.find("[error]"), std::string::npos) << "log lines went to the listing";
     EXPECT_EQ(shown, Show()) << "two listings of the same files differ";
 }
@@ -92,12 +101,13 @@ TEST_F(SavesCommandTest, ANegativeGemBalanceIsShownAsTheGameReadsIt) {
     record.HasLikedFacebook = true;
     record.Save();
     std::string shown = Show();
-    EXPECT_NE(
-        shown.find("ztalmusics:\n(Error loading: the gem balance -5 reads as 0; the game goes on with that value"),
-        std::string::npos)
+    EXPECT_NE(shown.find("  the purchase record (ztalmusics): 0 gem(s) shared by every slot, 0 purchase(s), 0 "
+                         "coupon(s) redeemed\n  (Error loading: the gem balance -5 reads as 0; the game goes on with "
+                         "that value"),
+              std::string::npos)
         << shown;
-    EXPECT_NE(shown.find("\"tf\": true"), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("ztalmusics:\n(unreadable"), std::string::npos) << shown;
+    EXPECT_EQ(nlohmann::json::parse(Show(0, true)).at("files").at("ztalmusics").at("tf"), true);
+    EXPECT_EQ(shown.find("(ztalmusics): unreadable"), std::string::npos) << shown;
 }
 
 // Guards the labels of the device records' damage: statistics and help flags are named as such, not as settings.
@@ -105,14 +115,18 @@ TEST_F(SavesCommandTest, EachRecordsDamageIsLabelledAsItsOwn) {
     StorageEngine::WriteFile("kvl2svs", "ztlhlpmsgs", std::string_view("["));
     StorageEngine::WriteFile("kvl2svs", "stssher", std::string_view("["));
     std::string shown = Show();
-    EXPECT_NE(shown.find("ztlhlpmsgs:\n(unreadable: Help Flags Load Error: "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("stssher:\n(unreadable: Statistics Load Error: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  the help messages shown (ztlhlpmsgs): unreadable: Help Flags Load Error: "),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("  the quest statistics (stssher): unreadable: Statistics Load Error: "), std::string::npos)
+        << shown;
 }
 
-// Guards against a save folder that is a file being reported as "no save files".
+// Guards against a save folder that is a file being reported as "no save files" (the error goes to standard error,
+// which the tests of the built command read).
 TEST_F(SavesCommandTest, ASaveFolderThatIsAFileIsNamed) {
     std::ofstream(SaveFolder()) << "not a folder";
-    EXPECT_NE(Show(1).find("is a file, not a folder"), std::string::npos);
+    EXPECT_EQ(Show(1), "");
 }
 
 // Guards a slot shown only as its stored keys: the readable block names the hero, level, gold and the active task,
@@ -130,12 +144,12 @@ TEST_F(SavesCommandTest, ASlotReadsAsAPlayerWouldDescribeIt) {
          {std::string("hero                    \"Hacas\", level 1"),
           std::string("experience              0 (next level at "), std::string("gold / kelvars / gems   "),
           std::string("difficulty              NIGHTMARE"), std::string("active quest            UND_P01"),
-          std::string("current task            " + task), std::string("equipped                "),
-          std::string("  stored record:\n{")})
+          std::string("current task            " + task), std::string("equipped                ")})
         EXPECT_NE(shown.find(part), std::string::npos) << part << "\n" << shown;
+    EXPECT_EQ(shown.find("\"nmx\""), std::string::npos) << "the stored record is for --json alone";
     const std::string json = Show(0, true);
-    EXPECT_NE(json.find(SaveSlotInfo::SlotFileName(id) + ":\n{\n"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"nmx\": \"Hacas\""), std::string::npos) << json;
+    EXPECT_EQ(nlohmann::json::parse(json).at("files").at(SaveSlotInfo::SlotFileName(id)).at("hr").at("nmx"), "Hacas")
+        << json;
     EXPECT_EQ(json.find("current task"), std::string::npos) << json;
     EXPECT_EQ(ZTContext::Slot, nullptr) << "showing a slot left it current";
 }
@@ -156,8 +170,9 @@ TEST_F(SavesCommandTest, ASlotFileTheGameRefusesIsShownAsRefused) {
     for (const Case& c : cases) {
         StorageEngine::WriteFile("kvl2svs", file, std::string_view(c.text));
         const std::string shown = Show();
-        EXPECT_NE(shown.find(file + ":\n(refused: " + c.reason), std::string::npos) << shown;
-        EXPECT_NE(Show(0, true).find(file + ":\n(refused: "), std::string::npos);
+        EXPECT_NE(shown.find("1. " + file + ": refused: " + c.reason), std::string::npos) << shown;
+        const auto refused = nlohmann::json::parse(Show(0, true)).at("files").at(file);
+        EXPECT_NE(refused.at("refused").get<std::string>().find(c.reason), std::string::npos) << refused;
     }
 }
 

@@ -43,8 +43,8 @@ TEST_F(SavesNewCommandTest, MakesANewGameThatShowReads) {
     EXPECT_TRUE(SaveSlotInfo::IsGuidText(id)) << out;
     ASSERT_TRUE(std::filesystem::exists(SaveFolder() / SaveSlotInfo::SlotFileName(id)));
 
-    ASSERT_EQ(Run({"saves", "show", "--data", folder_.string()}, out), 0);
-    EXPECT_NE(out.find(SaveSlotInfo::SlotFileName(id) + ":"), std::string::npos);
+    ASSERT_EQ(Run({"saves", "show", "--json", "--data", folder_.string()}, out), 0);
+    EXPECT_NE(out.find("\"" + SaveSlotInfo::SlotFileName(id) + "\": {"), std::string::npos) << out.substr(0, 2000);
     EXPECT_NE(out.find("\"nmx\": \"Hacas\""), std::string::npos);
     EXPECT_NE(out.find("\"qid\": \"UND_P01\""), std::string::npos);
     EXPECT_NE(out.find("\"gdd\": 2"), std::string::npos);

@@ -46,7 +46,12 @@ TEST_F(SavesTestEnvCommandTest, BuildsTheTestSlotOnlyInAFreshFolder) {
     EXPECT_TRUE(SaveSlotInfo::IsGuidText(id)) << out;
     EXPECT_TRUE(std::filesystem::exists(fresh / "kvl2svs" / SaveSlotInfo::SlotFileName(id)));
 
+    // The settings it sets (music off, the language "en") are written, not only held for the run.
+    EXPECT_TRUE(std::filesystem::exists(fresh / "kvl2svs" / "usrsettx"));
     ASSERT_EQ(Run({"saves", "show", "--data", fresh.string()}, out), 0);
+    EXPECT_NE(out.find("  the settings (usrsettx): music off, sound on, language \"en\""), std::string::npos)
+        << out.substr(0, 3000);
+    ASSERT_EQ(Run({"saves", "show", "--json", "--data", fresh.string()}, out), 0);
     EXPECT_NE(out.find("\"qid\": \"FAN_P06\""), std::string::npos) << out.substr(0, 2000);
 
     const std::filesystem::path player = folder_ / "player";

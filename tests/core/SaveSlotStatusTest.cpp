@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
 #include "core/GameStateFixture.h"
 #include "core/saves/ObjectHelper.h"
+#include "core/saves/StorageEngine.h"
+#include "core/slot/SaveSlotInfo.h"
 
 namespace kvl::testing {
 namespace {
@@ -176,6 +182,70 @@ TEST_F(SaveSlotStatusTest, SparseFileIsRepairedAfterLoading) {
     ASSERT_TRUE(loaded->ActiveTask);
     ASSERT_TRUE(loaded->ActiveTask->Info);
     EXPECT_EQ(loaded->ActiveTask->TaskSeq, loaded->ActiveQuest->Info->Tasks.front()->TaskSeq);
+}
+
+using SlotReloadTest = GameStateTest;
+
+// Every id a slot file holds (characters, cards, affixes, the slot), in the file's order.
+std::vector<std::string> IdsOf(const std::string& file) {
+    static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::vector<std::string> ids;
+    for (std::sregex_iterator it(file.begin(), file.end(), guid), end; it != end; ++it) ids.push_back(it->str());
+    return ids;
+}
+
+// Guards the ids a load hands out: a record rebuilt on load (an ally's spells, built anew by its build) that takes
+// a new id makes the next save differ from the file read though nothing was played, and `kvl2 saves show` differ
+// between two calls. A rich slot (the test slot's kit, spells and bestiary, allies with and without spells) is
+// saved, then loaded and saved twice: every id written is read back, and the file a reload saves is the one it read,
+// byte for byte. (The first save may still spell an empty record that the game left unset, which a load sets.)
+TEST_F(SlotReloadTest, AReloadThenASaveWritesTheFileRead) {
+    using Types = ZTConsts::CharacterTypes;
+    using Variants = ZTConsts::CharacterVariants;
+    ASSERT_TRUE(ZTContext::LoadTestEnvironment());
+    ZTContext::AddNewAlly(
+        std::make_shared<Ally>(Types::FantasyGoblin, Variants::wizard, ZTConsts::CharacterGrades::normal, 12), 0);
+    ZTContext::AddNewAlly(
+        std::make_shared<Ally>(Types::FantasyBanditF, Variants::random, ZTConsts::CharacterGrades::normal, 30), 1);
+    ZTContext::AddNewAlly(
+        std::make_shared<Ally>(Types::FantasySigmanduras, Variants::warrior, ZTConsts::CharacterGrades::normal, 2), 2);
+    ASSERT_FALSE(ZTContext::Slot->Allies[0]->Spells.empty()) << "the fixture needs an ally with a spell";
+    ZTContext::Slot->Allies[0]->Spells[0]->ButtonBinding = 3;
+    ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameHireAllies, false));
+    const std::string file = SaveSlotInfo::SlotFileName(ZTContext::Slot->SlotId);
+    std::vector<std::string> saves{StorageEngine::ReadFile(ZTConsts::SAVES_FOLDER, file)};
+    for (int reload = 0; reload < 2; ++reload) {
+        ZTContext::ReloadSlots();
+        ZTContext::LoadSavedSlot(ZTContext::Slots->GetSlotById(ZTContext::Slot->SlotId));
+        ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::GameHireAllies, false));
+        saves.push_back(StorageEngine::ReadFile(ZTConsts::SAVES_FOLDER, file));
+        EXPECT_EQ(IdsOf(saves.back()), IdsOf(saves.front())) << "reload " << reload << " made or lost an id";
+    }
+    EXPECT_NE(saves.front().find("\"bb\":3"), std::string::npos);
+    const std::string& read = saves[1];
+    const std::string& again = saves[2];
+    const auto differ = std::mismatch(read.begin(), read.end(), again.begin(), again.end());
+    EXPECT_TRUE(again == read) << "the reload's save differs from byte " << (differ.first - read.begin()) << ": "
+                               << read.substr(std::max<std::ptrdiff_t>(0, differ.first - read.begin() - 120), 240)
+                               << "\n  now: "
+                               << again.substr(std::max<std::ptrdiff_t>(0, differ.second - again.begin() - 120), 240);
+}
+
+// Guards the length of a stored name: a slot written with a name far longer than hero creation keeps (131,000
+// characters from an older `saves new`) loads with the name cut as creation cuts it, says so, and keeps the file
+// as it was aside at the next save.
+TEST_F(SlotReloadTest, ANameLongerThanCreationKeepsIsCutOnLoad) {
+    NewGame();
+    ZTContext::Slot->Hero->HeroName = std::string(131000, 'W');
+    ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false));
+    ZTContext::ReloadSlots();
+    ZTContext::LoadSavedSlot(ZTContext::Slots->GetSlotById(ZTContext::Slot->SlotId));
+    EXPECT_EQ(ZTContext::Slot->Hero->HeroName, std::string(ZTContext::HeroNameLength, 'W'));
+    EXPECT_TRUE(Logged("the hero name of 131000 characters reads as \"WWWWWWWWWWWWWWWWWWWW\""));
+    ASSERT_TRUE(ZTContext::SaveCurrentSlot(ZTConsts::SlotSaveTypes::TaskCompleted, false));
+    EXPECT_TRUE(
+        std::filesystem::exists(SaveFolder() / (SaveSlotInfo::SlotFileName(ZTContext::Slot->SlotId) + ".unreadable.1")))
+        << "the file as it was is kept";
 }
 
 }  // namespace

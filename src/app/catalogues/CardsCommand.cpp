@@ -68,7 +68,7 @@ const std::vector<std::string>& ListKinds() {
 
 CardsCommand::CardsCommand(CLI::App& parent) {
     cards_ = parent.add_subcommand("cards", "Print catalogue rows with their computed fields");
-    cards_->require_subcommand(1);
+    cards_->require_subcommand(0, 1);
     auto addCard = [&](const char* name, const char* what, const char* example) {
         CLI::App* sub = cards_->add_subcommand(name, what);
         sub->add_option("TYPE", type_,
@@ -82,7 +82,7 @@ CardsCommand::CardsCommand(CLI::App& parent) {
         sub->add_option("--variant", variant_,
                         "Variant: a whole number from 1 to the type's number of variants (default 1)")
             ->type_name("N")
-            ->check(WholeNumber(1, 99));
+            ->check(WholeNumberUpTo("the type's number of variants"));
         sub->add_option("--rarity", rarity_,
                         "Rarity, in any case (default B_ShopNormalGoldOnly; `kvl2 cards list rarity` lists them)")
             ->type_name("RARITY");
@@ -107,7 +107,7 @@ CardsCommand::CardsCommand(CLI::App& parent) {
         ->required();
     spell_->add_option("--level", level_, "Spell level: a whole number from 1 to the spell's maximum level (default 1)")
         ->type_name("N")
-        ->check(WholeNumber(1, 1000));
+        ->check(WholeNumberUpTo("the spell's maximum level"));
     list_ = cards_->add_subcommand("list", "The names the other cards subcommands take");
     list_->add_option("KIND", listKind_, "What to list: weapon, armour, spell, affix or rarity, in any case")
         ->type_name("KIND")
@@ -174,8 +174,10 @@ int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
     Line(out, "name", card.Name);
     Line(out, "category", EnumName(card.EquipmentCategory) + " / " + EnumName(card.EquipmentSubCategory));
     Line(out, "environment", EnumName(card.EquipEnvironment));
+    // The shops offer no more variants than the type has.
     Line(out, "variants",
-         std::to_string(variants) + " (" + std::to_string(card.MaxPurchasableVariants) + " purchasable)");
+         std::to_string(variants) + " (" + std::to_string(std::min(variants, card.MaxPurchasableVariants)) +
+             " purchasable)");
     Line(out, "required", Stats(card.RequiredStats));
     Line(out, "cost factor", card.CostFactor);
     Line(out, "price gold/kelvars/gems",
@@ -194,7 +196,10 @@ int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
     float angle = card.GetMeleeAttackAngle(splash);
     Line(out, "damage type", EnumName(card.DamageType));
     Line(out, "proficiency", EnumName(card.ProfiencyCategory));
-    Line(out, "animation", card.AnimationCategory + " (" + std::to_string(card.AttackOptions) + " attacks)");
+    if (card.AttackOptions > 0 || !card.AnimationCategory.empty())
+        Line(out, "animation",
+             card.AnimationCategory + " (" + std::to_string(card.AttackOptions) +
+                 (card.AttackOptions == 1 ? " attack)" : " attacks)"));
     Line(out, "damage", card.GetDamage());
     Line(out, "damage per second", card.GetDamagePerSecond());
     Line(out, "damage factor", card.DmgFactor);
@@ -209,7 +214,7 @@ int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
         if (card.Effects.ClipCapacity) Line(out, "clip", card.Effects.ClipCapacity);
     } else {
         Line(out, "melee reach", card.GetMeleeAttackDistance());
-        Line(out, "melee arc / splash", std::to_string(angle) + " / " + std::to_string(splash));
+        Line(out, "melee arc / splash", NumberText(angle) + " / " + NumberText(splash));
     }
     return 0;
 }

@@ -76,7 +76,7 @@ void PrintCombat(std::ostream& out, const LevelCharacter& chr) {
 
 CharsCommand::CharsCommand(CLI::App& parent) {
     CLI::App* chars = parent.add_subcommand("chars", "Build characters from the catalogues and print them");
-    chars->require_subcommand(1);
+    chars->require_subcommand(0, 1);
     enemy_ = chars->add_subcommand("enemy", "An enemy or ally build at a level and difficulty");
     enemy_->add_option("TYPE", type_, "Character type, in any case (e.g. FantasyGoblin; `kvl2 chars list` lists them)")
         ->type_name("TYPE")
@@ -182,9 +182,12 @@ int CharsCommand::PrintHero(std::ostream& out) const {
     Hero hero;
     while (hero.CharLevel < level_) hero.IncreaseCurrentXP(hero.NextLevelRequiredXP - hero.CurrentXP);
     out << "Hero (level " << hero.CharLevel << ")\n";
-    PrintField(out, "experience",
-               std::to_string(hero.CurrentXP) + " (level " + std::to_string(hero.StartLevelRequiredXP) + " to " +
-                   std::to_string(hero.NextLevelRequiredXP) + ")");
+    // The highest level has no next one: its bound reads 0.
+    PrintField(
+        out, "experience",
+        std::to_string(hero.CurrentXP) + " (this level from " + std::to_string(hero.StartLevelRequiredXP) +
+            (hero.CharLevel >= Hero::MaxLevel ? ", the highest level)"
+                                              : ", the next at " + std::to_string(hero.NextLevelRequiredXP) + ")"));
     PrintField(out, "unspent stat / spell",
                std::to_string(hero.AvailableStatsPoints) + " / " + std::to_string(hero.AvailableSpellPoints));
     auto stats = hero.GetCurrentStats();

@@ -95,8 +95,11 @@ int GenScenesCommand::Execute(std::ostream& out, std::ostream& err) const {
     for (const auto& need : missing) err << "no resource: " << need.Text() << "\n";
     if (check_) {
         if (differences > 0)
-            err << "kvl2 gen-scenes: " << differences << " scenes differ; run `kvl2 gen-scenes` and review the diff\n";
-        if (!missing.empty()) err << "kvl2 gen-scenes: " << missing.size() << " resources missing\n";
+            err << "kvl2 gen-scenes: " << differences << (differences == 1 ? " scene differs" : " scenes differ")
+                << "; run `kvl2 gen-scenes` and review the diff\n";
+        if (!missing.empty())
+            err << "kvl2 gen-scenes: " << missing.size() << (missing.size() == 1 ? " resource" : " resources")
+                << " missing\n";
         if (differences > 0 || !missing.empty()) return 1;
         out << scenes.size() << " scenes match the catalogues and every resource they ask for ships\n";
         return 0;

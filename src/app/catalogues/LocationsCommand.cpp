@@ -77,7 +77,7 @@ std::vector<std::string> LocationIds() {
 
 LocationsCommand::LocationsCommand(CLI::App& parent) {
     CLI::App* locations = parent.add_subcommand("locations", "Look at the locations' catalogue records");
-    locations->require_subcommand(1);
+    locations->require_subcommand(0, 1);
     show_ = locations->add_subcommand("show", "The population of a location: regions, guards, guard vehicles");
     show_
         ->add_option("LOCATION_ID", locationId_,

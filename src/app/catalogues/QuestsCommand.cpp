@@ -48,7 +48,7 @@ void PrintLine(std::ostream& out, const QuestDialogueLine& line, int depth) {
 
 QuestsCommand::QuestsCommand(CLI::App& parent) {
     CLI::App* quests = parent.add_subcommand("quests", "Print the quest catalogue");
-    quests->require_subcommand(1);
+    quests->require_subcommand(0, 1);
     list_ = quests->add_subcommand("list", "Every quest in story order");
     show_ = quests->add_subcommand("show", "One quest with its tasks, lines and answers");
     show_->add_option("QUEST_ID", questId_, "Quest id, in any case (e.g. FAN_P03; `kvl2 quests list` lists them)")
@@ -72,7 +72,7 @@ int QuestsCommand::PrintList(std::ostream& out) const {
         auto quest = QuestsHelper::GetQuestInfo(std::string(id));
         out << std::setw(2) << quest->QuestSequence << "  " << quest->Id << "  " << std::left << std::setw(15)
             << EnumName(quest->QuestType) << std::setw(11) << EnumName(quest->QuestEnvironment) << std::right
-            << std::setw(3) << quest->Tasks.size() << " tasks  next "
+            << std::setw(3) << quest->Tasks.size() << (quest->Tasks.size() == 1 ? " task   next " : " tasks  next ")
             << (quest->NextQuestId.empty() ? "-" : quest->NextQuestId) << "  " << quest->QuestTitle << "\n";
     }
     return 0;

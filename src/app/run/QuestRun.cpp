@@ -71,7 +71,7 @@ bool QuestCompleted(const std::string& questId) {
 
 std::string GameTime() {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(3) << Time::time() << "s";
+    text << std::fixed << std::setprecision(3) << AutoLogFile::GameSeconds(Time::time()) << "s";
     return text.str();
 }
 
@@ -103,24 +103,13 @@ constexpr double kStartBound = 180;
 }  // namespace
 
 QuestRun::QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, std::string playFromQuest)
-    : questId_(std::move(questId)), taskBound_(taskBoundSeconds), playFromQuest_(std::move(playFromQuest)), out_(out) {}
+    : questId_(std::move(questId)),
+      taskBound_(taskBoundSeconds),
+      playFromQuest_(std::move(playFromQuest)),
+      out_(out),
+      name_("quest=" + questId_) {}
 
 QuestRun::~QuestRun() = default;
-
-bool QuestRun::Known(const std::string& questId) {
-    for (std::string_view id : ZTConsts::Quests::All)
-        if (id == questId) return true;
-    return false;
-}
-
-std::string QuestRun::KnownIds() {
-    std::string ids;
-    for (std::string_view id : ZTConsts::Quests::All) {
-        if (!ids.empty()) ids += ", ";
-        ids += id;
-    }
-    return ids;
-}
 
 int QuestRun::ForwardSlotTo(const std::string& questId) {
     auto target = QuestsHelper::GetQuestInfo(questId);
@@ -186,9 +175,12 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     GameScene* scene = GameScene::Instance.get();
     if (state_ == State::Starting && scene && scene->started() && scene->amController && ZTContext::Slot) {
         const std::string before = ZTContext::Slot->LocationId;
+        auto& log = static_cast<QuestRunLog&>(*log_);
+        log.PassOver(true);
         const int forwarded = ForwardSlotTo(playFromQuest_.empty() ? questId_ : playFromQuest_);
+        log.PassOver(false);
         state_ = State::Playing;
-        out_ << "quest=" << questId_ << " begins frame=" << frame << " t=" << GameTime()
+        out_ << name_ << " begins frame=" << AutoLogFile::GameFrame(frame) << " game=" << GameTime()
              << " forwarded-tasks=" << forwarded << " location=" << ZTContext::Slot->LocationId << std::endl;
         // The hero goes where the quest begins, as an exit would take it.
         if (forwarded > 0) scene->LeaveForGameScene();
@@ -202,16 +194,18 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     if (state_ == State::Playing && QuestCompleted(questId_)) {
         state_ = State::Completed;
         const auto& hero = ZTContext::Slot->Hero;
-        out_ << "quest=" << questId_ << " completed frame=" << frame << " t=" << GameTime()
+        std::ostringstream line;
+        line << name_ << " completed frame=" << AutoLogFile::GameFrame(frame) << " game=" << GameTime()
              << " record=" << (recordBegun_ ? "begun" : "none") << " hero-level=" << (hero ? hero->CharLevel : 0)
-             << " deaths=" << static_cast<QuestRunLog&>(*log_).deaths << std::endl;
+             << " deaths=" << static_cast<QuestRunLog&>(*log_).deaths;
+        completedLine_ = line.str();
         return;
     }
     // The road from the title to the first location has its own bound: the menus take their time.
     if (state_ == State::Starting) {
         if (sinceProgress_ <= kStartBound) return;
         state_ = State::Stalled;
-        failure_ = "quest " + questId_ + " stalled: no location reached within " +
+        failure_ = (name_ == "chain" ? "the chain" : "quest " + questId_) + " stalled: no location reached within " +
                    std::to_string(static_cast<int>(kStartBound)) + " s of game time from the title";
         return;
     }
@@ -220,8 +214,8 @@ void QuestRun::AfterFrame(std::int64_t frame) {
     auto quest = ZTContext::ActiveQuest();
     auto task = ZTContext::ActiveTask();
     std::ostringstream why;
-    why << "quest " << questId_ << " stalled: no task recorded within " << taskBound_ << " s of game time at quest "
-        << (quest ? quest->QuestId : std::string("-")) << " task "
+    why << (name_ == "chain" ? "the chain" : "quest " + questId_) << " stalled: no task recorded within " << taskBound_
+        << " s of game time at quest " << (quest ? quest->QuestId : std::string("-")) << " task "
         << (task ? std::to_string(task->TaskSeq) + (task->Info ? " " + task->Info->TaskCode : std::string()) : "-")
         << " location " << (ZTContext::Slot ? ZTContext::Slot->LocationId : std::string("-")) << " amStatus "
         << (scene ? StatusName(scene->amStatus) : "-") << " last decision '"

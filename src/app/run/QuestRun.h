@@ -26,10 +26,6 @@ public:
     QuestRun(std::string questId, double taskBoundSeconds, std::ostream& out, std::string playFromQuest = {});
     ~QuestRun();
 
-    /// Whether the id names a quest of the game.
-    static bool Known(const std::string& questId);
-    /// Every quest id, in story order, comma-separated.
-    static std::string KnownIds();
     /// The slot's chain completed through the context up to where the quest's play begins (the quest's first
     /// task; for a quest offered on the way, the first task of the chain in the offer's location); how many tasks
     /// were completed.
@@ -44,6 +40,10 @@ public:
     int deaths() const;
     /// Why the run stalled (empty otherwise).
     const std::string& failure() const { return failure_; }
+    /// The line that says the quest was completed, once it was: said after the quest's last task line.
+    const std::string& completedLine() const { return completedLine_; }
+    /// The run plays the whole chain to this quest: its lines say "chain", not the last quest's id.
+    void NameAsChain() { name_ = "chain"; }
 
 private:
     int RecordedTasks() const;
@@ -57,6 +57,8 @@ private:
     double sinceProgress_ = 0;  // seconds since the last task was recorded
     int recorded_ = -1;
     std::string failure_;
+    std::string completedLine_;
+    std::string name_;  // what the lines call the run: "quest=ID" or "chain"
     bool recordBegun_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iomanip>
@@ -24,6 +25,8 @@
 #include "core/context/SlotSaveFailures.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
+#include "core/device/GameSlots.h"
+#include "core/slot/SaveSlotInfo.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "devtools/scenegen/StandInTemplates.h"
 #include "engine/object/GameObject.h"
@@ -70,7 +73,7 @@ std::string Summary(const Engine& engine, std::int64_t frames) {
     std::string time = seconds.str();
     while (time.ends_with('0') && time[time.size() - 2] != '.') time.pop_back();
     std::ostringstream line;
-    line << "t=" << time << "s"
+    line << "sim=" << time << "s"
          << " frames=" << frames << " scene=" << engine.activeScene().name() << " objects=" << CountObjects();
     return line.str();
 }
@@ -107,15 +110,19 @@ RunCommand::RunCommand(CLI::App& parent) {
     framesOption_ =
         command_
             ->add_option("--frames", frames_,
-                         "Frames to simulate, 30 a second: a whole number from 0 to " + std::to_string(kMaxFrames) +
+                         "Frames this run may play, 30 to a second of simulated time (sim=): a whole number from 0 "
+                         "to " +
+                             std::to_string(kMaxFrames) +
                              " (a week); not with --seconds (default: no bound, the run ends with its play)")
             ->type_name("N")
             ->check(WholeNumber<std::int64_t>(0, kMaxFrames));
     CLI::Option* seconds =
         command_
             ->add_option("--seconds", seconds_,
-                         "Simulated seconds to run: a number from 0 to " + std::to_string(kMaxSeconds) +
-                             " (a week) (default: no bound, the run ends with its play)")
+                         "Seconds of simulated time this run may play (sim=, 30 frames a second; the game clock, "
+                         "game=, runs at the time scale, 12 times faster under the bot): a number from 0 to " +
+                             std::to_string(kMaxSeconds) +
+                             " (a week); not with --frames (default: no bound, the run ends with its play)")
             ->type_name("SECONDS")
             ->check(SecondsValidator());
     framesOption_->excludes(seconds);
@@ -126,29 +133,37 @@ RunCommand::RunCommand(CLI::App& parent) {
                      "story completed first; the run stops when it ends (default: the whole chain, UND_P01 to FAN_P99, "
                      "every side quest on the way)")
         ->type_name("ID")
-        ->check(CLI::Validator(
+        ->transform(CLI::Validator(
             [](std::string& id) -> std::string {
-                if (QuestRun::Known(id)) return {};
-                return "unknown quest '" + Echo(id) + "'; the quests are " + QuestRun::KnownIds();
+                std::vector<std::string> ids(ZTConsts::Quests::All.begin(), ZTConsts::Quests::All.end());
+                if (std::optional<std::string> found = FindName(ids, id)) {
+                    id = *found;
+                    return {};
+                }
+                return UnknownName("a quest", id, ids, "kvl2 quests list");
             },
             ""));
     command_->add_flag("--continue", continue_,
-                       "Continue the selected slot from its next task instead of beginning a new adventure");
+                       "Continue the newest slot from its next task instead of beginning a new adventure: its "
+                       "play-test page, frames, game clock and dates go on; refused when there is no slot");
     command_
         ->add_option("--task-bound", taskBound_,
-                     "Simulated seconds of game time a task may take under the bot before the run fails: a number from "
-                     "0 to " +
+                     "Seconds of the game clock (game=, which runs at the time scale) a task may take under the bot "
+                     "before the run fails: a number from 0 to " +
                          std::to_string(kMaxSeconds) + " (default 1800)")
         ->type_name("SECONDS")
         ->check(SecondsValidator());
     command_
         ->add_option("--game-over-wait", gameOverWait_,
-                     "Simulated seconds the game-over panel may stay up, with nothing reviving the hero, before the "
-                     "run ends: a number from 0 to " +
+                     "Seconds of simulated time (sim=) the game-over panel may stay up, with nothing reviving the "
+                     "hero, before the run ends: a number from 0 to " +
                          std::to_string(kMaxSeconds) + " (default 30)")
         ->type_name("SECONDS")
         ->check(SecondsValidator());
-    command_->add_option("--name", heroName_, "Name of the new hero, more than blanks and markup (default Vostrel)")
+    command_
+        ->add_option("--name", heroName_,
+                     "Name of the new hero: as hero creation keeps it, its first 20 characters without markup and "
+                     "surrounding blanks, which must not be empty (default Vostrel)")
         ->type_name("NAME")
         ->check(HeroNameValidator());
     command_
@@ -209,8 +224,8 @@ namespace {
 // under any load. The clock as it was comes back when the run ends.
 class SimulatedClock {
 public:
-    SimulatedClock() : wasFixed_(Clock::isFixed()), before_(Clock::Now()) {
-        Clock::SetFixed(DateTime::FromParts(2026, 1, 1));
+    explicit SimulatedClock(const DateTime& start) : wasFixed_(Clock::isFixed()), before_(Clock::Now()) {
+        Clock::SetFixed(start);
     }
     SimulatedClock(const SimulatedClock&) = delete;
     SimulatedClock& operator=(const SimulatedClock&) = delete;
@@ -231,20 +246,32 @@ private:
 namespace {
 
 // The last line of a run: how far it got and what it took.
+// The quests count as the tasks do: the slot's for the chain, the run's one quest for a quest run.
 std::string Outcome(const Engine& engine, std::int64_t frames, const RunDriver& driver, int total, int deaths,
-                    const std::string& ending) {
+                    const std::string& ending, const std::string& onlyQuest) {
     int quests = 0;
     if (ZTContext::Slot)
-        for (const auto& quest : ZTContext::Slot->CompletedQuests) quests += quest ? 1 : 0;
+        for (const auto& quest : ZTContext::Slot->CompletedQuests)
+            quests += quest && (onlyQuest.empty() || quest->QuestId == onlyQuest) ? 1 : 0;
     std::ostringstream line;
     line << "finished: " << Summary(engine, frames) << " quests=" << quests << " tasks=" << driver.tasksCounted() << "/"
-         << total << std::fixed << std::setprecision(3) << " game=" << Time::time() << "s" << std::setprecision(1)
-         << " wall=" << driver.WallSeconds() << "s deaths=" << deaths << " " << ending;
+         << total << std::fixed << std::setprecision(3) << " game=" << AutoLogFile::GameSeconds(Time::time()) << "s"
+         << std::setprecision(1) << " wall=" << driver.WallSeconds() << "s deaths=" << deaths << " " << ending;
     if (SlotSaveFailures::count() > 0) line << " saves-failed=" << SlotSaveFailures::count();
     return line.str();
 }
 
 }  // namespace
+
+std::optional<RunCommand::Continuation> RunCommand::FindContinuation() {
+    // The title continues the newest slot of the index as the game reads it.
+    std::shared_ptr<GameSlots> index = GameSlots::Load();
+    if (!index || index->SavedSlotsInfos.empty() || !index->SavedSlotsInfos.front()) return std::nullopt;
+    const SaveSlotInfo& entry = *index->SavedSlotsInfos.front();
+    Continuation from{entry.SlotId, entry.Hero ? entry.Hero->HeroName : std::string(), entry.SaveTime, std::nullopt};
+    from.page = AutoLogFile::ReadPage(AutoLogEngine().GetLogFilePath(), from.heroName);
+    return from;
+}
 
 // A run that ends well but could not save says so, and ends with a code of its own; any other ending's code stands.
 int RunCommand::Play(const Settings& settings, std::ostream& out, std::ostream& err) {
@@ -259,8 +286,20 @@ int RunCommand::PlayOnce(const Settings& settings, std::ostream& out, std::ostre
     using Wall = std::chrono::steady_clock;
     const Wall::time_point wallStart = Wall::now();
     RunLog log(settings.logLevel, settings.logFile, err);
-    SimulatedClock clock;
+    // A continued game goes on from where its last run left it: the dates from its last save, the page and the
+    // clocks of its lines from its page. With nothing to continue the title would begin a new game unasked.
+    std::optional<Continuation> continued;
+    if (settings.continueSlot && !settings.scripted) {
+        continued = FindContinuation();
+        if (!continued) {
+            err << "kvl2 run: --continue: there is no saved game to continue" << std::endl;
+            return CannotStartCode;
+        }
+    }
+    SimulatedClock clock(continued ? continued->lastSave : DateTime::FromParts(2026, 1, 1));
     Engine engine(EngineSettings{kFrameRate, settings.seed});
+    // The page and its clocks hold until this engine stops.
+    if (continued && continued->page) AutoLogFile::ContinuePage(*continued->page);
     // Until the engine stops, record ids come from the seed as well.
     Guid::DrawFromSeed(settings.seed);
     StartGame(settings.seed);
@@ -280,6 +319,7 @@ int RunCommand::PlayOnce(const Settings& settings, std::ostream& out, std::ostre
     std::optional<QuestRun> quest;
     if (botPlays) {
         quest.emplace(questId, settings.taskBoundSeconds, out, playFrom);
+        if (chain) quest->NameAsChain();
         quest->Install();
     }
     int total = RunDriver::ChainTaskCount();
@@ -319,19 +359,22 @@ int RunCommand::PlayOnce(const Settings& settings, std::ostream& out, std::ostre
         }
         if (quest && quest->state() == QuestRun::State::Completed) {
             driver.AfterFrame(frame);
+            out << quest->completedLine() << std::endl;
             out << Outcome(engine, frame, driver, total, deaths(),
-                           chain ? "chain completed" : "quest=" + questId + " completed")
+                           chain ? "chain completed" : "quest=" + questId + " completed", settings.questId)
                 << std::endl;
             return 0;
         }
         if (quest && quest->state() == QuestRun::State::Stalled) {
             err << "kvl2 run: " << quest->failure() << " (at " << Summary(engine, frame) << ")" << std::endl;
-            out << Outcome(engine, frame, driver, total, deaths(), "quest=" + questId + " stalled") << std::endl;
+            out << Outcome(engine, frame, driver, total, deaths(),
+                           chain ? "chain stalled" : "quest=" + questId + " stalled", settings.questId)
+                << std::endl;
             return QuestStalledCode;
         }
         if (driver.gameOverWaitEnded(frame)) {
             out << Outcome(engine, frame, driver, total, deaths(),
-                           "step=" + std::string(RunDriver::StepName(driver.step())))
+                           "step=" + std::string(RunDriver::StepName(driver.step())), settings.questId)
                 << std::endl;
             return GameOverCode;
         }
@@ -341,13 +384,15 @@ int RunCommand::PlayOnce(const Settings& settings, std::ostream& out, std::ostre
         const std::string& last = driver.lastTaskLine();
         out << Outcome(engine, settings.frames, driver, total, deaths(),
                        "step=" + std::string(RunDriver::StepName(driver.step())) + " bound reached, last " +
-                           (last.empty() ? std::string("task: none") : last))
+                           (last.empty() ? std::string("task: none") : last),
+                       settings.questId)
             << std::endl;
         return 0;
     }
     out << Outcome(engine, settings.frames, driver, total, deaths(),
                    "step=" + std::string(RunDriver::StepName(driver.step())) +
-                       (driver.ended() ? " (the road of this build ends here)" : ""))
+                       (driver.ended() ? " (the road of this build ends here)" : ""),
+                   settings.questId)
         << std::endl;
     return driver.step() == RunDriver::Step::GameOver ? GameOverCode : 0;
 }
@@ -356,8 +401,31 @@ int RunCommand::Execute() const {
     try {
         std::filesystem::path dataFolder = DataFolder::Prepare(data_);
         Application::SetPersistentDataPath(dataFolder.string());
+        // The play-test page goes to its own folder when one is named: made now, or the run does not start (every
+        // write of the page would fail while the run went on).
+        if (const char* logFolder = std::getenv("KVL2_AUTOLOG_DIR"); logFolder && *logFolder) {
+            std::error_code made;
+            std::filesystem::create_directories(logFolder, made);
+            if (made || !std::filesystem::is_directory(logFolder, made)) {
+                std::cerr << "kvl2 run: the play-test log folder $KVL2_AUTOLOG_DIR (" << Echo(logFolder)
+                          << ") cannot be made" << (made ? ": " + made.message() : std::string(": it is not a folder"))
+                          << std::endl;
+                return 1;
+            }
+        }
         std::int64_t total = FramesToRun();
-        std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << std::endl;
+        std::string continued;
+        if (continue_) {
+            std::optional<Continuation> from = FindContinuation();
+            if (!from) {
+                std::cerr << "kvl2 run: --continue: the data folder " << dataFolder.string()
+                          << " holds no saved game to continue (leave out --continue to begin one)" << std::endl;
+                return CannotStartCode;
+            }
+            continued = " continue=" + from->slotId + " hero=\"" + Echo(from->heroName) + "\"";
+        }
+        std::cout << "kvl2 run: data=" << dataFolder.string() << " seed=" << seed_ << " frames=" << total << continued
+                  << std::endl;
         std::error_code error;
         const std::filesystem::path saves = dataFolder / ZTConsts::SAVES_FOLDER;
         if (std::filesystem::exists(std::filesystem::symlink_status(saves, error)) &&

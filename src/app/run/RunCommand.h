@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/run/RunLog.h"
+#include "devtools/autoplay/AutoLogFile.h"
+#include "engine/runtime/DateTime.h"
 
 namespace CLI {
 class App;
@@ -43,6 +46,18 @@ public:
         double taskBoundSeconds = 1800;  // game time a task may take under the bot
         std::string playFromQuest;       // non-empty: the bot plays the quests from this one on (tests)
     };
+    /// Exit code of a run that cannot start: the data folder, the log file, nothing to continue.
+    static constexpr int CannotStartCode = 1;
+    /// What a continued run goes on from: the slot the title continues (the index's newest), the moment of its last
+    /// save (where the clock of dates starts) and its hero's play-test page, when the data folder holds it.
+    struct Continuation {
+        std::string slotId;
+        std::string heroName;
+        DateTime lastSave;
+        std::optional<AutoLogFile::ContinuedPage> page;
+    };
+    /// The continuation the data folder offers, or nothing when it holds no slot to continue.
+    static std::optional<Continuation> FindContinuation();
 
     /// Adds the "run" subcommand and its options to the command line.
     explicit RunCommand(CLI::App& parent);

@@ -9,6 +9,7 @@
 #include "core/context/SlotSaveFailures.h"
 #include "core/context/ZTContext.h"
 #include "core/slot/SaveSlotStatus.h"
+#include "devtools/autoplay/AutoLogFile.h"
 #include "devtools/autoplay/AutoModalStep.h"
 #include "devtools/playbook/Playbook.h"
 #include "engine/object/GameObject.h"
@@ -40,7 +41,7 @@ T* FindScreen() {
 
 std::string GameTime() {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(3) << Time::time() << "s";
+    text << std::fixed << std::setprecision(3) << AutoLogFile::GameSeconds(Time::time()) << "s";
     return text.str();
 }
 
@@ -105,8 +106,8 @@ void RunDriver::Enter(Step next, std::int64_t frame) {
 void RunDriver::SceneEntered(const std::string& scene, std::int64_t frame, const std::string& detail) {
     if (announced_) return;
     announced_ = true;
-    out_ << "scene=" << scene << " step=" << StepName(step_) << " frame=" << frame << " t=" << GameTime() << detail
-         << std::endl;
+    out_ << "scene=" << scene << " step=" << StepName(step_) << " frame=" << AutoLogFile::GameFrame(frame)
+         << " game=" << GameTime() << detail << std::endl;
     ++linesSaid_;
 }
 
@@ -336,8 +337,8 @@ bool RunDriver::RecordTasks(std::int64_t frame) {
                           seq,
                           questId + "#" + std::to_string(seq),
                           SceneManager::GetActiveScene().name(),
-                          frame,
-                          Time::time(),
+                          AutoLogFile::GameFrame(frame),
+                          AutoLogFile::GameSeconds(Time::time()),
                           WallSeconds(),
                           SlotSaveFailures::lastFailed()};
         const auto quest = QuestsHelper::GetQuestInfo(questId);
@@ -370,8 +371,8 @@ bool RunDriver::WatchGameOver(std::int64_t frame) {
         beforeGameOver_ = step_;
         Enter(Step::GameOver, frame);
         announced_ = true;
-        out_ << "scene=" << SceneManager::GetActiveScene().name() << " game-over frame=" << frame << " t=" << GameTime()
-             << std::endl;
+        out_ << "scene=" << SceneManager::GetActiveScene().name()
+             << " game-over frame=" << AutoLogFile::GameFrame(frame) << " game=" << GameTime() << std::endl;
         ++linesSaid_;
     } else if (!over && step_ == Step::GameOver) {
         Enter(beforeGameOver_, frame);

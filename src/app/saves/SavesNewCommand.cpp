@@ -19,7 +19,9 @@ namespace kvl {
 SavesNewCommand::SavesNewCommand(CLI::App& parent) {
     CLI::App* saves = parent.get_subcommand("saves");
     new_ = saves->add_subcommand("new", "Make a new game as hero creation does and print its slot id");
-    new_->add_option("--name", name_, "The hero's name, more than blanks and markup (required)")
+    new_->add_option("--name", name_,
+                     "The hero's name, required: as hero creation keeps it, its first 20 characters without markup "
+                     "and surrounding blanks, which must not be empty")
         ->type_name("NAME")
         ->required()
         ->check(HeroNameValidator());

@@ -15,7 +15,9 @@ namespace kvl {
 SavesTestEnvCommand::SavesTestEnvCommand(CLI::App& parent) {
     CLI::App* saves = parent.get_subcommand("saves");
     testEnv_ = saves->add_subcommand(
-        "test-env", "Build the developers' level-41 test slot in a fresh data folder and print its slot id");
+        "test-env",
+        "Build the developers' level-41 test slot in a fresh data folder (music off, language \"en\", a new purchase "
+        "record) and print its slot id");
     testEnv_->add_option("--data", data_, DataFolder::Help())->type_name("DIR")->check(DataFolder::NotEmpty());
 }
 
@@ -32,6 +34,8 @@ int SavesTestEnvCommand::Execute(std::ostream& out) const {
                       << std::endl;
             return 1;
         }
+        // The test slot's settings (music off, the language "en") hold for the game's later starts as well.
+        ZTContext::Settings->Save();
         out << ZTContext::Slot->SlotId << "\n";
         return 0;
     } catch (const std::exception& e) {

@@ -217,8 +217,13 @@ public:
     static void ReloadSlots();
     /// One of the 34 offered hero names.
     static std::string GetRandomHeroName();
-    /// A typed hero name as it is stored: without rich-text markup and surrounding white space.
+    /// The characters of a hero name that hero creation keeps (its name field takes no more).
+    static constexpr std::size_t HeroNameLength = 20;
+    /// A typed hero name as it is stored: its first HeroNameLength characters, as the name field keeps them,
+    /// without rich-text markup and surrounding blanks (every Unicode white space and zero-width space).
     static std::string StoredHeroName(const std::string& typed);
+    /// The characters (code points) of a name.
+    static std::size_t HeroNameCodePoints(const std::string& name);
     /// Starts uploading the save folder as one zip archive to the player's cloud file store; returns at
     /// once and finishes on a later frame. Nothing happens for a signed-out player.
     static void SaveSlotsOnTheCloud();

@@ -135,13 +135,61 @@ CloudSavesRunner* Runner() {
 
 // The name goes into rich-text dialogue lines: markup typed into it would restyle them. Stripping repeats
 // until nothing changes, since removing one tag can join the pieces of another ("<<b>b>").
+namespace {
+
+// The code point that starts at text[at] and its length in bytes; text that is not UTF-8 counts byte by byte.
+char32_t CodePointAt(std::string_view text, std::size_t at, std::size_t& length) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    if (at + length > text.size()) length = 1;
+    if (length == 1) return byte;
+    char32_t point = byte & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return point;
+}
+
+// Every blank a player cannot see as a letter: the white space of Unicode and the zero-width spaces, so that a
+// name of them is as empty as one of spaces.
+bool IsBlank(char32_t c) {
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200D) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 ||
+           c == 0x3000 || c == 0xFEFF;
+}
+
+// The text cut after a number of code points, as the name field cuts what is typed.
+std::string FirstCodePoints(const std::string& text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t kept = 0; at < text.size() && kept < count; ++kept) {
+        std::size_t length = 1;
+        CodePointAt(text, at, length);
+        at += length;
+    }
+    return text.substr(0, at);
+}
+
+}  // namespace
+
 std::string ZTContext::StoredHeroName(const std::string& typed) {
-    std::string name = typed;
+    std::string name = FirstCodePoints(typed, HeroNameLength);
     for (std::string stripped = Text::StripRichText(name); stripped != name; stripped = Text::StripRichText(name))
         name = std::move(stripped);
-    const auto first = name.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+    std::size_t first = 0, last = name.size();
+    for (std::size_t length = 1; first < name.size() && IsBlank(CodePointAt(name, first, length)); first += length) {
+    }
+    while (last > first) {
+        std::size_t start = last - 1;
+        while (start > first && (static_cast<unsigned char>(name[start]) & 0xC0) == 0x80) --start;
+        std::size_t length = 1;
+        if (!IsBlank(CodePointAt(name, start, length)) || start + length != last) break;
+        last = start;
+    }
+    return name.substr(first, last - first);
+}
+
+std::size_t ZTContext::HeroNameCodePoints(const std::string& name) {
+    std::size_t count = 0;
+    for (std::size_t at = 0, length = 1; at < name.size(); at += length, ++count) CodePointAt(name, at, length);
+    return count;
 }
 
 SaveSlotStatus& ZTContext::RequireSlot() {

@@ -14,6 +14,8 @@
 #include "core/slot/SaveSlotInfo.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Debug.h"
+#include "rules/cards/GameCardSpell.h"
+#include "rules/characters/Ally.h"
 #include "rules/quests/QuestsHelper.h"
 
 namespace kvl {
@@ -34,6 +36,25 @@ std::string SlotFile(const SaveSlotInfo& entry) {
 template <typename T>
 void RemoveNulls(std::vector<std::shared_ptr<T>>& list) {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+// An ally's build hands it new spell cards each time it is set up, each with a new id. A loaded ally keeps the
+// cards it was saved with: each new card of a type takes the id and button of the next stored card of that type,
+// so that a reload and a save write every id that was read.
+void SetUpKeepingSpellIds(Ally& ally) {
+    const std::vector<std::shared_ptr<GameCardSpell>> stored = ally.Spells;
+    ally.Init();
+    std::vector<bool> taken(stored.size(), false);
+    for (const auto& spell : ally.Spells) {
+        if (!spell) continue;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (taken[i] || !stored[i] || stored[i]->SpellType != spell->SpellType) continue;
+            taken[i] = true;
+            spell->AssignedCardId = stored[i]->AssignedCardId;
+            spell->ButtonBinding = stored[i]->ButtonBinding;
+            break;
+        }
+    }
 }
 
 int FlooredSum(int balance, int value) {
@@ -80,6 +101,15 @@ std::shared_ptr<SaveSlotStatus> SaveSlotStatus::Load(const SaveSlotInfo& entry) 
         if (!slot->Hero) throw std::invalid_argument("the slot holds no hero");
         slot->CheckStoredRanges();
         CheckActiveQuestKnown(*slot);
+        // A name longer than hero creation keeps was never typed into the game; it is cut as creation cuts it, and
+        // the file as it was is kept aside at the next save.
+        const std::size_t length = ZTContext::HeroNameCodePoints(slot->Hero->HeroName);
+        if (length > ZTContext::HeroNameLength) {
+            slot->Hero->HeroName = ZTContext::StoredHeroName(slot->Hero->HeroName);
+            Debug::LogError("Error loading the slot file " + file + ": the hero name of " + std::to_string(length) +
+                            " characters reads as \"" + json::ShortText(slot->Hero->HeroName) + "\"");
+            KeepUnreadableSaveFile(kFolder, file);
+        }
         return slot;
     } catch (const std::exception& e) {
         // Whatever writes this slot next keeps the damaged version aside first; the caller reports the failure.
@@ -144,7 +174,7 @@ void SaveSlotStatus::InitAfterLoad() {
     if (!Stats) Stats = std::make_shared<SlotStats>();
 
     if (Hero) Hero->Init();
-    for (const auto& ally : Allies) ally->Init();
+    for (const auto& ally : Allies) SetUpKeepingSpellIds(*ally);
     for (const auto& vehicle : Vehicles) vehicle->Init();
     for (const auto& equipment : Equipments) equipment->Init();
     for (const auto& item : Items) item->Init();

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "characters/base/CharBaseController.h"
 #include "characters/base/HealthTaken.h"
@@ -11,6 +14,7 @@
 #include "core/saves/StorageEngine.h"
 #include "core/slot/SaveSlotStatus.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/EngineStatics.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "game/scene/GameScene.h"
@@ -66,9 +70,9 @@ const char* DifficultyName(int difficulty) {
     }
 }
 
-std::string Seconds(float seconds) {
+std::string Seconds(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3fs", static_cast<double>(seconds));
+    std::snprintf(text, sizeof text, "%.3fs", seconds);
     return text;
 }
 
@@ -79,13 +83,58 @@ constexpr const char* kHead =
     "table { border-collapse: collapse; font: 12px sans-serif; }\n"
     "td { border: 1px solid #aaa; padding: 2px 4px; vertical-align: top; }\n"
     "tr.title td { font-weight: bold; background: #ddd; }\n"
-    "tr.header td { font-weight: bold; background: #eee; }\n"
+    "tr.header td, tr.event-header td { font-weight: bold; background: #eee; }\n"
     "tr.quest td { background: #dfd; }\n"
     "tr.event td { color: #555; }\n"
     "</style>\n</head>\n<body>\n<table>\n";
 constexpr const char* kTail = "</table>\n</body>\n</html>\n";
+// Where the game's clocks stood at the last row, read back when the game is continued.
+constexpr std::string_view kClocks = "<!-- clocks: frame=";
+
+AutoLogFile::ContinuedPage& Continued() {
+    static AutoLogFile::ContinuedPage page;
+    return page;
+}
 
 }  // namespace
+
+// A continued page belongs to one run.
+KVL2_RESET_WITH_ENGINE([] { Continued() = AutoLogFile::ContinuedPage{}; });
+
+std::optional<AutoLogFile::ContinuedPage> AutoLogFile::ReadPage(const std::string& path, const std::string& heroName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) return std::nullopt;
+    const std::size_t title = text.find("<tr class=\"title\" >");
+    const std::size_t header = text.find("<tr class=\"header\" >");
+    const std::size_t clocks = text.rfind(kClocks);
+    if (title == std::string::npos || header == std::string::npos || clocks == std::string::npos || header < title)
+        return std::nullopt;
+    const std::size_t rows = text.find("</tr>\n", header);
+    if (rows == std::string::npos || rows > clocks) return std::nullopt;
+    // The title row's second cell is the hero's name.
+    const std::string_view titleRow = std::string_view(text).substr(title, header - title);
+    if (titleRow.find(">\n" + EscapeHtml(heroName) + "\n</td>") == std::string_view::npos) return std::nullopt;
+    ContinuedPage page;
+    page.heroName = heroName;
+    page.rows = text.substr(rows + 6, clocks - rows - 6);
+    long long frames = 0;
+    double seconds = 0;
+    if (std::sscanf(text.c_str() + clocks + kClocks.size(), "%lld game=%lf", &frames, &seconds) != 2 || frames < 0 ||
+        !(seconds >= 0))
+        return std::nullopt;
+    page.frames = frames;
+    page.gameSeconds = seconds;
+    return page;
+}
+
+void AutoLogFile::ContinuePage(ContinuedPage page) { Continued() = std::move(page); }
+
+std::int64_t AutoLogFile::GameFrame(std::int64_t engineFrame) { return Continued().frames + engineFrame; }
+
+double AutoLogFile::GameSeconds(double engineSeconds) { return Continued().gameSeconds + engineSeconds; }
 
 AutoLogFile::AutoLogFile() : AutoLogFile(Random::seed()) {}
 
@@ -122,10 +171,27 @@ std::string AutoLogFile::TitleRow() {
 std::string AutoLogFile::HeaderRow() {
     std::string row = StartRow("header");
     for (const auto& column : TaskColumns()) row += Cell(column);
+    row += EndRow();
+    // The event rows keep their own cells: a row of their own heads them, so that no death count reads as a level.
+    row += StartRow("event-header");
+    for (const char* column : {"Event", "Quest", "Seq", "Location", "Frame", "Game time", "Message", "Values"})
+        row += Cell(std::string(column));
     return row + EndRow();
 }
 
-std::string AutoLogFile::Document() const { return std::string(kHead) + title_ + header_ + rows_ + kTail; }
+void AutoLogFile::PassOver(bool on) {
+    if (passingOver_ && !on && passedOver_ > 0)
+        Log("STATUS", std::to_string(passedOver_) + " tasks of the quests before completed by the rules, not played");
+    passingOver_ = on;
+    passedOver_ = 0;
+}
+
+std::string AutoLogFile::Document() const {
+    char clocks[96];
+    std::snprintf(clocks, sizeof clocks, "%lld game=%.3f -->\n", static_cast<long long>(GameFrame(Time::frameCount())),
+                  GameSeconds(Time::time()));
+    return std::string(kHead) + title_ + header_ + rows_ + std::string(kClocks) + clocks + kTail;
+}
 
 bool AutoLogFile::WriteNow() {
     const std::string path = GetLogFilePath();
@@ -142,7 +208,9 @@ bool AutoLogFile::WriteNow() {
 void AutoLogFile::LogStart() {
     title_.clear();
     header_.clear();
-    rows_.clear();
+    // A continued game's page goes on after the rows it held.
+    rows_ = Continued().rows;
+    lastHeroRow_.clear();
     location_.clear();
     isGameTableStarted = false;
     IsFileCreated = false;
@@ -174,8 +242,8 @@ void AutoLogFile::Log(const std::string& category, const std::string& message, c
     row += Cell(quest ? quest->QuestId : std::string());
     row += Cell(task ? std::to_string(task->TaskSeq) : std::string());
     row += Cell(location_);
-    row += Cell(std::to_string(Time::frameCount()));
-    row += Cell(Seconds(Time::time()));
+    row += Cell(std::to_string(GameFrame(Time::frameCount())));
+    row += Cell(Seconds(GameSeconds(Time::time())));
     row += Cell(message);
     for (const auto& value : values) {
         if (rowCellCount >= RowCells) break;
@@ -192,6 +260,10 @@ void AutoLogFile::BeginNewLocation(const std::string& locationId) {
 void AutoLogFile::TaskCompleted(const std::shared_ptr<QuestStatus>& activeQuest,
                                 const std::shared_ptr<QuestTaskStatus>& activeTask) {
     if (!activeQuest || !activeTask) return;
+    if (passingOver_) {
+        ++passedOver_;
+        return;
+    }
     StartGameTableIfNeed();
     const auto& slot = ZTContext::Slot;
     const auto hero = slot ? slot->Hero : nullptr;
@@ -204,8 +276,8 @@ void AutoLogFile::TaskCompleted(const std::shared_ptr<QuestStatus>& activeQuest,
     row += Cell(info ? info->TaskCode : std::string());
     row += Cell(info ? EnumName(info->TaskType) : std::string());
     row += Cell(info ? info->TaskLocationId : location_);
-    row += Cell(std::to_string(Time::frameCount()));
-    row += Cell(Seconds(Time::time()));
+    row += Cell(std::to_string(GameFrame(Time::frameCount())));
+    row += Cell(Seconds(GameSeconds(Time::time())));
     row += Cell(hero ? std::to_string(hero->CharLevel) : std::string());
     row +=
         Cell(hero ? std::to_string(hero->HPCurrent) + "/" + std::to_string(hero->GetMaxHealthPoints()) : std::string());
@@ -226,7 +298,7 @@ void AutoLogFile::ContinuePrimaryQuest(const std::shared_ptr<QuestStatus>& quest
 }
 
 void AutoLogFile::QuestEnded(const std::shared_ptr<QuestStatus>& quest, const char* kind) {
-    if (!quest) return;
+    if (!quest || passingOver_) return;
     StartGameTableIfNeed();
     const auto record = RecordOf(quest);
     const auto& slot = ZTContext::Slot;
@@ -271,7 +343,10 @@ void AutoLogFile::LogHeroStats(const std::shared_ptr<Hero>& hero) {
     row += Cell(Figure("Max health", hero->GetMaxHealthPoints()));
     row += Cell(Figure("Max mana", hero->GetMaxMagicPoints()));
     row += Cell(Figure("Damage", hero->GetCurrentDamage(true)));
-    rows_ += row + EndRow();
+    row += EndRow();
+    if (row == lastHeroRow_) return;
+    lastHeroRow_ = row;
+    rows_ += row;
 }
 
 void AutoLogFile::ReportChars() {

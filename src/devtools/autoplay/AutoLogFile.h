@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,26 @@ public:
     AutoLogFile(const AutoLogFile&) = delete;
     AutoLogFile& operator=(const AutoLogFile&) = delete;
 
+    /// What a continued game's page held when its run stopped: its rows after the header, and where the game's two
+    /// clocks stood (the frame and the game time of its last row), so that the page and the run's lines go on from
+    /// there instead of starting again.
+    struct ContinuedPage {
+        std::string heroName;     // the hero the page is of
+        std::string rows;         // the rows after the header, as written
+        std::int64_t frames = 0;  // the frames played before
+        double gameSeconds = 0;   // the game time played before
+    };
+    /// Reads the page at the path for a continued game of that hero: nothing when there is none, it is not a page
+    /// of this log or it is another hero's (a new page begins then).
+    static std::optional<ContinuedPage> ReadPage(const std::string& path, const std::string& heroName);
+    /// The page this run goes on with (until the engine stops): its rows come first and its clocks add to the
+    /// engine's.
+    static void ContinuePage(ContinuedPage page);
+    /// The game's frame, counted over every run of the game: the engine's frame plus the frames before.
+    static std::int64_t GameFrame(std::int64_t engineFrame);
+    /// The game time, counted over every run of the game: the engine's plus the game time before.
+    static double GameSeconds(double engineSeconds);
+
     /// The cells of the header row, in the order of a task row's cells.
     static const std::vector<std::string>& TaskColumns();
     /// The categories that become event rows; the bot's other reports (moves, attacks, pick-ups) do not.
@@ -39,6 +60,9 @@ public:
     bool WriteNow();
     /// The rows below the header, as written.
     const std::string& Rows() const { return rows_; }
+    /// While on, the tasks and quests the game completes are not played but passed over (a quest run completing the
+    /// quests before its own through the rules): they get no rows; turned off, one STATUS row says how many tasks.
+    void PassOver(bool on);
 
     void Log(const std::string& category, const std::string& message,
              const std::vector<std::string>& values = {}) override;
@@ -68,6 +92,9 @@ private:
     std::string title_;
     std::string header_;
     std::string rows_;
+    std::string lastHeroRow_;  // a HERO row is written when something in it changed
+    bool passingOver_ = false;
+    int passedOver_ = 0;
     std::string location_;
     EventToken healthToken_;
 };
