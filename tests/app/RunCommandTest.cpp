@@ -226,7 +226,7 @@ TEST_F(RunCommandTest, ResultsGoToTheOutputAndTheLogToTheErrorStream) {
         std::istringstream lines(run.out);
         for (std::string line; std::getline(lines, line);)
             EXPECT_TRUE(line.starts_with("scene=") || line.starts_with("task ") || line.starts_with("quest=") ||
-                        line.starts_with("finished: "))
+                        line.starts_with("chain ") || line.starts_with("finished: "))
                 << line;
         EXPECT_EQ(run.err.find("[warning]") != std::string::npos, c.warnings) << run.err;
         // Signs of life are for a terminal only.
@@ -426,7 +426,7 @@ TEST_F(RunCommandTest, ARunOverADamagedIndexKeepsTheOldSlotsListed) {
         std::ostringstream shown;
         EXPECT_EQ(saves.Execute(shown), 0);
         for (const std::string& id : {old[0], old[1], played})
-            EXPECT_NE(shown.str().find(". slot " + id), std::string::npos) << id << "\n" << shown.str();
+            EXPECT_NE(shown.str().find("   file zvss_" + id + ".ztss"), std::string::npos) << id << "\n" << shown.str();
         for (const std::string& id : old) {
             ZTContext::Reset();
             ZTContext::Initialize();
