@@ -347,6 +347,12 @@ TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
              d.vertCount = 1;
              setDetail(p.tiles[0], 0, d);
          }},
+        {"a polygon without a detail triangle",
+         [&](Payload& p) {
+             dtPolyDetail d = detail(p.tiles[0], 0);
+             d.triCount = 0;
+             setDetail(p.tiles[0], 0, d);
+         }},
         {"a detail triangle's corner past the polygon's and the detail's vertices",
          [&](Payload& p) {
              Tile& t = p.tiles[0];

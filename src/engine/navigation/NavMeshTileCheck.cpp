@@ -86,7 +86,10 @@ bool NavMeshTileCheck::SoundMeshTile(const unsigned char* data, std::size_t size
             if (!(nei & DT_EXT_LINK) && nei != 0 && nei - 1 >= h.polyCount) return false;
         }
         const dtPolyDetail detail = At<dtPolyDetail>(data, layout->detailMeshes, static_cast<std::size_t>(i));
-        if (std::uint64_t(detail.vertBase) + detail.vertCount > std::uint64_t(h.detailVertCount) ||
+        // Detour's height and nearest-point queries take a polygon's closest detail triangle without asking
+        // whether there is one; every bake gives each polygon at least one.
+        if (detail.triCount < 1 ||
+            std::uint64_t(detail.vertBase) + detail.vertCount > std::uint64_t(h.detailVertCount) ||
             std::uint64_t(detail.triBase) + detail.triCount > std::uint64_t(h.detailTriCount))
             return false;
         // A detail triangle's corner is one of the polygon's vertices, then one of its own detail vertices.
