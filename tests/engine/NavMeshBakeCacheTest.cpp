@@ -347,6 +347,8 @@ TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
              d.vertCount = 1;
              setDetail(p.tiles[0], 0, d);
          }},
+        {"a vertex so far out that every distance to it is infinite",
+         [&](Payload& p) { Write(p.tiles[0], headerBytes, 3.0e38f); }},
         {"a polygon without a detail triangle",
          [&](Payload& p) {
              dtPolyDetail d = detail(p.tiles[0], 0);

@@ -19,15 +19,21 @@ T At(const unsigned char* data, std::size_t offset, std::size_t index) {
     return value;
 }
 
-bool Finite(const float* values, int count) {
+// Far beyond any location, and small enough that Detour's squared distances stay finite: a coordinate past it would
+// make every distance of a nearest-point search infinite, and the search then reads a corner it never found.
+constexpr float kWorldBound = 1.0e6f;
+
+bool InWorld(float value) { return std::isfinite(value) && std::fabs(value) <= kWorldBound; }
+
+bool InWorld(const float* values, int count) {
     for (int i = 0; i < count; ++i)
-        if (!std::isfinite(values[i])) return false;
+        if (!InWorld(values[i])) return false;
     return true;
 }
 
-bool FiniteTriples(const unsigned char* data, std::size_t offset, int count) {
+bool InWorldTriples(const unsigned char* data, std::size_t offset, int count) {
     for (int i = 0; i < count * 3; ++i)
-        if (!std::isfinite(At<float>(data, offset, static_cast<std::size_t>(i)))) return false;
+        if (!InWorld(At<float>(data, offset, static_cast<std::size_t>(i)))) return false;
     return true;
 }
 
@@ -71,10 +77,10 @@ bool NavMeshTileCheck::SoundMeshTile(const unsigned char* data, std::size_t size
     // The bakes make ground polygons only; an off-mesh connection would be one more kind of index to follow.
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION || h.polyCount < 1 || h.polyCount > maxPolys ||
         h.vertCount < 3 || h.maxLinkCount < 1 || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount ||
-        h.detailMeshCount < h.polyCount || !Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor))
+        h.detailMeshCount < h.polyCount || !InWorld(h.bmin, 3) || !InWorld(h.bmax, 3) || !std::isfinite(h.bvQuantFactor))
         return false;
-    if (!FiniteTriples(data, static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader))), h.vertCount) ||
-        !FiniteTriples(data, layout->detailVerts, h.detailVertCount))
+    if (!InWorldTriples(data, static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader))), h.vertCount) ||
+        !InWorldTriples(data, layout->detailVerts, h.detailVertCount))
         return false;
     for (int i = 0; i < h.polyCount; ++i) {
         const dtPoly poly = At<dtPoly>(data, layout->polys, static_cast<std::size_t>(i));
@@ -120,7 +126,7 @@ bool NavMeshTileCheck::SoundLayer(const unsigned char* layer, std::size_t size, 
     std::memcpy(&h, layer, sizeof h);
     if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION || h.tx < 0 || h.ty < 0 || h.tx >= tilesX ||
         h.ty >= tilesZ || h.tlayer < 0 || h.tlayer >= maxLayers || h.width == 0 || h.height == 0 || h.minx > h.maxx ||
-        h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height || !Finite(h.bmin, 3) || !Finite(h.bmax, 3))
+        h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height || !InWorld(h.bmin, 3) || !InWorld(h.bmax, 3))
         return false;
     if (!grids) return true;
     // The region walk steps from a cell to the neighbour its connection bits name without looking at the
