@@ -349,6 +349,12 @@ TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
          }},
         {"a vertex so far out that every distance to it is infinite",
          [&](Payload& p) { Write(p.tiles[0], headerBytes, 3.0e38f); }},
+        {"a polygon none of whose detail triangles marks an edge of its outline",
+         [&](Payload& p) {
+             Tile& t = p.tiles[0];
+             const dtPolyDetail d = detail(t, 0);
+             for (unsigned i = 0; i < d.triCount; ++i) t[layout(t).detailTris + (d.triBase + i) * 4 + 3] = 0;
+         }},
         {"a polygon without a detail triangle",
          [&](Payload& p) {
              dtPolyDetail d = detail(p.tiles[0], 0);

@@ -77,7 +77,8 @@ bool NavMeshTileCheck::SoundMeshTile(const unsigned char* data, std::size_t size
     // The bakes make ground polygons only; an off-mesh connection would be one more kind of index to follow.
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION || h.polyCount < 1 || h.polyCount > maxPolys ||
         h.vertCount < 3 || h.maxLinkCount < 1 || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount ||
-        h.detailMeshCount < h.polyCount || !InWorld(h.bmin, 3) || !InWorld(h.bmax, 3) || !std::isfinite(h.bvQuantFactor))
+        h.detailMeshCount < h.polyCount || !InWorld(h.bmin, 3) || !InWorld(h.bmax, 3) ||
+        !std::isfinite(h.bvQuantFactor))
         return false;
     if (!InWorldTriples(data, static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader))), h.vertCount) ||
         !InWorldTriples(data, layout->detailVerts, h.detailVertCount))
@@ -99,11 +100,18 @@ bool NavMeshTileCheck::SoundMeshTile(const unsigned char* data, std::size_t size
             std::uint64_t(detail.triBase) + detail.triCount > std::uint64_t(h.detailTriCount))
             return false;
         // A detail triangle's corner is one of the polygon's vertices, then one of its own detail vertices.
+        // Detour's nearest point off a polygon walks the detail edges on the polygon's outline and reads the
+        // closest one it found: at least one triangle must mark such an edge (every bake does).
+        bool outlined = false;
         for (unsigned t = 0; t < detail.triCount; ++t) {
             const unsigned char* tri = data + layout->detailTris + (std::size_t(detail.triBase) + t) * 4;
             for (int k = 0; k < 3; ++k)
                 if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+            constexpr unsigned char kAnyOutlineEdge =
+                DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+            outlined = outlined || (tri[3] & kAnyOutlineEdge) != 0;
         }
+        if (!outlined) return false;
     }
     for (int n = 0; n < h.bvNodeCount; ++n) {
         const dtBVNode node = At<dtBVNode>(data, layout->bvNodes, static_cast<std::size_t>(n));
