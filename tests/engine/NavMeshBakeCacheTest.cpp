@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -289,7 +291,9 @@ TEST_F(NavMeshBakeCacheTest, AnEntryReadsBackToTheTilesOfItsBake) {
 // Guards a crafted entry that passes every check of the file (its hash, sizes and headers hold) crashing the load in
 // the navigation library, which follows a tile's indices unchecked: each entry is rewritten whole around a payload
 // with one index or count out of range, and the load refuses it, bakes again and replaces it.
-TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
+// Guards the reader handing the navigation library a tile it follows out of its arrays, or one whose polygons its
+// raycast walks between for ever (it has no bound of its own): every such tile makes the entry baked again.
+TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesTheLibraryCannotTakeAsTheyAreIsRefused) {
     using Tile = std::vector<unsigned char>;
     const std::size_t headerBytes = static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader)));
     auto header = [](const Tile& t) { return Read<dtMeshHeader>(t, 0); };
@@ -317,11 +321,74 @@ TEST_F(NavMeshBakeCacheTest, AnEntryWhoseTilesIndexOutsideThemselvesIsRefused) {
         layer.resize(head);
         layer.insert(layer.end(), packed.begin(), packed.end());
     };
+    // The first polygon edge of an entry whose neighbour lies in the same tile: the tile, the polygon and the edge.
+    auto innerEdge = [&](Payload& p) -> std::tuple<Tile&, int, int> {
+        for (Tile& t : p.tiles)
+            for (int i = 0; i < header(t).polyCount; ++i)
+                for (int j = 0; j < poly(t, i).vertCount; ++j)
+                    if (const unsigned short nei = poly(t, i).neis[j]; nei != 0 && !(nei & DT_EXT_LINK))
+                        return {t, i, j};
+        ADD_FAILURE() << "no polygon of the entry has a neighbour in its tile";
+        return {p.tiles[0], 0, 0};
+    };
+    auto vertexAt = [&](Tile& t, int v) -> float* {
+        return reinterpret_cast<float*>(t.data() + headerBytes + std::size_t(v) * 3 * sizeof(float));
+    };
     struct Case {
         const char* name;
         std::function<void(Payload&)> spoil;
     };
     const Case cases[] = {
+        {"a polygon whose neighbour does not share the edge back",
+         [&](Payload& p) {
+             const auto [t, i, j] = innerEdge(p);
+             const int other = poly(t, i).neis[j] - 1;
+             dtPoly q = poly(t, other);
+             for (int k = 0; k < q.vertCount; ++k)
+                 if (q.neis[k] == i + 1) q.neis[k] = 0;
+             setPoly(t, other, q);
+         }},
+        {"a polygon that is its own neighbour",
+         [&](Payload& p) {
+             const auto [t, i, j] = innerEdge(p);
+             dtPoly q = poly(t, i);
+             q.neis[j] = static_cast<unsigned short>(i + 1);
+             setPoly(t, i, q);
+         }},
+        {"a polygon wound the other way",
+         [&](Payload& p) {
+             Tile& t = p.tiles[0];
+             dtPoly q = poly(t, 0);
+             std::reverse(q.verts, q.verts + q.vertCount);
+             setPoly(t, 0, q);
+         }},
+        {"a polygon bent inward",
+         [&](Payload& p) {
+             // A corner moved a little past the diagonal between its neighbours, to the inside of the polygon.
+             Tile& t = p.tiles[0];
+             const dtPoly q = poly(t, 0);
+             float* corner = vertexAt(t, q.verts[1]);
+             const float* before = vertexAt(t, q.verts[0]);
+             const float* after = vertexAt(t, q.verts[2]);
+             for (int axis : {0, 2}) {
+                 const float middle = (before[axis] + after[axis]) / 2;
+                 corner[axis] = middle + (middle - corner[axis]) * 0.25f;
+             }
+         }},
+        {"an edge into the next tile that lies on another side of the tile",
+         [&](Payload& p) {
+             for (Tile& t : p.tiles)
+                 for (int i = 0; i < header(t).polyCount; ++i) {
+                     dtPoly q = poly(t, i);
+                     for (int j = 0; j < q.vertCount; ++j)
+                         if (q.neis[j] & DT_EXT_LINK) {
+                             q.neis[j] = static_cast<unsigned short>(DT_EXT_LINK | ((q.neis[j] + 4) & 7));
+                             setPoly(t, i, q);
+                             return;
+                         }
+                 }
+             ADD_FAILURE() << "no polygon leads into the next tile";
+         }},
         {"a polygon's vertex past the tile's vertices",
          [&](Payload& p) {
              dtPoly q = poly(p.tiles[0], 0);

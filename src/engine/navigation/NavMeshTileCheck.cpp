@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshTileCheck.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +39,62 @@ bool InWorldTriples(const unsigned char* data, std::size_t offset, int count) {
 }
 
 std::size_t LayerHeaderBytes() { return static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader))); }
+
+// The bakes place vertices on the cell grid; the sums that place them round by far less than these. How far a vertex
+// on a tile's side may lie from it, in metres:
+constexpr double kOffSide = 1.0e-3;
+// and how far inward a polygon may turn at a vertex between two edges in line, as the sine of the angle:
+constexpr double kInwardTurn = 1.0e-4;
+
+// Detour's raycast walks from a polygon to the neighbour across the edge the ray leaves it by, until the ray ends or
+// meets a wall, and sets itself no bound: it ends only because each step carries the ray on. That holds when every
+// polygon winds as the bakes wind them and bulges nowhere inward, when a neighbour inside the tile shares the edge
+// back, and when an edge leading to the next tile lies on the side of the tile it names; otherwise two polygons can
+// hand the ray back and forth for ever.
+bool WalkablePolygon(const unsigned char* data, const dtMeshHeader& h, const NavMeshTileCheck::Layout& layout,
+                     int index) {
+    const dtPoly poly = At<dtPoly>(data, layout.polys, static_cast<std::size_t>(index));
+    const int n = poly.vertCount;
+    const std::size_t vertsAt = static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader)));
+    auto vertex = [&](int j) {
+        const std::size_t at = std::size_t(poly.verts[(j + n) % n]) * 3;
+        return std::array<double, 2>{At<float>(data, vertsAt, at), At<float>(data, vertsAt, at + 2)};
+    };
+    // Twice the area of the triangle a, b, c on the ground, positive when it winds as the bakes wind polygons.
+    auto turn = [](const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c) {
+        return (c[0] - a[0]) * (b[1] - a[1]) - (b[0] - a[0]) * (c[1] - a[1]);
+    };
+    double area = 0;
+    for (int j = 0; j < n; ++j) {
+        const auto a = vertex(j - 1), b = vertex(j), c = vertex(j + 1);
+        const double inward = -turn(a, b, c);
+        if (inward > kInwardTurn * std::hypot(b[0] - a[0], b[1] - a[1]) * std::hypot(c[0] - b[0], c[1] - b[1]))
+            return false;
+        area += turn(vertex(0), b, c);
+    }
+    if (!(area > 0)) return false;
+    for (int j = 0; j < n; ++j) {
+        const unsigned short nei = poly.neis[j];
+        const unsigned short from = poly.verts[j], to = poly.verts[(j + 1) % n];
+        if (nei & DT_EXT_LINK) {
+            const int side = nei & 0xff;
+            if (nei != (DT_EXT_LINK | side) || side % 2 != 0 || side > 6) return false;
+            const int axis = side == 0 || side == 4 ? 0 : 1;
+            const double border = side < 4 ? h.bmax[axis * 2] : h.bmin[axis * 2];
+            for (int end : {j, j + 1})
+                if (std::fabs(vertex(end)[axis] - border) > kOffSide) return false;
+        } else if (nei != 0) {
+            const int other = nei - 1;
+            if (other == index) return false;
+            const dtPoly next = At<dtPoly>(data, layout.polys, static_cast<std::size_t>(other));
+            bool back = false;
+            for (int k = 0; k < next.vertCount && !back; ++k)
+                back = next.verts[k] == to && next.verts[(k + 1) % next.vertCount] == from && next.neis[k] == index + 1;
+            if (!back) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -113,6 +170,9 @@ bool NavMeshTileCheck::SoundMeshTile(const unsigned char* data, std::size_t size
         }
         if (!outlined) return false;
     }
+    // Only once every index is known to be in range.
+    for (int i = 0; i < h.polyCount; ++i)
+        if (!WalkablePolygon(data, h, *layout, i)) return false;
     for (int n = 0; n < h.bvNodeCount; ++n) {
         const dtBVNode node = At<dtBVNode>(data, layout->bvNodes, static_cast<std::size_t>(n));
         // A leaf names its polygon; an inner node, as a negative number, how many nodes its subtree spans.

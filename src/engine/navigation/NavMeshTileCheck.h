@@ -17,7 +17,8 @@ public:
     /// The layout of a mesh tile; nothing when the header's counts are negative or do not fit in size bytes.
     static std::optional<Layout> LayoutOf(const unsigned char* data, std::size_t size);
     /// Whether a mesh tile of a mesh whose tiles hold at most maxPolys polygons is safe to add: its layout fits,
-    /// it holds ground polygons only, and every vertex, neighbour, detail and tree index is within its counts.
+    /// it holds ground polygons only, every vertex, neighbour, detail and tree index is within its counts, and its
+    /// polygons and their links are laid out so that a ray walked across them always moves on.
     static bool SoundMeshTile(const unsigned char* data, std::size_t size, int maxPolys);
     /// Whether a tile-cache layer of size bytes (its header, then what the compressor made) has a sound header
     /// for a grid of tilesX by tilesZ tiles; grids, when given, are its decompressed heights, areas and
