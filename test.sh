@@ -10,13 +10,25 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs="$(nproc)"
 
-# Runs a stage and says how long it took, in wall time and in processor time.
+# Runs a stage and says how long it took, in wall time and in processor time. The last lines recall every stage's
+# wall time and, after a failure, the stage that failed: a log cut to its end still shows them.
+took=()
+current=""
+recap() {
+    local status=$? list="none"
+    if [ ${#took[@]} -gt 0 ]; then printf -v list '%s, ' "${took[@]}"; list="${list%, }"; fi
+    echo "== test.sh: stages: $list; $SECONDS s in all on $jobs cores"
+    if [ "$status" -ne 0 ]; then echo "== test.sh: failed in stage \"$current\" (exit $status)"; fi
+}
+trap recap EXIT
 stage() {
-    local name="$1" TIMEFORMAT
+    local name="$1" TIMEFORMAT start=$SECONDS
     shift
+    current="$name"
     TIMEFORMAT="== test.sh: $name took %0R s (processor: %0U s user, %0S s system)"
     echo "== test.sh: $name"
     time "$@"
+    took+=("$name $((SECONDS - start)) s")
 }
 
 stage "deps" scripts/deps.sh
