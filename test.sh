@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything with the address and undefined-behaviour sanitizers and runs every test
-# but the whole chain; builds the save-file loaders' fuzz targets and runs each for a few seconds; then builds the
+# but the whole chain and the fuzz targets; runs each of the loaders' fuzz targets for a few seconds; then builds the
 # test programs in Release and runs there the whole chain (at three seeds, side by side), the browser tests and the
 # rest of the suite. Each stage says how long it took.
 set -euo pipefail
@@ -32,16 +32,17 @@ stage() {
 }
 
 stage "deps" scripts/deps.sh
+# The sanitizer tree holds the fuzz targets too: its layers carry the fuzzer's coverage, so that one build serves
+# both.
 stage "sanitizer build" eval 'cmake --preset test && cmake --build build/test --parallel "$jobs"'
 # The whole chain (label "chain") takes about nine minutes under the sanitizers: the Release tree plays it below.
-stage "sanitizer suite" ctest --test-dir build/test --output-on-failure -j"$jobs" -LE chain
+stage "sanitizer suite" ctest --test-dir build/test --output-on-failure -j"$jobs" -LE '^(chain|fuzz)$'
 # The committed location scenes must be what the catalogues give now.
 stage "scene check" build/test/kvl2 gen-scenes --check
 
-stage "fuzz build" eval 'cmake --preset fuzz && cmake --build build/fuzz --parallel "$jobs" --target kvl2_fuzz'
-stage "fuzz runs" ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
+stage "fuzz runs" ctest --test-dir build/test --output-on-failure -j"$jobs" -L fuzz
 # How many inputs each target ran.
-grep -ho "kvl2_fuzz_[a-z_]*: [0-9]* executions" build/fuzz/Testing/Temporary/LastTest.log
+grep -ho "kvl2_fuzz_[a-z_]*: [0-9]* executions" build/test/Testing/Temporary/LastTest.log
 
 # Release: the game and the test programs, not the benchmarks.
 stage "release build" eval 'cmake --preset release &&
