@@ -225,8 +225,6 @@ TEST_F(HeroPlayTest, AMultiShotVolleyFansOutFromTheAim) {
     const float fan[] = {0, 10, -10, 20, -20};
     hero.canMove = false;
     hero.set_enabled(false);
-    printf("DBG start y %f center %f height %f\n", hero.transform().position().y, hero.cc->center().y,
-           hero.cc->height());
     for (int i = 0; i < 5; ++i) {
         float turn = Mathf::DeltaAngle(aim, volley[static_cast<std::size_t>(i)]->transform().eulerAngles().y);
         EXPECT_NEAR(turn, fan[i], 0.5f) << i;

@@ -55,8 +55,11 @@ namespace {
 // thousands of times a frame in a busy location).
 static_assert(std::is_final_v<Rigidbody>);
 Rigidbody* BodyOn(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (c && typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+    for (const auto& c : o.components()) {
+        if (!c) continue;
+        const Component& component = *c;
+        if (typeid(component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+    }
     return nullptr;
 }
 }  // namespace
