@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything with the address and undefined-behaviour sanitizers and runs every test
-# but the whole chain and the fuzz targets; runs each of the loaders' fuzz targets for a few seconds; then builds the
-# test programs in Release and runs there the whole chain (at three seeds, side by side), the browser tests and the
-# rest of the suite. Each stage says how long it took.
+# but the whole chain, the longest play tests and the fuzz targets; runs each of the loaders' fuzz targets for a few
+# seconds; then builds the test programs in Release and runs there the whole chain (at three seeds, side by side),
+# the browser tests and the rest of the suite, the longest play tests with it. Each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -35,8 +35,9 @@ stage "deps" scripts/deps.sh
 # The sanitizer tree holds the fuzz targets too: its layers carry the fuzzer's coverage, so that one build serves
 # both.
 stage "sanitizer build" eval 'cmake --preset test && cmake --build build/test --parallel "$jobs"'
-# The whole chain (label "chain") takes about nine minutes under the sanitizers: the Release tree plays it below.
-stage "sanitizer suite" ctest --test-dir build/test --output-on-failure -j"$jobs" -LE '^(chain|fuzz)$'
+# The whole chain (label "chain") takes about nine minutes under the sanitizers, the longest play tests (label
+# "play") a third of the suite: the Release tree plays them below.
+stage "sanitizer suite" ctest --test-dir build/test --output-on-failure -j"$jobs" -LE '^(chain|fuzz|play)$'
 # The committed location scenes must be what the catalogues give now.
 stage "scene check" build/test/kvl2 gen-scenes --check
 
