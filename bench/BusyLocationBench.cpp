@@ -12,6 +12,8 @@
 #include "BusyLocation.h"
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
@@ -122,7 +124,8 @@ private:
 // Steady frames of the busy location (hero, 2 allies, 60 enemies fighting or pursuing, 20 cars, 30
 // pedestrians) at the time scale of the argument, after two seconds of settling. "budget%" is the whole frame
 // as a share of the 33 ms frame budget; each part's figure is its share of the same budget, so they add up
-// to it. At time scale 12 a frame runs 20 fixed steps.
+// to it. At time scale 12 a frame runs 20 fixed steps. "rebuilds/frame" counts the tiles carving rebuilt, in every
+// agent type's mesh.
 void BM_BusyLocationFrame(benchmark::State& state) {
     const float timeScale = static_cast<float>(state.range(0));
     BusyGame game;
@@ -153,6 +156,13 @@ void BM_BusyLocationFrame(benchmark::State& state) {
     mark(ModulePriority::UILayout - 5, O{.afterLateUpdate = UI});
     mark(ModulePriority::Default + 1, O{.afterLateUpdate = EndOfFrame});
 
+    auto rebuilds = [] {
+        std::uint64_t n = 0;
+        for (const auto& mesh : NavigationSystem::Current()->meshes())
+            if (mesh) n += mesh->carvingRebuilds();
+        return n;
+    };
+    const std::uint64_t rebuildsBefore = rebuilds();
     using Clock = std::chrono::steady_clock;
     double total = 0;
     for (auto _ : state) {
@@ -168,6 +178,7 @@ void BM_BusyLocationFrame(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     auto share = [&](double seconds) { return benchmark::Counter(seconds / frames / kFrameBudgetSeconds * 100); };
     state.counters["budget%"] = share(total);
+    state.counters["rebuilds/frame"] = benchmark::Counter(static_cast<double>(rebuilds() - rebuildsBefore) / frames);
     for (int p = 0; p < PartCount; ++p) state.counters[kPartNames[p]] = share(parts.seconds()[p]);
 }
 BENCHMARK(BM_BusyLocationFrame)->ArgName("timeScale")->Arg(1)->Arg(12)->UseManualTime()->Unit(benchmark::kMicrosecond);

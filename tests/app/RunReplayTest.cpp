@@ -20,14 +20,15 @@ class RunReplayTest : public testing::StateGuardTest {};
 
 // Guards against a saving that changes what a frame does: three minutes of `kvl2 run` on one seed, through two
 // location loads, say the same scenes and tasks on the same frames, and its physics gives the same digest at
-// each checkpoint, as recorded before the navigation, search and sync savings.
+// each checkpoint, as recorded before the navigation, search and sync savings (and again once a carving cut waited
+// its turn for a few navigation steps, where it used to be cut at the next step).
 TEST_F(RunReplayTest, TheRunReplaysAsRecorded) {
     struct Checkpoint {
         std::int64_t frame;
         std::uint64_t digest;
     };
     const std::vector<Checkpoint> checkpoints = {
-        {1800, 16460096268071923555ull}, {3600, 5678327137910429594ull}, {5400, 12558915845656600090ull}};
+        {1800, 7695986240458746894ull}, {3600, 5676151412730895307ull}, {5400, 12558915845656600090ull}};
     const std::string expectedLines =
         "scene=MainMenuScene step=title frame=2 game=0.067s\n"
         "scene=HeroCreationScene step=creation frame=40 game=1.333s\n"
@@ -36,7 +37,7 @@ TEST_F(RunReplayTest, TheRunReplaysAsRecorded) {
         "scene=01_UnderworldStart step=location frame=862 game=28.733s location=UWORLD_START task=T00_ZAUTO_ON_START\n"
         "task 1/337 UND_P01 0 T00_ZAUTO_ON_START scene=01_UnderworldStart frame=1131 game=37.700s\n"
         "task 2/337 UND_P01 1 T01_EXPLORE_THE_UNDERWORLD scene=01_UnderworldStart frame=1634 game=54.467s\n"
-        "task 3/337 UND_P01 2 T02_KILL_THE_MONSTERS scene=01_UnderworldStart frame=1921 game=63.673s\n"
+        "task 3/337 UND_P01 2 T02_KILL_THE_MONSTERS scene=01_UnderworldStart frame=1911 game=63.340s\n"
         "scene=LoadingGameScene step=task frame=3708 game=123.060s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n"
         "task 4/337 UND_P01 3 T03_MEET_WITH_DEATH scene=LoadingGameScene frame=3708 game=123.060s\n"
         "scene=02_UnderworldBase step=task frame=3722 game=123.527s location=UWORLD_BASE task=T00_ZAUTO_ON_START\n";

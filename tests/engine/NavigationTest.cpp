@@ -370,8 +370,8 @@ TEST_F(GapTest, AgentTypesBakeTheirOwnMeshes) {
     EXPECT_GT(round.length(), 30.0f);
 }
 
-// Guards carving: paths pass until the obstacle has been still long enough, go round once it cuts, pass again
-// while it moves, and pass at the next step once it is disabled.
+// Guards carving: paths pass until the obstacle has been still long enough, go round once it cuts (its turn comes
+// within the carving window), pass again while it moves, and pass at the next step once it is disabled.
 TEST_F(GapTest, ACarvingObstacleClosesTheGapOnceStill) {
     NavMesh::BuildNavMesh();
     GameObject& o = GameObject::Create("Crate");
@@ -383,12 +383,14 @@ TEST_F(GapTest, ACarvingObstacleClosesTheGapOnceStill) {
     obstacle.carvingTimeToStationary = 0.3f;
     engine.RunFor(0.2f);
     EXPECT_TRUE(ThroughGap(0));
-    engine.RunFor(0.2f);
+    engine.RunFor(0.1f);
+    engine.RunFrames(NavMeshData::CarvingWindowSteps + 1);
     EXPECT_FALSE(ThroughGap(0));
     o.transform().set_position({0.2f, 0, 0});
     engine.RunFrame();
     EXPECT_TRUE(ThroughGap(0));
-    engine.RunFor(0.4f);
+    engine.RunFor(0.3f);
+    engine.RunFrames(NavMeshData::CarvingWindowSteps + 1);
     EXPECT_FALSE(ThroughGap(0));
     obstacle.set_enabled(false);
     EXPECT_FALSE(ThroughGap(0));  // queued, not applied in the middle of the frame
@@ -396,45 +398,106 @@ TEST_F(GapTest, ACarvingObstacleClosesTheGapOnceStill) {
     EXPECT_TRUE(ThroughGap(0));
 }
 
-// Guards a burst of carving costing the whole burst in one frame, or starving the first cuts: a wall with many
-// gaps, each closed by an obstacle at once, has its first gaps closed after one frame and its last ones only
-// on later frames, and every gap within a bounded number of frames.
-TEST_F(NavigationTest, ABurstOfCutsIsSpreadOverFramesOldestFirst) {
-    constexpr int kGaps = 36;
-    constexpr float kSpacing = 10;
-    const float left = -kGaps * kSpacing * 0.5f;
-    Ground(kGaps * kSpacing + 20, 30);
-    for (int i = 0; i <= kGaps; ++i) {
-        const float from = left + i * kSpacing - kSpacing + 1, to = left + i * kSpacing - 1;
-        Wall({std::max(from, left - 10), 0, 0}, {to, 0, 0});
-    }
+// Guards the carving window: an obstacle switched off before its cut's turn costs no rebuild and never closes the
+// gap; one switched off after it costs the rebuilds of its cut alone (its tiles go back as baked) and opens the gap
+// at the next step.
+TEST_F(GapTest, AnObstacleSwitchedOffWithinTheWindowCostsNoRebuild) {
     NavMesh::BuildNavMesh();
-    auto gapAt = [&](int i) { return left + i * kSpacing; };
-    auto through = [&](int i) {
-        NavMeshPath path;
-        if (!NavMesh::CalculatePath({gapAt(i), 0, -3}, {gapAt(i), 0, 3}, NavMesh::AllAreas, path)) return false;
-        return path.status() == NavMeshPathStatus::PathComplete && path.length() < 7.5f;
+    NavMeshData& mesh = *NavigationSystem::Current()->MeshFor(0);
+    struct Case {
+        int framesOn;
+        bool closes;
     };
-    for (int i = 0; i < kGaps; ++i) ASSERT_TRUE(through(i)) << i;
-    for (int i = 0; i < kGaps; ++i) {
+    for (const Case& c : {Case{1, false}, Case{NavMeshData::CarvingWindowSteps - 1, false},
+                          Case{NavMeshData::CarvingWindowSteps, true}}) {
+        SCOPED_TRACE(c.framesOn);
         GameObject& o = GameObject::Create("Crate");
-        o.transform().set_position({gapAt(i), 0, 0});
         auto& obstacle = o.AddComponent<NavMeshObstacle>();
         obstacle.shape = NavMeshObstacleShape::Capsule;
         obstacle.radius = 1.5f;
         obstacle.carving = true;
         obstacle.carveOnlyStationary = false;
+        const std::uint64_t before = mesh.carvingRebuilds();
+        engine.RunFrames(c.framesOn);
+        EXPECT_EQ(ThroughGap(0), !c.closes);
+        const std::uint64_t cut = mesh.carvingRebuilds() - before;
+        EXPECT_EQ(cut > 0, c.closes);
+        obstacle.set_enabled(false);
+        engine.RunFrame();
+        EXPECT_TRUE(ThroughGap(0));
+        engine.RunFrames(NavMeshData::CarvingWindowSteps + 1);
+        EXPECT_TRUE(ThroughGap(0));
+        EXPECT_EQ(mesh.carvingRebuilds() - before, cut) << "the uncut puts the baked tiles back";
+        DestroyImmediate(&o);
     }
-    engine.RunFrame();
-    EXPECT_FALSE(through(0));
-    EXPECT_TRUE(through(kGaps - 1));
+}
+
+// A wall of many 2 m gaps, 10 m apart, across a long ground at z = 0: enough gaps for a burst of cuts that outlasts
+// a step's rebuilds.
+class GappedWallTest : public NavigationTest {
+protected:
+    static constexpr int kGaps = 36;
+    static constexpr float kSpacing = 10;
+    GappedWallTest() {
+        Ground(kGaps * kSpacing + 20, 30);
+        for (int i = 0; i <= kGaps; ++i) {
+            const float from = left + i * kSpacing - kSpacing + 1, to = left + i * kSpacing - 1;
+            Wall({std::max(from, left - 10), 0, 0}, {to, 0, 0});
+        }
+        NavMesh::BuildNavMesh();
+    }
+    float GapAt(int i) const { return left + i * kSpacing; }
+    bool Through(int i) const {
+        NavMeshPath path;
+        if (!NavMesh::CalculatePath({GapAt(i), 0, -3}, {GapAt(i), 0, 3}, NavMesh::AllAreas, path)) return false;
+        return path.status() == NavMeshPathStatus::PathComplete && path.length() < 7.5f;
+    }
+    // A crate closing gap i, cut at once.
+    NavMeshObstacle& Crate(int i) const {
+        GameObject& o = GameObject::Create("Crate");
+        o.transform().set_position({GapAt(i), 0, 0});
+        auto& obstacle = o.AddComponent<NavMeshObstacle>();
+        obstacle.shape = NavMeshObstacleShape::Capsule;
+        obstacle.radius = 1.5f;
+        obstacle.carving = true;
+        obstacle.carveOnlyStationary = false;
+        return obstacle;
+    }
+    const float left = -kGaps * kSpacing * 0.5f;
+};
+
+// Guards an uncut waiting behind a burst of cuts for ever: with every tile of the wall's gaps waiting to be cut, an
+// obstacle switched off in the gap at its end is uncut once the batch under way is done, within the cap's bound.
+TEST_F(GappedWallTest, AnUncutWaitsAtMostForTheBatchUnderWay) {
+    NavMeshObstacle& last = Crate(kGaps - 1);
+    engine.RunFrames(NavMeshData::CarvingWindowSteps + 1);
+    ASSERT_FALSE(Through(kGaps - 1));
+    for (int i = 0; i < kGaps - 1; ++i) Crate(i);
+    engine.RunFrames(NavMeshData::CarvingWindowSteps);
+    ASSERT_TRUE(Through(kGaps - 2)) << "the burst is still under way";
+    last.set_enabled(false);
+    constexpr int kBound = NavMeshData::MaxTilesPerBatch / NavMeshData::MaxTileRebuildsPerStep + 1;
+    int frames = 0;
+    while (!Through(kGaps - 1) && frames < kBound) engine.RunFrame(), ++frames;
+    EXPECT_TRUE(Through(kGaps - 1)) << "after " << frames << " frames";
+}
+
+// Guards a burst of carving costing the whole burst in one frame, or starving the first cuts: the wall's gaps, each
+// closed by an obstacle at once, have their first gaps closed once the window has passed and their last ones only
+// on later frames, and every gap within a bounded number of frames.
+TEST_F(GappedWallTest, ABurstOfCutsIsSpreadOverFramesOldestFirst) {
+    for (int i = 0; i < kGaps; ++i) ASSERT_TRUE(Through(i)) << i;
+    for (int i = 0; i < kGaps; ++i) Crate(i);
+    engine.RunFrames(NavMeshData::CarvingWindowSteps + 1);
+    EXPECT_FALSE(Through(0));
+    EXPECT_TRUE(Through(kGaps - 1));
     int frames = 1;
     auto allClosed = [&] {
         for (int i = 0; i < kGaps; ++i)
-            if (through(i)) return false;
+            if (Through(i)) return false;
         return true;
     };
-    while (!allClosed() && frames < 20) engine.RunFrame(), ++frames;
+    while (!allClosed() && frames < 20 + NavMeshData::CarvingWindowSteps) engine.RunFrame(), ++frames;
     EXPECT_TRUE(allClosed());
     EXPECT_GT(frames, 1);
 }

@@ -145,7 +145,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // the hero's hurt and death sounds shipped, whose pick is a game-rule draw; and once traffic cars on the road's
 // lanes took the place of the loop's stand-in cars, each model of theirs carrying its solid body collider; and once
 // that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body; and
-// once each weapon had a stand-in of its own kind, whose tip (where shots leave) and grip lie along its length.)
+// once each weapon had a stand-in of its own kind, whose tip (where shots leave) and grip lie along its length; and
+// once a carving cut waited its turn for a few navigation steps, where it used to be cut at the next step.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -154,8 +155,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 15490441304269898478ull, 7824147573098000687ull},
-        {12.0f, 60, 925495813910025604ull, 7695902034742447189ull},
+        {1.0f, 150, 15591536378809272627ull, 1986715911183092290ull},
+        {12.0f, 60, 610057979483786115ull, 14904213235304261626ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

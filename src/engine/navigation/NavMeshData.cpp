@@ -134,9 +134,24 @@ struct CarvingCompressor : Lz4Compressor {
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
                         const int maxBufferSize, int* bufferSize) override;
     NavMeshData& mesh;
+    std::uint64_t rebuilds = 0;
+};
+
+// A cut not yet handed to the tile cache: a cylinder (bottom centre, radius, height) or a box (centre, half
+// extents, yaw in radians).
+struct WaitingCut {
+    std::uint32_t handle;
+    bool box;
+    float center[3];
+    float extents[3];
+    float yaw;
+    int due;  // the step it is handed over at the latest
 };
 }  // namespace
 
+// The carving changes wait here for their turn: the tile cache takes a batch of them only once it has rebuilt
+// every tile of the last, so that an obstacle removed while its cut still waits costs nothing, and the cuts of a
+// batch share their tiles' rebuilds.
 struct NavMeshData::Helpers {
     explicit Helpers(NavMeshData& mesh) : compressor(mesh) {}
     CarvingCompressor compressor;
@@ -144,6 +159,12 @@ struct NavMeshData::Helpers {
     dtTileCacheAlloc allocator;
     // Where each baked mesh tile lies among the built ones, by grid place and storey.
     std::unordered_map<std::uint64_t, std::size_t> builtAt;
+    std::vector<WaitingCut> waiting;                              // oldest first
+    std::vector<dtObstacleRef> leaving;                           // handed-over cuts to remove, oldest first
+    std::unordered_map<std::uint32_t, dtObstacleRef> handedOver;  // by handle
+    std::uint32_t lastHandle = 0;
+    int step = 0;
+    bool cacheUpToDate = true;
 };
 
 namespace {
@@ -158,6 +179,7 @@ dtStatus CarvingCompressor::decompress(const unsigned char* compressed, const in
     // The layer's header sits just before the part handed to the compressor.
     const unsigned char* layer = compressed - dtAlign4(static_cast<int>(sizeof(dtTileCacheLayerHeader)));
     if (mesh.RestoreIfUncut(layer)) return DT_FAILURE;
+    ++rebuilds;
     return Lz4Compressor::decompress(compressed, compressedSize, buffer, maxBufferSize, bufferSize);
 }
 
@@ -1174,32 +1196,134 @@ bool NavMeshData::Raycast(const Vector3& source, const Vector3& target, int area
 }
 
 std::uint32_t NavMeshData::AddCylinderObstacle(const Vector3& bottomCenter, float radius, float height) {
-    float pos[3];
-    ToFloats(bottomCenter, pos);
-    dtObstacleRef ref = 0;
-    if (dtStatusFailed(tileCache_->addObstacle(pos, radius, height, &ref))) return 0;
-    return ref;
+    Helpers& c = *helpers_;
+    if (c.waiting.size() + c.handedOver.size() + c.leaving.size() >= static_cast<std::size_t>(kMaxObstacles)) return 0;
+    if (++c.lastHandle == 0) ++c.lastHandle;
+    WaitingCut cut{c.lastHandle, false, {}, {radius, height, 0}, 0, c.step + CarvingWindowSteps};
+    ToFloats(bottomCenter, cut.center);
+    c.waiting.push_back(cut);
+    return cut.handle;
 }
 
 std::uint32_t NavMeshData::AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawDegrees) {
-    float c[3], e[3];
-    ToFloats(center, c);
-    ToFloats(halfExtents, e);
-    dtObstacleRef ref = 0;
-    if (dtStatusFailed(tileCache_->addBoxObstacle(c, e, yawDegrees * 3.14159265358979f / 180.0f, &ref))) return 0;
-    return ref;
+    Helpers& c = *helpers_;
+    if (c.waiting.size() + c.handedOver.size() + c.leaving.size() >= static_cast<std::size_t>(kMaxObstacles)) return 0;
+    if (++c.lastHandle == 0) ++c.lastHandle;
+    WaitingCut cut{c.lastHandle, true, {}, {}, yawDegrees * 3.14159265358979f / 180.0f, c.step + CarvingWindowSteps};
+    ToFloats(center, cut.center);
+    ToFloats(halfExtents, cut.extents);
+    c.waiting.push_back(cut);
+    return cut.handle;
 }
 
 void NavMeshData::RemoveObstacle(std::uint32_t handle) {
-    if (handle) tileCache_->removeObstacle(handle);
+    if (!handle) return;
+    Helpers& c = *helpers_;
+    if (std::erase_if(c.waiting, [&](const WaitingCut& cut) { return cut.handle == handle; }) > 0) return;
+    auto it = c.handedOver.find(handle);
+    if (it == c.handedOver.end()) return;
+    c.leaving.push_back(it->second);
+    c.handedOver.erase(it);
 }
 
-bool NavMeshData::UpdateObstacles() {
-    // Each update takes in the queued cuts and uncuts and rebuilds the oldest tile waiting: a burst of changes
-    // costs at most MaxTileRebuildsPerStep tiles a step, and the rest follow, oldest first, in the next steps.
-    bool upToDate = false;
-    for (int i = 0; i < MaxTileRebuildsPerStep && !upToDate; ++i) tileCache_->update(0, navMesh_, &upToDate);
-    return upToDate;
+bool NavMeshData::UpdateObstacles() { return Carve(false); }
+
+void NavMeshData::ApplyObstacles() {
+    for (int step = 0; step < 1000 && !Carve(true); ++step) {
+    }
+}
+
+std::uint64_t NavMeshData::carvingRebuilds() const { return helpers_->compressor.rebuilds; }
+
+bool NavMeshData::Carve(bool now) {
+    // Each update of the tile cache takes in the batch handed over and rebuilds the oldest tile waiting: a burst of
+    // changes costs at most MaxTileRebuildsPerStep tiles a step, and the rest follow, oldest first, in the next
+    // steps. A batch done within the step makes room for the next one.
+    Helpers& c = *helpers_;
+    ++c.step;
+    for (int budget = MaxTileRebuildsPerStep; budget > 0;) {
+        if (c.cacheUpToDate && !HandOver(now)) break;
+        c.cacheUpToDate = false;
+        while (budget > 0 && !c.cacheUpToDate) {
+            tileCache_->update(0, navMesh_, &c.cacheUpToDate);
+            --budget;
+        }
+    }
+    return c.cacheUpToDate && c.waiting.empty() && c.leaving.empty();
+}
+
+namespace {
+// The tiles a cut will touch, as the tile cache finds them from the cut's bounds.
+int TouchedTiles(const dtTileCache& cache, const WaitingCut& cut, dtCompressedTileRef* tiles, int max) {
+    float bmin[3], bmax[3];
+    if (cut.box) {
+        // Turned about Y, the box keeps within the circle round its corners.
+        const float reach = std::sqrt(cut.extents[0] * cut.extents[0] + cut.extents[2] * cut.extents[2]);
+        const float half[3] = {reach, cut.extents[1], reach};
+        dtVsub(bmin, cut.center, half);
+        dtVadd(bmax, cut.center, half);
+    } else {
+        const float r = cut.extents[0];
+        const float low[3] = {-r, 0, -r}, high[3] = {r, cut.extents[1], r};
+        dtVadd(bmin, cut.center, low);
+        dtVadd(bmax, cut.center, high);
+    }
+    int n = 0;
+    cache.queryTiles(bmin, bmax, tiles, &n, max);
+    return n;
+}
+}  // namespace
+
+bool NavMeshData::HandOver(bool now) {
+    // The batch: every uncut first (an agent waits on it to stand where its obstacle was), then the cuts whose turn
+    // has come, oldest first, then any waiting cut whose tiles the batch rebuilds anyway. A cut touches at most 8.
+    constexpr auto kBatchTiles = static_cast<std::size_t>(MaxTilesPerBatch);
+    constexpr int kCutTiles = 8;
+    Helpers& c = *helpers_;
+    std::vector<dtCompressedTileRef> tiles;
+    auto fits = [&](const dtCompressedTileRef* touched, int n, bool extraAllowed) {
+        std::size_t extra = 0;
+        for (int i = 0; i < n; ++i) extra += std::find(tiles.begin(), tiles.end(), touched[i]) == tiles.end() ? 1 : 0;
+        if (extra > 0 && !extraAllowed) return false;
+        if (tiles.size() + extra > kBatchTiles) return false;
+        for (int i = 0; i < n; ++i)
+            if (std::find(tiles.begin(), tiles.end(), touched[i]) == tiles.end()) tiles.push_back(touched[i]);
+        return true;
+    };
+    bool handed = false;
+    std::size_t gone = 0;
+    for (; gone < c.leaving.size(); ++gone) {
+        const dtTileCacheObstacle* cut = tileCache_->getObstacleByRef(c.leaving[gone]);
+        if (cut && !fits(cut->touched, cut->ntouched, true)) break;
+        if (dtStatusFailed(tileCache_->removeObstacle(c.leaving[gone]))) break;
+        handed = true;
+    }
+    c.leaving.erase(c.leaving.begin(), c.leaving.begin() + static_cast<std::ptrdiff_t>(gone));
+    if (gone < c.leaving.size() && handed) return true;
+    for (bool due : {true, false}) {
+        for (auto it = c.waiting.begin(); it != c.waiting.end();) {
+            const bool turn = now || it->due <= c.step;
+            if (turn != due) {
+                ++it;
+                continue;
+            }
+            dtCompressedTileRef touched[kCutTiles];
+            const int n = TouchedTiles(*tileCache_, *it, touched, kCutTiles);
+            if (!fits(touched, n, due)) {
+                if (due) break;
+                ++it;
+                continue;
+            }
+            dtObstacleRef ref = 0;
+            const dtStatus status = it->box ? tileCache_->addBoxObstacle(it->center, it->extents, it->yaw, &ref)
+                                            : tileCache_->addObstacle(it->center, it->extents[0], it->extents[1], &ref);
+            if (dtStatusFailed(status)) return handed;
+            c.handedOver.emplace(it->handle, ref);
+            it = c.waiting.erase(it);
+            handed = true;
+        }
+    }
+    return handed;
 }
 
 int NavMeshData::AddCrowdMember(const float position[3], const dtCrowdAgentParams& params, const Object* context) {

@@ -66,16 +66,28 @@ public:
     /// Walks the surface from source towards target; true when an edge stops the walk.
     bool Raycast(const Vector3& source, const Vector3& target, int areaMask, NavMeshHit& hit) const;
 
-    /// Adds a carving cylinder; returns its handle (0 when the cache is full).
+    /// Adds a carving cylinder; returns its handle (0 when the cache is full). The cut waits for its turn, at most
+    /// CarvingWindowSteps navigation steps (see UpdateObstacles).
     std::uint32_t AddCylinderObstacle(const Vector3& bottomCenter, float radius, float height);
-    /// Adds a carving box turned about Y; returns its handle (0 when the cache is full).
+    /// Adds a carving box turned about Y; returns its handle (0 when the cache is full). It waits as a cylinder does.
     std::uint32_t AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawDegrees);
-    /// Removes a carving obstacle.
+    /// Removes a carving obstacle: at the next step, or at once (at no cost) while it still waits for its turn.
     void RemoveObstacle(std::uint32_t handle);
-    /// Applies pending carving changes, rebuilding at most MaxTileRebuildsPerStep tiles; true once up to date.
+    /// One navigation step of carving: applies the uncuts and the cuts whose turn has come, rebuilding at most
+    /// MaxTileRebuildsPerStep tiles; true once up to date.
     bool UpdateObstacles();
+    /// Applies every change now, however many steps that takes (a mesh baked late takes the cuts there are so).
+    void ApplyObstacles();
     /// The tiles one navigation step rebuilds for carving at most; the rest wait for the next steps.
-    static constexpr int MaxTileRebuildsPerStep = 16;
+    static constexpr int MaxTileRebuildsPerStep = 8;
+    /// The navigation steps a new cut waits at most before its tiles are rebuilt: one removed sooner costs no
+    /// rebuild, and the cuts of the window share their tiles' rebuilds.
+    static constexpr int CarvingWindowSteps = 6;
+    /// The tiles one batch of changes rebuilds at most (the tile cache forgets any beyond): an uncut waits at most
+    /// for the batch under way.
+    static constexpr int MaxTilesPerBatch = 64;
+    /// The tiles rebuilt for carving since the mesh was made (a tile put back as baked is not counted).
+    std::uint64_t carvingRebuilds() const;
 
     /// Every tile of the mesh as it stands, by grid place and storey, without the links between polygons: a
     /// tile rebuilt from its layers reads the same as the tile a load took from the cache.
@@ -107,6 +119,8 @@ private:
     static std::shared_ptr<const Tiles> Deserialize(const std::vector<unsigned char>& bytes);
     NavMeshData() = default;
     bool Create(std::shared_ptr<const Tiles> tiles);
+    bool Carve(bool now);
+    bool HandOver(bool now);
 
     NavMeshBuildSettings settings_;
     Bounds bounds_;

@@ -15,8 +15,9 @@ class NavMeshData;
 enum class NavMeshObstacleShape { Capsule, Box };
 
 // Something agents must not walk through. A carving obstacle cuts its footprint out of the mesh once it has
-// been still for carvingTimeToStationary; moved beyond carvingMoveThreshold it lets paths through again until
-// it is still once more. A non-carving obstacle is only steered round, like a standing agent.
+// been still for carvingTimeToStationary (the cut then waits its turn, NavMeshData::CarvingWindowSteps navigation
+// steps at most); moved beyond carvingMoveThreshold it lets paths through again until it is still once more. A
+// non-carving obstacle is only steered round, like a standing agent.
 class NavMeshObstacle : public Behaviour {
 public:
     ~NavMeshObstacle() override;

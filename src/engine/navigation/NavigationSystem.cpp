@@ -141,8 +141,7 @@ void NavigationSystem::BakeLate(std::size_t i) {
     // The mesh is carved and crowded as if it had been there all along: every cut the obstacles hold now, and every
     // stand-in they keep in the other crowds, in the order of the obstacles; the cuts are applied at once.
     for (NavMeshObstacle* obstacle : obstacles_) obstacle->MeshAdded(i);
-    for (int step = 0; step < 1000 && !meshes_[i]->UpdateObstacles(); ++step) {
-    }
+    meshes_[i]->ApplyObstacles();
 }
 
 void NavigationSystem::RemoveAll() {
