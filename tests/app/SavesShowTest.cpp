@@ -152,5 +152,22 @@ TEST_F(SavesShowTest, ThePlainListingIsStableAndDescribesTheSlotsFirst) {
     EXPECT_EQ(out.find('{'), std::string::npos) << out;
 }
 
+// Guards the smallest index a hand can write (an id and a hero's name past the bound, nothing else): its line says
+// the name as the game cuts it, where and when in words (not a blank and year 1), and the cut among the index's
+// notes.
+TEST_F(SavesShowTest, AHandWrittenIndexEntryReadsInWords) {
+    std::filesystem::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / "zvsfis")
+        << R"({"sgxss":[{"ssid":"0f8fad5b-d9cb-469f-a165-70867728950e","shh":{"nmx":"WWWWWWWWWWWWWWWWWWWWX"}}]})";
+    const CommandResult shown = Show(false);
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\n1. \"WWWWWWWWWWWWWWWWWWWW\", level 1, NORMAL, play time 0 s, in no location, saved "
+                             "at no date as a new slot\n"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("the hero name of 21 characters reads as \"WWWWWWWWWWWWWWWWWWWW\""), std::string::npos)
+        << shown.out;
+}
+
 }  // namespace
 }  // namespace kvl

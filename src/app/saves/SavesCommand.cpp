@@ -207,7 +207,9 @@ std::string IndexLine(const SaveSlotInfo& entry) {
         entry.Hero ? "\"" + Printable(entry.Hero->HeroName) + "\", level " + std::to_string(entry.Hero->CharLevel)
                    : std::string("no hero");
     return hero + ", " + DifficultyName(entry.GameDifficulty) + ", play time " + Duration(entry.TotalPlayTimeTicks) +
-           ", in " + Printable(entry.LocationId) + ", saved " + entry.SaveTime.ToIso8601() + " " +
+           // An index written by hand may leave out where and when: said in words, not as a blank and year 1.
+           ", in " + (entry.LocationId.empty() ? std::string("no location") : Printable(entry.LocationId)) +
+           ", saved " + (entry.SaveTime.ticks == 0 ? std::string("at no date") : entry.SaveTime.ToIso8601()) + " " +
            SaveReason(entry.SaveType);
 }
 
