@@ -75,10 +75,11 @@ std::string Explained(CLI::App& app, const CLI::ParseError& error) {
     return error.what();
 }
 
+std::string HelpPointer(CLI::App& app) { return "(`" + PathOf(Chosen(app)) + " --help` says what it takes)"; }
+
 int UsageError(CLI::App& app, const std::string& message, std::ostream& err) {
-    const std::string path = PathOf(Chosen(app));
-    err << path << ": " << message;
-    if (message.find("--help`") == std::string::npos) err << "\n(`" << path << " --help` says what it takes)";
+    err << PathOf(Chosen(app)) << ": " << message;
+    if (message.find("--help`") == std::string::npos) err << "\n" << HelpPointer(app);
     err << std::endl;
     return CommandLine::UsageErrorCode;
 }
@@ -109,6 +110,11 @@ std::optional<int> CommandLine::Parse(CLI::App& app, int argc, const char* const
         return 0;
     }
     return std::nullopt;
+}
+
+int CommandLine::Finished(CLI::App& app, int code, std::ostream& err) {
+    if (code == UsageErrorCode) err << HelpPointer(app) << std::endl;
+    return code;
 }
 
 }  // namespace kvl

@@ -27,6 +27,9 @@ public:
     /// the error is printed.
     static std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
                                     std::ostream& err);
+    /// A subcommand's exit code; after a bad value it found itself (a name or a variant the catalogue lacks), the
+    /// line saying which help tells what the subcommand takes, as a bad line the parser finds ends.
+    static int Finished(CLI::App& app, int code, std::ostream& err);
 };
 
 }  // namespace kvl

@@ -41,13 +41,14 @@ int main(int argc, char** argv) {
     if (std::optional<int> code = kvl::CommandLine::Parse(app, argc, argv, std::cout, std::cerr)) return *code;
 
     if (run.chosen()) return run.Execute();
-    if (savesNew.chosen()) return savesNew.Execute(std::cout);
+    using kvl::CommandLine;
+    if (savesNew.chosen()) return CommandLine::Finished(app, savesNew.Execute(std::cout), std::cerr);
     if (savesTestEnv.chosen()) return savesTestEnv.Execute(std::cout);
     if (saves.chosen()) return saves.Execute(std::cout);
-    if (cards.chosen()) return cards.Execute(std::cout);
-    if (chars.chosen()) return chars.Execute(std::cout);
-    if (locations.chosen()) return locations.Execute(std::cout);
-    if (quests.chosen()) return quests.Execute(std::cout);
+    if (cards.chosen()) return CommandLine::Finished(app, cards.Execute(std::cout), std::cerr);
+    if (chars.chosen()) return CommandLine::Finished(app, chars.Execute(std::cout), std::cerr);
+    if (locations.chosen()) return CommandLine::Finished(app, locations.Execute(std::cout), std::cerr);
+    if (quests.chosen()) return CommandLine::Finished(app, quests.Execute(std::cout), std::cerr);
     if (genScenes.chosen()) return genScenes.Execute(std::cout, std::cerr);
     std::cout << app.help();
     return 0;

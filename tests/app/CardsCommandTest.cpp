@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/catalogues/CardsCommand.h"
+#include "support/CommandProcess.h"
 
 namespace kvl {
 namespace {
@@ -49,6 +50,29 @@ TEST(CardsCommandTest, PrintsComputedRowsAndRefusesWrongKinds) {
     EXPECT_NE(spell.out.find("max level                 5"), std::string::npos) << spell.out;
     EXPECT_NE(spell.out.find("effect DirectDamage"), std::string::npos) << spell.out;
     EXPECT_EQ(Cards({"spell", "NoSuchSpell"}).code, 2);
+}
+
+// Guards a card's name reading as its text key at the first variant and as the type at the others while the texts
+// do not ship: every variant says the key and its place in the key's list, as a user runs the command.
+TEST(CardsCommandTest, EveryVariantNamesItsTextAlike) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* name;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"weapon", "FantasySword1H"}, "equipFantasySword1H #1 ("},
+             {{"weapon", "fantasysword1h", "--variant", "2"}, "equipFantasySword1H #2 ("},
+             {{"weapon", "FantasyShield", "--variant", "15"}, "equipFantasyShield #15 ("},
+             {{"armour", "BodyHeavy"}, "equipBodyHeavy #1 ("},
+         }) {
+        std::vector<std::string> args{"cards"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const testing::CommandResult shown = testing::RunCommandLine(args);
+        EXPECT_EQ(shown.code, 0) << shown.err;
+        EXPECT_EQ(shown.err, "");
+        EXPECT_NE(shown.out.find(std::string("\n  name                      ") + c.name), std::string::npos)
+            << shown.out;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/catalogues/CharsCommand.h"
 #include "core/context/ZTContext.h"
+#include "support/CommandProcess.h"
 #include "support/StateGuard.h"
 
 namespace kvl {
@@ -56,6 +57,43 @@ TEST_F(CharsCommandTest, PrintsBuildsAndRefusesUnknownNames) {
     EXPECT_EQ(Chars({"enemy", "NoSuchType"}).code, 2);
     EXPECT_EQ(Chars({"enemy", "FantasyGoblin", "--variant", "king"}).code, 2);
     EXPECT_THROW(Chars({"enemy", "FantasyGoblin", "--difficulty", "brutal"}), CLI::ValidationError);
+}
+
+// Guards a type the catalogue lists without a build passing for a built warrior: the command says, as a user reads
+// it, that the game gives it no family, model, voice or variant, while a built type keeps its own.
+TEST_F(CharsCommandTest, ATypeWithoutABuildSaysSo) {
+    struct Case {
+        const char* type;
+        bool built;
+        const char* family;  // the family / folder line's value
+    };
+    for (const Case& c : std::vector<Case>{
+             {"FantasyCharShopMagic", false, "none"},
+             {"FantasyTownShopEquipment", false, "none"},
+             {"FantasyTownShopMagic", false, "none"},
+             {"ModernGangBoss3", false, "none"},
+             {"ModernGangBoss4", false, "none"},
+             {"moderNofficeguard", false, "none"},
+             {"FantasyGoblin", true, "Dungeon / Dungeon"},
+         }) {
+        const testing::CommandResult shown = testing::RunCommandLine({"chars", "enemy", c.type});
+        EXPECT_EQ(shown.code, 0) << c.type << shown.err;
+        EXPECT_EQ(shown.err, "") << c.type;
+        EXPECT_NE(shown.out.find(std::string("family / folder         ") + c.family + "\n"), std::string::npos)
+            << shown.out;
+        EXPECT_EQ(shown.out.find("has no build") != std::string::npos, !c.built) << shown.out;
+        EXPECT_EQ(shown.out.find(", no variant, level 1,") != std::string::npos, !c.built) << shown.out;
+        EXPECT_EQ(shown.out.find("model                   none\n") != std::string::npos, !c.built) << shown.out;
+    }
+    const testing::CommandResult listed = testing::RunCommandLine({"chars", "list"});
+    EXPECT_EQ(listed.code, 0);
+    for (const char* type : {"\nModernOfficeGuard ", "\nFantasyTownShopMagic "}) {
+        const std::size_t line = ("\n" + listed.out).find(type);
+        ASSERT_NE(line, std::string::npos) << listed.out;
+        EXPECT_NE(listed.out.substr(line, listed.out.find('\n', line) - line).find("no variant (the game has no build"),
+                  std::string::npos)
+            << listed.out;
+    }
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(CommandLineRulesTest, EveryBadCommandLineExitsTwoSayingWhatIsWrong) {
         EXPECT_EQ(result.code, 2) << Joined(args) << "\n" << result.err;
         EXPECT_EQ(result.out, "") << Joined(args);
         EXPECT_NE(result.err.find(c.says), std::string::npos) << Joined(args) << "\n" << result.err;
+        // Which help says what the command takes.
+        EXPECT_NE(result.err.find(" --help`"), std::string::npos) << Joined(args) << "\n" << result.err;
     }
 }
 

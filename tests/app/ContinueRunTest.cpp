@@ -78,7 +78,7 @@ TEST_F(ContinueRunTest, TwoContinuationsKeepOnePageAndClocksThatOnlyGrow) {
             EXPECT_NE(first.find(" hero=\"Vostrel\""), std::string::npos) << first;
         }
         EXPECT_FALSE(Numbers("\n" + played.out, taskFrame).empty()) << "run " << run << " recorded no task\n"
-                                                                   << played.out;
+                                                                    << played.out;
         lines += "\n" + played.out;
         const nlohmann::json files = Saves();
         const std::string saveTime = files.at("zvsfis")[0].at("ssst").get<std::string>();
@@ -113,7 +113,16 @@ TEST_F(ContinueRunTest, TwoContinuationsKeepOnePageAndClocksThatOnlyGrow) {
     EXPECT_EQ(rows.size(), frames.size()) << "every task said has its row on the one page";
     EXPECT_TRUE(std::is_sorted(rowFrames.begin(), rowFrames.end())) << page;
     EXPECT_EQ(std::count(page.begin(), page.end(), '\0'), 0);
-    EXPECT_EQ(page.find("<tr class=\"title\" >"), page.rfind("<tr class=\"title\" >")) << "one page, one title";
+    for (const char* head : {"<tr class=\"title\" >", "<tr class=\"header\" >", "<tr class=\"event-header\" >"})
+        EXPECT_EQ(page.find(head), page.rfind(head)) << "one page, headed once: " << head;
+    // The hero's row is written when one of its figures changed, across the runs too.
+    std::string heroRow;
+    for (std::size_t at = page.find("<tr class=\"hero\" >"); at != std::string::npos;
+         at = page.find("<tr class=\"hero\" >", at + 1)) {
+        const std::string row = page.substr(at, page.find("</tr>", at) - at);
+        EXPECT_NE(row, heroRow) << "a hero row the same as the one before";
+        heroRow = row;
+    }
 }
 
 }  // namespace

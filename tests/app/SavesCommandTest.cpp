@@ -80,8 +80,8 @@ TEST_F(SavesCommandTest, GoesOnAfterDamageAndShowsTheIndexAsTheGameKeepsIt) {
     EXPECT_NE(shown.find("zvss_0f8fad5b-d9cb-469f-a165-70867728950e.ztss: unreadable: "), std::string::npos) << shown;
     EXPECT_NE(shown.find("  usrsettx.unreadable.1: a damaged save file kept aside"), std::string::npos) << shown;
     EXPECT_NE(shown.find(".tmp-1-2-3-4: not a save file of the game"), std::string::npos) << shown;
-    std::size_t newer = shown.find("1. \"\", level 9, NORMAL, play time 0 s, in , saved 2026-02-01");
-    std::size_t older = shown.find("2. \"\", level 3, NORMAL, play time 0 s, in , saved 2026-01-01");
+    std::size_t newer = shown.find("1. \"\", level 9, NORMAL, play time 0 s, in no location, saved 2026-02-01");
+    std::size_t older = shown.find("2. \"\", level 3, NORMAL, play time 0 s, in no location, saved 2026-01-01");
     EXPECT_NE(newer, std::string::npos) << shown;
     EXPECT_NE(older, std::string::npos) << shown;
     EXPECT_LT(newer, older);

@@ -88,15 +88,17 @@ TEST_F(SavesShowTest, JsonIsOneDocumentOverEveryKindOfFile) {
     struct Case {
         std::string file;
         const char* key;
-        const char* within;  // the reason holds it
+        const char* within;              // the reason holds it
+        const char* fallback = nullptr;  // what the game does instead holds it
     };
     for (const Case& c : std::vector<Case>{
-             {"usrsettx", "damaged", "Settings Load Error"},
+             {"usrsettx", "damaged", "Settings Load Error", "the game starts from a fresh record"},
              {"ztlhlpmsgs", "damaged", "Help Flags Load Error"},
              {"stssher", "missing", "normal"},
              {refused, "refused", "the file holds slot '11111111-1111-1111-1111-111111111111'"},
-             {damaged, "damaged", "not valid JSON"},
-             {folderAtSlot, "damaged", ""},
+             // An unlisted slot file that does not read is put aside, never started afresh.
+             {damaged, "damaged", "not valid JSON", "the title does not list it; the game keeps it aside"},
+             {folderAtSlot, "damaged", "", "the title does not list it; the game keeps it aside"},
              {"usrsettx.unreadable.1", "not read", "a damaged save file kept aside"},
              {"zvsfis.tmp-1-2", "not read", "an unfinished write"},
              {"evil\x1b[2Jname", "not read", "not a save file of the game"},
@@ -106,6 +108,8 @@ TEST_F(SavesShowTest, JsonIsOneDocumentOverEveryKindOfFile) {
         ASSERT_TRUE(value.contains(c.key)) << c.file << ": " << value;
         EXPECT_NE(value.at(c.key).get<std::string>().find(c.within), std::string::npos) << c.file << ": " << value;
         if (std::string(c.key) != "not read") EXPECT_TRUE(value.contains("fallback")) << c.file << ": " << value;
+        if (c.fallback)
+            EXPECT_NE(value.value("fallback", "").find(c.fallback), std::string::npos) << c.file << ": " << value;
     }
     EXPECT_EQ(files.size(), 13u) << "every file of the folder is keyed once: " << files.dump();
 
@@ -146,6 +150,23 @@ TEST_F(SavesShowTest, ThePlainListingIsStableAndDescribesTheSlotsFirst) {
     EXPECT_LT(out.find("allies  "), out.find("device records:"));
     EXPECT_EQ(out.find("\"sgxss\""), std::string::npos) << "a stored record in the plain listing";
     EXPECT_EQ(out.find('{'), std::string::npos) << out;
+}
+
+// Guards the smallest index a hand can write (an id and a hero's name past the bound, nothing else): its line says
+// the name as the game cuts it, where and when in words (not a blank and year 1), and the cut among the index's
+// notes.
+TEST_F(SavesShowTest, AHandWrittenIndexEntryReadsInWords) {
+    std::filesystem::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / "zvsfis")
+        << R"({"sgxss":[{"ssid":"0f8fad5b-d9cb-469f-a165-70867728950e","shh":{"nmx":"WWWWWWWWWWWWWWWWWWWWX"}}]})";
+    const CommandResult shown = Show(false);
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\n1. \"WWWWWWWWWWWWWWWWWWWW\", level 1, NORMAL, play time 0 s, in no location, saved "
+                             "at no date as a new slot\n"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("the hero name of 21 characters reads as \"WWWWWWWWWWWWWWWWWWWW\""), std::string::npos)
+        << shown.out;
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST_F(SlotIndexRepairTest, ADamagedIndexLosesOnlyTheDamagedEntry) {
         for (const auto& file : fs::directory_iterator(SaveFolder()))
             if (file.path().filename().string().find(".unreadable.") != std::string::npos) fs::remove(file.path());
         const std::string damaged = c.index();
-        Put(SaveFolder() / "zvsfis", damaged);
+        fs::create_directories(SaveFolder());
+    Put(SaveFolder() / "zvsfis", damaged);
         lines_.clear();
         Restart();
         EXPECT_TRUE(Logged(c.logged)) << "the repair was not logged";
@@ -156,7 +157,8 @@ TEST_F(SlotIndexRepairTest, ADamagedIndexLosesOnlyTheDamagedEntry) {
         if (repaired) EXPECT_EQ(ReadAll(SaveFolder() / "zvsfis.unreadable.1"), damaged);
         EXPECT_EQ(ReadAll(SaveFolder() / SaveSlotInfo::SlotFileName(first_)), firstFile);
         ZTContext::DeleteGameSlot(third);
-        Put(SaveFolder() / "zvsfis", index_.dump());
+        fs::create_directories(SaveFolder());
+    Put(SaveFolder() / "zvsfis", index_.dump());
     }
 }
 
@@ -272,6 +274,21 @@ TEST_F(GameStateTest, TheLargestIndexTheGameWritesReadsBackWhole) {
         EXPECT_TRUE(Logged("more than a save file may hold"));
         EXPECT_EQ(ReadAll(SaveFolder() / "zvsfis"), onDisk);
     }
+}
+
+// Guards the index listing a name the slot file's own load cuts: the title screen and `saves show` read the entry
+// alone, so a name longer than hero creation keeps is cut there as well, said, and the index kept aside at its next
+// save as a slot file is.
+TEST_F(GameStateTest, ANameLongerThanCreationKeepsIsCutWhereTheIndexIsRead) {
+    const std::string name = std::string(ZTContext::HeroNameLength, 'W') + "X";
+    fs::create_directories(SaveFolder());
+    Put(SaveFolder() / "zvsfis", ordered_json{{"sgxss", {{{"ssid", kUnsaved}, {"shh", {{"nmx", name}}}}}}}.dump());
+    auto read = GameSlots::Load();
+    ASSERT_EQ(read->SavedSlotsInfos.size(), 1u);
+    EXPECT_EQ(read->SavedSlotsInfos[0]->Hero->HeroName, name.substr(0, ZTContext::HeroNameLength));
+    EXPECT_TRUE(Logged("slot '" + std::string(kUnsaved) + "': the hero name of 21 characters reads as \"" +
+                       name.substr(0, ZTContext::HeroNameLength) + "\""));
+    EXPECT_TRUE(StorageEngine::IsMarkedDamaged("kvl2svs", "zvsfis"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/context/ZTContext.h"
 #include "core/context/ZTGameContext.h"
 #include "core/slot/SaveSlotStatus.h"
+#include "core/texts/ZCardsRes.h"
 #include "data/cards/GameCardEquipmentHelper.h"
 #include "rules/cards/GameCardEquipment.h"
 #include "rules/cards/GameCardSpell.h"
@@ -171,7 +172,13 @@ int CardsCommand::PrintEquipment(std::ostream& out, bool armour) const {
         return 2;
     }
     out << *typeName << " variant " << variant_ << " level " << level_ << " (" << *rarityName << ")\n";
-    Line(out, "name", card.Name);
+    // Each variant's name is one of the type's text, a list; while the texts do not ship the game falls back to
+    // the key for the first and to the type for the others, so the key and the variant's place are said instead.
+    const std::string nameKey = "equip" + *typeName;
+    Line(out, "name",
+         ZCardsRes::GetString(nameKey) != nameKey
+             ? card.Name
+             : nameKey + " #" + std::to_string(variant_) + " (text key and place in its list; the texts do not ship)");
     Line(out, "category", EnumName(card.EquipmentCategory) + " / " + EnumName(card.EquipmentSubCategory));
     Line(out, "environment", EnumName(card.EquipEnvironment));
     // The shops offer no more variants than the type has.

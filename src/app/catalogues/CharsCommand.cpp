@@ -155,16 +155,25 @@ int CharsCommand::PrintEnemy(std::ostream& out) const {
     ZTContext::Slot = previous;
 
     const auto& build = *chr->BuildStats;
-    out << (chr->Name.empty() ? *typeName : chr->Name) << " (" << *typeName << ", " << EnumName(chr->CharVariant)
-        << ", level " << chr->CharLevel << ", " << DifficultyNames()[static_cast<std::size_t>(*difficulty)]
-        << (ally_ ? ", ally" : "") << ")\n";
+    // The catalogue lists a few types it gives no build, family or variant (no place of the game spawns them):
+    // such a character is only what every build starts from, and the listing says so.
+    const bool built = !variants.empty();
+    const auto orNone = [](const std::string& text) { return text.empty() ? std::string("none") : text; };
+    out << (chr->Name.empty() ? *typeName : chr->Name) << " (" << *typeName << ", "
+        << (built ? EnumName(chr->CharVariant) : std::string("no variant")) << ", level " << chr->CharLevel << ", "
+        << DifficultyNames()[static_cast<std::size_t>(*difficulty)] << (ally_ ? ", ally" : "") << ")\n";
+    if (!built)
+        out << "  The game has no build for " << *typeName
+            << ": no family, model, voice or variant; it gets the figures every character starts from.\n";
     PrintField(out, "family / folder",
-               std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
-                   (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName));
+               CharStatsHelper::GetCharFamily(type)
+                   ? std::string(EnumName(chr->ControllerType)) + " / " + chr->PrefabFolder +
+                         (chr->PrefabName.empty() ? "" : "/" + chr->PrefabName)
+                   : std::string("none"));
     PrintField(out, "era", EnumName(chr->Environment));
     PrintField(out, "class", EnumName(build.CharClass));
-    PrintField(out, "model", chr->CurrentModel + (chr->IsFemale ? " (female)" : ""));
-    PrintField(out, "sound folder", chr->SfxFolder);
+    PrintField(out, "model", orNone(chr->CurrentModel) + (chr->IsFemale ? " (female)" : ""));
+    PrintField(out, "sound folder", orNone(chr->SfxFolder));
     PrintField(out, "behaviour", EnumName(chr->CharBehaviour));
     PrintField(out, "visual scale", chr->VisualScale);
     PrintField(out, "ally rarity",
@@ -204,7 +213,8 @@ int CharsCommand::PrintList(std::ostream& out) const {
         std::string line;
         for (const std::string& variant : VariantNames(*EnumParse<ZTConsts::CharacterTypes>(name)))
             line += (line.empty() ? "" : ", ") + variant;
-        out << std::left << std::setw(32) << name << (line.empty() ? "-" : line) << "\n";
+        out << std::left << std::setw(32) << name << (line.empty() ? "no variant (the game has no build for it)" : line)
+            << "\n";
     }
     return 0;
 }

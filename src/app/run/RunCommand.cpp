@@ -103,8 +103,8 @@ RunCommand::RunCommand(CLI::App& parent) {
     command_->add_option("--data", data_, DataFolder::Help())->type_name("DIR")->check(DataFolder::NotEmpty());
     command_
         ->add_option("--seed", seed_,
-                     "Seed of the engine's random source and of the rule draws: a whole number from 0 to 2^64 - 1 "
-                     "(default 0)")
+                     "Seed of the engine's random source, of the rule draws and of the records' ids (slots, "
+                     "characters, cards): a whole number from 0 to 2^64 - 1 (default 0)")
         ->type_name("N")
         ->check(SeedNumber());
     framesOption_ =

@@ -207,7 +207,9 @@ std::string IndexLine(const SaveSlotInfo& entry) {
         entry.Hero ? "\"" + Printable(entry.Hero->HeroName) + "\", level " + std::to_string(entry.Hero->CharLevel)
                    : std::string("no hero");
     return hero + ", " + DifficultyName(entry.GameDifficulty) + ", play time " + Duration(entry.TotalPlayTimeTicks) +
-           ", in " + Printable(entry.LocationId) + ", saved " + entry.SaveTime.ToIso8601() + " " +
+           // An index written by hand may leave out where and when: said in words, not as a blank and year 1.
+           ", in " + (entry.LocationId.empty() ? std::string("no location") : Printable(entry.LocationId)) +
+           ", saved " + (entry.SaveTime.ticks == 0 ? std::string("at no date") : entry.SaveTime.ToIso8601()) + " " +
            SaveReason(entry.SaveType);
 }
 
@@ -274,6 +276,16 @@ std::string Described(const std::shared_ptr<SaveSlotStatus>& slot, const SaveSlo
     return out.str();
 }
 
+// A slot file that does not read is no fresh start: a listed slot cannot be continued, an unlisted file is put
+// aside when the index is next written.
+FileView DamagedSlot(std::string name, const std::vector<std::string>& errors, bool listed) {
+    FileView view = Damaged(std::move(name), errors);
+    view.fallback = listed ? "the title lists the slot; continuing it fails with an error"
+                           : "the title does not list it; the game keeps it aside as <file>.unreadable.<n> when it "
+                             "next writes the slot index";
+    return view;
+}
+
 // A slot file as the game loads it for the index entry its name gives: a file holding another slot's id, no id or
 // no hero is refused, as the game's load refuses it.
 FileView ViewedSlot(const std::string& name, const GameSlots& index, const std::string& gems) {
@@ -297,7 +309,8 @@ FileView ViewedSlot(const std::string& name, const GameSlots& index, const std::
         const bool damaged = reason.find("the file holds") == std::string::npos &&
                              reason.find("holds no hero") == std::string::npos &&
                              reason.find("not a GUID") == std::string::npos;
-        if (damaged) return Damaged(name, errors.empty() ? std::vector<std::string>{reason} : errors);
+        if (damaged)
+            return DamagedSlot(name, errors.empty() ? std::vector<std::string>{reason} : errors, entry != nullptr);
         view.reason = reason;
         view.fallback = "the game does not load this slot";
         return view;
@@ -311,7 +324,7 @@ FileView ViewedSlot(const std::string& name, const GameSlots& index, const std::
                                                         "Error loading the slot: ");
             },
             errors);
-        return Damaged(name, errors);
+        return DamagedSlot(name, errors, entry != nullptr);
     }
     view.kind = FileView::Kind::Record;
     view.record = Stored(slot);

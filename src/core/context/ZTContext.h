@@ -224,6 +224,9 @@ public:
     static std::string StoredHeroName(const std::string& typed);
     /// The characters (code points) of a name.
     static std::size_t HeroNameCodePoints(const std::string& name);
+    /// A name read from a save file that is longer than hero creation keeps, cut as creation cuts it: the
+    /// characters it had, or 0 for a name that fits and stays as it is.
+    static std::size_t CutReadHeroName(std::string& name);
     /// Starts uploading the save folder as one zip archive to the player's cloud file store; returns at
     /// once and finishes on a later frame. Nothing happens for a signed-out player.
     static void SaveSlotsOnTheCloud();

@@ -192,6 +192,13 @@ std::size_t ZTContext::HeroNameCodePoints(const std::string& name) {
     return count;
 }
 
+std::size_t ZTContext::CutReadHeroName(std::string& name) {
+    const std::size_t length = HeroNameCodePoints(name);
+    if (length <= HeroNameLength) return 0;
+    name = StoredHeroName(name);
+    return length;
+}
+
 SaveSlotStatus& ZTContext::RequireSlot() {
     if (!Slot) throw std::logic_error("there is no current save slot");
     return *Slot;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
 #include "core/saves/JsonCodec.h"
 #include "core/saves/ObjectHelper.h"
 #include "core/saves/RecordFile.h"
@@ -142,6 +143,14 @@ bool GameSlots::ReadEntries() {
             std::shared_ptr<SaveSlotInfo> entry;
             if (!item.is_null()) json::ReadValue(item, entry, context);
             if (entry) CheckStoredRanges(*entry);
+            // The title screen lists the entry's own name: cut as the slot file's is, so that both read alike.
+            if (entry && entry->Hero) {
+                if (const std::size_t length = ZTContext::CutReadHeroName(entry->Hero->HeroName)) {
+                    LogLoadError(EntryName(item, place) + ": the hero name of " + std::to_string(length) +
+                                 " characters reads as \"" + json::ShortText(entry->Hero->HeroName) + "\"");
+                    damaged = true;
+                }
+            }
             SavedSlotsInfos.push_back(std::move(entry));
         } catch (const std::exception& e) {
             if (context.valuesLeft < json::kRecordWeight) return unreadable(e.what());

@@ -103,9 +103,7 @@ std::shared_ptr<SaveSlotStatus> SaveSlotStatus::Load(const SaveSlotInfo& entry) 
         CheckActiveQuestKnown(*slot);
         // A name longer than hero creation keeps was never typed into the game; it is cut as creation cuts it, and
         // the file as it was is kept aside at the next save.
-        const std::size_t length = ZTContext::HeroNameCodePoints(slot->Hero->HeroName);
-        if (length > ZTContext::HeroNameLength) {
-            slot->Hero->HeroName = ZTContext::StoredHeroName(slot->Hero->HeroName);
+        if (const std::size_t length = ZTContext::CutReadHeroName(slot->Hero->HeroName)) {
             Debug::LogError("Error loading the slot file " + file + ": the hero name of " + std::to_string(length) +
                             " characters reads as \"" + json::ShortText(slot->Hero->HeroName) + "\"");
             KeepUnreadableSaveFile(kFolder, file);

@@ -112,7 +112,11 @@ std::optional<AutoLogFile::ContinuedPage> AutoLogFile::ReadPage(const std::strin
     const std::size_t clocks = text.rfind(kClocks);
     if (title == std::string::npos || header == std::string::npos || clocks == std::string::npos || header < title)
         return std::nullopt;
-    const std::size_t rows = text.find("</tr>\n", header);
+    std::size_t rows = text.find("</tr>\n", header);
+    // The event rows' own head follows the task rows' one: the page heads itself again, so neither is a row to keep.
+    constexpr std::string_view eventHeader = "<tr class=\"event-header\" >";
+    if (rows != std::string::npos && text.compare(rows + 6, eventHeader.size(), eventHeader) == 0)
+        rows = text.find("</tr>\n", rows + 6);
     if (rows == std::string::npos || rows > clocks) return std::nullopt;
     // The title row's second cell is the hero's name.
     const std::string_view titleRow = std::string_view(text).substr(title, header - title);
@@ -210,7 +214,13 @@ void AutoLogFile::LogStart() {
     header_.clear();
     // A continued game's page goes on after the rows it held.
     rows_ = Continued().rows;
+    // The hero's row is written when it changed: since the page's last one, a continued game's included.
     lastHeroRow_.clear();
+    constexpr std::string_view heroRow = "<tr class=\"hero\" >";
+    if (const std::size_t last = rows_.rfind(heroRow); last != std::string::npos) {
+        const std::size_t end = rows_.find("</tr>\n", last);
+        if (end != std::string::npos) lastHeroRow_ = rows_.substr(last, end + 6 - last);
+    }
     location_.clear();
     isGameTableStarted = false;
     IsFileCreated = false;
