@@ -158,6 +158,19 @@ TEST_F(HeroCombatTest, MeleeSwingHitsPrimaryThenSplash) {
     EXPECT_EQ(hero.ResolveMeleeHit({}, &side, 0), nullptr);
 }
 
+TEST_F(HeroCombatTest, ASplashSkipsACharacterNoLongerInTheWorld) {
+    // Guards against splashing a struck character that the primary's hit took out of the world: its hit reaction
+    // started a routine on an inactive object, an error in the log.
+    auto& hero = SpawnHero();
+    Fighter(hero).Arm(10);
+    auto& front = SpawnEnemy("Front", {0, 0, 1.5f});
+    auto& side = SpawnEnemy("Side", {1, 0, 1.5f});
+    side.gameObject().SetActive(false);
+    EXPECT_EQ(hero.ResolveMeleeHit({&front.gameObject(), &side.gameObject()}, nullptr, 0.25f), &front.gameObject());
+    EXPECT_LT(Fighter(front).HPCurrent, 1000);
+    EXPECT_EQ(Fighter(side).HPCurrent, 1000);
+}
+
 class HitStopTest : public HeroCombatTest {
 protected:
     // A hero's killing blow on a fresh one-point enemy in front.
