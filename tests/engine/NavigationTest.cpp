@@ -234,6 +234,26 @@ TEST_F(CorridorTest, ReEnablingAttachesAtTheNewSpotWithoutAPath) {
     EXPECT_FALSE(SpawnAgent({0, 30, 0}).SetDestination({0, 0, 5}));  // off the mesh: refused
 }
 
+// Guards the destination without a path: an agent answers where it stands until it is given a path, and again
+// once the path is dropped or cleared by a disable/enable cycle (it used to answer the origin, or the old path's end,
+// so that a walker asked for that point again never planned it).
+TEST_F(CorridorTest, WithoutAPathTheDestinationIsWhereTheAgentStands) {
+    NavMeshAgent& agent = SpawnAgent({0, 0, -12});
+    EXPECT_LT(Vector3::Distance(agent.destination(), {0, 0, -12}), 0.2f);
+    ASSERT_TRUE(agent.SetDestination({0, 0, 8}));
+    EXPECT_LT(Vector3::Distance(agent.destination(), {0, 0, 8}), 0.2f);
+    engine.RunFor(0.5f);
+    agent.ResetPath();
+    engine.RunFor(0.5f);
+    EXPECT_LT(Vector3::Distance(agent.destination(), agent.nextPosition()), 1e-4f);
+    EXPECT_GT(agent.destination().z, -11.0f);
+    ASSERT_TRUE(agent.SetDestination({0, 0, 8}));
+    agent.set_enabled(false);
+    agent.transform().set_position({0, 0, 3});
+    agent.set_enabled(true);
+    EXPECT_LT(Vector3::Distance(agent.destination(), {0, 0, 3}), 0.2f);
+}
+
 // Guards a failed warp: a warp to a point off the mesh returns false and leaves the agent attached where it
 // stood, with its path, so that later destinations are still taken (it used to come off the mesh for good).
 TEST_F(CorridorTest, AFailedWarpLeavesTheAgentWhereItStood) {

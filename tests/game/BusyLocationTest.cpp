@@ -154,8 +154,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 15490441304269898478ull, 7824147573098000687ull},
-        {12.0f, 60, 925495813910025604ull, 7695902034742447189ull},
+        {1.0f, 150, 5941059912152315604ull, 1679131923797884551ull},
+        {12.0f, 60, 9981547208253516503ull, 525275575430464208ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
