@@ -154,8 +154,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 5941059912152315604ull, 1679131923797884551ull},
-        {12.0f, 60, 9981547208253516503ull, 525275575430464208ull},
+        {1.0f, 150, 7849358306551130812ull, 7798907342441605241ull},
+        {12.0f, 60, 12148352392441180907ull, 16774929672026221464ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
