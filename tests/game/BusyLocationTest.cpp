@@ -146,7 +146,9 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // lanes took the place of the loop's stand-in cars, each model of theirs carrying its solid body collider; and once
 // that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body; and
 // once each weapon had a stand-in of its own kind, whose tip (where shots leave) and grip lie along its length; and
-// once a carving cut waited its turn for a few navigation steps, where it used to be cut at the next step.)
+// once a carving cut waited its turn for a few navigation steps, where it used to be cut at the next step; and once
+// an agent without a path answered where it stands as its destination, and the crowd stepped each agent by its own
+// speed and its distance from the cameras.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -155,8 +157,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 15591536378809272627ull, 1986715911183092290ull},
-        {12.0f, 60, 610057979483786115ull, 14904213235304261626ull},
+        {1.0f, 150, 15187783782670380051ull, 15311804476819062336ull},
+        {12.0f, 60, 3483975944919466293ull, 5990689048432312926ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

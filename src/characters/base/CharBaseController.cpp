@@ -514,7 +514,8 @@ GameObject* CharBaseController::ResolveMeleeHitOn(const std::vector<GameObject*>
         const int splash = SplashDamage(splashFactor, result->DamageForSplash);
         if (splash >= 1)
             for (GameObject* o : struck) {
-                if (!o || o == primary) continue;
+                // A character that the primary's hit took out of the world is not there to splash.
+                if (!o || o == primary || !o->activeInHierarchy()) continue;
                 if (auto* other = o->GetComponent<CharBaseController>()) scene->HandleMeleeAttack(this, other, splash);
             }
     }

@@ -38,6 +38,13 @@ constexpr int kCorridorRefill = kCorridorPolygons / 2;
 constexpr float kProgressWindow = 1.0f;
 constexpr float kStuckShare = 0.1f;
 constexpr unsigned char kSteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+// How far round it an agent looks for neighbours and walls to avoid, in radii.
+constexpr float kQueryRadii = 12;
+
+// The crowd's avoidance parameter set of a quality (the set of Low is 0).
+unsigned char AvoidanceSet(ObstacleAvoidanceType type) {
+    return static_cast<unsigned char>(std::max(static_cast<int>(type) - 1, 0));
+}
 
 dtCrowdAgent* AgentOf(NavMeshData* mesh, int index) {
     return mesh && index >= 0 ? mesh->crowd()->getEditableAgent(index) : nullptr;
@@ -89,6 +96,7 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::DropPath() {
     hasPath_ = false;
+    destination_ = simulatedPosition_;  // without a path the destination is where the agent stands
     path_.ClearCorners();
     pathAhead_.clear();
     aheadLength_ = 0;
@@ -108,6 +116,7 @@ bool NavMeshAgent::FindAttachPoint(const Vector3& position, NavMeshData*& mesh, 
 bool NavMeshAgent::Attach(const Vector3& position) {
     Detach();
     simulatedPosition_ = position;
+    if (!hasPath_) destination_ = simulatedPosition_;
     writtenPosition_ = transform().position();
     NavMeshData* mesh = nullptr;
     Vector3 nearest;
@@ -120,13 +129,13 @@ bool NavMeshAgent::JoinCrowd(NavMeshData& mesh, const Vector3& at) {
     params.height = height;
     params.maxAcceleration = acceleration;
     params.maxSpeed = speed;
-    params.collisionQueryRange = radius * 12;
+    params.collisionQueryRange = radius * kQueryRadii;
     params.pathOptimizationRange = radius * 30;
     params.separationWeight = 2;
     params.updateFlags = kSteeringFlags;
     if (obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(obstacleAvoidanceType) - 1);
+        params.obstacleAvoidanceType = AvoidanceSet(obstacleAvoidanceType);
     }
     params.queryFilterType = static_cast<unsigned char>(mesh.CrowdFilterFor(areaMask));
     params.userData = this;
@@ -137,6 +146,7 @@ bool NavMeshAgent::JoinCrowd(NavMeshData& mesh, const Vector3& at) {
     mesh_ = &mesh;
     crowdIndex_ = index;
     simulatedPosition_ = at;
+    if (!hasPath_) destination_ = simulatedPosition_;
     return true;
 }
 
@@ -297,6 +307,7 @@ void NavMeshAgent::Move(const Vector3& offset) {
     agent->corridor.movePosition(target, mesh_->query(), mesh_->crowd()->getFilter(agent->params.queryFilterType));
     dtVcopy(agent->npos, agent->corridor.getPos());
     simulatedPosition_ = ToVector(agent->npos);
+    if (!hasPath_) destination_ = simulatedPosition_;
     if (updatePosition) {
         transform().set_position(simulatedPosition_ + Vector3::up * baseOffset);
         writtenPosition_ = transform().position();
@@ -393,7 +404,14 @@ void NavMeshAgent::BeforeStep(bool plan) {
     }
     agent->params.maxSpeed = limit;
     agent->params.maxAcceleration = acceleration;
+    // In full; the system may lower both for an agent far from every view.
+    agent->params.collisionQueryRange = agent->params.radius * kQueryRadii;
+    agent->params.obstacleAvoidanceType = AvoidanceSet(obstacleAvoidanceType);
     ChooseAvoidance();
+    // An agent held on its path at no speed wants no velocity, and the avoidance could only choose none for it:
+    // its samples are left out.
+    if (limit <= 0 && !velocityOverride_ && agent->targetState == DT_CROWDAGENT_TARGET_VALID)
+        agent->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     // Between planning sub-steps the agent steers along its corridor and keeps clear of others by separation
     // and the crowd's collision pass; the sampled avoidance (half of an update's cost) waits for the next frame.
     if (!plan)
@@ -416,6 +434,7 @@ void NavMeshAgent::AfterStep(float dt) {
     Vector3 now = ToVector(agent->npos);
     travelled_ += Vector3::Distance(now, simulatedPosition_);
     simulatedPosition_ = now;
+    if (!hasPath_) destination_ = simulatedPosition_;
     velocity_ = ToVector(agent->vel);
     desiredVelocity_ = ToVector(agent->dvel);
     walking_ = hasPath_ && !isStopped_ && !velocityOverride_ && agent->params.maxSpeed > 0.1f;

@@ -70,7 +70,7 @@ public:
     NavMeshPathStatus pathStatus() const { return path_.status(); }
     /// The current path.
     const NavMeshPath& path() const { return path_; }
-    /// The destination of the current path (the point set, moved onto the mesh).
+    /// The destination of the current path (the point set, moved onto the mesh); without one, where the agent stands.
     Vector3 destination() const { return destination_; }
     /// The length along the path from the agent to its end; 0 without a path.
     float remainingDistance() const;

@@ -193,8 +193,9 @@ void CombatFeedback::HitEffect(GameScene* scene, const CombatHandlerResult& resu
             if (!(ZTContext::Settings && ZTContext::Settings->IsBloodDisabled))
                 PlaceBlood(*pool, result, damageReduction, attackerController, *targetController, isTargetDead);
         }
+        // A character that left the world while the blow was on its way has nothing to react with.
         auto* enemy = dynamic_cast<EnemyController*>(targetController);
-        if (enemy && !(!attacker && isSpell))
+        if (enemy && enemy->gameObject().activeInHierarchy() && !(!attacker && isSpell))
             ReactToHit(*enemy, attacker, attackerController, isTargetDead, isRanged, isSpell);
         DamageEffect(scene, attackerController, targetController, isRanged, isSpell);
     } catch (const std::exception& e) {

@@ -89,6 +89,18 @@ TEST_F(AIBaseMovementTest, RequestsAreThrottledAndFiltered) {
     EXPECT_EQ(agent.acceleration, 12);
 }
 
+// Guards a first goal at the origin: an agent with no path yet is not taken to be heading there already, so the
+// walker plans the way and walks it (it used to stand still, its destination read as the origin).
+TEST_F(AIBaseMovementTest, AFirstGoalAtTheOriginIsWalkedTo) {
+    auto& enemy = SpawnEnemy("Walker", {6, 0, 6});
+    enemy.gameObject().AddComponent<NavMeshAgent>();
+    probe.Init(enemy, stats);
+    ASSERT_TRUE(probe.SetDestination(Vector3::zero, true));
+    EXPECT_TRUE(probe.Agent()->hasPath());
+    EXPECT_TRUE(
+        engine.RunUntil([&] { return Vector3::Distance(enemy.transform().position(), Vector3::zero) < 0.5f; }, 4 * 30));
+}
+
 // Guards the order of the throttle and the agent check: a disabled agent refuses the first request and the
 // throttle, armed already, answers the next one within 0.3 s without looking at the agent.
 TEST_F(AIBaseMovementTest, ADisabledAgentRefusesOnceThenTheThrottleAnswers) {

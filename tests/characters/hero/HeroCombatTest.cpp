@@ -8,7 +8,9 @@
 #include "core/context/ZTContext.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
+#include "game/combat/CombatFeedback.h"
 #include "game/combat/HitStop.h"
 #include "rules/CombatTestSupport.h"
 #include "rules/characters/Hero.h"
@@ -156,6 +158,37 @@ TEST_F(HeroCombatTest, MeleeSwingHitsPrimaryThenSplash) {
     // The auto target, when struck, is the primary hit wherever it is listed.
     EXPECT_EQ(hero.ResolveMeleeHit({&front.gameObject(), &side.gameObject()}, &side, 0), &side.gameObject());
     EXPECT_EQ(hero.ResolveMeleeHit({}, &side, 0), nullptr);
+}
+
+TEST_F(HeroCombatTest, ASplashSkipsACharacterNoLongerInTheWorld) {
+    // Guards against splashing a struck character that the primary's hit took out of the world: its hit reaction
+    // started a routine on an inactive object, an error in the log.
+    auto& hero = SpawnHero();
+    Fighter(hero).Arm(10);
+    auto& front = SpawnEnemy("Front", {0, 0, 1.5f});
+    auto& side = SpawnEnemy("Side", {1, 0, 1.5f});
+    side.gameObject().SetActive(false);
+    EXPECT_EQ(hero.ResolveMeleeHit({&front.gameObject(), &side.gameObject()}, nullptr, 0.25f), &front.gameObject());
+    EXPECT_LT(Fighter(front).HPCurrent, 1000);
+    EXPECT_EQ(Fighter(side).HPCurrent, 1000);
+}
+
+TEST_F(HeroCombatTest, AHitOnACharacterOutOfTheWorldShowsNoReaction) {
+    // Guards against a hit landing on a character that left the world while the swing or spell was on its way: its
+    // flinch started a routine on the inactive object, an error in the log.
+    auto& hero = SpawnHero();
+    auto& enemy = SpawnEnemy("Gone", {0, 0, 1.5f});
+    enemy.attackId = "swinging";  // its attack under way, which a flinch cancels
+    enemy.gameObject().SetActive(false);
+    std::vector<std::string> lines;
+    auto token = Debug::LogMessageReceived().Subscribe([&](LogType type, const std::string& line) {
+        if (type != LogType::Log) lines.push_back(line);
+    });
+    for (int hit = 0; hit < 50; ++hit)
+        CombatFeedback::HitEffect(nullptr, CombatHandlerResult{}, 0, hero.Char.get(), enemy.Char.get(), &hero, &enemy,
+                                  false, false, false, false);
+    token.Unsubscribe();
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 class HitStopTest : public HeroCombatTest {
