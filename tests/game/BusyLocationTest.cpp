@@ -147,8 +147,7 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body; and
 // once each weapon had a stand-in of its own kind, whose tip (where shots leave) and grip lie along its length; and
 // once a carving cut waited its turn for a few navigation steps, where it used to be cut at the next step; and once
-// an agent without a path answered where it stands as its destination, and the crowd stepped each agent by its own
-// speed and its distance from the cameras.)
+// an agent without a path answered where it stands as its destination.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -157,8 +156,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 15187783782670380051ull, 15311804476819062336ull},
-        {12.0f, 60, 3483975944919466293ull, 5990689048432312926ull},
+        {1.0f, 150, 1728446634828470979ull, 14356281518147819761ull},
+        {12.0f, 60, 17073009694740153639ull, 1565315568114660819ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
