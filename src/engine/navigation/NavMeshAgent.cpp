@@ -89,7 +89,6 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::DropPath() {
     hasPath_ = false;
-    destination_ = simulatedPosition_;  // without a path the destination is where the agent stands
     path_.ClearCorners();
     pathAhead_.clear();
     aheadLength_ = 0;
@@ -109,7 +108,6 @@ bool NavMeshAgent::FindAttachPoint(const Vector3& position, NavMeshData*& mesh, 
 bool NavMeshAgent::Attach(const Vector3& position) {
     Detach();
     simulatedPosition_ = position;
-    if (!hasPath_) destination_ = simulatedPosition_;
     writtenPosition_ = transform().position();
     NavMeshData* mesh = nullptr;
     Vector3 nearest;
@@ -139,7 +137,6 @@ bool NavMeshAgent::JoinCrowd(NavMeshData& mesh, const Vector3& at) {
     mesh_ = &mesh;
     crowdIndex_ = index;
     simulatedPosition_ = at;
-    if (!hasPath_) destination_ = simulatedPosition_;
     return true;
 }
 
@@ -300,7 +297,6 @@ void NavMeshAgent::Move(const Vector3& offset) {
     agent->corridor.movePosition(target, mesh_->query(), mesh_->crowd()->getFilter(agent->params.queryFilterType));
     dtVcopy(agent->npos, agent->corridor.getPos());
     simulatedPosition_ = ToVector(agent->npos);
-    if (!hasPath_) destination_ = simulatedPosition_;
     if (updatePosition) {
         transform().set_position(simulatedPosition_ + Vector3::up * baseOffset);
         writtenPosition_ = transform().position();
@@ -420,7 +416,6 @@ void NavMeshAgent::AfterStep(float dt) {
     Vector3 now = ToVector(agent->npos);
     travelled_ += Vector3::Distance(now, simulatedPosition_);
     simulatedPosition_ = now;
-    if (!hasPath_) destination_ = simulatedPosition_;
     velocity_ = ToVector(agent->vel);
     desiredVelocity_ = ToVector(agent->dvel);
     walking_ = hasPath_ && !isStopped_ && !velocityOverride_ && agent->params.maxSpeed > 0.1f;

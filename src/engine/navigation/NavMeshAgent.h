@@ -71,7 +71,7 @@ public:
     /// The current path.
     const NavMeshPath& path() const { return path_; }
     /// The destination of the current path (the point set, moved onto the mesh); without one, where the agent stands.
-    Vector3 destination() const { return destination_; }
+    Vector3 destination() const { return hasPath_ ? destination_ : simulatedPosition_; }
     /// The length along the path from the agent to its end; 0 without a path.
     float remainingDistance() const;
     /// Whether steering is held (the agent decelerates and keeps its path).

@@ -165,6 +165,16 @@ struct NavMeshData::Helpers {
     std::uint32_t lastHandle = 0;
     int step = 0;
     bool cacheUpToDate = true;
+
+    // Queues a cut for its turn; its handle, or 0 when the tile cache could not hold it with every cut it has.
+    std::uint32_t Queue(WaitingCut cut) {
+        if (waiting.size() + handedOver.size() + leaving.size() >= static_cast<std::size_t>(kMaxObstacles)) return 0;
+        if (++lastHandle == 0) ++lastHandle;
+        cut.handle = lastHandle;
+        cut.due = step + CarvingWindowSteps;
+        waiting.push_back(cut);
+        return cut.handle;
+    }
 };
 
 namespace {
@@ -1196,24 +1206,16 @@ bool NavMeshData::Raycast(const Vector3& source, const Vector3& target, int area
 }
 
 std::uint32_t NavMeshData::AddCylinderObstacle(const Vector3& bottomCenter, float radius, float height) {
-    Helpers& c = *helpers_;
-    if (c.waiting.size() + c.handedOver.size() + c.leaving.size() >= static_cast<std::size_t>(kMaxObstacles)) return 0;
-    if (++c.lastHandle == 0) ++c.lastHandle;
-    WaitingCut cut{c.lastHandle, false, {}, {radius, height, 0}, 0, c.step + CarvingWindowSteps};
+    WaitingCut cut{0, false, {}, {radius, height, 0}, 0, 0};
     ToFloats(bottomCenter, cut.center);
-    c.waiting.push_back(cut);
-    return cut.handle;
+    return helpers_->Queue(cut);
 }
 
 std::uint32_t NavMeshData::AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawDegrees) {
-    Helpers& c = *helpers_;
-    if (c.waiting.size() + c.handedOver.size() + c.leaving.size() >= static_cast<std::size_t>(kMaxObstacles)) return 0;
-    if (++c.lastHandle == 0) ++c.lastHandle;
-    WaitingCut cut{c.lastHandle, true, {}, {}, yawDegrees * 3.14159265358979f / 180.0f, c.step + CarvingWindowSteps};
+    WaitingCut cut{0, true, {}, {}, yawDegrees * 3.14159265358979f / 180.0f, 0};
     ToFloats(center, cut.center);
     ToFloats(halfExtents, cut.extents);
-    c.waiting.push_back(cut);
-    return cut.handle;
+    return helpers_->Queue(cut);
 }
 
 void NavMeshData::RemoveObstacle(std::uint32_t handle) {
@@ -1253,21 +1255,21 @@ bool NavMeshData::Carve(bool now) {
 }
 
 namespace {
-// The tiles a cut will touch, as the tile cache finds them from the cut's bounds.
+// The tiles a cut will touch, found as the tile cache finds them, from the bounds it gives such an obstacle.
 int TouchedTiles(const dtTileCache& cache, const WaitingCut& cut, dtCompressedTileRef* tiles, int max) {
-    float bmin[3], bmax[3];
+    dtTileCacheObstacle obstacle{};
     if (cut.box) {
-        // Turned about Y, the box keeps within the circle round its corners.
-        const float reach = std::sqrt(cut.extents[0] * cut.extents[0] + cut.extents[2] * cut.extents[2]);
-        const float half[3] = {reach, cut.extents[1], reach};
-        dtVsub(bmin, cut.center, half);
-        dtVadd(bmax, cut.center, half);
+        obstacle.type = DT_OBSTACLE_ORIENTED_BOX;
+        dtVcopy(obstacle.orientedBox.center, cut.center);
+        dtVcopy(obstacle.orientedBox.halfExtents, cut.extents);
     } else {
-        const float r = cut.extents[0];
-        const float low[3] = {-r, 0, -r}, high[3] = {r, cut.extents[1], r};
-        dtVadd(bmin, cut.center, low);
-        dtVadd(bmax, cut.center, high);
+        obstacle.type = DT_OBSTACLE_CYLINDER;
+        dtVcopy(obstacle.cylinder.pos, cut.center);
+        obstacle.cylinder.radius = cut.extents[0];
+        obstacle.cylinder.height = cut.extents[1];
     }
+    float bmin[3], bmax[3];
+    cache.getObstacleBounds(&obstacle, bmin, bmax);
     int n = 0;
     cache.queryTiles(bmin, bmax, tiles, &n, max);
     return n;
