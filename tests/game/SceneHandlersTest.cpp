@@ -167,6 +167,32 @@ TEST_F(SceneHandlersTest, GameOverThenReviveForGems) {
     EXPECT_EQ(reread->IAPGems, cost);
 }
 
+// Guards the game-over restart: the box asks with the standard title as every confirm box of the scene does,
+// a no leaves the game over and paused, and a yes restarts the quest and leaves for its location.
+TEST_F(SceneHandlersTest, GameOverThenRestartAsksThenRestartsTheQuest) {
+    PlayQuestFrom("FAN_P06", 10);
+    GameScene& scene = Build("FAN_CITY02");
+    scene.ShowGameOver("", true);
+    engine.RunFor(2.1f);
+    ASSERT_TRUE(scene.gameOverPanel->IsOpen());
+    scene.gameOverPanel->ButtonRestartQuestClicked();
+    ASSERT_TRUE(scene.confirmAbandonDlg);
+    EXPECT_EQ(scene.confirmAbandonDlg->txtTitle->text(), ZRes::GetString("stdDialogTitle"));
+    EXPECT_EQ(scene.confirmAbandonDlg->txtBody->text(), ZRes::GetString("gameRestartQuestConfirm"));
+    Answer(scene.confirmAbandonDlg, false);
+    EXPECT_FALSE(scene.confirmAbandonDlg);
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::GameOver);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(scene.gameOverPanel->IsOpen());
+
+    scene.gameOverPanel->ButtonRestartQuestClicked();
+    Answer(scene.confirmAbandonDlg, true);
+    EXPECT_EQ(scene.GameStatus, GameScene::GameStatuses::Transition);
+    EXPECT_TRUE(ZTContext::RequestRestartQuestVideo);
+    ASSERT_TRUE(ZTContext::ActiveTask());
+    EXPECT_NE(ZTContext::ActiveTask()->TaskSeq, 10);
+}
+
 // Guards against an exit that stops at a fade that was running when the player left (a fader locked by
 // the exit's stopping of every tween), instead of reaching the screen the player came from.
 TEST_F(SceneHandlersTest, ExitGameDuringARunningFadeReachesTheTitle) {

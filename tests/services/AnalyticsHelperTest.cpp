@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
+#include "core/device/GameStats.h"
+#include "rules/quests/QuestStatus.h"
 #include "services/online/AnalyticsHelper.h"
 
 namespace kvl {
@@ -54,6 +58,31 @@ TEST_F(AnalyticsHelperTest, GameOverAndQuestCompletedWithoutASlot) {
     EXPECT_EQ(events[1]["params"]["KVL_RewardVidCount"], -1);
     EXPECT_EQ(events[1]["params"]["KVL_IAPCount"], -1);
     EXPECT_EQ(events[2]["params"].dump(), R"({"KVL_ADS_IsRewarded":"False","KVL_ADS_PlacementId":"video"})");
+}
+
+// Guards the death count of a completed quest: the tutorial keeps no statistics and says -1, a later quest
+// without a death says 0 and one with deaths their number.
+TEST_F(AnalyticsHelperTest, AQuestCompletedSaysTheDeathsItsStatisticsCounted) {
+    NewGame();
+    struct Case {
+        const char* questId;
+        int deaths;
+        int sent;
+    } cases[] = {{"UND_P01", 0, -1}, {"UND_P02", 0, 0}, {"FAN_P03", 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.questId);
+        ASSERT_TRUE(ZTContext::ActiveQuest());
+        ASSERT_EQ(ZTContext::ActiveQuest()->QuestId, c.questId);
+        for (int i = 0; i < c.deaths; ++i) ZTContext::Stats->StoreHeroDeath();
+        for (int guard = 0; guard < 60 && ZTContext::ActiveQuest()->QuestId == c.questId; ++guard)
+            ZTContext::ActiveTaskCompleted(nullptr);
+        const auto events = AnalyticsEvents();
+        auto completed = std::find_if(events.rbegin(), events.rend(),
+                                      [](const auto& event) { return event["event"] == "QuestCompleted"; });
+        ASSERT_NE(completed, events.rend());
+        EXPECT_EQ((*completed)["params"]["KVL_QuestId"], c.questId);
+        EXPECT_EQ((*completed)["params"]["KVL_DeathsCount"], c.sent);
+    }
 }
 
 // Guards play against analytics failures: an unwritable events file is only a debug line.
