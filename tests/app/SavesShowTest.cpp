@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -167,6 +168,29 @@ TEST_F(SavesShowTest, AHandWrittenIndexEntryReadsInWords) {
         << shown.out;
     EXPECT_NE(shown.out.find("the hero name of 21 characters reads as \"WWWWWWWWWWWWWWWWWWWW\""), std::string::npos)
         << shown.out;
+}
+
+// Guards the cost of a listing in slots: each slot file's view used to read the whole index again, and with it
+// every slot file it does not list, so that 401 slots took minutes. The index is read once: the line it logs for
+// each unlisted slot file is logged once.
+TEST_F(SavesShowTest, TheIndexAndItsUnlistedSlotFilesAreReadOnce) {
+    const std::string id = SlotWithAllies();
+    std::ifstream in(SaveFolder() / SaveSlotInfo::SlotFileName(id));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_NE(text.find(id), std::string::npos);
+    for (const char* other : {"0f8fad5b-d9cb-469f-a165-70867728950e", "22222222-2222-4222-a222-222222222222",
+                              "33333333-3333-4333-a333-333333333333"}) {
+        std::string copy = text;
+        copy.replace(copy.find(id), id.size(), other);
+        std::ofstream(SaveFolder() / SaveSlotInfo::SlotFileName(other)) << copy;
+    }
+    const CommandResult shown = Show(false);
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    std::size_t lines = 0;
+    for (std::size_t at = shown.err.find("was listed nowhere"); at != std::string::npos;
+         at = shown.err.find("was listed nowhere", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u) << shown.err;
 }
 
 }  // namespace
