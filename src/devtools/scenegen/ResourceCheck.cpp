@@ -6,10 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/base/CharAnimations.h"
 #include "core/consts/EnumTraits.h"
 #include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/characters/Horse.h"
 #include "data/characters/HorseStatsHelper.h"
+#include "data/characters/Vehicle.h"
 #include "devtools/scenegen/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/materials/Texture2D.h"
@@ -19,7 +23,10 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/images/SpriteAtlas.h"
 #include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/objects/BreakableSpawner.h"
 
@@ -31,6 +38,9 @@ using Kind = ResourceCheck::Kind;
 using Need = ResourceCheck::Need;
 
 constexpr const char* kEquipAtlas = "Databases/equip_atlas";
+constexpr const char* kSpellsAtlas = "Databases/spells_atlas";
+constexpr const char* kItemsAtlas = "Databases/items_atlas";
+constexpr const char* kGemsAtlas = "Databases/gems_atlas";
 
 constexpr std::string_view kKindNames[] = {"template", "clip", "texture", "icon"};
 
@@ -217,6 +227,78 @@ void GatherCatalogues(Gatherer& gather) {
     }
 }
 
+// The clips the catalogues name by a sound key, each under the folder it is played from: an attack's swing, a
+// firearm's reload, a spell's casting and impact ("*" drawn as the caster's "M" or "F"), a potion's use, a car's
+// horn, and the hits and deaths the characters draw by number.
+void GatherCatalogueClips(Gatherer& gather) {
+    for (const auto& row : CharAnimations::BuiltInCategories())
+        for (const auto& [animation, properties] : row.entries)
+            if (!properties.SfxType.empty() && properties.SfxType != "NA")
+                gather.Add("Sounds/Sfx/Weapons/" + properties.SfxType, Kind::AudioClip,
+                           "the attack animations (" + std::string(row.categories.front()) + " " +
+                               std::string(animation) + ")");
+    for (const auto& card : StandInTemplates::CatalogueWeapons())
+        if (card->Effects.ClipCapacity > 0)
+            gather.Add("Sounds/Sfx/Weapons/Reload/reload_" + std::string(EnumName(card->EquipmentSubCategory)),
+                       Kind::AudioClip, "the weapon catalogue (" + std::string(EnumName(card->EquipmentType)) + ")");
+    for (const auto& spell : StandInTemplates::CatalogueSpells()) {
+        const std::string askedBy = "the spell catalogue (" + std::string(EnumName(spell->SpellType)) + ")";
+        for (const std::string* key : {&spell->SfxImmediate, &spell->SfxCast, &spell->SfxOnColliderActivated}) {
+            if (key->empty()) continue;
+            for (char caster : {'M', 'F'}) {
+                std::string name = *key;
+                std::replace(name.begin(), name.end(), '*', caster);
+                gather.Add("Sounds/Sfx/Spells/" + name, Kind::AudioClip, askedBy);
+            }
+        }
+    }
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>())
+        if (const GameCardItem item(entry.value); !item.SfxName.empty())
+            gather.Add("Sounds/Sfx/Items/" + item.SfxName, Kind::AudioClip,
+                       "the item catalogue (" + std::string(entry.name) + ")");
+    for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>())
+        if (const Vehicle vehicle(entry.value); !vehicle.SfxHorn.empty())
+            gather.Add("Sounds/Sfx/Vehicles/" + vehicle.SfxHorn, Kind::AudioClip,
+                       "the vehicle catalogue (" + std::string(entry.name) + ")");
+    for (const auto& [stem, count] :
+         {std::pair{"Impact_Hit", 6}, {"Impact_Death", 5}, {"Ranged_Hit", 2}, {"Ranged_Death", 3}})
+        for (int number = 1; number <= count; ++number)
+            gather.Add("Sounds/Sfx/Impact/" + std::string(stem) + std::to_string(number), Kind::AudioClip,
+                       "the characters' hits and deaths");
+}
+
+// The icons the inventory, the shops and the spell book show: every card of the equipment catalogue (armour by the
+// hero's sex, as its icon names the body it is drawn on), every spell, item and gem.
+void GatherCatalogueIcons(Gatherer& gather) {
+    const std::shared_ptr<SaveSlotStatus> slot = ZTContext::Slot;
+    for (bool female : {false, true}) {
+        ZTContext::Slot = std::make_shared<SaveSlotStatus>();
+        ZTContext::Slot->Hero = std::make_shared<Hero>();
+        ZTContext::Slot->Hero->IsFemale = female;
+        for (const auto& entry : EnumEntries<ZTConsts::EquipCardTypes>()) {
+            if (entry.value == ZTConsts::EquipCardTypes::Unarmed) continue;
+            for (int variant = 1; variant <= GameCardEquipment(entry.value).TotalVariants; ++variant) {
+                const GameCardEquipment card(entry.value, variant);
+                gather.Add(
+                    LevelPrefabs::EquipmentIconName(&card), Kind::Icon,
+                    "the equipment catalogue (" + std::string(entry.name) + " variant " + std::to_string(variant) + ")",
+                    kEquipAtlas);
+            }
+        }
+    }
+    ZTContext::Slot = slot;
+    for (const auto& spell : StandInTemplates::CatalogueSpells())
+        gather.Add(spell->GetImageFileNameNoPath(), Kind::Icon,
+                   "the spell catalogue (" + std::string(EnumName(spell->SpellType)) + ")", kSpellsAtlas);
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>())
+        if (entry.value != ZTConsts::ItemCardTypes::None)
+            gather.Add(GameCardItem(entry.value).GetImageFileNameNoPath(), Kind::Icon,
+                       "the item catalogue (" + std::string(entry.name) + ")", kItemsAtlas);
+    for (const auto& entry : EnumEntries<ZTConsts::EquipmentAffixesTypes>())
+        if (entry.value != ZTConsts::EquipmentAffixesTypes::none)
+            gather.Add(std::string(entry.name), Kind::Icon, "the gems", kGemsAtlas);
+}
+
 void GatherConstants(Gatherer& gather) {
     for (const auto& [path, askedBy] : kConstantTemplates) gather.Add(path, Kind::Template, askedBy);
     for (const auto& [path, askedBy] : kConstantClips) gather.Add(path, Kind::AudioClip, askedBy);
@@ -271,6 +353,8 @@ std::vector<ResourceCheck::Need> ResourceCheck::Gather() {
     Gatherer gather;
     GatherConstants(gather);
     GatherCatalogues(gather);
+    GatherCatalogueClips(gather);
+    GatherCatalogueIcons(gather);
     GatherDescriptions(gather);
     return gather.Take();
 }

@@ -160,23 +160,30 @@ std::vector<std::string> StandInTemplates::CatalogueCharacterPaths() {
     return {paths.begin(), paths.end()};
 }
 
-std::vector<std::string> StandInTemplates::CatalogueSpellEffectPaths() {
+std::vector<std::shared_ptr<GameCardSpell>> StandInTemplates::CatalogueSpells() {
     const CatalogueReading reading;
+    std::vector<std::shared_ptr<GameCardSpell>> spells;
+    for (const auto& entry : EnumEntries<ZTConsts::SpellCardTypes>()) {
+        try {
+            spells.push_back(std::make_shared<GameCardSpell>(entry.value, 1));
+        } catch (const std::exception&) {
+            // A member that is no spell of the catalogue (the enumeration's none).
+        }
+    }
+    return spells;
+}
+
+std::vector<std::string> StandInTemplates::CatalogueSpellEffectPaths() {
     std::set<std::string> paths;
     auto add = [&paths](const std::vector<GameCardSpellParticle>& entries) {
         for (const auto& entry : entries)
             if (!entry.EffectName.empty() && entry.EffectName != "*")
                 paths.insert("Particles/Spells/" + entry.EffectName);
     };
-    for (const auto& entry : EnumEntries<ZTConsts::SpellCardTypes>()) {
-        try {
-            const GameCardSpell spell(entry.value, 1);
-            add(spell.CasterEffects);
-            for (const auto& effect : spell.Effects)
-                if (effect) add(effect->TargetEffects);
-        } catch (const std::exception&) {
-            // A member that is no spell of the catalogue (the enumeration's none) has no effects.
-        }
+    for (const auto& spell : CatalogueSpells()) {
+        add(spell->CasterEffects);
+        for (const auto& effect : spell->Effects)
+            if (effect) add(effect->TargetEffects);
     }
     return {paths.begin(), paths.end()};
 }

@@ -11,6 +11,7 @@ namespace kvl {
 
 class Enemy;
 class GameCardEquipment;
+class GameCardSpell;
 
 // The templates that stand in for the character models and weapons a headless run has no asset for: one under
 // each path the catalogues name, built for its kind (a one-handed sword, a bow, a staff, a rifle ... with the tip
@@ -36,6 +37,8 @@ public:
     static std::vector<std::shared_ptr<Enemy>> CatalogueCharacters();
     /// The model path of every character type of the catalogue in each of its variants, without repeats.
     static std::vector<std::string> CatalogueCharacterPaths();
+    /// Every spell of the catalogue at its first level.
+    static std::vector<std::shared_ptr<GameCardSpell>> CatalogueSpells();
     /// The effect path of every particle a spell of the catalogue shows on its caster or its targets.
     static std::vector<std::string> CatalogueSpellEffectPaths();
 };
