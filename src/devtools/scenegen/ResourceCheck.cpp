@@ -16,6 +16,7 @@
 #include "data/characters/Vehicle.h"
 #include "devtools/scenegen/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/materials/Texture2D.h"
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/ObjectDescription.h"
@@ -27,6 +28,8 @@
 #include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Enemy.h"
 #include "rules/characters/Hero.h"
+#include "rules/locations/GameEnvironmentInfo.h"
+#include "rules/quests/QuestsHelper.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/objects/BreakableSpawner.h"
 
@@ -42,7 +45,7 @@ constexpr const char* kSpellsAtlas = "Databases/spells_atlas";
 constexpr const char* kItemsAtlas = "Databases/items_atlas";
 constexpr const char* kGemsAtlas = "Databases/gems_atlas";
 
-constexpr std::string_view kKindNames[] = {"template", "clip", "texture", "icon"};
+constexpr std::string_view kKindNames[] = {"template", "clip", "texture", "icon", "material"};
 
 // The templates the scene and level code loads by a path written out whole, and the code that asks.
 constexpr std::pair<const char*, const char*> kConstantTemplates[] = {
@@ -91,10 +94,11 @@ constexpr std::pair<const char*, const char*> kConstantTemplates[] = {
 };
 
 constexpr std::pair<const char*, const char*> kConstantClips[] = {
-    {"Sounds/Sfx/Game/CharacterDash", "CharSounds"},
-    {"Sounds/Sfx/Horse/HorseGallop", "the horses"},
-    {"Sounds/Sfx/Horse/HorseArrived", "the horses"},
-    {"Vehicles/vehicle_damage1", "the vehicles' damage"},
+    {"Sounds/Sfx/Game/CharacterDash", "CharSounds"}, {"Sounds/Sfx/Horse/HorseGallop", "the horses"},
+    {"Sounds/Sfx/Horse/HorseArrived", "the horses"}, {"Vehicles/vehicle_damage1", "the vehicles' damage"},
+    {"Vehicles/vehicle_engine", "VehicleAudio"},     {"Vehicles/vehicle_skid", "VehicleAudio"},
+    {"Vehicles/vehicle_wind", "VehicleAudio"},       {"Vehicles/vehicle_impact", "VehicleAudio"},
+    {"Vehicles/vehicle_bump", "VehicleAudio"},
 };
 
 // The sound names of the game, each under the folder it is played from.
@@ -218,6 +222,10 @@ void GatherCatalogues(Gatherer& gather) {
                            "the character catalogue (" + std::string(EnumName(character->Type)) + ")");
     for (const std::string& path : StandInTemplates::CatalogueSpellEffectPaths())
         gather.Add(path, Kind::Template, "the spell catalogue");
+    for (const auto& entry : EnumEntries<ZTConsts::Environments>())
+        if (auto era = QuestsHelper::GetEnvironmentInfo(entry.value); era && !era->ImageName.empty())
+            gather.Add("Environments/Backgrounds/" + era->ImageName, Kind::Material,
+                       "the eras' backgrounds (" + std::string(entry.name) + ")");
     std::vector<std::shared_ptr<Horse>> horses = HorseStatsHelper::GetHorsesList();
     horses.insert(horses.begin(), std::make_shared<Horse>());  // a record read without a type: coat 0
     for (const auto& horse : horses) {
@@ -325,6 +333,8 @@ bool Resolves(const Need& need) {
             return Resources::Exists<AudioClip>(need.Path);
         case Kind::Texture:
             return Resources::Exists<Texture2D>(need.Path);
+        case Kind::Material:
+            return Resources::Exists<Material>(need.Path);
         case Kind::Icon: {
             auto atlas = Resources::Load<SpriteAtlas>(need.Atlas);
             return atlas && atlas->GetSprite(need.Path);
