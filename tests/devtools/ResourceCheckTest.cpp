@@ -12,13 +12,18 @@
 #include "core/consts/ZTConsts.h"
 #include "devtools/scenegen/ResourceCheck.h"
 #include "devtools/scenegen/StandInTemplates.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/Resources.h"
 #include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "screens/stages/ConsumableDisplayEnv.h"
 #include "support/StateGuard.h"
 #include "world/level/LevelPrefabs.h"
 
@@ -138,6 +143,31 @@ TEST_F(ResourceCheckTest, ARunServesEveryCatalogueWeaponAndModelByAStandInOfItsK
     std::string lines;
     for (const auto& line : missingLines) lines += line + "\n";
     EXPECT_EQ(lines, "");
+}
+
+// Guards against a shop whose stand stays empty: every potion of the catalogue shows its bottle there, as a run's
+// stand-ins serve it.
+TEST_F(ResourceCheckTest, TheShopsStandShowsEveryPotion) {
+    StandInTemplates::InstallFallbacks();
+    GameObject& root = GameObject::Create("ConsumableStage");
+    auto& stage = root.AddComponent<ConsumableDisplayEnv>();
+    stage.consumableContainer = &root.AddChild("consumableContainer").transform();
+    stage.consumableInstanceContainer = &stage.consumableContainer->gameObject().AddChild("instances").transform();
+    engine.RunFrames(1);
+    int potions = 0;
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>()) {
+        auto card = std::make_shared<GameCardItem>(entry.value);
+        if (entry.value == ZTConsts::ItemCardTypes::None || card->ItemCategory != ZTConsts::ItemCardCategories::potion)
+            continue;
+        SCOPED_TRACE(entry.name);
+        ++potions;
+        stage.SetConsumable(card, false);
+        ASSERT_TRUE(stage.ConsumableGO);
+        EXPECT_EQ(&stage.ConsumableGO->transform().parent()->gameObject(),
+                  &stage.consumableInstanceContainer->gameObject());
+        EXPECT_NE(stage.ConsumableGO->GetComponentInChildren<MeshRenderer>(), nullptr);
+    }
+    EXPECT_EQ(potions, 8);
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ constexpr std::string_view kKindNames[] = {"template", "clip", "texture", "icon"
 constexpr std::pair<const char*, const char*> kConstantTemplates[] = {
     {"GameScene/Minimap/HudGenericMarker", "the map markers of tasks, exits, enemies, chests, checkpoints, boats"},
     {"GameScene/Minimap/NavigationCanvas", "GameScene"},
+    {"GameScene/Lights/BREAKABLE_LIGHT", "GameScene"},
+    {"GameScene/Lights/CHARS_LIGHT", "GameScene"},
+    {"GameScene/Lights/ENEMIES_LIGHT", "GameScene"},
+    {"GameScene/Lights/PICKABLE_LIGHT", "GameScene"},
+    {"GameScene/Lights/STATIC_GLOBAL_LIGHT", "GameScene"},
     {"GameScene/Minimap/HudWayfinder", "GameScene"},
     {"GameScene/Characters/HeroLight", "GameScene"},
     {"GameScene/Characters/CharHealthBar", "the characters' health bars"},
@@ -222,6 +227,8 @@ void GatherCatalogues(Gatherer& gather) {
                            "the character catalogue (" + std::string(EnumName(character->Type)) + ")");
     for (const std::string& path : StandInTemplates::CatalogueSpellEffectPaths())
         gather.Add(path, Kind::Template, "the spell catalogue");
+    for (const std::string& path : StandInTemplates::CataloguePotionModelPaths())
+        gather.Add(path, Kind::Template, "the shop's potion stand");
     for (const auto& entry : EnumEntries<ZTConsts::Environments>())
         if (auto era = QuestsHelper::GetEnvironmentInfo(entry.value); era && !era->ImageName.empty())
             gather.Add("Environments/Backgrounds/" + era->ImageName, Kind::Material,
@@ -264,10 +271,24 @@ void GatherCatalogueClips(Gatherer& gather) {
         if (const GameCardItem item(entry.value); !item.SfxName.empty())
             gather.Add("Sounds/Sfx/Items/" + item.SfxName, Kind::AudioClip,
                        "the item catalogue (" + std::string(entry.name) + ")");
-    for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>())
-        if (const Vehicle vehicle(entry.value); !vehicle.SfxHorn.empty())
-            gather.Add("Sounds/Sfx/Vehicles/" + vehicle.SfxHorn, Kind::AudioClip,
-                       "the vehicle catalogue (" + std::string(entry.name) + ")");
+    // The loot a character or a chest drops.
+    using Category = ZTConsts::ItemCardCategories;
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>()) {
+        if (entry.value == ZTConsts::ItemCardTypes::None) continue;
+        const GameCardItem item(entry.value);
+        const std::string askedBy = "the item catalogue (" + std::string(entry.name) + ")";
+        if (item.ItemCategory != Category::quest)
+            gather.Add("Pickable/" + std::string(entry.name), Kind::Template, askedBy);
+    }
+    for (const auto& entry : EnumEntries<ZTConsts::VehicleEnvironments>())
+        gather.Add("Vehicles/TrafficVehicle" + std::string(entry.name), Kind::Template,
+                   "the traffic of every vehicle era");
+    for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>()) {
+        const Vehicle vehicle(entry.value);
+        const std::string askedBy = "the vehicle catalogue (" + std::string(entry.name) + ")";
+        if (!vehicle.SfxHorn.empty()) gather.Add("Sounds/Sfx/Vehicles/" + vehicle.SfxHorn, Kind::AudioClip, askedBy);
+        gather.Add("Vehicles/Physics/" + std::string(EnumName(vehicle.ControllerPrefab)), Kind::Template, askedBy);
+    }
     for (const auto& [stem, count] :
          {std::pair{"Impact_Hit", 6}, {"Impact_Death", 5}, {"Ranged_Hit", 2}, {"Ranged_Death", 3}})
         for (int number = 1; number <= count; ++number)

@@ -14,6 +14,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/Enemy.h"
@@ -88,6 +89,9 @@ void BuildSpellEffect(GameObject& root) {
     particles.main.startLifetime = 1.0f;
     particles.main.stopAction = ParticleSystemStopAction::Disable;
 }
+
+// A potion as the shop's stand shows it: the bottle alone, nothing to pick up.
+void BuildPotionModel(GameObject& root) { root.AddChild("Model").AddComponent<MeshRenderer>(); }
 
 // Building a character or a spell draws game-rule values and reads the game's difficulty: both are put back
 // after, so that listing the catalogues changes nothing a seeded run draws.
@@ -188,6 +192,15 @@ std::vector<std::string> StandInTemplates::CatalogueSpellEffectPaths() {
     return {paths.begin(), paths.end()};
 }
 
+std::vector<std::string> StandInTemplates::CataloguePotionModelPaths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>())
+        if (entry.value != ZTConsts::ItemCardTypes::None &&
+            GameCardItem(entry.value).ItemCategory == ZTConsts::ItemCardCategories::potion)
+            paths.push_back("Pickable/ItemsOnly/" + std::string(entry.name));
+    return paths;
+}
+
 ResourceStandIns::Table StandInTemplates::Generated() {
     ResourceStandIns::Table table;
     for (const auto& card : CatalogueWeapons())
@@ -195,6 +208,7 @@ ResourceStandIns::Table StandInTemplates::Generated() {
     for (const std::string& path : CatalogueCharacterPaths())
         table.emplace(path, CharacterTemplates::BuildGenericHumanoid);
     for (const std::string& path : CatalogueSpellEffectPaths()) table.emplace(path, BuildSpellEffect);
+    for (const std::string& path : CataloguePotionModelPaths()) table.emplace(path, BuildPotionModel);
     // A path the content builds itself keeps its own template.
     std::erase_if(table, [](const auto& entry) { return Resources::Exists(entry.first); });
     return table;
