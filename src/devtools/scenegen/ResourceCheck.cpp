@@ -225,6 +225,19 @@ void GatherCatalogues(Gatherer& gather) {
             for (const char* clip : {"/hurt1", "/dead1"})
                 gather.Add(std::string(kVoices) + character->SfxFolder + clip, Kind::AudioClip,
                            "the character catalogue (" + std::string(EnumName(character->Type)) + ")");
+    // A shot is a container of its kind carrying the particles of its projectile type.
+    for (const auto& card : StandInTemplates::CatalogueWeapons())
+        if (const ProjectileStats& shot = card->RangedStats.ProjectileStats; !shot.ProjectileType.empty()) {
+            const std::string askedBy = "the weapon catalogue (" + std::string(EnumName(card->EquipmentType)) + ")";
+            gather.Add(LevelPrefabs::ProjectileContainerPath(shot, false), Kind::Template, askedBy);
+            gather.Add(LevelPrefabs::ProjectileParticlePath(shot.ProjectileType, true), Kind::Template, askedBy);
+        }
+    for (const auto& spell : StandInTemplates::CatalogueSpells())
+        if (const ProjectileStats& shot = spell->ProjectileStats; !shot.ProjectileType.empty()) {
+            const std::string askedBy = "the spell catalogue (" + std::string(EnumName(spell->SpellType)) + ")";
+            gather.Add(LevelPrefabs::ProjectileContainerPath(shot, true), Kind::Template, askedBy);
+            gather.Add(LevelPrefabs::ProjectileParticlePath(shot.ProjectileType, false), Kind::Template, askedBy);
+        }
     for (const std::string& path : StandInTemplates::CatalogueSpellEffectPaths())
         gather.Add(path, Kind::Template, "the spell catalogue");
     for (const std::string& path : StandInTemplates::CataloguePotionModelPaths())
