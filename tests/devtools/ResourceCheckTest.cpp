@@ -12,13 +12,18 @@
 #include "core/consts/ZTConsts.h"
 #include "devtools/scenegen/ResourceCheck.h"
 #include "devtools/scenegen/StandInTemplates.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/materials/Light.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/Resources.h"
 #include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "screens/stages/ConsumableDisplayEnv.h"
 #include "support/StateGuard.h"
 #include "world/level/LevelPrefabs.h"
 
@@ -65,12 +70,13 @@ TEST_F(ResourceCheckTest, TheCommittedSetHoldsEveryResourceTheGameAsksFor) {
 }
 
 // Guards against a check that passes whatever goes missing, or fails on what may be missing: a scratch copy of the
-// assets without one template, one coat or one clip fails, naming just that path and who asks for it, unless the
-// table of optional paths lists it.
+// assets without one template, one coat, one clip or one icon fails, naming just that path and who asks for it,
+// unless the table of optional paths lists it.
 TEST_F(ResourceCheckTest, AScratchCopyWithoutOneResourceNamesIt) {
+    constexpr const char* kClips = "Resources/Sounds/_clips.json";
     struct Case {
-        const char* file;  // removed from the copy
-        const char* clip;  // or the member taken out of the sound catalogue
+        const char* file;    // removed from the copy, or the table a member is taken out of
+        const char* member;  // of the table's clips or sprites
         const char* expected;
     };
     const Case cases[] = {
@@ -78,19 +84,26 @@ TEST_F(ResourceCheckTest, AScratchCopyWithoutOneResourceNamesIt) {
          "template 'StandIn/BoatDock' (asked by the scene FAN_P05_02_VikingsVillage)\n"},
         {"Resources/Horse/Textures/Horse_07.json", nullptr,
          "texture 'Horse/Textures/Horse_07' (asked by the horse catalogue (Horse01))\n"},
-        {nullptr, "Sfx/Scenes/EnchantWeapon",
+        {kClips, "Sfx/Scenes/EnchantWeapon",
          "clip 'Sounds/Sfx/Scenes/EnchantWeapon' (asked by the game's sound names)\n"},
-        {nullptr, "Sfx/Characters/HumanMale1/hurt1", ""},  // a voice is optional
+        {kClips, "Sfx/Items/PotionHp", "clip 'Sounds/Sfx/Items/PotionHp' (asked by the item catalogue (PotionHP01))\n"},
+        {kClips, "Sfx/Spells/BuffDefense09",
+         "clip 'Sounds/Sfx/Spells/BuffDefense09' (asked by the spell catalogue (HeroHolyResurrection))\n"},
+        {"Resources/Databases/spells_atlas.json", "HeroHolyResurrection",
+         "icon 'HeroHolyResurrection' of 'Databases/spells_atlas' (asked by the spell catalogue "
+         "(HeroHolyResurrection))\n"},
+        {kClips, "Sfx/Characters/HumanMale1/hurt1", ""},  // a voice is optional
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         const std::filesystem::path copy = ScratchAssets();
-        if (c.file) ASSERT_TRUE(std::filesystem::remove(copy / c.file));
-        if (c.clip) {
-            const std::filesystem::path catalogue = copy / "Resources/Sounds/_clips.json";
-            nlohmann::json clips = nlohmann::json::parse(std::ifstream(catalogue));
-            ASSERT_EQ(clips["clips"].erase(c.clip), 1u);
-            std::ofstream(catalogue, std::ios::trunc) << clips.dump();
+        if (!c.member) {
+            ASSERT_TRUE(std::filesystem::remove(copy / c.file));
+        } else {
+            const std::filesystem::path table = copy / c.file;
+            nlohmann::json members = nlohmann::json::parse(std::ifstream(table));
+            ASSERT_EQ(members[members.contains("clips") ? "clips" : "sprites"].erase(c.member), 1u);
+            std::ofstream(table, std::ios::trunc) << members.dump();
         }
         Resources::SetAssetsRoot(copy);
         EXPECT_EQ(Listed(ResourceCheck::Missing()), c.expected);
@@ -130,6 +143,31 @@ TEST_F(ResourceCheckTest, ARunServesEveryCatalogueWeaponAndModelByAStandInOfItsK
     std::string lines;
     for (const auto& line : missingLines) lines += line + "\n";
     EXPECT_EQ(lines, "");
+}
+
+// Guards against a shop whose stand stays empty: every potion of the catalogue shows its bottle there, as a run's
+// stand-ins serve it.
+TEST_F(ResourceCheckTest, TheShopsStandShowsEveryPotion) {
+    StandInTemplates::InstallFallbacks();
+    GameObject& root = GameObject::Create("ConsumableStage");
+    auto& stage = root.AddComponent<ConsumableDisplayEnv>();
+    stage.consumableContainer = &root.AddChild("consumableContainer").transform();
+    stage.consumableInstanceContainer = &stage.consumableContainer->gameObject().AddChild("instances").transform();
+    engine.RunFrames(1);
+    int potions = 0;
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>()) {
+        auto card = std::make_shared<GameCardItem>(entry.value);
+        if (entry.value == ZTConsts::ItemCardTypes::None || card->ItemCategory != ZTConsts::ItemCardCategories::potion)
+            continue;
+        SCOPED_TRACE(entry.name);
+        ++potions;
+        stage.SetConsumable(card, false);
+        ASSERT_TRUE(stage.ConsumableGO);
+        EXPECT_EQ(&stage.ConsumableGO->transform().parent()->gameObject(),
+                  &stage.consumableInstanceContainer->gameObject());
+        EXPECT_NE(stage.ConsumableGO->GetComponentInChildren<MeshRenderer>(), nullptr);
+    }
+    EXPECT_EQ(potions, 8);
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/base/CharAnimations.h"
 #include "core/consts/EnumTraits.h"
 #include "core/consts/ZTConsts.h"
+#include "core/context/ZTContext.h"
+#include "core/slot/SaveSlotStatus.h"
 #include "data/characters/Horse.h"
 #include "data/characters/HorseStatsHelper.h"
+#include "data/characters/Vehicle.h"
 #include "devtools/scenegen/StandInTemplates.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/materials/Texture2D.h"
 #include "engine/scene/AssetIndex.h"
 #include "engine/scene/ObjectDescription.h"
@@ -19,7 +24,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/images/SpriteAtlas.h"
 #include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
+#include "rules/cards/GameCardSpell.h"
 #include "rules/characters/Enemy.h"
+#include "rules/characters/Hero.h"
+#include "rules/locations/GameEnvironmentInfo.h"
+#include "rules/quests/QuestsHelper.h"
 #include "world/level/LevelPrefabs.h"
 #include "world/objects/BreakableSpawner.h"
 
@@ -31,13 +41,21 @@ using Kind = ResourceCheck::Kind;
 using Need = ResourceCheck::Need;
 
 constexpr const char* kEquipAtlas = "Databases/equip_atlas";
+constexpr const char* kSpellsAtlas = "Databases/spells_atlas";
+constexpr const char* kItemsAtlas = "Databases/items_atlas";
+constexpr const char* kGemsAtlas = "Databases/gems_atlas";
 
-constexpr std::string_view kKindNames[] = {"template", "clip", "texture", "icon"};
+constexpr std::string_view kKindNames[] = {"template", "clip", "texture", "icon", "material"};
 
 // The templates the scene and level code loads by a path written out whole, and the code that asks.
 constexpr std::pair<const char*, const char*> kConstantTemplates[] = {
     {"GameScene/Minimap/HudGenericMarker", "the map markers of tasks, exits, enemies, chests, checkpoints, boats"},
     {"GameScene/Minimap/NavigationCanvas", "GameScene"},
+    {"GameScene/Lights/BREAKABLE_LIGHT", "GameScene"},
+    {"GameScene/Lights/CHARS_LIGHT", "GameScene"},
+    {"GameScene/Lights/ENEMIES_LIGHT", "GameScene"},
+    {"GameScene/Lights/PICKABLE_LIGHT", "GameScene"},
+    {"GameScene/Lights/STATIC_GLOBAL_LIGHT", "GameScene"},
     {"GameScene/Minimap/HudWayfinder", "GameScene"},
     {"GameScene/Characters/HeroLight", "GameScene"},
     {"GameScene/Characters/CharHealthBar", "the characters' health bars"},
@@ -81,10 +99,11 @@ constexpr std::pair<const char*, const char*> kConstantTemplates[] = {
 };
 
 constexpr std::pair<const char*, const char*> kConstantClips[] = {
-    {"Sounds/Sfx/Game/CharacterDash", "CharSounds"},
-    {"Sounds/Sfx/Horse/HorseGallop", "the horses"},
-    {"Sounds/Sfx/Horse/HorseArrived", "the horses"},
-    {"Vehicles/vehicle_damage1", "the vehicles' damage"},
+    {"Sounds/Sfx/Game/CharacterDash", "CharSounds"}, {"Sounds/Sfx/Horse/HorseGallop", "the horses"},
+    {"Sounds/Sfx/Horse/HorseArrived", "the horses"}, {"Vehicles/vehicle_damage1", "the vehicles' damage"},
+    {"Vehicles/vehicle_engine", "VehicleAudio"},     {"Vehicles/vehicle_skid", "VehicleAudio"},
+    {"Vehicles/vehicle_wind", "VehicleAudio"},       {"Vehicles/vehicle_impact", "VehicleAudio"},
+    {"Vehicles/vehicle_bump", "VehicleAudio"},
 };
 
 // The sound names of the game, each under the folder it is played from.
@@ -206,8 +225,27 @@ void GatherCatalogues(Gatherer& gather) {
             for (const char* clip : {"/hurt1", "/dead1"})
                 gather.Add(std::string(kVoices) + character->SfxFolder + clip, Kind::AudioClip,
                            "the character catalogue (" + std::string(EnumName(character->Type)) + ")");
+    // A shot is a container of its kind carrying the particles of its projectile type.
+    for (const auto& card : StandInTemplates::CatalogueWeapons())
+        if (const ProjectileStats& shot = card->RangedStats.ProjectileStats; !shot.ProjectileType.empty()) {
+            const std::string askedBy = "the weapon catalogue (" + std::string(EnumName(card->EquipmentType)) + ")";
+            gather.Add(LevelPrefabs::ProjectileContainerPath(shot, false), Kind::Template, askedBy);
+            gather.Add(LevelPrefabs::ProjectileParticlePath(shot.ProjectileType, true), Kind::Template, askedBy);
+        }
+    for (const auto& spell : StandInTemplates::CatalogueSpells())
+        if (const ProjectileStats& shot = spell->ProjectileStats; !shot.ProjectileType.empty()) {
+            const std::string askedBy = "the spell catalogue (" + std::string(EnumName(spell->SpellType)) + ")";
+            gather.Add(LevelPrefabs::ProjectileContainerPath(shot, true), Kind::Template, askedBy);
+            gather.Add(LevelPrefabs::ProjectileParticlePath(shot.ProjectileType, false), Kind::Template, askedBy);
+        }
     for (const std::string& path : StandInTemplates::CatalogueSpellEffectPaths())
         gather.Add(path, Kind::Template, "the spell catalogue");
+    for (const std::string& path : StandInTemplates::CataloguePotionModelPaths())
+        gather.Add(path, Kind::Template, "the shop's potion stand");
+    for (const auto& entry : EnumEntries<ZTConsts::Environments>())
+        if (auto era = QuestsHelper::GetEnvironmentInfo(entry.value); era && !era->ImageName.empty())
+            gather.Add("Environments/Backgrounds/" + era->ImageName, Kind::Material,
+                       "the eras' backgrounds (" + std::string(entry.name) + ")");
     std::vector<std::shared_ptr<Horse>> horses = HorseStatsHelper::GetHorsesList();
     horses.insert(horses.begin(), std::make_shared<Horse>());  // a record read without a type: coat 0
     for (const auto& horse : horses) {
@@ -215,6 +253,92 @@ void GatherCatalogues(Gatherer& gather) {
         gather.Add("Horse/Textures/Horse_" + number, Kind::Texture,
                    "the horse catalogue (" + std::string(EnumName(horse->HorseType)) + ")");
     }
+}
+
+// The clips the catalogues name by a sound key, each under the folder it is played from: an attack's swing, a
+// firearm's reload, a spell's casting and impact ("*" drawn as the caster's "M" or "F"), a potion's use, a car's
+// horn, and the hits and deaths the characters draw by number.
+void GatherCatalogueClips(Gatherer& gather) {
+    for (const auto& row : CharAnimations::BuiltInCategories())
+        for (const auto& [animation, properties] : row.entries)
+            if (!properties.SfxType.empty() && properties.SfxType != "NA")
+                gather.Add("Sounds/Sfx/Weapons/" + properties.SfxType, Kind::AudioClip,
+                           "the attack animations (" + std::string(row.categories.front()) + " " +
+                               std::string(animation) + ")");
+    for (const auto& card : StandInTemplates::CatalogueWeapons())
+        if (card->Effects.ClipCapacity > 0)
+            gather.Add("Sounds/Sfx/Weapons/Reload/reload_" + std::string(EnumName(card->EquipmentSubCategory)),
+                       Kind::AudioClip, "the weapon catalogue (" + std::string(EnumName(card->EquipmentType)) + ")");
+    for (const auto& spell : StandInTemplates::CatalogueSpells()) {
+        const std::string askedBy = "the spell catalogue (" + std::string(EnumName(spell->SpellType)) + ")";
+        for (const std::string* key : {&spell->SfxImmediate, &spell->SfxCast, &spell->SfxOnColliderActivated}) {
+            if (key->empty()) continue;
+            for (char caster : {'M', 'F'}) {
+                std::string name = *key;
+                std::replace(name.begin(), name.end(), '*', caster);
+                gather.Add("Sounds/Sfx/Spells/" + name, Kind::AudioClip, askedBy);
+            }
+        }
+    }
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>())
+        if (const GameCardItem item(entry.value); !item.SfxName.empty())
+            gather.Add("Sounds/Sfx/Items/" + item.SfxName, Kind::AudioClip,
+                       "the item catalogue (" + std::string(entry.name) + ")");
+    // The loot a character or a chest drops.
+    using Category = ZTConsts::ItemCardCategories;
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>()) {
+        if (entry.value == ZTConsts::ItemCardTypes::None) continue;
+        const GameCardItem item(entry.value);
+        const std::string askedBy = "the item catalogue (" + std::string(entry.name) + ")";
+        if (item.ItemCategory != Category::quest)
+            gather.Add("Pickable/" + std::string(entry.name), Kind::Template, askedBy);
+    }
+    for (const auto& entry : EnumEntries<ZTConsts::VehicleEnvironments>())
+        gather.Add("Vehicles/TrafficVehicle" + std::string(entry.name), Kind::Template,
+                   "the traffic of every vehicle era");
+    for (const auto& entry : EnumEntries<ZTConsts::VehicleTypes>()) {
+        const Vehicle vehicle(entry.value);
+        const std::string askedBy = "the vehicle catalogue (" + std::string(entry.name) + ")";
+        if (!vehicle.SfxHorn.empty()) gather.Add("Sounds/Sfx/Vehicles/" + vehicle.SfxHorn, Kind::AudioClip, askedBy);
+        gather.Add("Vehicles/Physics/" + std::string(EnumName(vehicle.ControllerPrefab)), Kind::Template, askedBy);
+    }
+    for (const auto& [stem, count] :
+         {std::pair{"Impact_Hit", 6}, {"Impact_Death", 5}, {"Ranged_Hit", 2}, {"Ranged_Death", 3}})
+        for (int number = 1; number <= count; ++number)
+            gather.Add("Sounds/Sfx/Impact/" + std::string(stem) + std::to_string(number), Kind::AudioClip,
+                       "the characters' hits and deaths");
+}
+
+// The icons the inventory, the shops and the spell book show: every card of the equipment catalogue (armour by the
+// hero's sex, as its icon names the body it is drawn on), every spell, item and gem.
+void GatherCatalogueIcons(Gatherer& gather) {
+    const std::shared_ptr<SaveSlotStatus> slot = ZTContext::Slot;
+    for (bool female : {false, true}) {
+        ZTContext::Slot = std::make_shared<SaveSlotStatus>();
+        ZTContext::Slot->Hero = std::make_shared<Hero>();
+        ZTContext::Slot->Hero->IsFemale = female;
+        for (const auto& entry : EnumEntries<ZTConsts::EquipCardTypes>()) {
+            if (entry.value == ZTConsts::EquipCardTypes::Unarmed) continue;
+            for (int variant = 1; variant <= GameCardEquipment(entry.value).TotalVariants; ++variant) {
+                const GameCardEquipment card(entry.value, variant);
+                gather.Add(
+                    LevelPrefabs::EquipmentIconName(&card), Kind::Icon,
+                    "the equipment catalogue (" + std::string(entry.name) + " variant " + std::to_string(variant) + ")",
+                    kEquipAtlas);
+            }
+        }
+    }
+    ZTContext::Slot = slot;
+    for (const auto& spell : StandInTemplates::CatalogueSpells())
+        gather.Add(spell->GetImageFileNameNoPath(), Kind::Icon,
+                   "the spell catalogue (" + std::string(EnumName(spell->SpellType)) + ")", kSpellsAtlas);
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>())
+        if (entry.value != ZTConsts::ItemCardTypes::None)
+            gather.Add(GameCardItem(entry.value).GetImageFileNameNoPath(), Kind::Icon,
+                       "the item catalogue (" + std::string(entry.name) + ")", kItemsAtlas);
+    for (const auto& entry : EnumEntries<ZTConsts::EquipmentAffixesTypes>())
+        if (entry.value != ZTConsts::EquipmentAffixesTypes::none)
+            gather.Add(std::string(entry.name), Kind::Icon, "the gems", kGemsAtlas);
 }
 
 void GatherConstants(Gatherer& gather) {
@@ -243,6 +367,8 @@ bool Resolves(const Need& need) {
             return Resources::Exists<AudioClip>(need.Path);
         case Kind::Texture:
             return Resources::Exists<Texture2D>(need.Path);
+        case Kind::Material:
+            return Resources::Exists<Material>(need.Path);
         case Kind::Icon: {
             auto atlas = Resources::Load<SpriteAtlas>(need.Atlas);
             return atlas && atlas->GetSprite(need.Path);
@@ -271,6 +397,8 @@ std::vector<ResourceCheck::Need> ResourceCheck::Gather() {
     Gatherer gather;
     GatherConstants(gather);
     GatherCatalogues(gather);
+    GatherCatalogueClips(gather);
+    GatherCatalogueIcons(gather);
     GatherDescriptions(gather);
     return gather.Take();
 }

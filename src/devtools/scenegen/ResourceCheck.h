@@ -7,14 +7,14 @@
 namespace kvl {
 
 // Every resource path the game can ask for, gathered from where the game takes it (the weapon, character, spell
-// and horse catalogues with the weapons' icons, the sound names, the constant templates of the scene and level code,
-// the breakables the spawners and dungeon markers draw, and the templates, clips and prefab fields the scene and
-// template descriptions name), checked against the content a run has: its assets and builders and the generated
-// stand-ins, never the generic stand-ins of whole folders. A path nothing serves is a fault unless the optional table
-// lists it.
+// and horse catalogues with the clips and icons they name, the eras' backgrounds, the sound names, the constant
+// templates of the scene and level code, the breakables the spawners and dungeon markers draw, and the templates, clips
+// and prefab fields the scene and template descriptions name), checked against the content a run has: its assets and
+// builders and the generated stand-ins, never the generic stand-ins of whole folders. A path nothing serves is a fault
+// unless the optional table lists it.
 class ResourceCheck {
 public:
-    enum class Kind { Template, AudioClip, Texture, Icon };
+    enum class Kind { Template, AudioClip, Texture, Icon, Material };
 
     // A path the game asks for, and who asks.
     struct Need {

@@ -14,6 +14,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "rules/cards/GameCardEquipment.h"
+#include "rules/cards/GameCardItem.h"
 #include "rules/cards/GameCardSpell.h"
 #include "rules/cards/GameCardSpellEffect.h"
 #include "rules/characters/Enemy.h"
@@ -89,6 +90,9 @@ void BuildSpellEffect(GameObject& root) {
     particles.main.stopAction = ParticleSystemStopAction::Disable;
 }
 
+// A potion as the shop's stand shows it: the bottle alone, nothing to pick up.
+void BuildPotionModel(GameObject& root) { root.AddChild("Model").AddComponent<MeshRenderer>(); }
+
 // Building a character or a spell draws game-rule values and reads the game's difficulty: both are put back
 // after, so that listing the catalogues changes nothing a seeded run draws.
 class CatalogueReading {
@@ -160,25 +164,41 @@ std::vector<std::string> StandInTemplates::CatalogueCharacterPaths() {
     return {paths.begin(), paths.end()};
 }
 
-std::vector<std::string> StandInTemplates::CatalogueSpellEffectPaths() {
+std::vector<std::shared_ptr<GameCardSpell>> StandInTemplates::CatalogueSpells() {
     const CatalogueReading reading;
+    std::vector<std::shared_ptr<GameCardSpell>> spells;
+    for (const auto& entry : EnumEntries<ZTConsts::SpellCardTypes>()) {
+        try {
+            spells.push_back(std::make_shared<GameCardSpell>(entry.value, 1));
+        } catch (const std::exception&) {
+            // A member that is no spell of the catalogue (the enumeration's none).
+        }
+    }
+    return spells;
+}
+
+std::vector<std::string> StandInTemplates::CatalogueSpellEffectPaths() {
     std::set<std::string> paths;
     auto add = [&paths](const std::vector<GameCardSpellParticle>& entries) {
         for (const auto& entry : entries)
             if (!entry.EffectName.empty() && entry.EffectName != "*")
                 paths.insert("Particles/Spells/" + entry.EffectName);
     };
-    for (const auto& entry : EnumEntries<ZTConsts::SpellCardTypes>()) {
-        try {
-            const GameCardSpell spell(entry.value, 1);
-            add(spell.CasterEffects);
-            for (const auto& effect : spell.Effects)
-                if (effect) add(effect->TargetEffects);
-        } catch (const std::exception&) {
-            // A member that is no spell of the catalogue (the enumeration's none) has no effects.
-        }
+    for (const auto& spell : CatalogueSpells()) {
+        add(spell->CasterEffects);
+        for (const auto& effect : spell->Effects)
+            if (effect) add(effect->TargetEffects);
     }
     return {paths.begin(), paths.end()};
+}
+
+std::vector<std::string> StandInTemplates::CataloguePotionModelPaths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : EnumEntries<ZTConsts::ItemCardTypes>())
+        if (entry.value != ZTConsts::ItemCardTypes::None &&
+            GameCardItem(entry.value).ItemCategory == ZTConsts::ItemCardCategories::potion)
+            paths.push_back("Pickable/ItemsOnly/" + std::string(entry.name));
+    return paths;
 }
 
 ResourceStandIns::Table StandInTemplates::Generated() {
@@ -188,6 +208,7 @@ ResourceStandIns::Table StandInTemplates::Generated() {
     for (const std::string& path : CatalogueCharacterPaths())
         table.emplace(path, CharacterTemplates::BuildGenericHumanoid);
     for (const std::string& path : CatalogueSpellEffectPaths()) table.emplace(path, BuildSpellEffect);
+    for (const std::string& path : CataloguePotionModelPaths()) table.emplace(path, BuildPotionModel);
     // A path the content builds itself keeps its own template.
     std::erase_if(table, [](const auto& entry) { return Resources::Exists(entry.first); });
     return table;
