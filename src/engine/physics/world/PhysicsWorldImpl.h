@@ -42,6 +42,7 @@ inline constexpr float kOverlapTolerance = 1e-4f;
 inline constexpr float kContactDistance = 0.005f;
 
 struct BodyRec;
+class BeforeSolverStep;
 
 // A collider in the world: its Bullet shape, and either an object of its own (static solids, triggers,
 // controllers) or a place in a body's compound.
@@ -219,7 +220,14 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;  // ascending id
     std::vector<std::unique_ptr<BodyRec>> bodies;         // order of joining
-    std::vector<Ref<Component>> beforeSolver;             // wheels, buoyancy: forces of each step, in order of joining
+    // Wheels, buoyancy: the forces of each step, in order of joining, each with its step found when it joined.
+    struct BeforeSolver {
+        Ref<Component> component;
+        BeforeSolverStep* step = nullptr;
+    };
+    std::vector<BeforeSolver> beforeSolver;
+    std::vector<BeforeSolver> beforeSolverRound;  // the list a step walks (joins and leaves apply from the next)
+    bool walkingBeforeSolver = false;
     int nextId = 1;
     int nextBodyOrder = 1;
     int triggerCount = 0;

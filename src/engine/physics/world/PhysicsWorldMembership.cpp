@@ -121,16 +121,18 @@ void PhysicsWorld::BodyCompoundChanged(Rigidbody& rb) {
 }
 
 void PhysicsWorld::AddBeforeSolverStep(Component& component) {
-    if (!dynamic_cast<BeforeSolverStep*>(&component)) {
+    auto* step = dynamic_cast<BeforeSolverStep*>(&component);
+    if (!step) {
         Debug::LogError("Only a before-solver step can join the physics step before the solver", &component);
         return;
     }
     for (auto& c : impl_->beforeSolver)
-        if (c.get() == &component) return;
-    impl_->beforeSolver.emplace_back(&component);
+        if (c.component.get() == &component) return;
+    impl_->beforeSolver.push_back({Ref<Component>(&component), step});
 }
 void PhysicsWorld::RemoveBeforeSolverStep(Component& component) {
-    std::erase_if(impl_->beforeSolver, [&](const Ref<Component>& c) { return !c || c.get() == &component; });
+    std::erase_if(impl_->beforeSolver,
+                  [&](const Impl::BeforeSolver& c) { return !c.component || c.component.get() == &component; });
 }
 
 // ---- body state ----
