@@ -396,11 +396,11 @@ TEST_F(PhysicsTest, StaticGeometryListsStaticSolidsByLayer) {
 }
 
 }  // namespace
-// Guards the homes of colliders moved between trees: once the world next places colliders (here because another
-// one joins), a loose crate put under a kinematic cart moves as the cart's, so a zone it is carried into hears it
-// (two static colliders never pair), and taken off again it is loose, so a zone the cart then carries nothing
-// into hears nothing of it.
-TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeWhenCollidersArePlacedNext) {
+// Guards the homes of colliders moved between trees: a loose crate put under a kinematic cart is the cart's at
+// once (the cart's centre of mass moves to between the two before any step, and nothing else has to join the world
+// first), so a zone it is carried into hears it (two static colliders never pair); taken off again it is loose at
+// once, so a zone the cart then carries nothing into hears nothing of it.
+TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeAtOnce) {
     for (bool onto : {true, false}) {
         SCOPED_TRACE(onto ? "onto the cart" : "off the cart");
         GameObject& zone = Box("Zone", {5, 0, 3}, {1, 1, 1}, true);
@@ -411,8 +411,7 @@ TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeWhenCollidersArePlacedN
         if (!onto) crate.transform().SetParent(&cart.transform(), true);
         Steps(1);
         crate.transform().SetParent(onto ? &cart.transform() : nullptr, true);
-        Box("Pebble", {-20, 0, -20}, {0.2f, 0.2f, 0.2f});
-        Steps(1);
+        EXPECT_NEAR(body.centerOfMass().z, onto ? 1.5f : 0.0f, 1e-4f);
         Drive([&body] {
             if (body.position().x < 6) body.MovePosition(body.position() + Vector3(0.5f, 0, 0));
         });

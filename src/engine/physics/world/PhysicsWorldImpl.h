@@ -20,6 +20,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Parenting.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -368,6 +369,9 @@ struct PhysicsWorld::Impl {
     void Rehome();
     void RehomeCollider(ColliderRec& rec);
     static Rigidbody* AttachedBody(ColliderRec& rec);
+    // Whether a home is to be found before the world is read: noted changes, or an object that changed its
+    // ancestors since the last homing (a collider moved under a body moves with it from then on).
+    bool HomesMayHaveMoved() const { return homesDirty || Parenting::Version() != homedParentingVersion; }
     void NoteUnhomed(ColliderRec& rec) {
         homesDirty = true;
         if (!allHomesDirty) unhomed.push_back(&rec);

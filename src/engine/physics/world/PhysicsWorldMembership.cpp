@@ -166,7 +166,7 @@ Vector3 PhysicsWorld::BodyWorldCenterOfMass(const Rigidbody& rb) const {
 Vector3 PhysicsWorld::BodyLocalCenterOfMass(const Rigidbody& rb) const {
     BodyRec* b = impl_->Rec(rb);
     if (!b) return rb.centerOfMass_.value_or(Vector3::zero);
-    if (b->compoundDirty || impl_->homesDirty) const_cast<PhysicsWorld*>(this)->SyncTransforms();
+    if (b->compoundDirty || impl_->HomesMayHaveMoved()) const_cast<PhysicsWorld*>(this)->SyncTransforms();
     return FromBt(b->principal.getOrigin());
 }
 bool PhysicsWorld::BodySleeping(const Rigidbody& rb) const {
