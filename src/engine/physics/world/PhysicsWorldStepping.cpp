@@ -8,6 +8,11 @@ namespace kvl {
 void PhysicsWorld::FixedStep(float dt) {
     if (dt <= 0) return;
     Impl& w = *impl_;
+    // A world that holds nothing (a menu, a scene of behaviours alone) has nothing to step or to tell: the last
+    // pairs' exits were told at the step after they ended.
+    if (w.colliders.empty() && w.bodies.empty() && w.beforeSolver.empty() && w.triggerPairs.empty() &&
+        w.collisionPairs.empty())
+        return;
     SyncTransforms();
     // Kinematic moves asked for since the last step: the body reaches its target in this step, swept.
     for (auto& b : w.bodies) {
