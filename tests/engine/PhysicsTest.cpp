@@ -450,4 +450,45 @@ TEST_F(PhysicsTest, QueriesFindABodysColliderOnTheAskedLayerWhicheverChildItIs) 
     }
 }
 
+// Guards the sync after a step against leaving behind a trigger a body carries: after the steps that moved the cart
+// (and with it a sled it carries), a query finds each zone where its carrier is now and not where it was, while the
+// solids that no body carries stay found where they stand.
+TEST_F(PhysicsTest, AZoneABodyCarriesIsWhereItsCarrierEndsTheStep) {
+    for (bool onSled : {false, true}) {
+        SCOPED_TRACE(onSled ? "on a sled the cart carries" : "on the cart");
+        Box("Rock", {0, 0, 4}, {1, 1, 1});
+        GameObject& cart = Box("Cart", {0, 0, 0}, {1, 1, 1});
+        Rigidbody& body = Body(cart, 1, false, true);
+        GameObject* carrier = &cart;
+        if (onSled) {
+            carrier = &cart.AddChild("Sled");
+            carrier->transform().set_localPosition({0, 1, 0});
+            carrier->AddComponent<BoxCollider>().set_size({0.5f, 0.5f, 0.5f});
+            Body(*carrier, 1, false, true);
+        }
+        GameObject& zone = carrier->AddChild("Zone");
+        zone.transform().set_localPosition({0, 0, 1});
+        auto& trigger = zone.AddComponent<BoxCollider>();
+        trigger.set_size({0.5f, 0.5f, 0.5f});
+        trigger.set_isTrigger(true);
+        Listen(zone);
+        Steps(1);
+        const Vector3 before = zone.transform().position();
+        Drive([&body] {
+            if (body.position().x < 6) body.MovePosition(body.position() + Vector3(2, 0, 0));
+        });
+        Steps(4);
+        ASSERT_GT(zone.transform().position().x, before.x + 5);
+        auto names = [](Vector3 at) {
+            std::string s;
+            for (Collider* c : Physics::OverlapSphere(at, 0.1f)) s += c->gameObject().name();
+            return s;
+        };
+        EXPECT_EQ(names(zone.transform().position()), "Zone");
+        EXPECT_EQ(names(before), "");
+        EXPECT_EQ(names({0, 0, 4}), "Rock");
+        DestroyEverything();
+    }
+}
+
 }  // namespace kvl::testing

@@ -77,6 +77,9 @@ struct ColliderRec {
     // parent or its components (its object's lineage version).
     std::uint64_t homeLineage = ~0ull;
     Ref<Rigidbody> homeBody;
+    // Whether a body stands on the collider's object or above it, as at its last homing: only then can a body's
+    // step move a collider of an object of its own.
+    bool ridesBody = true;
 
     bool alive() const { return live && live->alive; }
     // The world pose of the shape.
@@ -240,6 +243,7 @@ struct PhysicsWorld::Impl {
     // Colliders that joined or changed between solid and trigger since the last homing; the others keep their
     // homes while no body joins or leaves and no object changes its ancestors.
     std::vector<ColliderRec*> unhomed;
+    std::size_t riders = ~std::size_t{0};  // the colliders of objects of their own that ride a body, as last homed
     std::uint64_t homedParentingVersion = ~0ull;
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
     PairTable triggerPairs, collisionPairs;          // the pairs of the last dispatch
@@ -384,6 +388,9 @@ struct PhysicsWorld::Impl {
     void RebuildCompound(BodyRec& b);
     void SyncCollider(ColliderRec& rec);
     void SyncBody(BodyRec& b);
+    // The sync after a step's write-back when nothing else moved since the sync before it: the bodies and the
+    // colliders that ride them are the only ones whose poses can have changed.
+    void SyncAfterBodiesMoved();
     void ApplyBodySettings(BodyRec& b);
     void AddOwnObject(ColliderRec& rec);
     void RemoveOwnObject(ColliderRec& rec);

@@ -47,8 +47,14 @@ void PhysicsWorld::FixedStep(float dt) {
     if (outer) w.walkingBeforeSolver = false;
     ApplyQueuedForces(dt);
     w.world.stepSimulation(dt, 0, dt);
+    // Unless a step before the solver moved or re-homed something, only the bodies' own poses change below.
+    const bool onlyBodiesMove =
+        !w.dirty && !w.HomesMayHaveMoved() && w.syncedGlobalVersion == Transform::globalPoseVersion();
     WriteBack(dt);
-    SyncTransforms();
+    if (onlyBodiesMove)
+        w.SyncAfterBodiesMoved();
+    else
+        SyncTransforms();
     DispatchCallbacks();
 }
 

@@ -99,6 +99,14 @@ void PhysicsWorld::Impl::QueueBodySweeps(BodyRec& b, const btTransform& from, co
     }
 }
 
+void PhysicsWorld::Impl::SyncAfterBodiesMoved() {
+    for (auto& b : bodies) SyncBody(*b);
+    if (riders > 0)
+        for (auto& rec : colliders)
+            if (rec->object && rec->ridesBody) SyncCollider(*rec);
+    syncedGlobalVersion = Transform::globalPoseVersion();
+}
+
 void PhysicsWorld::SyncTransforms() {
     Impl& w = *impl_;
     const bool rehome = w.HomesMayHaveMoved();
