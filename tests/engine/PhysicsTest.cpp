@@ -396,11 +396,11 @@ TEST_F(PhysicsTest, StaticGeometryListsStaticSolidsByLayer) {
 }
 
 }  // namespace
-// Guards the homes of colliders moved between trees: once the world next places colliders (here because another
-// one joins), a loose crate put under a kinematic cart moves as the cart's, so a zone it is carried into hears it
-// (two static colliders never pair), and taken off again it is loose, so a zone the cart then carries nothing
-// into hears nothing of it.
-TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeWhenCollidersArePlacedNext) {
+// Guards the homes of colliders moved between trees: a loose crate put under a kinematic cart is the cart's at
+// once (the cart's centre of mass moves to between the two before any step, and nothing else has to join the world
+// first), so a zone it is carried into hears it (two static colliders never pair); taken off again it is loose at
+// once, so a zone the cart then carries nothing into hears nothing of it.
+TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeAtOnce) {
     for (bool onto : {true, false}) {
         SCOPED_TRACE(onto ? "onto the cart" : "off the cart");
         GameObject& zone = Box("Zone", {5, 0, 3}, {1, 1, 1}, true);
@@ -411,8 +411,7 @@ TEST_F(PhysicsTest, ACrateMovedOntoOrOffACartTakesItsHomeWhenCollidersArePlacedN
         if (!onto) crate.transform().SetParent(&cart.transform(), true);
         Steps(1);
         crate.transform().SetParent(onto ? &cart.transform() : nullptr, true);
-        Box("Pebble", {-20, 0, -20}, {0.2f, 0.2f, 0.2f});
-        Steps(1);
+        EXPECT_NEAR(body.centerOfMass().z, onto ? 1.5f : 0.0f, 1e-4f);
         Drive([&body] {
             if (body.position().x < 6) body.MovePosition(body.position() + Vector3(0.5f, 0, 0));
         });
@@ -448,6 +447,47 @@ TEST_F(PhysicsTest, QueriesFindABodysColliderOnTheAskedLayerWhicheverChildItIs) 
             cast += hit.collider->gameObject().name();
         EXPECT_EQ(overlapped, expected);
         EXPECT_EQ(cast, expected);
+    }
+}
+
+// Guards the sync after a step against leaving behind a trigger a body carries: after the steps that moved the cart
+// (and with it a sled it carries), a query finds each zone where its carrier is now and not where it was, while the
+// solids that no body carries stay found where they stand.
+TEST_F(PhysicsTest, AZoneABodyCarriesIsWhereItsCarrierEndsTheStep) {
+    for (bool onSled : {false, true}) {
+        SCOPED_TRACE(onSled ? "on a sled the cart carries" : "on the cart");
+        Box("Rock", {0, 0, 4}, {1, 1, 1});
+        GameObject& cart = Box("Cart", {0, 0, 0}, {1, 1, 1});
+        Rigidbody& body = Body(cart, 1, false, true);
+        GameObject* carrier = &cart;
+        if (onSled) {
+            carrier = &cart.AddChild("Sled");
+            carrier->transform().set_localPosition({0, 1, 0});
+            carrier->AddComponent<BoxCollider>().set_size({0.5f, 0.5f, 0.5f});
+            Body(*carrier, 1, false, true);
+        }
+        GameObject& zone = carrier->AddChild("Zone");
+        zone.transform().set_localPosition({0, 0, 1});
+        auto& trigger = zone.AddComponent<BoxCollider>();
+        trigger.set_size({0.5f, 0.5f, 0.5f});
+        trigger.set_isTrigger(true);
+        Listen(zone);
+        Steps(1);
+        const Vector3 before = zone.transform().position();
+        Drive([&body] {
+            if (body.position().x < 6) body.MovePosition(body.position() + Vector3(2, 0, 0));
+        });
+        Steps(4);
+        ASSERT_GT(zone.transform().position().x, before.x + 5);
+        auto names = [](Vector3 at) {
+            std::string s;
+            for (Collider* c : Physics::OverlapSphere(at, 0.1f)) s += c->gameObject().name();
+            return s;
+        };
+        EXPECT_EQ(names(zone.transform().position()), "Zone");
+        EXPECT_EQ(names(before), "");
+        EXPECT_EQ(names({0, 0, 4}), "Rock");
+        DestroyEverything();
     }
 }
 

@@ -152,25 +152,32 @@ void WheelCollider::PhysicsStep(float dt) {
     float c = std::clamp(suspensionDistance + radius - h.distance, 0.0f, suspensionDistance);
     // The compression rate is the wheel centre's speed toward the ground, read from the body at this instant
     // (a difference of two steps' compressions lags half a step and lets a stiff spring ring on).
-    float rate = c > 0 ? -Vector3::Dot(rb->GetPointVelocity(origin), up) : 0.0f;
+    // The body's motion is read once: the wheel's own forces only queue for the solver, so it holds for the step.
+    const Vector3 velocity = rb->velocity(), spin = rb->angularVelocity(), centre = rb->worldCenterOfMass();
+    auto pointVelocity = [&](Vector3 p) { return velocity + Vector3::Cross(spin, p - centre); };
+    auto forceAt = [&](Vector3 f, Vector3 p) {
+        rb->AddForce(f);
+        rb->AddTorque(Vector3::Cross(p - centre, f));
+    };
+    float rate = c > 0 ? -Vector3::Dot(pointVelocity(origin), up) : 0.0f;
     lastCompression_ = c;
     hadCompression_ = true;
     compression_ = c;
     float force = std::max(0.0f, suspensionSpring.spring * c + suspensionSpring.damper * rate);
-    rb->AddForceAtPosition(up * force, h.point + up * forceAppPointDistance);
+    forceAt(up * force, h.point + up * forceAppPointDistance);
 
     Vector3 forward = Quaternion::AngleAxis(steerAngle, up) * (rotation * Vector3::forward);
     forward = Vector3::ProjectOnPlane(forward, h.normal).normalized();
     Vector3 sideways = Vector3::Cross(h.normal, forward).normalized();
-    Vector3 pointVelocity = rb->GetPointVelocity(h.point);
-    float vf = Vector3::Dot(pointVelocity, forward);
-    float vs = Vector3::Dot(pointVelocity, sideways);
+    const Vector3 contactVelocity = pointVelocity(h.point);
+    float vf = Vector3::Dot(contactVelocity, forward);
+    float vs = Vector3::Dot(contactVelocity, sideways);
     if (forwardFriction.stiffness > 0) {
         // The engine's own tyre: drive and brake up to the grip of the curve's peak; the wheel rolls.
         float drive = (motorTorque - (vf > 0 ? 1.0f : vf < 0 ? -1.0f : 0.0f) * brakeTorque) / std::max(radius, 1e-3f);
         float grip = force * forwardFriction.extremumValue * forwardFriction.stiffness;
         drive = std::clamp(drive, -grip, grip);
-        if (drive != 0) rb->AddForceAtPosition(forward * drive, h.point);
+        if (drive != 0) forceAt(forward * drive, h.point);
         angularVelocity_ = vf / std::max(radius, 1e-3f);
     } else {
         // No tyre force: the wheel spins with its torques, the game's model reads the slip.
@@ -183,13 +190,13 @@ void WheelCollider::PhysicsStep(float dt) {
         float lateral = sidewaysFriction.Evaluate(vs) * sidewaysFriction.stiffness * force;
         // Never more than stops the slide within the step.
         lateral = std::min(lateral, std::max(0.0f, sprungMass()) * std::fabs(vs) / dt);
-        rb->AddForceAtPosition(sideways * (vs > 0 ? -lateral : lateral), h.point);
+        forceAt(sideways * (vs > 0 ? -lateral : lateral), h.point);
     }
     grounded_ = true;
     rpm_ = angularVelocity_ * 60.0f / (2 * Mathf::PI);
     spin_ += angularVelocity_ * dt;
     hit_.collider = nullptr;  // handed out through hitCollider_
-    hitCollider_ = h.collider;
+    if (hitCollider_.get() != h.collider) hitCollider_ = h.collider;
     hit_.point = h.point;
     hit_.normal = h.normal;
     hit_.forwardDir = forward;

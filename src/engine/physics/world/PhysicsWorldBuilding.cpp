@@ -167,6 +167,8 @@ void PhysicsWorld::Impl::Rehome() {
     allHomesDirty = false;
     unhomed.clear();
     homedParentingVersion = parenting;
+    riders = static_cast<std::size_t>(std::count_if(colliders.begin(), colliders.end(),
+                                                    [](const auto& rec) { return rec->object && rec->ridesBody; }));
 }
 
 Rigidbody* PhysicsWorld::Impl::AttachedBody(ColliderRec& rec) {
@@ -181,6 +183,7 @@ Rigidbody* PhysicsWorld::Impl::AttachedBody(ColliderRec& rec) {
 void PhysicsWorld::Impl::RehomeCollider(ColliderRec& rec) {
     Collider& c = *rec.collider;
     Rigidbody* rb = AttachedBody(rec);
+    rec.ridesBody = rb != nullptr;  // the nearest body above, in the world or not: none means none at all
     BodyRec* target = rb ? Rec(*rb) : nullptr;
     rec.attached = target ? rb : nullptr;
     bool trigger = c.isTrigger();

@@ -167,8 +167,9 @@ void PhysicsWorld::Impl::SweepTriggers(const btConvexShape& shape, const btTrans
     if (!triggerTree.m_root) return;
     btVector3 aabbMin, aabbMax;
     {
-        btVector3 linear, angular;
-        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        // A move that keeps its turn (most do) has no spin to widen the volume by.
+        btVector3 linear, angular(0, 0, 0);
+        if (!(from.getBasis() == to.getBasis())) btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
         btTransform turn;
         turn.setIdentity();
         turn.setRotation(from.getRotation());

@@ -20,6 +20,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Parenting.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,6 +43,7 @@ inline constexpr float kOverlapTolerance = 1e-4f;
 inline constexpr float kContactDistance = 0.005f;
 
 struct BodyRec;
+class BeforeSolverStep;
 
 // A collider in the world: its Bullet shape, and either an object of its own (static solids, triggers,
 // controllers) or a place in a body's compound.
@@ -75,6 +77,9 @@ struct ColliderRec {
     // parent or its components (its object's lineage version).
     std::uint64_t homeLineage = ~0ull;
     Ref<Rigidbody> homeBody;
+    // Whether a body stands on the collider's object or above it, as at its last homing: only then can a body's
+    // step move a collider of an object of its own.
+    bool ridesBody = true;
 
     bool alive() const { return live && live->alive; }
     // The world pose of the shape.
@@ -219,7 +224,14 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;  // ascending id
     std::vector<std::unique_ptr<BodyRec>> bodies;         // order of joining
-    std::vector<Ref<Component>> beforeSolver;             // wheels, buoyancy: forces of each step, in order of joining
+    // Wheels, buoyancy: the forces of each step, in order of joining, each with its step found when it joined.
+    struct BeforeSolver {
+        Ref<Component> component;
+        BeforeSolverStep* step = nullptr;
+    };
+    std::vector<BeforeSolver> beforeSolver;
+    std::vector<BeforeSolver> beforeSolverRound;  // the list a step walks (joins and leaves apply from the next)
+    bool walkingBeforeSolver = false;
     int nextId = 1;
     int nextBodyOrder = 1;
     int triggerCount = 0;
@@ -231,6 +243,7 @@ struct PhysicsWorld::Impl {
     // Colliders that joined or changed between solid and trigger since the last homing; the others keep their
     // homes while no body joins or leaves and no object changes its ancestors.
     std::vector<ColliderRec*> unhomed;
+    std::size_t riders = ~std::size_t{0};  // the colliders of objects of their own that ride a body, as last homed
     std::uint64_t homedParentingVersion = ~0ull;
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs;
     PairTable triggerPairs, collisionPairs;          // the pairs of the last dispatch
@@ -360,6 +373,9 @@ struct PhysicsWorld::Impl {
     void Rehome();
     void RehomeCollider(ColliderRec& rec);
     static Rigidbody* AttachedBody(ColliderRec& rec);
+    // Whether a home is to be found before the world is read: noted changes, or an object that changed its
+    // ancestors since the last homing (a collider moved under a body moves with it from then on).
+    bool HomesMayHaveMoved() const { return homesDirty || Parenting::Version() != homedParentingVersion; }
     void NoteUnhomed(ColliderRec& rec) {
         homesDirty = true;
         if (!allHomesDirty) unhomed.push_back(&rec);
@@ -372,6 +388,9 @@ struct PhysicsWorld::Impl {
     void RebuildCompound(BodyRec& b);
     void SyncCollider(ColliderRec& rec);
     void SyncBody(BodyRec& b);
+    // The sync after a step's write-back when nothing else moved since the sync before it: the bodies and the
+    // colliders that ride them are the only ones whose poses can have changed.
+    void SyncAfterBodiesMoved();
     void ApplyBodySettings(BodyRec& b);
     void AddOwnObject(ColliderRec& rec);
     void RemoveOwnObject(ColliderRec& rec);

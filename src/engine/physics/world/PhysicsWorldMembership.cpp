@@ -121,16 +121,18 @@ void PhysicsWorld::BodyCompoundChanged(Rigidbody& rb) {
 }
 
 void PhysicsWorld::AddBeforeSolverStep(Component& component) {
-    if (!dynamic_cast<BeforeSolverStep*>(&component)) {
+    auto* step = dynamic_cast<BeforeSolverStep*>(&component);
+    if (!step) {
         Debug::LogError("Only a before-solver step can join the physics step before the solver", &component);
         return;
     }
     for (auto& c : impl_->beforeSolver)
-        if (c.get() == &component) return;
-    impl_->beforeSolver.emplace_back(&component);
+        if (c.component.get() == &component) return;
+    impl_->beforeSolver.push_back({Ref<Component>(&component), step});
 }
 void PhysicsWorld::RemoveBeforeSolverStep(Component& component) {
-    std::erase_if(impl_->beforeSolver, [&](const Ref<Component>& c) { return !c || c.get() == &component; });
+    std::erase_if(impl_->beforeSolver,
+                  [&](const Impl::BeforeSolver& c) { return !c.component || c.component.get() == &component; });
 }
 
 // ---- body state ----
@@ -164,7 +166,7 @@ Vector3 PhysicsWorld::BodyWorldCenterOfMass(const Rigidbody& rb) const {
 Vector3 PhysicsWorld::BodyLocalCenterOfMass(const Rigidbody& rb) const {
     BodyRec* b = impl_->Rec(rb);
     if (!b) return rb.centerOfMass_.value_or(Vector3::zero);
-    if (b->compoundDirty || impl_->homesDirty) const_cast<PhysicsWorld*>(this)->SyncTransforms();
+    if (b->compoundDirty || impl_->HomesMayHaveMoved()) const_cast<PhysicsWorld*>(this)->SyncTransforms();
     return FromBt(b->principal.getOrigin());
 }
 bool PhysicsWorld::BodySleeping(const Rigidbody& rb) const {

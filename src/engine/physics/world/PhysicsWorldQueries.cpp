@@ -134,17 +134,22 @@ struct AnalyticRay : btBroadphaseRayCallback {
         if (obj->getUserIndex() == kColliderObject) {
             Test(*static_cast<ColliderRec*>(obj->getUserPointer()));
         } else if (obj->getUserIndex() == kBodyObject) {
-            for (ColliderRec* c : static_cast<BodyRec*>(obj->getUserPointer())->children) Test(*c);
+            const BodyRec& body = *static_cast<BodyRec*>(obj->getUserPointer());
+            // Every solid of an ignored body is left out by the filter: its compound is not walked.
+            if (filter.ignoreBody && body.rb == filter.ignoreBody) return true;
+            for (ColliderRec* c : body.children) Test(*c);
         }
         return true;
     }
     void Test(ColliderRec& rec) {
-        if (!impl.PassesFilter(rec, filter) || impl.StartsInside(rec, from)) return;
-        btTransform pose = rec.WorldPose();
+        if (!impl.PassesFilter(rec, filter)) return;
         const btCollisionShape* shape = rec.shape.get();
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            // The box's own frame serves both the started-inside test and the slab test.
+            btTransform pose = rec.WorldPose();
             btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
             btVector3 o = pose.invXform(from);
+            if (std::fabs(o.x()) < h.x() && std::fabs(o.y()) < h.y() && std::fabs(o.z()) < h.z()) return;
             btVector3 d = pose.getBasis().transpose() * dir;
             float enter = 0, leave = length;
             int axis = -1;
@@ -163,7 +168,11 @@ struct AnalyticRay : btBroadphaseRayCallback {
             btVector3 n(0, 0, 0);
             n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
             Add(rec, enter, pose.getBasis() * n);
-        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            return;
+        }
+        if (impl.StartsInside(rec, from)) return;
+        btTransform pose = rec.WorldPose();
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
             float r = static_cast<const btSphereShape*>(shape)->getRadius();
             btVector3 oc = from - pose.getOrigin();
             float b = oc.dot(dir), c = oc.length2() - r * r;

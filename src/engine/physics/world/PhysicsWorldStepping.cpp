@@ -8,6 +8,11 @@ namespace kvl {
 void PhysicsWorld::FixedStep(float dt) {
     if (dt <= 0) return;
     Impl& w = *impl_;
+    // A world that holds nothing (a menu, a scene of behaviours alone) has nothing to step or to tell: the last
+    // pairs' exits were told at the step after they ended.
+    if (w.colliders.empty() && w.bodies.empty() && w.beforeSolver.empty() && w.triggerPairs.empty() &&
+        w.collisionPairs.empty())
+        return;
     SyncTransforms();
     // Kinematic moves asked for since the last step: the body reaches its target in this step, swept.
     for (auto& b : w.bodies) {
@@ -30,13 +35,26 @@ void PhysicsWorld::FixedStep(float dt) {
         b->moveTarget = to;
     }
     // Wheels, buoyancy and the like push the bodies before the solver runs, in the order they joined.
-    for (auto& joined : std::vector<Ref<Component>>(w.beforeSolver))
-        if (Component* c = joined.get(); c && c->isActiveAndEnabled())
-            if (auto* step = dynamic_cast<BeforeSolverStep*>(c)) Engine::Guard(c, [&] { step->PhysicsStep(dt); });
+    // The list of the step's start is walked (kept for its memory, unless a step steps the world itself).
+    std::vector<Impl::BeforeSolver> nested;
+    std::vector<Impl::BeforeSolver>& round = w.walkingBeforeSolver ? nested : w.beforeSolverRound;
+    const bool outer = !w.walkingBeforeSolver;
+    round.assign(w.beforeSolver.begin(), w.beforeSolver.end());
+    w.walkingBeforeSolver = true;
+    for (const Impl::BeforeSolver& joined : round)
+        if (Component* c = joined.component.get(); c && c->isActiveAndEnabled())
+            Engine::Guard(c, [&] { joined.step->PhysicsStep(dt); });
+    if (outer) w.walkingBeforeSolver = false;
     ApplyQueuedForces(dt);
     w.world.stepSimulation(dt, 0, dt);
+    // Unless a step before the solver moved or re-homed something, only the bodies' own poses change below.
+    const bool onlyBodiesMove =
+        !w.dirty && !w.HomesMayHaveMoved() && w.syncedGlobalVersion == Transform::globalPoseVersion();
     WriteBack(dt);
-    SyncTransforms();
+    if (onlyBodiesMove)
+        w.SyncAfterBodiesMoved();
+    else
+        SyncTransforms();
     DispatchCallbacks();
 }
 
@@ -122,13 +140,15 @@ void PhysicsWorld::WriteBack(float) {
             if (b.kinematic) continue;
         }
         if (b.kinematic || b.body->getActivationState() == ISLAND_SLEEPING) continue;
-        btTransform before = Pose(t.position(), t.rotation()) * b.principal;
+        // Body integration is swept against triggers when it moved far for its size in one step.
+        const bool mayCross = w.triggerCount > 0 && !b.children.empty();
+        btTransform before;
+        if (mayCross) before = Pose(t.position(), t.rotation()) * b.principal;
         btTransform pose = b.body->getWorldTransform();
         btTransform frame = pose * b.principal.inverse();
         t.SetPositionAndRotation(FromBt(frame.getOrigin()), FromBt(frame.getRotation()));
         b.version = t.poseVersion();
-        // Body integration is swept against triggers when it moved far for its size in one step.
-        if (w.triggerCount > 0 && !b.children.empty()) {
+        if (mayCross) {
             btVector3 lo, hi;
             b.body->getAabb(lo, hi);
             btVector3 e = hi - lo;

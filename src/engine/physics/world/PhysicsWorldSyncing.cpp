@@ -99,11 +99,20 @@ void PhysicsWorld::Impl::QueueBodySweeps(BodyRec& b, const btTransform& from, co
     }
 }
 
+void PhysicsWorld::Impl::SyncAfterBodiesMoved() {
+    for (auto& b : bodies) SyncBody(*b);
+    if (riders > 0)
+        for (auto& rec : colliders)
+            if (rec->object && rec->ridesBody) SyncCollider(*rec);
+    syncedGlobalVersion = Transform::globalPoseVersion();
+}
+
 void PhysicsWorld::SyncTransforms() {
     Impl& w = *impl_;
-    if (!w.dirty && !w.homesDirty && w.syncedGlobalVersion == Transform::globalPoseVersion()) return;
+    const bool rehome = w.HomesMayHaveMoved();
+    if (!w.dirty && !rehome && w.syncedGlobalVersion == Transform::globalPoseVersion()) return;
     // Drop records of colliders or bodies destroyed without leaving (only possible in teardown).
-    if (w.homesDirty) w.Rehome();
+    if (rehome) w.Rehome();
     for (auto& b : w.bodies) w.SyncBody(*b);
     for (auto& rec : w.colliders)
         if (rec->object) w.SyncCollider(*rec);
