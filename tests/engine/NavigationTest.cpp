@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/ObjectDescription.h"
 #include "support/FreshProcess.h"
 
@@ -136,13 +137,13 @@ TEST_F(CorridorTest, TimeScaleTwelveEndsWhereTimeScaleOneEnds) {
     EXPECT_LT(Vector3::Distance(one, twelve), 0.3f) << one.ToString() << " " << twelve.ToString();
 }
 
-// Guards a fast agent of another type setting everyone's sub-step: at time scale 12 a walker ends on the very same
-// spot whether or not a car drives elsewhere on the ground, while the car still keeps to its own way.
+// Guards a fast agent setting everyone's sub-step: at time scale 12 a walker ends on the very same spot whether or
+// not a car, of another type or of its own, drives elsewhere on the ground, while the car still keeps to its way.
 TEST_F(NavigationTest, AWalkerStepsTheSameBesideAFastCar) {
     Ground(40, 40);
     NavMesh::BuildNavMesh();
-    const int vehicle = NavMesh::GetSettingsByIndex(2).agentTypeID;
     Time::set_timeScale(12);
+    int vehicle = 0;
     auto walkerEnd = [&](bool withCar) {
         NavMeshAgent& walker = SpawnAgent({-10, 0, -15});
         walker.SetDestination({-10, 0, 15});
@@ -168,11 +169,105 @@ TEST_F(NavigationTest, AWalkerStepsTheSameBesideAFastCar) {
         return end;
     };
     const Vector3 alone = walkerEnd(false);
-    const Vector3 beside = walkerEnd(true);
     EXPECT_GT(alone.z, -5.0f);
-    EXPECT_EQ(alone.x, beside.x);
-    EXPECT_EQ(alone.z, beside.z);
+    // A car of its own kind shares the walker's crowd and still takes its five sub-steps alone.
+    for (int type : {NavMesh::GetSettingsByIndex(2).agentTypeID, 0}) {
+        SCOPED_TRACE(type);
+        vehicle = type;
+        const Vector3 beside = walkerEnd(true);
+        EXPECT_EQ(alone.x, beside.x);
+        EXPECT_EQ(alone.z, beside.z);
+    }
     Time::set_timeScale(1);
+}
+
+// A ground 100 m long and 10 m wide, along which an agent walks 40 m while a camera may look on.
+class ViewedWalkTest : public NavigationTest {
+protected:
+    ViewedWalkTest() {
+        Ground(100, 10);
+        NavMesh::BuildNavMesh();
+    }
+    Camera& View(Vector3 at, float farClip) {
+        GameObject& o = GameObject::Create("View");
+        o.transform().set_position(at);
+        auto& camera = o.AddComponent<Camera>();
+        camera.farClipPlane = farClip;
+        return camera;
+    }
+    // The agent's position at every frame of its walk from x = -20 to x = 20, until it is 0.5 m short of the end or
+    // the frames of a walk at 3.5 m/s and a second (or spare seconds) more have run; the view, if any, moves to
+    // nearBy after a second.
+    std::vector<Vector3> Walk(float scale, Camera* view = nullptr, Vector3 nearBy = Vector3::zero, float spare = 1) {
+        NavMeshAgent& agent = SpawnAgent({-20, 0, 0});
+        Time::set_timeScale(scale);
+        EXPECT_TRUE(agent.SetDestination({20, 0, 0}));
+        std::vector<Vector3> way;
+        const int frames = static_cast<int>((40 / 3.5f + spare) * 30 / scale);
+        for (int frame = 0; frame < frames && agent.remainingDistance() > 0.5f; ++frame) {
+            if (view && frame == static_cast<int>(30 / scale)) view->transform().set_position(nearBy);
+            engine.RunFrame();
+            way.push_back(agent.transform().position());
+        }
+        EXPECT_LE(agent.remainingDistance(), 0.5f);
+        Time::set_timeScale(1);
+        DestroyImmediate(&agent.gameObject());
+        return way;
+    }
+};
+
+// Guards the crowd's care by distance from the views: an agent near a camera steps exactly as where nothing looks,
+// and one farther off (fewer avoidance samples and neighbours), or out of every view (walked along its corridor
+// without the crowd), still arrives in the time of a walk, also once the camera comes near it halfway.
+TEST_F(ViewedWalkTest, AgentsFarFromTheViewsStillArriveAndNearOnesStepAsBefore) {
+    const std::vector<Vector3> unseen = Walk(1);
+    ASSERT_FALSE(unseen.empty());
+    struct Case {
+        const char* name;
+        Vector3 view;
+        float farClip;
+        float scale;
+        bool comesNear;  // the view moves beside the walk after a second
+        bool asUnseen;   // the walk is the one nothing looks at, frame by frame
+    };
+    const Case cases[] = {
+        {"near", {0, 2, 5}, 100, 1, false, true},         {"farther", {0, 2, 60}, 1000, 1, false, false},
+        {"out of view", {0, 2, 60}, 30, 1, false, false}, {"out of view x12", {0, 2, 60}, 30, 12, false, false},
+        {"comes near", {0, 2, 60}, 30, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera& view = View(c.view, c.farClip);
+        const std::vector<Vector3> way = Walk(c.scale, &view, c.comesNear ? Vector3(0, 2, 5) : c.view);
+        ASSERT_FALSE(way.empty());
+        EXPECT_NEAR(way.back().x, 19.5f, 0.6f);
+        EXPECT_NEAR(way.back().z, 0, 0.3f);
+        if (c.asUnseen) EXPECT_EQ(way, unseen);
+        DestroyImmediate(&view.gameObject());
+    }
+}
+
+// Guards an agent out of every view whose corridor the mesh changes under: a crate that cuts the ground across its
+// way once it has set off is gone round, not walked into, and the agent still arrives in the time of a walk and
+// its detour.
+TEST_F(ViewedWalkTest, AnAgentOutOfViewGoesRoundACutMadeAfterItSetOff) {
+    Camera& view = View({0, 2, 60}, 30);
+    GameObject& crate = GameObject::Create("Crate");
+    crate.transform().set_position({5, 0, 0});
+    auto& obstacle = crate.AddComponent<NavMeshObstacle>();
+    obstacle.shape = NavMeshObstacleShape::Capsule;
+    obstacle.radius = 1.5f;
+    obstacle.carving = true;
+    obstacle.carvingTimeToStationary = 0.3f;
+    for (float scale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(scale);
+        const std::vector<Vector3> way = Walk(scale, &view, view.transform().position(), 2);
+        ASSERT_FALSE(way.empty());
+        EXPECT_NEAR(way.back().x, 19.5f, 0.6f);
+        float closest = std::numeric_limits<float>::infinity();
+        for (const Vector3& at : way) closest = std::min(closest, Vector3::Distance({at.x, 0, at.z}, {5, 0, 0}));
+        EXPECT_GT(closest, obstacle.radius);
+    }
 }
 
 // Guards the two ways of holding an agent: isStopped brakes at the acceleration and keeps the remaining

@@ -109,6 +109,36 @@ TEST_F(UIToolkitTest, TheScalerBlendsWidthAndHeightLogarithmically) {
     EXPECT_EQ(canvas.rectTransform().rect().size(), Vector2(1920, 864));
 }
 
+// Guards the nesting answers as the tree changes under them (they are kept between frames): a nested canvas sorts
+// and scales with its enclosing one, becomes a root when that one is switched off or when it moves out from under
+// it, and is nested again when a canvas is added above it.
+TEST_F(UIToolkitTest, ANestedCanvasFollowsTheCanvasesAboveItAsTheyChange) {
+    Canvas& outer = MakeCanvas("Outer", 7);
+    outer.set_scaleFactor(2);
+    GameObject& holder = outer.gameObject().AddChild("Holder");
+    Canvas& inner = holder.AddChild("Inner").AddComponent<Canvas>();
+    inner.set_sortingOrder(3);
+    auto nestedIn = [&](const Canvas* root) {
+        EXPECT_EQ(inner.isRootCanvas(), root == &inner);
+        EXPECT_EQ(&inner.rootCanvas(), root);
+        EXPECT_EQ(inner.effectiveSortingOrder(), root->sortingOrder());
+        EXPECT_EQ(inner.scaleFactor(), root->scaleFactor());
+    };
+    nestedIn(&outer);
+    outer.set_enabled(false);
+    nestedIn(&inner);
+    outer.set_enabled(true);
+    nestedIn(&outer);
+    holder.transform().SetParent(nullptr);
+    nestedIn(&inner);
+    Canvas& added = holder.AddComponent<Canvas>();
+    added.set_sortingOrder(5);
+    nestedIn(&added);
+    Destroy(&added);
+    engine.RunFrame();
+    nestedIn(&inner);
+}
+
 // Guards the listener rule of a click: A removes B and adds C, so this click runs only A and the next A and C.
 TEST_F(UIToolkitTest, ListenersChangedDuringAClickApplyFromTheNextClick) {
     Canvas& canvas = MakeCanvas("Canvas", 0);

@@ -156,8 +156,8 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
         std::uint64_t positions;
     };
     const Case cases[] = {
-        {1.0f, 150, 1728446634828470979ull, 14356281518147819761ull},
-        {12.0f, 60, 17073009694740153639ull, 1565315568114660819ull},
+        {1.0f, 150, 15187783782670380051ull, 15311804476819062336ull},
+        {12.0f, 60, 3483975944919466293ull, 5990689048432312926ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

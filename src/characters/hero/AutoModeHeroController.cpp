@@ -254,6 +254,13 @@ bool AutoModeHeroController::CheckForEnemies(bool noFallback, bool& requestFallb
     } else {
         auto* kept = currentTarget ? currentTarget->GetComponent<CharBaseController>() : nullptr;
         if (!kept || !kept->IsPlaying()) return false;
+        // A target put away with its task's objects (not one culled by its distance, which wakes as the hero
+        // comes near) can be neither reached nor struck: chasing it would hold the bot in its fight for good.
+        const auto* keptEnemy = dynamic_cast<const EnemyController*>(kept);
+        if (!kept->gameObject().activeInHierarchy() && !(keptEnemy && keptEnemy->IsDisabled)) {
+            currentTarget = nullptr;
+            return false;
+        }
         if (!canAction) {
             SetAgentPaused(true);
             return true;

@@ -38,6 +38,13 @@ constexpr int kCorridorRefill = kCorridorPolygons / 2;
 constexpr float kProgressWindow = 1.0f;
 constexpr float kStuckShare = 0.1f;
 constexpr unsigned char kSteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+// How far round it an agent looks for neighbours and walls to avoid, in radii.
+constexpr float kQueryRadii = 12;
+
+// The crowd's avoidance parameter set of a quality (the set of Low is 0).
+unsigned char AvoidanceSet(ObstacleAvoidanceType type) {
+    return static_cast<unsigned char>(std::max(static_cast<int>(type) - 1, 0));
+}
 
 dtCrowdAgent* AgentOf(NavMeshData* mesh, int index) {
     return mesh && index >= 0 ? mesh->crowd()->getEditableAgent(index) : nullptr;
@@ -120,13 +127,13 @@ bool NavMeshAgent::JoinCrowd(NavMeshData& mesh, const Vector3& at) {
     params.height = height;
     params.maxAcceleration = acceleration;
     params.maxSpeed = speed;
-    params.collisionQueryRange = radius * 12;
+    params.collisionQueryRange = radius * kQueryRadii;
     params.pathOptimizationRange = radius * 30;
     params.separationWeight = 2;
     params.updateFlags = kSteeringFlags;
     if (obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(obstacleAvoidanceType) - 1);
+        params.obstacleAvoidanceType = AvoidanceSet(obstacleAvoidanceType);
     }
     params.queryFilterType = static_cast<unsigned char>(mesh.CrowdFilterFor(areaMask));
     params.userData = this;
@@ -393,7 +400,14 @@ void NavMeshAgent::BeforeStep(bool plan) {
     }
     agent->params.maxSpeed = limit;
     agent->params.maxAcceleration = acceleration;
+    // In full; the system may lower both for an agent far from every view.
+    agent->params.collisionQueryRange = agent->params.radius * kQueryRadii;
+    agent->params.obstacleAvoidanceType = AvoidanceSet(obstacleAvoidanceType);
     ChooseAvoidance();
+    // An agent held on its path at no speed wants no velocity, and the avoidance could only choose none for it:
+    // its samples are left out.
+    if (limit <= 0 && !velocityOverride_ && agent->targetState == DT_CROWDAGENT_TARGET_VALID)
+        agent->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     // Between planning sub-steps the agent steers along its corridor and keeps clear of others by separation
     // and the crowd's collision pass; the sampled avoidance (half of an update's cost) waits for the next frame.
     if (!plan)

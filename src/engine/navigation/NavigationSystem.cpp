@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
@@ -11,6 +13,7 @@
 #include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -22,7 +25,7 @@ namespace {
 // Agents move at most this far and this long in one sub-step, so that a fast time scale follows the same corners
 // (0.7 m, two sub-steps for a 3.5 m/s walker at 30 frames a second, keeps a walk at time scale 12 within
 // 0.5 m of its way at time scale 1 and its arrival within 2 %); their avoidance of one another
-// is planned once a frame, in the first sub-step (see Step).
+// is planned once a frame, in the first sub-step (see StepCrowd).
 constexpr float kMaxStepLength = 0.7f;
 constexpr float kMaxSubStep = 0.2f;
 }  // namespace
@@ -190,48 +193,166 @@ void NavigationSystem::AddObstacle(NavMeshObstacle& obstacle) {
 
 void NavigationSystem::RemoveObstacle(NavMeshObstacle& obstacle) { std::erase(obstacles_, &obstacle); }
 
+namespace {
+
+using View = NavigationSystem::View;
+
+// The views the crowd's level of detail is measured from.
+std::vector<View> Views() {
+    std::vector<View> views;
+    for (Camera* camera : Camera::allCameras())
+        if (!camera->targetTexture()) views.push_back({camera->transform().position(), camera->farClipPlane});
+    return views;
+}
+
+// Within this distance of a view an agent gets the crowd's full care; farther off, up to the view's far clip plane,
+// its avoidance samples the fewest velocities and it looks half as far round it for neighbours and walls. Where no
+// camera looks (a world without views), every agent is near.
+constexpr float kFullDetailDistance = 25.0f;
+constexpr float kReducedQueryShare = 0.5f;
+// The polygons of a corridor checked before it is walked without the crowd, as many as the crowd checks.
+constexpr int kCorridorCheckPolygons = 10;
+
+enum class Detail { Full, Reduced, Culled };
+
+Detail DetailAt(const Vector3& at, const std::vector<View>& views) {
+    if (views.empty()) return Detail::Full;
+    Detail detail = Detail::Culled;
+    for (const View& view : views) {
+        const float distance = Vector3::Distance(at, view.position);
+        if (distance <= kFullDetailDistance) return Detail::Full;
+        if (distance <= view.farClip) detail = Detail::Reduced;
+    }
+    return detail;
+}
+
+// Moves a crowd member that the crowd does not step along its corridor: straight at its corners in turn, as fast
+// as its agent lets it now (or at its written velocity), without neighbours, walls or avoidance. Nobody sees it.
+void WalkCorridor(dtCrowdAgent& member, dtNavMeshQuery& query, const dtQueryFilter& filter, float dt) {
+    float from[3];
+    dtVcopy(from, member.npos);
+    if (member.targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+        float to[3];
+        dtVmad(to, member.npos, member.targetPos, dt);
+        member.corridor.movePosition(to, &query, &filter);
+    } else if (member.targetState == DT_CROWDAGENT_TARGET_VALID) {
+        float reach = member.params.maxSpeed * dt;
+        for (int turn = 0; turn < 4 && reach > 1e-4f; ++turn) {
+            float corners[3 * 3];
+            unsigned char flags[3];
+            dtPolyRef refs[3];
+            if (member.corridor.findCorners(corners, flags, refs, 3, &query, &filter) == 0) break;
+            const float gap = dtVdist2D(member.corridor.getPos(), corners);
+            float to[3];
+            dtVlerp(to, member.corridor.getPos(), corners, gap > reach ? reach / gap : 1.0f);
+            member.corridor.movePosition(to, &query, &filter);
+            if (gap > reach || (flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION))) break;
+            reach -= gap;
+        }
+    }
+    dtVcopy(member.npos, member.corridor.getPos());
+    for (int i = 0; i < 3; ++i) member.vel[i] = member.dvel[i] = member.nvel[i] = (member.npos[i] - from[i]) / dt;
+    member.desiredSpeed = dtVlen(member.vel);
+}
+
+}  // namespace
+
 void NavigationSystem::AfterUpdate(float deltaTime) {
     if (deltaTime <= 0) return;
     for (NavMeshObstacle* obstacle : std::vector<NavMeshObstacle*>(obstacles_)) obstacle->Step(deltaTime);
     for (const auto& mesh : meshes_)
         if (mesh) mesh->UpdateObstacles();
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->PrepareUpdate();
-    // Each agent type's crowd takes the sub-steps its own fastest agent needs: cars at 8 m/s step their crowd
-    // five times a frame at time scale 12 while the walkers' crowds keep their two. Crowds never meet, so the
-    // order of their sub-steps within the frame changes nothing.
-    std::vector<float> fastest(meshes_.size(), 0.0f);
-    for (NavMeshAgent* agent : agents_)
-        if (std::size_t m = MeshIndexOf(*agent); m < fastest.size())
-            fastest[m] = std::max({fastest[m], agent->speed, agent->velocity().magnitude()});
+    const std::vector<View> views = Views();
+    // Crowds never meet, so the order in which they step changes nothing.
+    for (const auto& mesh : meshes_)
+        if (mesh) StepCrowd(*mesh, deltaTime, views);
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->SyncTransform(deltaTime);
+}
+
+void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::vector<View>& views) {
+    // Each agent takes the sub-steps its own speed needs: a car at 8 m/s five a frame at time scale 12, the walkers
+    // beside it their two. Agents of one count step together, the crowd's other members standing meanwhile where
+    // they are, as neighbours at their velocities; the members that are no agents (obstacles' stand-ins) step with
+    // the agents of the most. Avoidance and path shortening are planned in the first sub-step of each count.
     auto stepsFor = [deltaTime](float speed) {
         float longest = speed > 0 ? std::min(kMaxSubStep, kMaxStepLength / speed) : kMaxSubStep;
         return std::max(1, static_cast<int>(std::ceil(deltaTime / longest - 1e-4f)));
     };
-    std::vector<int> steps(meshes_.size());
-    int most = 0;
-    for (std::size_t m = 0; m < meshes_.size(); ++m) most = std::max(most, steps[m] = stepsFor(fastest[m]));
-    for (int i = 0; i < most; ++i) Step(deltaTime, steps, i);
-    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(agents_)) agent->SyncTransform(deltaTime);
-}
-
-std::size_t NavigationSystem::MeshIndexOf(const NavMeshAgent& agent) const {
-    for (std::size_t m = 0; m < meshes_.size(); ++m)
-        if (meshes_[m] && meshes_[m].get() == agent.mesh()) return m;
-    return meshes_.size();
-}
-
-void NavigationSystem::Step(float deltaTime, const std::vector<int>& steps, int index) {
-    // Agents off every mesh have nothing to step. Avoidance and path shortening are planned in the first sub-step.
-    auto stepsLeft = [&](std::size_t m) { return m < steps.size() && index < steps[m]; };
-    std::vector<NavMeshAgent*> agents = agents_;
-    std::vector<std::size_t> of(agents.size());
-    for (std::size_t a = 0; a < agents.size(); ++a) of[a] = MeshIndexOf(*agents[a]);
-    for (std::size_t a = 0; a < agents.size(); ++a)
-        if (stepsLeft(of[a])) agents[a]->BeforeStep(index == 0);
-    for (std::size_t m = 0; m < meshes_.size(); ++m)
-        if (meshes_[m] && stepsLeft(m)) meshes_[m]->crowd()->update(deltaTime / static_cast<float>(steps[m]), nullptr);
-    for (std::size_t a = 0; a < agents.size(); ++a)
-        if (stepsLeft(of[a])) agents[a]->AfterStep(deltaTime / static_cast<float>(steps[of[a]]));
+    dtCrowd& crowd = *mesh.crowd();
+    dtNavMeshQuery& query = *mesh.query();
+    struct Member {
+        NavMeshAgent* agent;
+        dtCrowdAgent* crowdAgent;
+        int steps;
+        Detail detail;
+    };
+    std::vector<Member> members;
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->mesh() != &mesh) continue;
+        members.push_back({agent, nullptr, stepsFor(std::max(agent->speed, agent->velocity().magnitude())),
+                           DetailAt(agent->nextPosition(), views)});
+    }
+    // The crowd's slots that walk, each with the step count it walks in (-1 for an agent walked without the crowd).
+    std::vector<std::pair<dtCrowdAgent*, int>> walkers;
+    int most = stepsFor(0);
+    for (const Member& member : members) most = std::max(most, member.steps);
+    for (int i = 0; i < crowd.getAgentCount(); ++i) {
+        dtCrowdAgent* slot = crowd.getEditableAgent(i);
+        if (!slot->active || slot->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        int steps = most;
+        for (Member& member : members) {
+            if (slot->params.userData != member.agent) continue;
+            member.crowdAgent = slot;
+            // A corridor the mesh changed under (a cut, an uncut) is mended by the crowd before the agent walks it
+            // alone: walked as it is, it would end at the change and hold the agent there. The crowd looks as far
+            // ahead for such a change. The new path the crowd then plans is also the crowd's to finish: an agent
+            // whose target waits for it walks in the crowd until the path is there.
+            const bool settled = slot->targetState == DT_CROWDAGENT_TARGET_NONE ||
+                                 slot->targetState == DT_CROWDAGENT_TARGET_VALID ||
+                                 slot->targetState == DT_CROWDAGENT_TARGET_VELOCITY;
+            if (member.detail == Detail::Culled &&
+                (!settled || slot->targetReplan ||
+                 !slot->corridor.isValid(kCorridorCheckPolygons, &query,
+                                         crowd.getFilter(slot->params.queryFilterType))))
+                member.detail = Detail::Reduced;
+            steps = member.detail == Detail::Culled ? -1 : member.steps;
+            break;
+        }
+        walkers.emplace_back(slot, steps);
+    }
+    std::vector<int> counts;
+    for (const Member& member : members) counts.push_back(member.steps);
+    if (counts.empty()) counts.push_back(most);
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    std::vector<dtCrowdAgent*> held;  // the members standing while others step
+    for (int steps : counts) {
+        const float dt = deltaTime / static_cast<float>(steps);
+        for (int index = 0; index < steps; ++index) {
+            for (const Member& member : members) {
+                if (member.steps != steps) continue;
+                member.agent->BeforeStep(index == 0);
+                if (member.detail == Detail::Reduced && member.crowdAgent) {
+                    member.crowdAgent->params.collisionQueryRange *= kReducedQueryShare;
+                    member.crowdAgent->params.obstacleAvoidanceType = 0;
+                }
+            }
+            held.clear();
+            for (auto& [slot, walksIn] : walkers)
+                if (walksIn != steps) held.push_back(slot);
+            for (dtCrowdAgent* slot : held) slot->state = DT_CROWDAGENT_STATE_INVALID;
+            crowd.update(dt, nullptr);
+            for (dtCrowdAgent* slot : held) slot->state = DT_CROWDAGENT_STATE_WALKING;
+            for (const Member& member : members) {
+                if (member.steps != steps) continue;
+                if (member.detail == Detail::Culled && member.crowdAgent)
+                    WalkCorridor(*member.crowdAgent, query, *crowd.getFilter(member.crowdAgent->params.queryFilterType),
+                                 dt);
+                member.agent->AfterStep(dt);
+            }
+        }
+    }
 }
 
 }  // namespace kvl

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/runtime/EngineModule.h"
 
@@ -42,6 +43,12 @@ public:
     /// Rebuilds at the end of this frame if the sources changed (after an unload).
     void RequestRebuildCheck() { rebuildCheck_ = true; }
 
+    /// A point the crowd's care is measured from: a camera that draws on the screen, seeing as far as its far clip.
+    struct View {
+        Vector3 position;
+        float farClip = 0;
+    };
+
     /// Lists an agent for stepping (agents enable in this order).
     void AddAgent(NavMeshAgent& agent);
     /// Takes an agent off the list.
@@ -54,11 +61,9 @@ public:
 private:
     struct Sources;
     Sources Collect() const;
-    // Sub-step index of the frame's deltaTime: each crowd with more than index sub-steps (steps, by mesh) updates
-    // by its own share of the frame, with its agents before and after.
-    void Step(float deltaTime, const std::vector<int>& steps, int index);
-    // The index of the agent's mesh in meshes_, or meshes_.size() when it is off every mesh.
-    std::size_t MeshIndexOf(const NavMeshAgent& agent) const;
+    // Steps one mesh's crowd through the frame's deltaTime, each agent in the sub-steps its speed needs and with the
+    // care its distance from the views calls for.
+    void StepCrowd(NavMeshData& mesh, float deltaTime, const std::vector<View>& views);
     void RebuildIfChanged();
     // Bakes the mesh of settings index i from the sources of the last build, and lets the obstacles carve it.
     void BakeLate(std::size_t i);

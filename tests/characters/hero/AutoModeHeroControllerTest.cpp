@@ -204,5 +204,26 @@ TEST_F(AutoModeRetreatTest, AWeakRangedHeroRetreatsFromACloseBossOncePerTenSecon
     EXPECT_FALSE(fallback);
 }
 
+// Guards the kept target: out of sight the bot goes on after the enemy it fought, also one culled by its distance
+// (which wakes as the hero comes near), but lets go of one put away with its task's objects, which it could
+// neither reach nor strike.
+TEST_F(AutoModeRetreatTest, TheBotLetsGoOfATargetPutAwayButNotOfOneCulled) {
+    Arm(ZTConsts::EquipCardTypes::FantasySword1H);
+    GameObject& region = GameObject::Create("Region");
+    boss->transform().SetParent(&region.transform());
+    boss->transform().set_position({0, 0, 25});
+    bot->currentTarget = &boss->gameObject();
+    bool fallback = false;
+    Vector3 point;
+    EXPECT_TRUE(bot->CheckForEnemies(true, fallback, point));
+    boss->SetCharacterDisabled(true);
+    EXPECT_TRUE(bot->CheckForEnemies(true, fallback, point));
+    EXPECT_EQ(bot->currentTarget.get(), &boss->gameObject());
+    boss->SetCharacterDisabled(false);
+    region.SetActive(false);
+    EXPECT_FALSE(bot->CheckForEnemies(true, fallback, point));
+    EXPECT_EQ(bot->currentTarget.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace kvl::testing

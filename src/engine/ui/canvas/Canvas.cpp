@@ -18,23 +18,34 @@ KVL2_REGISTER_COMPONENT(Canvas);
 
 RectTransform& Canvas::rectTransform() const { return gameObject().UseTransform<RectTransform>(); }
 
-bool Canvas::isRootCanvas() const {
+const std::vector<Ref<Canvas>>& Canvas::AncestorCanvases() const {
+    const std::uint64_t lineage = gameObject().lineageVersion();
+    if (ancestorsOwner_ == &gameObject() && ancestorsLineage_ == lineage) return ancestors_;
+    ancestorsOwner_ = &gameObject();
+    ancestorsLineage_ = lineage;
+    ancestors_.clear();
     for (GameObject* o = gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (auto* c = o->GetComponent<Canvas>()) ancestors_.emplace_back(c);
+    return ancestors_;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Ref<Canvas>& c : AncestorCanvases())
+        if (c && c->enabled()) return false;
     return true;
 }
 
 Canvas& Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (GameObject* o = gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) root = c;
+    for (const Ref<Canvas>& c : AncestorCanvases())
+        if (c && c->enabled()) root = c.get();
     return const_cast<Canvas&>(*root);
 }
 
 int Canvas::effectiveSortingOrder() const {
     if (overrideSorting) return sortingOrder_;
-    for (GameObject* o = gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return c->effectiveSortingOrder();
+    for (const Ref<Canvas>& c : AncestorCanvases())
+        if (c && c->enabled()) return c->effectiveSortingOrder();
     return sortingOrder_;
 }
 

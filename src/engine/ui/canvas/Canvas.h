@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Rect.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 namespace kvl {
 
@@ -51,8 +55,16 @@ public:
     void OnDisable() override;
 
 private:
+    // The canvases on the objects above this one, nearest first, whether enabled or not.
+    const std::vector<Ref<Canvas>>& AncestorCanvases() const;
+
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
+    // Kept while neither the object's parents nor their components change: the layout asks every canvas each frame.
+    // A copied canvas carries its original's list, for another object.
+    mutable std::vector<Ref<Canvas>> ancestors_;
+    mutable std::uint64_t ancestorsLineage_ = 0;
+    mutable const GameObject* ancestorsOwner_ = nullptr;
 };
 
 }  // namespace kvl
