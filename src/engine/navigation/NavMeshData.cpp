@@ -467,14 +467,14 @@ void StoreLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, std::vecto
     }
 }
 
-// Whether an area volume can mark a span of the tile: the volume's footprint, turned any way, against the tile's
-// box and a cell more.
+// Whether an area volume can mark a span of the tile: unless the volume's footprint, turned any way, stands clear
+// of the tile's box by a cell (a volume not all finite reaches every tile).
 bool VolumeReaches(const std::vector<NavMeshAreaVolume>& volumes, const rcConfig& tile) {
     for (const auto& volume : volumes) {
         const float reach = 0.5f * std::hypot(volume.size.x, volume.size.z) + tile.cs;
-        if (volume.center.x + reach >= tile.bmin[0] && volume.center.x - reach <= tile.bmax[0] &&
-            volume.center.z + reach >= tile.bmin[2] && volume.center.z - reach <= tile.bmax[2])
-            return true;
+        const bool clear = volume.center.x + reach < tile.bmin[0] || volume.center.x - reach > tile.bmax[0] ||
+                           volume.center.z + reach < tile.bmin[2] || volume.center.z - reach > tile.bmax[2];
+        if (!clear) return true;
     }
     return false;
 }
