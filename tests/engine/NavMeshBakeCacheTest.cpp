@@ -663,6 +663,31 @@ TEST_F(NavMeshBakeCacheTest, TheBakeIsTheSameOnOneTwoAndEightWorkers) {
     }
 }
 
+// Guards a faster bake that moves a baked tile (every path and frame after it would move): a wide ground whose
+// tiles are alike but for their place, a deck above it, a slope whose heights fall unevenly across the cells, and
+// area volumes straight and turned, baked by every agent type into the bytes recorded from the plain bake.
+TEST_F(NavMeshBakeCacheTest, TheBakeOfALocationIsTheOneRecorded) {
+    std::vector<NavMeshBuildSource> sources = boxes;
+    sources.push_back(BoxSource({30, -0.5f, 10}, {150, 1, 110}));
+    sources.push_back(BoxSource({60, 3.0f, 40}, {14, 0.3f, 9}));
+    NavMeshBuildSource slope;
+    slope.vertices = {{80, 0, -30}, {100, 0, -30}, {100, 3.7f, -12.3f}, {80, 3.7f, -12.3f}};
+    slope.indices = {0, 2, 1, 0, 3, 2};
+    sources.push_back(slope);
+    std::vector<NavMeshAreaVolume> marked = volumes;
+    marked.push_back({{70, 0, 0}, {6, 2, 11}, 35, 4});
+    const std::uint64_t recorded[] = {2984943759490537988ull, 12210629257329875436ull, 3962215319438140259ull};
+    ASSERT_EQ(NavMesh::GetSettingsCount(), 3);
+    for (int type = 0; type < NavMesh::GetSettingsCount(); ++type) {
+        SCOPED_TRACE(type);
+        const std::vector<unsigned char> bytes =
+            NavMeshData::BakedBytes(NavMesh::GetSettingsByIndex(type), sources, marked, 8);
+        std::uint64_t digest = 1469598103934665603ull;
+        for (unsigned char b : bytes) digest = (digest ^ b) * 1099511628211ull;
+        EXPECT_EQ(digest, recorded[type]) << bytes.size() << " bytes";
+    }
+}
+
 // Guards a load that takes mesh tiles unlike those the layers make (a mesh whose paths differ after a reload, or
 // after a carving rebuild): posts cut every tile of the yard, then go, so that every tile rebuilds from its
 // layers, and the rebuilt tiles read as those the load took, from a fresh bake as from the disk.

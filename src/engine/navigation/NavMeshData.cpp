@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -383,8 +384,7 @@ using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, void (*)(rcComp
 using LayerSet = std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)>;
 
 // Voxelises the tile's triangles: the walkable area of each (by slope, then the source's own area, so that steep
-// faces stay unwalkable) was marked once for the whole soup; spans an agent cannot stand on are filtered out.
-// Null when Recast fails.
+// faces stay unwalkable) was marked once for the whole soup. Null when Recast fails.
 Heightfield RasterizeTile(rcContext& ctx, const rcConfig& tile, const TriangleSoup& soup,
                           const std::vector<int>& triangles, const std::vector<unsigned char>& areas) {
     Heightfield solid(rcAllocHeightfield(), rcFreeHeightField);
@@ -393,10 +393,14 @@ Heightfield RasterizeTile(rcContext& ctx, const rcConfig& tile, const TriangleSo
     if (!rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.vertexCount(), triangles.data(), areas.data(),
                               static_cast<int>(areas.size()), *solid, tile.walkableClimb))
         return Heightfield(nullptr, rcFreeHeightField);
-    rcFilterLowHangingWalkableObstacles(&ctx, tile.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, tile.walkableHeight, tile.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, tile.walkableHeight, *solid);
     return solid;
+}
+
+// Filters out the spans an agent cannot stand on.
+void FilterSpans(rcContext& ctx, const rcConfig& tile, rcHeightfield& solid) {
+    rcFilterLowHangingWalkableObstacles(&ctx, tile.walkableClimb, solid);
+    rcFilterLedgeSpans(&ctx, tile.walkableHeight, tile.walkableClimb, solid);
+    rcFilterWalkableLowHeightSpans(&ctx, tile.walkableHeight, solid);
 }
 
 // The open spans of a tile, shrunk by the agent's radius. Null when Recast fails.
@@ -463,19 +467,186 @@ void StoreLayers(const rcHeightfieldLayerSet& layers, int tx, int tz, std::vecto
     }
 }
 
-// Bakes one tile into layers: voxels, walkable spans, area volumes, then the layers the cache keeps. A tile
-// Recast cannot bake is left out (its area stays off the mesh).
-void BakeTile(rcContext& ctx, const rcConfig& tile, int tx, int tz, const TriangleSoup& soup,
+// Whether an area volume can mark a span of the tile: unless the volume's footprint, turned any way, stands clear
+// of the tile's box by a cell (a volume not all finite reaches every tile).
+bool VolumeReaches(const std::vector<NavMeshAreaVolume>& volumes, const rcConfig& tile) {
+    for (const auto& volume : volumes) {
+        const float reach = 0.5f * std::hypot(volume.size.x, volume.size.z) + tile.cs;
+        const bool clear = volume.center.x + reach < tile.bmin[0] || volume.center.x - reach > tile.bmax[0] ||
+                           volume.center.z + reach < tile.bmin[2] || volume.center.z - reach > tile.bmax[2];
+        if (!clear) return true;
+    }
+    return false;
+}
+
+// A tile's voxels as words, a run of like columns as one: what the rest of a tile's bake reads of them. Two tiles
+// of an agent type with the same voxels and no area volume get the same layers but for their place.
+std::vector<std::uint32_t> VoxelKey(const rcHeightfield& solid) {
+    std::vector<std::uint32_t> key, column, previous;
+    std::uint32_t repeats = 0;
+    auto flush = [&] {
+        if (repeats == 0) return;
+        key.push_back(repeats);
+        key.push_back(static_cast<std::uint32_t>(previous.size()));
+        key.insert(key.end(), previous.begin(), previous.end());
+    };
+    for (int i = 0; i < solid.width * solid.height; ++i) {
+        column.clear();
+        for (const rcSpan* span = solid.spans[i]; span; span = span->next)
+            column.push_back(span->smin | span->smax << RC_SPAN_HEIGHT_BITS | span->area << (2 * RC_SPAN_HEIGHT_BITS));
+        if (repeats > 0 && column == previous) {
+            ++repeats;
+            continue;
+        }
+        flush();
+        previous.swap(column);
+        repeats = 1;
+    }
+    flush();
+    return key;
+}
+
+// The layers of the tiles an agent type's bake has made, by their voxels, so that a tile like one already baked
+// (the open ground of a large location) takes that tile's layers moved to its own place.
+class LayerMemo {
+public:
+    // The layers of a tile baked from the same voxels, placed at (tx, tz); false when none was kept.
+    bool CopyInto(const std::vector<std::uint32_t>& key, const rcConfig& tile, int tx, int tz,
+                  std::vector<std::vector<unsigned char>>& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = byHash_.find(HashOf(key));
+        if (found == byHash_.end()) return false;
+        for (const Entry& entry : found->second) {
+            if (entry.key != key) continue;
+            for (const auto& layer : entry.layers) out.push_back(Placed(layer, tile, tx, tz));
+            return true;
+        }
+        return false;
+    }
+
+    // Keeps a tile's layers for the tiles like it, up to a bound on what the memo holds.
+    void Keep(std::vector<std::uint32_t> key, const std::vector<std::vector<unsigned char>>& layers) {
+        std::size_t size = key.size() * sizeof(std::uint32_t);
+        for (const auto& layer : layers) size += layer.size();
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (held_ + size > kMaxHeldBytes) return;
+        std::vector<Entry>& entries = byHash_[HashOf(key)];
+        for (const Entry& entry : entries)
+            if (entry.key == key) return;
+        held_ += size;
+        entries.push_back({std::move(key), layers});
+    }
+
+private:
+    static constexpr std::size_t kMaxHeldBytes = 16u << 20;
+
+    struct Entry {
+        std::vector<std::uint32_t> key;
+        std::vector<std::vector<unsigned char>> layers;
+    };
+
+    static std::size_t HashOf(const std::vector<std::uint32_t>& key) {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (std::uint32_t word : key) hash = (hash ^ word) * 1099511628211ull;
+        return static_cast<std::size_t>(hash);
+    }
+
+    // A layer moved to tile (tx, tz): its header's place, as the layer build sets it from the tile's box less the
+    // border; the grids and heights are the voxels' own.
+    static std::vector<unsigned char> Placed(const std::vector<unsigned char>& layer, const rcConfig& tile, int tx,
+                                             int tz) {
+        std::vector<unsigned char> out = layer;
+        dtTileCacheLayerHeader header;
+        std::memcpy(&header, out.data(), sizeof header);
+        header.tx = tx;
+        header.ty = tz;
+        const float border = tile.borderSize * tile.cs;
+        header.bmin[0] = tile.bmin[0] + border;
+        header.bmin[2] = tile.bmin[2] + border;
+        header.bmax[0] = tile.bmax[0] - border;
+        header.bmax[2] = tile.bmax[2] - border;
+        std::memcpy(out.data(), &header, sizeof header);
+        return out;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::size_t, std::vector<Entry>> byHash_;
+    std::size_t held_ = 0;
+};
+
+// The key of open flat ground: a tile each of whose triangles misses its box by more than a cell, or is flat and
+// either covers the whole box, a cell to spare, or lies in the plane of one that does with its area. Where the
+// covering triangles stand apart by three voxels or more, their spans stay apart, and Recast gives every column of
+// the tile the same spans, from those triangles' heights and areas, wherever the tile lies. Empty for any other
+// tile.
+std::vector<std::uint32_t> FlatKey(const rcConfig& tile, const TriangleSoup& soup, const std::vector<int>& list,
+                                   const std::vector<unsigned char>& walkable) {
+    const float lo[2] = {tile.bmin[0] - tile.cs, tile.bmin[2] - tile.cs};
+    const float hi[2] = {tile.bmax[0] + tile.cs, tile.bmax[2] + tile.cs};
+    std::vector<std::pair<float, unsigned char>> covering, within;  // (height, area)
+    auto covers = [&](const float* const v[3]) {
+        // The widened box lies inside the triangle when its corners all lie on the inner side of every edge.
+        const float area = (v[1][0] - v[0][0]) * (v[2][2] - v[0][2]) - (v[1][2] - v[0][2]) * (v[2][0] - v[0][0]);
+        if (area == 0) return false;
+        for (const float x : {lo[0], hi[0]})
+            for (const float z : {lo[1], hi[1]})
+                for (int k = 0; k < 3; ++k) {
+                    const float* a = v[k];
+                    const float* b = v[(k + 1) % 3];
+                    const float side = (b[0] - a[0]) * (z - a[2]) - (b[2] - a[2]) * (x - a[0]);
+                    if (!(area > 0 ? side > 0 : side < 0)) return false;
+                }
+        return true;
+    };
+    for (int t : list) {
+        const float* v[3];
+        for (int k = 0; k < 3; ++k) v[k] = &soup.vertices[static_cast<std::size_t>(soup.triangles[t * 3 + k]) * 3];
+        const float minX = std::min({v[0][0], v[1][0], v[2][0]}), maxX = std::max({v[0][0], v[1][0], v[2][0]});
+        const float minZ = std::min({v[0][2], v[1][2], v[2][2]}), maxZ = std::max({v[0][2], v[1][2], v[2][2]});
+        if (maxX < lo[0] || minX > hi[0] || maxZ < lo[1] || minZ > hi[1]) continue;
+        if (v[0][1] != v[1][1] || v[0][1] != v[2][1]) return {};
+        (covers(v) ? covering : within).emplace_back(v[0][1], walkable[static_cast<std::size_t>(t)]);
+    }
+    for (std::size_t i = 0; i < covering.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (covering[i].first == covering[j].first ? covering[i].second != covering[j].second
+                                                       : std::abs(covering[i].first - covering[j].first) < 3 * tile.ch)
+                return {};
+    for (const auto& flat : within)
+        if (std::find(covering.begin(), covering.end(), flat) == covering.end()) return {};
+    std::vector<std::uint32_t> key{static_cast<std::uint32_t>(covering.size())};
+    for (const auto& [height, area] : covering) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &height, sizeof bits);
+        key.push_back(bits);
+        key.push_back(area);
+    }
+    return key;
+}
+
+// Bakes one tile into layers: voxels, walkable spans, area volumes, then the layers the cache keeps; when no area
+// volume reaches the tile, one whose voxels the memo knows takes the layers kept for them. False when Recast
+// cannot bake the tile (it is left out, its area off the mesh).
+bool BakeTile(rcContext& ctx, const rcConfig& tile, int tx, int tz, const TriangleSoup& soup,
               const std::vector<int>& triangles, const std::vector<unsigned char>& areas,
-              const std::vector<NavMeshAreaVolume>& volumes, std::vector<std::vector<unsigned char>>& layersOut) {
+              const std::vector<NavMeshAreaVolume>& volumes, LayerMemo* memo,
+              std::vector<std::vector<unsigned char>>& layersOut) {
     Heightfield solid = RasterizeTile(ctx, tile, soup, triangles, areas);
-    if (!solid) return;
+    if (!solid) return false;
+    std::vector<std::uint32_t> key;
+    if (memo) {
+        key = VoxelKey(*solid);
+        if (memo->CopyInto(key, tile, tx, tz, layersOut)) return true;
+    }
+    FilterSpans(ctx, tile, *solid);
     CompactHeightfield chf = ErodedSpans(ctx, tile, *solid);
-    if (!chf) return;
+    if (!chf) return false;
     MarkAreaVolumes(ctx, volumes, *chf);
     LayerSet layers(rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
-    if (!layers || !rcBuildHeightfieldLayers(&ctx, *chf, tile.borderSize, tile.walkableHeight, *layers)) return;
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *chf, tile.borderSize, tile.walkableHeight, *layers)) return false;
     StoreLayers(*layers, tx, tz, layersOut);
+    if (memo) memo->Keep(std::move(key), layersOut);
+    return true;
 }
 
 // One agent type's bake in the making: its tiles' configuration, the walkable area of every triangle for its
@@ -488,6 +659,8 @@ struct TypeBake {
     std::vector<unsigned char> walkable;
     std::vector<std::vector<int>> tileTriangles;                      // by tile, tz * tilesX + tx
     std::vector<std::vector<std::vector<unsigned char>>> tileLayers;  // by tile
+    LayerMemo flatTiles;                                              // by FlatKey
+    LayerMemo voxelTiles;                                             // by VoxelKey
 
     void Prepare(rcContext& ctx, const NavMeshBuildSettings& settings, const TriangleSoup& soup) {
         cfg = TileConfig(settings, soup.bounds);
@@ -530,6 +703,16 @@ struct TypeBake {
     void BakeTileAt(rcContext& ctx, int tile, const TriangleSoup& soup, const std::vector<NavMeshAreaVolume>& volumes) {
         const int tx = tile % tilesX, tz = tile / tilesX;
         const std::vector<int>& list = tileTriangles[static_cast<std::size_t>(tile)];
+        const rcConfig config = ConfigOfTile(cfg, tx, tz, agentHeight);
+        std::vector<std::vector<unsigned char>>& out = tileLayers[static_cast<std::size_t>(tile)];
+        // Tiles alike but for their place share one bake, known before voxelising when the tile is open flat
+        // ground, after it otherwise; an area volume marks by place, so a tile it reaches bakes on its own.
+        const bool alone = VolumeReaches(volumes, config);
+        std::vector<std::uint32_t> flat;
+        if (!alone) {
+            flat = FlatKey(config, soup, list, walkable);
+            if (!flat.empty() && flatTiles.CopyInto(flat, config, tx, tz, out)) return;
+        }
         std::vector<int> triangles;
         std::vector<unsigned char> areas;
         triangles.reserve(list.size() * 3);
@@ -538,8 +721,9 @@ struct TypeBake {
             triangles.insert(triangles.end(), soup.triangles.begin() + t * 3, soup.triangles.begin() + t * 3 + 3);
             areas.push_back(walkable[static_cast<std::size_t>(t)]);
         }
-        BakeTile(ctx, ConfigOfTile(cfg, tx, tz, agentHeight), tx, tz, soup, triangles, areas, volumes,
-                 tileLayers[static_cast<std::size_t>(tile)]);
+        if (BakeTile(ctx, config, tx, tz, soup, triangles, areas, volumes, alone ? nullptr : &voxelTiles, out) &&
+            !flat.empty())
+            flatTiles.Keep(std::move(flat), out);
     }
 };
 
