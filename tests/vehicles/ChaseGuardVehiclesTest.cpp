@@ -22,6 +22,7 @@
 #include "engine/scene/ObjectDescription.h"
 #include "engine/scene/SceneManager.h"
 #include "rules/CombatTestSupport.h"
+#include "support/SourceFolder.h"
 #include "vehicles/ai/ChaseVehicleController.h"
 #include "vehicles/ai/GuardsVehicleController.h"
 #include "vehicles/ai/VehicleCheckpoint.h"
@@ -55,8 +56,7 @@ protected:
         body.set_center({0, 0.5f, 0});
         SceneObjectExtensions::SetLayerRecursively(&hero->gameObject(), ZTContext::Layers::Hero);
         scene->heroController = hero;
-        auto described = ObjectDescription::ReadFile(std::filesystem::path(__FILE__).parent_path() /
-                                                     "fixtures/Scenes/ChaseStreet.json");
+        auto described = ObjectDescription::ReadFile(SourceFolderOf(__FILE__) / "fixtures/Scenes/ChaseStreet.json");
         EXPECT_TRUE(described);
         if (described)
             for (auto& root : ObjectDescription::BuildScene(*described))
