@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -135,8 +136,12 @@ TEST_F(SavesShowTest, ThePlainListingIsStableAndDescribesTheSlotsFirst) {
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(Show(false).out, first.out) << "two listings of the same files differ";
     const std::string& out = first.out;
-    const std::size_t slots = out.find("slots, newest first:\n1. \"Hacas\", level 1, NORMAL, play time 0 s, in ");
+    // The play time is the wall time the slot was played before its save: a second or more on a loaded machine.
+    const std::string head = "slots, newest first:\n1. \"Hacas\", level 1, NORMAL, play time ";
+    const std::size_t slots = out.find(head);
     EXPECT_NE(slots, std::string::npos) << out;
+    if (slots != std::string::npos)
+        EXPECT_TRUE(std::regex_search(out.substr(slots + head.size()), std::regex(R"(^[0-9]+ s, in )"))) << out;
     EXPECT_LT(std::count(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(slots, out.size())), '\n'), 3)
         << out;
     EXPECT_NE(out.find(" after allies were hired\n   file " + SaveSlotInfo::SlotFileName(id)), std::string::npos)
