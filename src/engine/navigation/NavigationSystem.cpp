@@ -288,8 +288,11 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
         Detail detail;
     };
     std::vector<Member> members;
+    std::vector<int> memberAt(static_cast<std::size_t>(crowd.getAgentCount()), -1);  // by crowd slot
     for (NavMeshAgent* agent : agents_) {
         if (agent->mesh() != &mesh) continue;
+        if (const int slot = agent->crowdIndex(); slot >= 0 && slot < crowd.getAgentCount())
+            memberAt[static_cast<std::size_t>(slot)] = static_cast<int>(members.size());
         members.push_back({agent, nullptr, stepsFor(std::max(agent->speed, agent->velocity().magnitude())),
                            DetailAt(agent->nextPosition(), views)});
     }
@@ -301,8 +304,9 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
         dtCrowdAgent* slot = crowd.getEditableAgent(i);
         if (!slot->active || slot->state != DT_CROWDAGENT_STATE_WALKING) continue;
         int steps = most;
-        for (Member& member : members) {
-            if (slot->params.userData != member.agent) continue;
+        if (const int at = memberAt[static_cast<std::size_t>(i)];
+            at >= 0 && slot->params.userData == members[static_cast<std::size_t>(at)].agent) {
+            Member& member = members[static_cast<std::size_t>(at)];
             member.crowdAgent = slot;
             // A corridor the mesh changed under (a cut, an uncut) is mended by the crowd before the agent walks it
             // alone: walked as it is, it would end at the change and hold the agent there. The crowd looks as far
@@ -317,7 +321,6 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
                                          crowd.getFilter(slot->params.queryFilterType))))
                 member.detail = Detail::Reduced;
             steps = member.detail == Detail::Culled ? -1 : member.steps;
-            break;
         }
         walkers.emplace_back(slot, steps);
     }
