@@ -227,7 +227,8 @@ std::vector<Walk> TwoHundredWalks() {
 constexpr int kCycleFrames = 30;
 
 // A plain Detour crowd on our mesh, set up and stepped the way the engine steps its own: the same agent
-// parameters, avoidance settings and filter, and the same sub-steps each frame.
+// parameters, avoidance settings and filter, each agent's whole path planned when it is sent off, and the same
+// sub-steps each frame.
 class PlainCrowd {
 public:
     PlainCrowd(const NavMeshData& mesh, const std::vector<Walk>& walks) : mesh_(mesh), walks_(walks) {
@@ -253,8 +254,7 @@ public:
             params.collisionQueryRange = 0.5f * 12;
             params.pathOptimizationRange = 0.5f * 30;
             params.separationWeight = 2;
-            params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                                 DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            params.updateFlags = kPlanningFlags;
             params.obstacleAvoidanceType = 3;  // the engine's default, high quality
             float from[3] = {walk.from.x, walk.from.y, walk.from.z}, to[3] = {walk.to.x, walk.to.y, walk.to.z};
             float start[3], end[3];
@@ -262,23 +262,49 @@ public:
             mesh_.query()->findNearestPoly(from, extents, crowd_->getFilter(0), &startRef, start);
             mesh_.query()->findNearestPoly(to, extents, crowd_->getFilter(0), &endRef, end);
             int index = crowd_->addAgent(start, &params);
-            if (index >= 0 && endRef) crowd_->requestMoveTarget(index, endRef, end);
+            if (index >= 0 && endRef) HandPath(*crowd_->getEditableAgent(index), startRef, start, endRef, end);
         }
     }
 
     // One frame: the sub-steps, then each agent's position read back, as a game moving its objects would. The
     // sub-steps are as many as the engine takes for this crowd: none longer than 0.2 s nor than its fastest
-    // agent takes to walk 0.7 m.
+    // agent takes to walk 0.7 m. As in the engine, the avoidance and the corridor's shortening are planned in the
+    // first sub-step of a frame; the others steer along the corridor with separation.
     void Frame(float deltaTime) {
         const float longest = std::min(kEngineLongestSubStep, kEngineLongestSubStepLength / kAgentSpeed);
         int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / longest - 1e-4f)));
-        for (int i = 0; i < steps; ++i) crowd_->update(deltaTime / static_cast<float>(steps), nullptr);
+        for (int i = 0; i < steps; ++i) {
+            const unsigned char flags = i == 0 ? kPlanningFlags : kSteeringFlags;
+            for (int k = 0; k < crowd_->getAgentCount(); ++k) crowd_->getEditableAgent(k)->params.updateFlags = flags;
+            crowd_->update(deltaTime / static_cast<float>(steps), nullptr);
+        }
         for (int i = 0, n = 0; i < crowd_->getAgentCount() && n < static_cast<int>(walks_.size()); ++i)
             if (const dtCrowdAgent* agent = crowd_->getAgent(i); agent->active)
                 dtVcopy(&positions_[3 * n++], agent->npos);
     }
 
 private:
+    // The whole path planned at once and handed to the agent's corridor, as the engine plans a destination, in
+    // place of the crowd's own queue, which plans a hundred search steps a frame for all its agents together
+    // and leaves most of them on a short first part of their way for many frames.
+    void HandPath(dtCrowdAgent& agent, dtPolyRef startRef, const float* start, dtPolyRef endRef, const float* end) {
+        dtPolyRef polys[kCorridorPolygons];
+        int count = 0;
+        mesh_.query()->findPath(startRef, endRef, start, end, crowd_->getFilter(0), polys, &count, kCorridorPolygons);
+        if (count == 0) return;
+        agent.corridor.reset(startRef, agent.npos);
+        agent.corridor.setCorridor(end, polys, count);
+        agent.targetRef = polys[count - 1];
+        dtVcopy(agent.targetPos, end);
+        agent.targetState = DT_CROWDAGENT_TARGET_VALID;
+        agent.targetReplan = false;
+        agent.targetReplanTime = 0;
+    }
+
+    static constexpr int kCorridorPolygons = 255;
+    static constexpr unsigned char kSteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION;
+    static constexpr unsigned char kPlanningFlags =
+        kSteeringFlags | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     static constexpr float kEngineLongestSubStep = 0.2f;
     static constexpr float kEngineLongestSubStepLength = 0.7f;
     static constexpr float kAgentSpeed = 3.5f;

@@ -683,6 +683,34 @@ TEST_F(CrossingRoomTest, FiftyAgentsCrossingARoomReplayExactly) {
     EXPECT_EQ(first, second);
 }
 
+// Guards the avoidance planned every other frame once frames are long: two rows of ten agents crossing the room
+// through one another, each to the spot across from its start, all arrive at time scale 12 as at 1, in the time of
+// the walk and a few seconds more.
+TEST_F(CrossingRoomTest, TwoRowsCrossingThroughEachOtherAllArriveAtAFastTimeScale) {
+    for (float scale : {1.0f, 12.0f}) {
+        SCOPED_TRACE(scale);
+        std::vector<NavMeshAgent*> agents;
+        std::vector<Vector3> ends;
+        for (int i = 0; i < 20; ++i) {
+            const Vector3 from(-11.25f + (i % 10) * 2.5f, 0, i < 10 ? -12.0f : 12.0f);
+            agents.push_back(&SpawnAgent(from, 0.2f));
+            ends.push_back({-from.x, 0, -from.z});
+            ASSERT_TRUE(agents.back()->SetDestination(ends.back()));
+        }
+        Time::set_timeScale(scale);
+        const auto arrived = [&] {
+            return std::all_of(agents.begin(), agents.end(),
+                               [](const NavMeshAgent* a) { return a->remainingDistance() <= 0.3f; });
+        };
+        EXPECT_TRUE(engine.RunUntil(arrived, static_cast<int>(15 * 30 / scale)));
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            EXPECT_LT(Vector3::Distance(agents[i]->transform().position(), ends[i]), 0.5f) << "agent " << i;
+            DestroyImmediate(&agents[i]->gameObject());
+        }
+        Time::set_timeScale(1);
+    }
+}
+
 // Guards determinism across processes: the crossing replays bit for bit in fresh copies of the test, each with
 // its own memory layout. Steering that leaned on memory nobody wrote (the avoidance sampling once read one
 // unwritten sample per ring) agreed within a process and differed in about one process in twelve, so the

@@ -147,7 +147,8 @@ TEST_F(BusyLocationTest, TwoRunsWithOneSeedGiveOneDigest) {
 // that collider cleared the ground, so that a car on its wheels, as the hero drives it, never scrapes its body; and
 // once each weapon had a stand-in of its own kind, whose tip (where shots leave) and grip lie along its length; and
 // once a carving cut waited its turn for a few navigation steps, where it used to be cut at the next step; and once
-// an agent without a path answered where it stands as its destination.)
+// an agent without a path answered where it stands as its destination; and, at 12, once the crowd planned its
+// avoidance every other frame of such length.)
 TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     struct Case {
         float scale;
@@ -157,7 +158,7 @@ TEST_F(BusyLocationTest, TheBusyFrameReplaysAsRecorded) {
     };
     const Case cases[] = {
         {1.0f, 150, 15187783782670380051ull, 15311804476819062336ull},
-        {12.0f, 60, 3483975944919466293ull, 5990689048432312926ull},
+        {12.0f, 60, 3519843149364183914ull, 15992896022745214967ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

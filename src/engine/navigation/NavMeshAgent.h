@@ -100,6 +100,8 @@ public:
     void PrepareUpdate();
     /// The mesh the agent walks, or null when it is off every mesh (used by the system).
     NavMeshData* mesh() const { return mesh_; }
+    /// The agent's slot in its mesh's crowd, -1 when it is off every mesh (used by the system).
+    int crowdIndex() const { return crowdIndex_; }
     /// Prepares one sub-step: speed limit with braking, the velocity override; the avoidance of others and the
     /// corridor's shortening only in a planning sub-step, the first of a frame (used by the system).
     void BeforeStep(bool plan);

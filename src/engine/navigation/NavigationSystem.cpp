@@ -15,6 +15,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 
 namespace kvl {
@@ -210,6 +211,10 @@ std::vector<View> Views() {
 // camera looks (a world without views), every agent is near.
 constexpr float kFullDetailDistance = 25.0f;
 constexpr float kReducedQueryShare = 0.5f;
+// A frame this long or longer (a fast time scale: 0.4 s at 12) plans the sampled avoidance, the costliest part of the
+// crowd's update, every other frame only; in the frames between, agents hold to their corridors and keep apart by
+// separation and the crowd's collision pass, as they do in a frame's later sub-steps.
+constexpr float kLongFrame = 0.2f;
 // The polygons of a corridor checked before it is walked without the crowd, as many as the crowd checks.
 constexpr int kCorridorCheckPolygons = 10;
 
@@ -288,8 +293,11 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
         Detail detail;
     };
     std::vector<Member> members;
+    std::vector<int> memberAt(static_cast<std::size_t>(crowd.getAgentCount()), -1);  // by crowd slot
     for (NavMeshAgent* agent : agents_) {
         if (agent->mesh() != &mesh) continue;
+        if (const int slot = agent->crowdIndex(); slot >= 0 && slot < crowd.getAgentCount())
+            memberAt[static_cast<std::size_t>(slot)] = static_cast<int>(members.size());
         members.push_back({agent, nullptr, stepsFor(std::max(agent->speed, agent->velocity().magnitude())),
                            DetailAt(agent->nextPosition(), views)});
     }
@@ -301,8 +309,9 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
         dtCrowdAgent* slot = crowd.getEditableAgent(i);
         if (!slot->active || slot->state != DT_CROWDAGENT_STATE_WALKING) continue;
         int steps = most;
-        for (Member& member : members) {
-            if (slot->params.userData != member.agent) continue;
+        if (const int at = memberAt[static_cast<std::size_t>(i)];
+            at >= 0 && slot->params.userData == members[static_cast<std::size_t>(at)].agent) {
+            Member& member = members[static_cast<std::size_t>(at)];
             member.crowdAgent = slot;
             // A corridor the mesh changed under (a cut, an uncut) is mended by the crowd before the agent walks it
             // alone: walked as it is, it would end at the change and hold the agent there. The crowd looks as far
@@ -317,7 +326,6 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
                                          crowd.getFilter(slot->params.queryFilterType))))
                 member.detail = Detail::Reduced;
             steps = member.detail == Detail::Culled ? -1 : member.steps;
-            break;
         }
         walkers.emplace_back(slot, steps);
     }
@@ -326,6 +334,7 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
     if (counts.empty()) counts.push_back(most);
     std::sort(counts.begin(), counts.end());
     counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    const bool avoids = deltaTime < kLongFrame || Time::frameCount() % 2 == 0;
     std::vector<dtCrowdAgent*> held;  // the members standing while others step
     for (int steps : counts) {
         const float dt = deltaTime / static_cast<float>(steps);
@@ -333,6 +342,7 @@ void NavigationSystem::StepCrowd(NavMeshData& mesh, float deltaTime, const std::
             for (const Member& member : members) {
                 if (member.steps != steps) continue;
                 member.agent->BeforeStep(index == 0);
+                if (!avoids && member.crowdAgent) member.crowdAgent->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
                 if (member.detail == Detail::Reduced && member.crowdAgent) {
                     member.crowdAgent->params.collisionQueryRange *= kReducedQueryShare;
                     member.crowdAgent->params.obstacleAvoidanceType = 0;
