@@ -12,8 +12,6 @@ Component::Component(const Component& other) : Object(other), cloner_(other.clon
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 
 void Component::set_name(std::string name) {

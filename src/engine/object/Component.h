@@ -26,7 +26,7 @@ public:
     /// The scene object this component is attached to.
     GameObject& gameObject() const { return *gameObject_; }
     /// The transform of the scene object.
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     /// The scene object's name (components share it).
     const std::string& name() const;
     /// Renames the scene object.
@@ -93,6 +93,8 @@ protected:
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
+    // The object's transform, kept beside the object so that the most asked-for lookup reads no other object.
+    Transform* transform_ = nullptr;
     Cloner cloner_ = nullptr;
     bool awoken_ = false;
     bool enableCalled_ = false;

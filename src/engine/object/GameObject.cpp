@@ -17,6 +17,7 @@ GameObject::GameObject(std::string name) {
     name_ = std::move(name);
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
+    transform->transform_ = transform.get();
     transform->cloner_ = &GameObject::CloneAs<Transform>;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -122,6 +123,7 @@ void GameObject::RefreshLifecycle() {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->transform_ = transform_;
     Component& added = *component;
     components_.push_back(std::move(component));
     ++componentAdds_;
@@ -138,6 +140,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     transform_->MarkDead();
     transform_ = transform.get();
     components_.front() = std::move(transform);
+    for (auto& c : components_) c->transform_ = transform_;
+    // The children's world values were worked out under the old transform.
+    transform_->MarkWorldStale();
 }
 
 Component* GameObject::AddComponent(std::string_view className) {
@@ -275,6 +280,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     list.erase(it);
     parent_->NoteHierarchyChange();
     parent_ = nullptr;
+    transform_->MarkWorldStale();
     return self;
 }
 
@@ -286,6 +292,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 GameObject& GameObject::AttachToScene(std::unique_ptr<GameObject> object, Scene& scene) {
     GameObject& o = *object;
     o.parent_ = nullptr;
+    o.transform_->MarkWorldStale();
     o.SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(object));
     o.NoteLineageChange();
@@ -297,6 +304,7 @@ GameObject& GameObject::AttachToScene(std::unique_ptr<GameObject> object, Scene&
 GameObject& GameObject::AttachToParent(std::unique_ptr<GameObject> object, GameObject& parent) {
     GameObject& o = *object;
     o.parent_ = &parent;
+    o.transform_->MarkWorldStale();
     o.SetSceneRecursive(parent.scene_);
     parent.children_.push_back(std::move(object));
     parent.NoteHierarchyChange();

@@ -20,30 +20,62 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::MarkWorldStale() {
+    world_.stale = kAllStale;
+    if (!attached()) return;
+    for (const auto& child : gameObject().children()) {
+        Transform& t = child->transform();
+        if (t.world_.stale != kAllStale) t.MarkWorldStale();
+    }
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+const Matrix4x4& Transform::WorldMatrix() const {
+    if (world_.stale & kMatrix) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        // The parent is brought up to date first: a kept value never stands on a stale one.
+        if (const Transform* p = parent())
+            world_.localToWorld = p->WorldMatrix() * local;
+        else
+            world_.localToWorld = local;
+        world_.stale &= ~kMatrix;
+    }
+    return world_.localToWorld;
+}
+
+const Matrix4x4& Transform::InverseWorldMatrix() const {
+    if (world_.stale & kInverse) {
+        world_.worldToLocal = WorldMatrix().inverse();
+        world_.stale &= ~kInverse;
+    }
+    return world_.worldToLocal;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 Vector3 Transform::position() const {
-    if (Transform* p = parent()) return p->TransformPoint(localPosition_);
+    if (Transform* p = parent()) return p->WorldMatrix().MultiplyPoint3x4(localPosition_);
     return localPosition_;
 }
 
 void Transform::set_position(Vector3 value) {
     if (Transform* p = parent())
-        localPosition_ = p->InverseTransformPoint(value);
+        localPosition_ = p->InverseWorldMatrix().MultiplyPoint3x4(value);
     else
         localPosition_ = value;
     NotePoseChange();
 }
 
 Quaternion Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation_;
-    return localRotation_;
+    if (world_.stale & kRotation) {
+        if (Transform* p = parent())
+            world_.rotation = p->rotation() * localRotation_;
+        else
+            world_.rotation = localRotation_;
+        world_.stale &= ~kRotation;
+    }
+    return world_.rotation;
 }
 
 void Transform::set_rotation(Quaternion value) {
@@ -55,9 +87,12 @@ void Transform::set_rotation(Quaternion value) {
 }
 
 std::uint64_t Transform::poseVersion() const {
-    std::uint64_t sum = 0;
-    for (const Transform* t = this; t; t = t->parent()) sum += t->localPoseVersion_;
-    return sum;
+    if (world_.stale & kVersion) {
+        const Transform* p = parent();
+        world_.poseVersion = localPoseVersion_ + (p ? p->poseVersion() : 0);
+        world_.stale &= ~kVersion;
+    }
+    return world_.poseVersion;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -71,17 +106,17 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     set_rotation(rotation);
 }
 
-Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::TransformPoint(Vector3 point) const { return WorldMatrix().MultiplyPoint3x4(point); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return InverseWorldMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
 
-Vector3 Transform::TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+Vector3 Transform::TransformVector(Vector3 vector) const { return WorldMatrix().MultiplyVector(vector); }
 
-Vector3 Transform::InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
+Vector3 Transform::InverseTransformVector(Vector3 vector) const { return InverseWorldMatrix().MultiplyVector(vector); }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
     if (relativeTo == Space::World)

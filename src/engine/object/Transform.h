@@ -14,7 +14,8 @@ namespace kvl {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a scene object, relative to its parent, and the object's place in
-// the hierarchy. World values are derived from the chain of parents on every call.
+// the hierarchy. World values are derived from the chain of parents and kept until this transform or one of
+// its ancestors changes its pose or its parent, so a pose read many times between moves is worked out once.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -138,11 +139,39 @@ public:
     static std::uint64_t globalPoseVersion() { return globalPoseVersion_; }
 
 private:
+    friend class GameObject;
+
+    // Which kept world values must be worked out again; a bit stale here is stale in every descendant too, so
+    // marking a subtree stops wherever it finds everything stale already.
+    enum Stale : std::uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kVersion = 8, kAllStale = 15 };
+    // The world values as last worked out. A copy belongs to another object, under other parents: it starts
+    // stale.
+    struct WorldCache {
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            stale = kAllStale;
+            return *this;
+        }
+        Matrix4x4 localToWorld;
+        Matrix4x4 worldToLocal;
+        Quaternion rotation;
+        std::uint64_t poseVersion = 0;
+        std::uint8_t stale = kAllStale;
+    };
+
     void NotePoseChange() {
         ++localPoseVersion_;
         ++globalPoseVersion_;
+        if (world_.stale != kAllStale) MarkWorldStale();
     }
+    // Marks this transform's kept world values and those of its descendants stale.
+    void MarkWorldStale();
+    const Matrix4x4& WorldMatrix() const;
+    const Matrix4x4& InverseWorldMatrix() const;
+
     static inline std::uint64_t globalPoseVersion_ = 0;
+    mutable WorldCache world_;
     std::uint64_t localPoseVersion_ = 0;
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;

@@ -139,16 +139,23 @@ bool RoutineRunner::Due(RoutineState& state, RoutinePhase phase) {
 }
 
 void RoutineRunner::Resume(RoutinePhase phase) {
-    // Routines started during this pass wait for their own next point; they are not stepped again now.
+    // Routines started during this pass wait for their own next point; they are not stepped again now. Most
+    // routines are not due at a given point (twenty fixed steps a frame at a high time scale): they are looked at
+    // in place, and only one that runs, or whose condition may run code, is held for it.
     std::size_t count = scheduled_.size();
     for (std::size_t i = 0; i < count && i < scheduled_.size(); ++i) {
-        std::shared_ptr<RoutineState> state = scheduled_[i];
-        if (!state->scheduled || state->finished) continue;
-        if (!state->ownerLiveness || !state->ownerLiveness->alive) {
-            state->scheduled = false;
+        RoutineState& state = *scheduled_[i];
+        if (!state.scheduled || state.finished) continue;
+        if (!state.ownerLiveness || !state.ownerLiveness->alive) {
+            state.scheduled = false;
             continue;
         }
-        if (Due(*state, phase)) Step(state);
+        if (state.wait == RoutineWait::Until || state.wait == RoutineWait::While) {
+            std::shared_ptr<RoutineState> held = scheduled_[i];
+            if (Due(*held, phase)) Step(held);
+        } else if (Due(state, phase)) {
+            Step(scheduled_[i]);
+        }
     }
     Compact();
 }

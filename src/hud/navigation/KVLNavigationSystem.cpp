@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/math/Mathf.h"
@@ -87,6 +88,9 @@ bool Listed(const std::vector<Ref<HudWayfinderElement>>& list, const HudWayfinde
     return std::any_of(list.begin(), list.end(), [element](const auto& listed) { return listed == element; });
 }
 
+// Grows with every change of any kit's list of elements: while it stands, the list a pass copied is the list.
+std::uint64_t elementListChanges = 0;
+
 }  // namespace
 
 void KVLNavigationSystem::Awake() { Instance = this; }
@@ -145,11 +149,13 @@ void KVLNavigationSystem::UpdateTarget(Transform* controller, Camera* camera) {
 void KVLNavigationSystem::AddNavigationElement(HudWayfinderElement* element) {
     if (!element || Listed(NavigationElements, element)) return;
     NavigationElements.emplace_back(element);
+    ++elementListChanges;
 }
 
 void KVLNavigationSystem::RemoveNavigationElement(HudWayfinderElement* element) {
     if (!element) return;
-    std::erase_if(NavigationElements, [element](const auto& listed) { return listed == element; });
+    if (std::erase_if(NavigationElements, [element](const auto& listed) { return listed == element; }) > 0)
+        ++elementListChanges;
 }
 
 namespace {
@@ -261,9 +267,14 @@ void KVLNavigationSystem::UpdateElements() {
     // Handlers of the events raised below may switch elements off or on (which takes them off the list or puts
     // them back) or destroy them: the pass walks a copy and skips whatever has gone or left the list meanwhile.
     const std::vector<Ref<HudWayfinderElement>> snapshot = NavigationElements;
+    const std::uint64_t copied = elementListChanges;
+    // A live element of the copy is still listed unless the list changed since; only then is it looked for.
+    auto stillListed = [&](const Ref<HudWayfinderElement>& listed, const HudWayfinderElement* element) {
+        return listed && (elementListChanges == copied || Listed(NavigationElements, element));
+    };
     for (const Ref<HudWayfinderElement>& listed : snapshot) {
         HudWayfinderElement* element = listed.get();
-        if (!element || !Listed(NavigationElements, element)) continue;
+        if (!element || !stillListed(listed, element)) continue;
         if (!element->IsActive) {
             X::SetMarkerActive(*element, T::Radar, false);
             X::SetMarkerActive(*element, T::CompassBar, false);
@@ -275,11 +286,11 @@ void KVLNavigationSystem::UpdateElements() {
         Vector3 screen = PlayerCamera ? PlayerCamera->WorldToScreenPoint(X::GetPosition(*element)) : Vector3(0, 0, -1);
         float distance = X::GetDistance(*element, *PlayerController);
         if (useRadar && element->Radar) UpdateRadarElement(*element, distance);
-        if (!listed || !Listed(NavigationElements, element)) continue;
+        if (!stillListed(listed, element)) continue;
         if (useCompassBar && element->CompassBar) UpdateCompassBarElement(*element, screen, distance);
-        if (!listed || !Listed(NavigationElements, element)) continue;
+        if (!stillListed(listed, element)) continue;
         if (useIndicators && element->Indicator) UpdateIndicatorElement(*element, screen, distance);
-        if (!listed || !Listed(NavigationElements, element)) continue;
+        if (!stillListed(listed, element)) continue;
         if (useMinimap && minimap && element->Minimap) UpdateMinimapElement(*element);
     }
 }
