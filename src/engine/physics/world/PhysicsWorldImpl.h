@@ -100,6 +100,9 @@ struct BodyRec {
     bool kinematic = false;
     Vector3 preStepVelocity;
     std::optional<btTransform> moveTarget;  // a kinematic move being made this step
+    // The latest reading of the body, with the world's motion count and the global pose counter it was taken at.
+    PhysicsWorld::BodyReading reading;
+    std::uint64_t readingMotions = ~0ull, readingPoses = ~0ull;
 };
 
 inline btTransform ColliderRec::WorldPose() const {
@@ -178,6 +181,12 @@ public:
     }
     /// Drops the pair at a place in key order.
     void EraseAt(std::size_t i) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i)); }
+    /// Trades contents with another table, each keeping the memory it had for the other's use.
+    void Swap(PairTable& other) noexcept {
+        entries_.swap(other.entries_);
+        records_.swap(other.records_);
+        gathered_.swap(other.gathered_);
+    }
     /// Drops every pair, keeping the memory.
     void Clear() {
         entries_.clear();
@@ -232,6 +241,11 @@ struct PhysicsWorld::Impl {
     std::vector<BeforeSolver> beforeSolver;
     std::vector<BeforeSolver> beforeSolverRound;  // the list a step walks (joins and leaves apply from the next)
     bool walkingBeforeSolver = false;
+    // The steps before the solver walked last time, with the list as it stood: unchanged, it is walked again as is.
+    bool beforeSolverChanged = true;
+    // Counts the changes of any body's motion or centre of mass made through the world (steps, velocities set,
+    // settings, compounds), so that a body's reading stands while it is unchanged.
+    std::uint64_t motions = 0;
     int nextId = 1;
     int nextBodyOrder = 1;
     int triggerCount = 0;

@@ -116,13 +116,10 @@ struct AnalyticRay : btBroadphaseRayCallback {
     float length;
     RayCollector exact;  // collects every hit, analytic or not
     AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
-        : impl(i),
-          filter(f),
-          from(a),
-          to(b),
-          dir((b - a).normalized()),
-          length((b - a).length()),
-          exact(i, f, nearest, a, b, length) {
+        : AnalyticRay(i, f, nearest, a, b, (b - a).length()) {}
+    // The direction is the span over its length, as normalising it gives, without taking the root twice.
+    AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b, float l)
+        : impl(i), filter(f), from(a), to(b), dir((b - a) / l), length(l), exact(i, f, nearest, a, b, length) {
         for (int k = 0; k < 3; ++k) {
             m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
             m_signs[k] = m_rayDirectionInverse[k] < 0;
@@ -264,6 +261,8 @@ void SortHits(std::vector<Found>& found) { std::sort(found.begin(), found.end(),
 
 // How far a ray may go before it leaves every collider's box (an infinite distance stops there).
 float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
+    // A ray of a metre or less keeps its length whatever the world's box.
+    if (maxDistance <= 1.0f) return maxDistance;
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     if (lo.x() > hi.x()) return std::min(maxDistance, 1.0f);
@@ -273,7 +272,7 @@ float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxD
     far.setMax((hi - o).absolute());
     // A ray well inside that reach keeps its length: the root is only taken where it could decide.
     float reach2 = far.length2();
-    if (maxDistance <= 1.0f || (maxDistance - 1.0f) * (maxDistance - 1.0f) * 1.001f < reach2) return maxDistance;
+    if ((maxDistance - 1.0f) * (maxDistance - 1.0f) * 1.001f < reach2) return maxDistance;
     float reach = far.length();
     return std::min(maxDistance, reach + 1.0f);
 }

@@ -65,6 +65,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     b.body->setInterpolationWorldTransform(pose);
     b.body->activate(true);
     world.updateSingleAabb(b.body.get());
+    ++motions;
     b.version = bodyVersion;
     QueueChildSweeps(b);
 }
