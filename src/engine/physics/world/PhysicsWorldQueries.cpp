@@ -162,8 +162,10 @@ struct AnalyticRay : btBroadphaseRayCallback {
                 if (enter > leave) return;
             }
             if (axis < 0) return;
-            btVector3 n(0, 0, 0);
-            n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+            // The face's normal in the box's frame, built whole: a store to one of its lanes would hold up the
+            // product that reads them all.
+            const float face = d[axis] > 0 ? -1.0f : 1.0f;
+            const btVector3 n(axis == 0 ? face : 0.0f, axis == 1 ? face : 0.0f, axis == 2 ? face : 0.0f);
             Add(rec, enter, pose.getBasis() * n);
             return;
         }
