@@ -49,6 +49,7 @@ class BeforeSolverStep;
 // controllers) or a place in a body's compound.
 struct ColliderRec {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's object's, kept: every sync reads it
     std::shared_ptr<ObjectLiveness> live;
     int id = 0;
     ColliderShape desc;
@@ -89,6 +90,7 @@ struct ColliderRec {
 // A rigid body in the world over a compound of its solid colliders, with the centre-of-mass shift.
 struct BodyRec {
     Rigidbody* rb = nullptr;
+    Transform* transform = nullptr;  // the body's object's, kept: every sync and step reads it
     std::shared_ptr<ObjectLiveness> live;
     int order = 0;
     std::unique_ptr<btCompoundShape> compound;

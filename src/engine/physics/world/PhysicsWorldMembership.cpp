@@ -11,6 +11,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.physicsId_ == 0) collider.physicsId_ = impl_->nextId++;
     auto rec = std::make_unique<ColliderRec>();
     rec->collider = &collider;
+    rec->transform = &collider.transform();
     rec->live = collider.liveness();
     rec->id = collider.physicsId_;
     rec->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -65,6 +66,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb.record_) return;
     auto b = std::make_unique<BodyRec>();
     b->rb = &rb;
+    b->transform = &rb.transform();
     b->live = rb.liveness();
     b->order = impl_->nextBodyOrder++;
     b->compound = std::make_unique<btCompoundShape>(false, 0);
