@@ -293,7 +293,8 @@ struct PhysicsWorld::Impl {
     struct {
         std::vector<ColliderRec*> wanted, touched;
     } pairScratch;
-    std::vector<ColliderRec*> overlapScratch;  // the overlaps of the latest query, kept for its memory
+    std::vector<ColliderRec*> overlapScratch;          // the overlaps of the latest query, kept for its memory
+    btAlignedObjectArray<const btDbvtNode*> rayStack;  // the broadphase walk of the latest ray, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
     std::map<std::tuple<bool, int, int>, std::size_t> pendingEnters;
@@ -447,6 +448,9 @@ struct PhysicsWorld::Impl {
     template <typename Wanted>
     void SweepTriggers(const btConvexShape& shape, const btTransform& from, const btTransform& to, Wanted&& wanted,
                        std::vector<ColliderRec*>& hit);
+    // Hands a ray every broadphase proxy whose volume it meets, as the broadphase's own ray test does (both its
+    // trees, the same walk), on the kept stack: the broadphase's own allocates one for each ray.
+    void RayThroughBroadphase(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray);
     void CollectTriggerPairs(PairTable& out);
     void CollectCollisionPairs(PairTable& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;

@@ -18,6 +18,20 @@ ProbeShape MakeProbeShape(OverlapShape kind, Vector3 p0, Vector3 p1, float radiu
             btTransform(ToBt(Quaternion::FromToRotation(Vector3::up, axis / segment)), ToBt((p0 + p1) * 0.5f))};
 }
 
+void PhysicsWorld::Impl::RayThroughBroadphase(const btVector3& from, const btVector3& to,
+                                              btBroadphaseRayCallback& ray) {
+    struct Leaves : btDbvt::ICollide {
+        explicit Leaves(btBroadphaseRayCallback& r) : ray(r) {}
+        void Process(const btDbvtNode* leaf) override { ray.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+        btBroadphaseRayCallback& ray;
+    };
+    Leaves leaves(ray);
+    const btVector3 unwidened(0, 0, 0);
+    for (const btDbvt& set : broadphase.m_sets)
+        set.rayTestInternal(set.m_root, from, to, ray.m_rayDirectionInverse, ray.m_signs, ray.m_lambda_max, unwidened,
+                            unwidened, rayStack, leaves);
+}
+
 bool PhysicsWorld::Impl::StartsInside(const ColliderRec& rec, const btVector3& point) const {
     btVector3 p = rec.WorldPose().invXform(point);
     const btCollisionShape* s = rec.shape.get();
@@ -290,7 +304,7 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
     float distance = ClampToWorld(impl_->broadphase, origin, maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     AnalyticRay ray(*impl_, filter, nearestOnly, from, to);
-    impl_->broadphase.rayTest(from, to, ray);
+    impl_->RayThroughBroadphase(from, to, ray);
     if (nearestOnly) {
         if (ray.exact.nearest) out.push_back(ToHit(*ray.exact.nearest));
         return;
