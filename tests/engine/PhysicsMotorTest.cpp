@@ -226,6 +226,37 @@ TEST_F(MotorTest, AWheelCastsFromWhereItIsNow) {
     EXPECT_NEAR(wc.compression(), 0.25f, 1e-4f);
 }
 
+// Guards what a wheel keeps of its body between its steps: a velocity set, a teleport and a new steering angle
+// since the last cast are read at the next one, even with no physics step between them.
+TEST_F(MotorTest, AWheelReadsItsBodyAndSteeringAsTheyAreNow) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& car = Box("Car", {0, 1, 0}, {1.8f, 0.5f, 4});
+    Rigidbody& rb = Body(car, 1200, false);
+    GameObject& wheel = car.AddChild("Wheel");
+    wheel.transform().set_localPosition({0, -0.6f, 0});
+    auto& wc = wheel.AddComponent<WheelCollider>();
+    wc.radius = 0.35f;
+    Physics::SyncTransforms();
+    WheelHit hit;
+    auto force = [&] {
+        wc.PhysicsStep(0.02f);
+        EXPECT_TRUE(wc.GetGroundHit(hit));
+        return hit.force;
+    };
+    EXPECT_NEAR(force(), 35000 * 0.25f, 1);
+    rb.set_velocity({0, -1, 0});  // the damper meets the wheel closing in at 1 m/s
+    EXPECT_NEAR(force(), 35000 * 0.25f + 4500, 1);
+    car.transform().set_position({0, 1.1f, 0});
+    EXPECT_NEAR(force(), 35000 * 0.15f + 4500, 1);
+    wc.steerAngle = 30;
+    force();
+    EXPECT_NEAR(hit.forwardDir.x, 0.5f, 1e-4f);
+    wc.steerAngle = 0;
+    force();
+    EXPECT_NEAR(hit.forwardDir.x, 0, 1e-4f);
+    EXPECT_NEAR(hit.forwardDir.z, 1, 1e-4f);
+}
+
 // Guards buoyancy: a half-dense box floats half under, stays put when kinematic and sinks without buoyancy.
 TEST_F(MotorTest, ABoxFloatsHalfUnderWater) {
     GameObject::Create("Water").AddComponent<WaterLevel>();

@@ -1,6 +1,7 @@
 #include "engine/physics/colliders/WheelCollider.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -120,11 +121,37 @@ void WheelCollider::ReadWorldPose() {
     poseStamp_.Take(t);
 }
 
+Quaternion WheelCollider::SteerRotation(Vector3 up) {
+    if (!steerTaken_ || std::bit_cast<std::uint32_t>(steerAngle) != std::bit_cast<std::uint32_t>(steerFor_)) {
+        float half = steerAngle * Mathf::Deg2Rad * 0.5f;
+        steerSin_ = Mathf::Sin(half);
+        steerCos_ = Mathf::Cos(half);
+        steerFor_ = steerAngle;
+        steerTaken_ = true;
+    }
+    // Quaternion::AngleAxis with the kept sine and cosine.
+    float mag = up.magnitude();
+    if (mag <= Vector3::kEpsilon) return Quaternion::identity;
+    float s = steerSin_ / mag;
+    return {up.x * s, up.y * s, up.z * s, steerCos_};
+}
+
 void WheelCollider::PhysicsStep(float dt) {
     Rigidbody* rb = attachedRigidbody();
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!rb || !world || dt <= 0) return;
-    ReadWorldPose();
+    const Transform& t = transform();
+    const PhysicsWorld::BodyReading* body = nullptr;
+    if (t.parent() == &rb->transform()) {
+        // A wheel right under its body: the body's frame, read once for all its wheels, carries it.
+        body = &world->ReadBody(*rb);
+        worldCenter_ = (body->frame * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()))
+                           .MultiplyPoint3x4(center);
+        worldRotation_ = body->rotation * t.localRotation();
+        poseStamp_.Clear();
+    } else {
+        ReadWorldPose();
+    }
     const Vector3 origin = worldCenter_;
     const Quaternion rotation = worldRotation_;
     Vector3 up = rotation * Vector3::up;
@@ -153,7 +180,9 @@ void WheelCollider::PhysicsStep(float dt) {
     // The compression rate is the wheel centre's speed toward the ground, read from the body at this instant
     // (a difference of two steps' compressions lags half a step and lets a stiff spring ring on).
     // The body's motion is read once: the wheel's own forces only queue for the solver, so it holds for the step.
-    const Vector3 velocity = rb->velocity(), spin = rb->angularVelocity(), centre = rb->worldCenterOfMass();
+    // Read after the ray, whose sync may have moved the centre of mass.
+    body = &world->ReadBody(*rb);
+    const Vector3 velocity = body->velocity, spin = body->angularVelocity, centre = body->worldCenterOfMass;
     auto pointVelocity = [&](Vector3 p) { return velocity + Vector3::Cross(spin, p - centre); };
     auto forceAt = [&](Vector3 f, Vector3 p) {
         rb->AddForce(f);
@@ -166,7 +195,7 @@ void WheelCollider::PhysicsStep(float dt) {
     float force = std::max(0.0f, suspensionSpring.spring * c + suspensionSpring.damper * rate);
     forceAt(up * force, h.point + up * forceAppPointDistance);
 
-    Vector3 forward = Quaternion::AngleAxis(steerAngle, up) * (rotation * Vector3::forward);
+    Vector3 forward = SteerRotation(up) * (rotation * Vector3::forward);
     forward = Vector3::ProjectOnPlane(forward, h.normal).normalized();
     Vector3 sideways = Vector3::Cross(h.normal, forward).normalized();
     const Vector3 contactVelocity = pointVelocity(h.point);

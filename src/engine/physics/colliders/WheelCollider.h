@@ -78,6 +78,8 @@ private:
     // The world centre and rotation the suspension ray starts from, read through the parents' matrices again
     // only when a transform of the chain or the centre changes.
     void ReadWorldPose();
+    // The steering turn about the wheel's up: the sine and cosine of its half angle are kept while the angle is.
+    Quaternion SteerRotation(Vector3 up);
 
     bool enabled_ = true;
     bool grounded_ = false;
@@ -97,6 +99,9 @@ private:
     Vector3 poseCenter_;  // the centre worldCenter_ was read for
     Vector3 worldCenter_;
     Quaternion worldRotation_;
+    float steerFor_ = 0;  // the angle steerSin_ and steerCos_ were taken for
+    float steerSin_ = 0, steerCos_ = 1;
+    bool steerTaken_ = false;
 };
 
 }  // namespace kvl

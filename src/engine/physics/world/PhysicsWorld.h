@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsEnums.h"
@@ -118,6 +119,15 @@ public:
     Vector3 BodyWorldCenterOfMass(const Rigidbody& body) const;
     Vector3 BodyLocalCenterOfMass(const Rigidbody& body) const;
     bool BodySleeping(const Rigidbody& body) const;
+    /// What the steps before the solver read of a body, as its transform and its motion give them now.
+    struct BodyReading {
+        Matrix4x4 frame;  // the body's localToWorldMatrix
+        Quaternion rotation;
+        Vector3 velocity, angularVelocity, worldCenterOfMass;
+    };
+    /// The body's reading, taken once and kept while neither its motion nor any transform nor its centre of mass
+    /// has changed: the wheels of one body read it once a step between them.
+    const BodyReading& ReadBody(const Rigidbody& body);
     void WakeBody(Rigidbody& body, bool awake);
     /// Lets a component that is a BeforeSolverStep act in every step before the solver (until it leaves).
     void AddBeforeSolverStep(Component& step);

@@ -217,6 +217,7 @@ void PhysicsWorld::Impl::RehomeCollider(ColliderRec& rec) {
 }
 
 void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
+    ++motions;
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
     b.kinematic = rb.isKinematic();
@@ -262,6 +263,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
 }
 
 void PhysicsWorld::Impl::RebuildCompound(BodyRec& b) {
+    ++motions;
     Rigidbody& rb = *b.rb;
     Transform& t = rb.transform();
     bool inWorld = b.body->isInWorld();

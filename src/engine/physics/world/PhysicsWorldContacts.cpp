@@ -463,7 +463,7 @@ void PhysicsWorld::DispatchCallbacks() {
                 emit(stays, Phase::Stay, trigger, cur, true, true);
         }
         // A pair crossed within a step and gone at its end is seen again as absent next step (its exit).
-        std::swap(previous, current);
+        previous.Swap(current);
         current.Clear();
     };
     compare(w.triggerPairs, triggers, true);

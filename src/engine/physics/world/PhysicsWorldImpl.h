@@ -49,6 +49,7 @@ class BeforeSolverStep;
 // controllers) or a place in a body's compound.
 struct ColliderRec {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's object's, kept: every sync reads it
     std::shared_ptr<ObjectLiveness> live;
     int id = 0;
     ColliderShape desc;
@@ -89,6 +90,7 @@ struct ColliderRec {
 // A rigid body in the world over a compound of its solid colliders, with the centre-of-mass shift.
 struct BodyRec {
     Rigidbody* rb = nullptr;
+    Transform* transform = nullptr;  // the body's object's, kept: every sync and step reads it
     std::shared_ptr<ObjectLiveness> live;
     int order = 0;
     std::unique_ptr<btCompoundShape> compound;
@@ -100,6 +102,9 @@ struct BodyRec {
     bool kinematic = false;
     Vector3 preStepVelocity;
     std::optional<btTransform> moveTarget;  // a kinematic move being made this step
+    // The latest reading of the body, with the world's motion count and the global pose counter it was taken at.
+    PhysicsWorld::BodyReading reading;
+    std::uint64_t readingMotions = ~0ull, readingPoses = ~0ull;
 };
 
 inline btTransform ColliderRec::WorldPose() const {
@@ -178,6 +183,12 @@ public:
     }
     /// Drops the pair at a place in key order.
     void EraseAt(std::size_t i) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i)); }
+    /// Trades contents with another table, each keeping the memory it had for the other's use.
+    void Swap(PairTable& other) noexcept {
+        entries_.swap(other.entries_);
+        records_.swap(other.records_);
+        gathered_.swap(other.gathered_);
+    }
     /// Drops every pair, keeping the memory.
     void Clear() {
         entries_.clear();
@@ -232,6 +243,11 @@ struct PhysicsWorld::Impl {
     std::vector<BeforeSolver> beforeSolver;
     std::vector<BeforeSolver> beforeSolverRound;  // the list a step walks (joins and leaves apply from the next)
     bool walkingBeforeSolver = false;
+    // The steps before the solver walked last time, with the list as it stood: unchanged, it is walked again as is.
+    bool beforeSolverChanged = true;
+    // Counts the changes of any body's motion or centre of mass made through the world (steps, velocities set,
+    // settings, compounds), so that a body's reading stands while it is unchanged.
+    std::uint64_t motions = 0;
     int nextId = 1;
     int nextBodyOrder = 1;
     int triggerCount = 0;
@@ -277,7 +293,8 @@ struct PhysicsWorld::Impl {
     struct {
         std::vector<ColliderRec*> wanted, touched;
     } pairScratch;
-    std::vector<ColliderRec*> overlapScratch;  // the overlaps of the latest query, kept for its memory
+    std::vector<ColliderRec*> overlapScratch;          // the overlaps of the latest query, kept for its memory
+    btAlignedObjectArray<const btDbvtNode*> rayStack;  // the broadphase walk of the latest ray, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.
     std::map<std::tuple<bool, int, int>, std::size_t> pendingEnters;
@@ -431,6 +448,9 @@ struct PhysicsWorld::Impl {
     template <typename Wanted>
     void SweepTriggers(const btConvexShape& shape, const btTransform& from, const btTransform& to, Wanted&& wanted,
                        std::vector<ColliderRec*>& hit);
+    // Hands a ray every broadphase proxy whose volume it meets, as the broadphase's own ray test does (both its
+    // trees, the same walk), on the kept stack: the broadphase's own allocates one for each ray.
+    void RayThroughBroadphase(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray);
     void CollectTriggerPairs(PairTable& out);
     void CollectCollisionPairs(PairTable& out);
     bool StartsInside(const ColliderRec& rec, const btVector3& point) const;

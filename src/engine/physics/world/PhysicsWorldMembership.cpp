@@ -11,6 +11,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.physicsId_ == 0) collider.physicsId_ = impl_->nextId++;
     auto rec = std::make_unique<ColliderRec>();
     rec->collider = &collider;
+    rec->transform = &collider.transform();
     rec->live = collider.liveness();
     rec->id = collider.physicsId_;
     rec->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -65,6 +66,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb.record_) return;
     auto b = std::make_unique<BodyRec>();
     b->rb = &rb;
+    b->transform = &rb.transform();
     b->live = rb.liveness();
     b->order = impl_->nextBodyOrder++;
     b->compound = std::make_unique<btCompoundShape>(false, 0);
@@ -129,10 +131,12 @@ void PhysicsWorld::AddBeforeSolverStep(Component& component) {
     for (auto& c : impl_->beforeSolver)
         if (c.component.get() == &component) return;
     impl_->beforeSolver.push_back({Ref<Component>(&component), step});
+    impl_->beforeSolverChanged = true;
 }
 void PhysicsWorld::RemoveBeforeSolverStep(Component& component) {
     std::erase_if(impl_->beforeSolver,
                   [&](const Impl::BeforeSolver& c) { return !c.component || c.component.get() == &component; });
+    impl_->beforeSolverChanged = true;
 }
 
 // ---- body state ----
@@ -146,6 +150,7 @@ void PhysicsWorld::SetBodyVelocity(Rigidbody& rb, Vector3 v) {
     if (!b || b->kinematic) return;
     b->body->setLinearVelocity(ToBt(v) * b->body->getLinearFactor());
     b->body->activate(true);
+    ++impl_->motions;
 }
 Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& rb) const {
     BodyRec* b = impl_->Rec(rb);
@@ -156,6 +161,7 @@ void PhysicsWorld::SetBodyAngularVelocity(Rigidbody& rb, Vector3 v) {
     if (!b || b->kinematic) return;
     b->body->setAngularVelocity(ToBt(v) * b->body->getAngularFactor());
     b->body->activate(true);
+    ++impl_->motions;
 }
 Vector3 PhysicsWorld::BodyWorldCenterOfMass(const Rigidbody& rb) const {
     BodyRec* b = impl_->Rec(rb);
@@ -169,6 +175,27 @@ Vector3 PhysicsWorld::BodyLocalCenterOfMass(const Rigidbody& rb) const {
     if (b->compoundDirty || impl_->HomesMayHaveMoved()) const_cast<PhysicsWorld*>(this)->SyncTransforms();
     return FromBt(b->principal.getOrigin());
 }
+const PhysicsWorld::BodyReading& PhysicsWorld::ReadBody(const Rigidbody& rb) {
+    BodyRec* b = impl_->Rec(rb);
+    static BodyReading outside;  // a body outside the world is read afresh each time
+    BodyReading& reading = b ? b->reading : outside;
+    if (b && b->readingMotions == impl_->motions && b->readingPoses == Transform::globalPoseVersion() &&
+        !b->compoundDirty && !impl_->HomesMayHaveMoved())
+        return reading;
+    // The centre first: finding it may bring the world in line, which may set the motion.
+    const Transform& t = rb.transform();
+    reading.worldCenterOfMass = rb.worldCenterOfMass();
+    reading.frame = t.localToWorldMatrix();
+    reading.rotation = t.rotation();
+    reading.velocity = rb.velocity();
+    reading.angularVelocity = rb.angularVelocity();
+    if (b) {
+        b->readingMotions = impl_->motions;
+        b->readingPoses = Transform::globalPoseVersion();
+    }
+    return reading;
+}
+
 bool PhysicsWorld::BodySleeping(const Rigidbody& rb) const {
     BodyRec* b = impl_->Rec(rb);
     return b && !b->kinematic && b->body->getActivationState() == ISLAND_SLEEPING;

@@ -18,6 +18,20 @@ ProbeShape MakeProbeShape(OverlapShape kind, Vector3 p0, Vector3 p1, float radiu
             btTransform(ToBt(Quaternion::FromToRotation(Vector3::up, axis / segment)), ToBt((p0 + p1) * 0.5f))};
 }
 
+void PhysicsWorld::Impl::RayThroughBroadphase(const btVector3& from, const btVector3& to,
+                                              btBroadphaseRayCallback& ray) {
+    struct Leaves : btDbvt::ICollide {
+        explicit Leaves(btBroadphaseRayCallback& r) : ray(r) {}
+        void Process(const btDbvtNode* leaf) override { ray.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+        btBroadphaseRayCallback& ray;
+    };
+    Leaves leaves(ray);
+    const btVector3 unwidened(0, 0, 0);
+    for (const btDbvt& set : broadphase.m_sets)
+        set.rayTestInternal(set.m_root, from, to, ray.m_rayDirectionInverse, ray.m_signs, ray.m_lambda_max, unwidened,
+                            unwidened, rayStack, leaves);
+}
+
 bool PhysicsWorld::Impl::StartsInside(const ColliderRec& rec, const btVector3& point) const {
     btVector3 p = rec.WorldPose().invXform(point);
     const btCollisionShape* s = rec.shape.get();
@@ -116,13 +130,10 @@ struct AnalyticRay : btBroadphaseRayCallback {
     float length;
     RayCollector exact;  // collects every hit, analytic or not
     AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b)
-        : impl(i),
-          filter(f),
-          from(a),
-          to(b),
-          dir((b - a).normalized()),
-          length((b - a).length()),
-          exact(i, f, nearest, a, b, length) {
+        : AnalyticRay(i, f, nearest, a, b, (b - a).length()) {}
+    // The direction is the span over its length, as normalising it gives, without taking the root twice.
+    AnalyticRay(PhysicsWorld::Impl& i, const QueryFilter& f, bool nearest, btVector3 a, btVector3 b, float l)
+        : impl(i), filter(f), from(a), to(b), dir((b - a) / l), length(l), exact(i, f, nearest, a, b, length) {
         for (int k = 0; k < 3; ++k) {
             m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
             m_signs[k] = m_rayDirectionInverse[k] < 0;
@@ -165,8 +176,10 @@ struct AnalyticRay : btBroadphaseRayCallback {
                 if (enter > leave) return;
             }
             if (axis < 0) return;
-            btVector3 n(0, 0, 0);
-            n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+            // The face's normal in the box's frame, built whole: a store to one of its lanes would hold up the
+            // product that reads them all.
+            const float face = d[axis] > 0 ? -1.0f : 1.0f;
+            const btVector3 n(axis == 0 ? face : 0.0f, axis == 1 ? face : 0.0f, axis == 2 ? face : 0.0f);
             Add(rec, enter, pose.getBasis() * n);
             return;
         }
@@ -264,6 +277,8 @@ void SortHits(std::vector<Found>& found) { std::sort(found.begin(), found.end(),
 
 // How far a ray may go before it leaves every collider's box (an infinite distance stops there).
 float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxDistance) {
+    // A ray of a metre or less keeps its length whatever the world's box.
+    if (maxDistance <= 1.0f) return maxDistance;
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     if (lo.x() > hi.x()) return std::min(maxDistance, 1.0f);
@@ -273,7 +288,7 @@ float ClampToWorld(btBroadphaseInterface& broadphase, Vector3 origin, float maxD
     far.setMax((hi - o).absolute());
     // A ray well inside that reach keeps its length: the root is only taken where it could decide.
     float reach2 = far.length2();
-    if (maxDistance <= 1.0f || (maxDistance - 1.0f) * (maxDistance - 1.0f) * 1.001f < reach2) return maxDistance;
+    if ((maxDistance - 1.0f) * (maxDistance - 1.0f) * 1.001f < reach2) return maxDistance;
     float reach = far.length();
     return std::min(maxDistance, reach + 1.0f);
 }
@@ -289,7 +304,7 @@ void PhysicsWorld::RaycastHits(Vector3 origin, Vector3 direction, float maxDista
     float distance = ClampToWorld(impl_->broadphase, origin, maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     AnalyticRay ray(*impl_, filter, nearestOnly, from, to);
-    impl_->broadphase.rayTest(from, to, ray);
+    impl_->RayThroughBroadphase(from, to, ray);
     if (nearestOnly) {
         if (ray.exact.nearest) out.push_back(ToHit(*ray.exact.nearest));
         return;

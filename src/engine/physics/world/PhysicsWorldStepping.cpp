@@ -36,10 +36,15 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     // Wheels, buoyancy and the like push the bodies before the solver runs, in the order they joined.
     // The list of the step's start is walked (kept for its memory, unless a step steps the world itself).
+    // The bodies' readings of the last step are gone with the step and the moves above.
+    ++w.motions;
     std::vector<Impl::BeforeSolver> nested;
     std::vector<Impl::BeforeSolver>& round = w.walkingBeforeSolver ? nested : w.beforeSolverRound;
     const bool outer = !w.walkingBeforeSolver;
-    round.assign(w.beforeSolver.begin(), w.beforeSolver.end());
+    if (!outer || w.beforeSolverChanged) {
+        round.assign(w.beforeSolver.begin(), w.beforeSolver.end());
+        if (outer) w.beforeSolverChanged = false;
+    }
     w.walkingBeforeSolver = true;
     for (const Impl::BeforeSolver& joined : round)
         if (Component* c = joined.component.get(); c && c->isActiveAndEnabled())
@@ -47,6 +52,7 @@ void PhysicsWorld::FixedStep(float dt) {
     if (outer) w.walkingBeforeSolver = false;
     ApplyQueuedForces(dt);
     w.world.stepSimulation(dt, 0, dt);
+    ++w.motions;
     // Unless a step before the solver moved or re-homed something, only the bodies' own poses change below.
     const bool onlyBodiesMove =
         !w.dirty && !w.HomesMayHaveMoved() && w.syncedGlobalVersion == Transform::globalPoseVersion();
@@ -132,7 +138,7 @@ void PhysicsWorld::WriteBack(float) {
     Impl& w = *impl_;
     for (auto& owned : w.bodies) {
         BodyRec& b = *owned;
-        Transform& t = b.rb->transform();
+        Transform& t = *b.transform;
         if (b.moveTarget) {
             t.SetPositionAndRotation(FromBt(b.moveTarget->getOrigin()), FromBt(b.moveTarget->getRotation()));
             b.moveTarget.reset();
