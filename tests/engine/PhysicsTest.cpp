@@ -91,6 +91,20 @@ TEST_F(PhysicsTest, RaysMeetACapsuleOnItsSideAndNotFromInside) {
         }
         // A ray that starts inside sees nothing, as with every other shape.
         EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::right));
+        // One that passes a centimetre off the side, or ends short of it, misses it.
+        Vector3 across = axis == 0 ? Vector3::up : Vector3::right;
+        Vector3 beside = axis == 2 ? Vector3::up : Vector3::forward;
+        EXPECT_FALSE(Physics::Linecast(across * -5 + beside * 0.51f, across * 5 + beside * 0.51f));
+        EXPECT_FALSE(Physics::Linecast(across * -5, across * -0.51f));
+        // Behind a nearer wall the capsule is not the nearest hit, and every hit still lists it.
+        GameObject& wall = Box("Wall", across * -2, {0.2f, 0.2f, 0.2f});
+        engine.RunFrames(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Linecast(across * -5, across * 5, hit));
+        EXPECT_EQ(&hit.collider->gameObject(), &wall);
+        ASSERT_EQ(Physics::RaycastAll(Ray(across * -5, across), 10).size(), 2u);
+        EXPECT_NEAR(Physics::RaycastAll(Ray(across * -5, across), 10)[1].distance, 4.5f, 1e-3f);
+        Destroy(wall);
         Destroy(o);
         engine.RunFrames(1);
     }

@@ -181,7 +181,8 @@ struct AnalyticRay : btBroadphaseRayCallback {
             float t = -b - std::sqrt(disc);
             if (t < 0 || t > length) return;
             Add(rec, t, (from + dir * t - pose.getOrigin()).normalized());
-        } else {
+        } else if (shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE ||
+                   MayMeet(static_cast<const btCapsuleShape&>(*shape), pose)) {
             btCollisionObject probe;
             probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
             probe.setWorldTransform(pose);
@@ -193,6 +194,37 @@ struct AnalyticRay : btBroadphaseRayCallback {
     }
     void Add(ColliderRec& rec, float t, const btVector3& normal) {
         exact.Keep({&rec, t, FromBt(from + dir * t), FromBt(normal)});
+    }
+    // Whether Bullet's cast could report a capsule. The cast stops within a millimetre of the surface, never
+    // before a capsule widened by that much, so a ray that passes farther off, or that meets the widened capsule
+    // only beyond the ray's end or beyond the nearest hit kept, is left out without the cast.
+    bool MayMeet(const btCapsuleShape& capsule, const btTransform& pose) const {
+        constexpr float slack = 0.002f;
+        const float reach = capsule.getRadius() + slack;
+        const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+        const float half = capsule.getHalfHeight();
+        const btVector3 m = from - pose.getOrigin();
+        const float along = m.dot(axis);
+        const float nearest = std::clamp(along, -half, half);
+        if ((m - axis * nearest).length2() <= reach * reach) return true;
+        // The first meeting of the widened capsule: its side, else either end's sphere.
+        float enter = BT_LARGE_FLOAT;
+        const float alongDir = dir.dot(axis);
+        const btVector3 mAcross = m - axis * along, dAcross = dir - axis * alongDir;
+        const float a = dAcross.length2(), b = mAcross.dot(dAcross), c = mAcross.length2() - reach * reach;
+        if (a > 1e-12f && b * b - a * c >= 0) {
+            float t = (-b - std::sqrt(b * b - a * c)) / a;
+            if (t >= 0 && std::fabs(along + alongDir * t) <= half) enter = t;
+        }
+        for (float end : {-half, half}) {
+            btVector3 offset = m - axis * end;
+            float bb = offset.dot(dir), cc = offset.length2() - reach * reach;
+            if (bb * bb - cc < 0) continue;
+            float t = -bb - std::sqrt(bb * bb - cc);
+            if (t >= 0) enter = std::min(enter, t);
+        }
+        if (enter > length + slack) return false;
+        return !(exact.nearestOnly && exact.nearest && enter > exact.nearest->distance + slack);
     }
 };
 
