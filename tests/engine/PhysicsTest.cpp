@@ -3,6 +3,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/colliders/MeshCollider.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Instantiate.h"
@@ -90,6 +91,20 @@ TEST_F(PhysicsTest, RaysMeetACapsuleOnItsSideAndNotFromInside) {
         }
         // A ray that starts inside sees nothing, as with every other shape.
         EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::right));
+        // One that passes a centimetre off the side, or ends short of it, misses it.
+        Vector3 across = axis == 0 ? Vector3::up : Vector3::right;
+        Vector3 beside = axis == 2 ? Vector3::up : Vector3::forward;
+        EXPECT_FALSE(Physics::Linecast(across * -5 + beside * 0.51f, across * 5 + beside * 0.51f));
+        EXPECT_FALSE(Physics::Linecast(across * -5, across * -0.51f));
+        // Behind a nearer wall the capsule is not the nearest hit, and every hit still lists it.
+        GameObject& wall = Box("Wall", across * -2, {0.2f, 0.2f, 0.2f});
+        engine.RunFrames(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Linecast(across * -5, across * 5, hit));
+        EXPECT_EQ(&hit.collider->gameObject(), &wall);
+        ASSERT_EQ(Physics::RaycastAll(Ray(across * -5, across), 10).size(), 2u);
+        EXPECT_NEAR(Physics::RaycastAll(Ray(across * -5, across), 10)[1].distance, 4.5f, 1e-3f);
+        Destroy(wall);
         Destroy(o);
         engine.RunFrames(1);
     }
@@ -133,6 +148,167 @@ TEST_F(PhysicsTest, OverlapsComeInTheOrderOfFirstEnabling) {
     EXPECT_TRUE(Physics::CheckBox({3, 0, 0}, {0.1f, 0.1f, 0.1f}));
     EXPECT_FALSE(Physics::CheckSphere({0, 10, 0}, 1));
     EXPECT_EQ(Physics::OverlapCapsule({3, -2, 0}, {3, 2, 0}, 0.2f).size(), 1u);
+}
+
+struct SphereOverlapCase {
+    const char* name;
+    Vector3 centre;  // of a query sphere of radius 0.25
+    bool found;
+};
+
+// Guards the overlap of a sphere against every kind of collider: touching within the tolerance of 1e-4 m counts,
+// a gap beyond it does not (and two balls count only once they reach each other), a sphere inside counts, sizes follow
+// the object's scale, a box's edges are rounded by its margin as the physics rounds them (a sharp corner just out of
+// reach is not met), a body's colliders count each at its own place, and meshes are met by their triangles.
+TEST_F(PhysicsTest, ASphereOverlapsEachKindOfColliderWithinTheTolerance) {
+    constexpr float r = 0.25f;
+    const float diagonal = 1 / std::sqrt(2.0f);
+    const Vector3 corner = Vector3(1, 1, 1).normalized();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-2, 0, -2}, {2, 0, -2}, {0, 0, 2}};
+    mesh->triangles = {0, 1, 2};
+    struct Shape {
+        const char* name;
+        std::function<void(GameObject&)> build;
+        std::vector<SphereOverlapCase> cases;
+    };
+    const std::vector<Shape> shapes = {
+        {"ball of radius 0.5",
+         [](GameObject& o) { o.AddComponent<SphereCollider>().set_radius(0.5f); },
+         {{"touching", {0.75f, 0, 0}, true},
+          {"a hair apart, which two balls never count", {0.75f + 5e-5f, 0, 0}, false},
+          {"overlapping", {0, 0.6f, 0}, true},
+          {"inside", {0.1f, 0, 0.1f}, true}}},
+        {"ball on an object scaled unevenly, its largest scale taken",
+         [](GameObject& o) {
+             o.transform().set_localScale({1, 2, 1});
+             o.AddComponent<SphereCollider>().set_radius(0.5f);
+         },
+         {{"touching its grown side", {1.25f, 0, 0}, true}, {"beyond it", {1.25f + 5e-5f, 0, 0}, false}}},
+        {"upright capsule of radius 0.3 and height 2",
+         [](GameObject& o) {
+             auto& c = o.AddComponent<CapsuleCollider>();
+             c.set_radius(0.3f);
+             c.set_height(2);
+         },
+         {{"touching its side", {0.55f + 5e-5f, 0.5f, 0}, true},
+          {"beyond its side", {0.55f + 3e-4f, 0.5f, 0}, false},
+          {"touching its cap", {0, 1.25f + 5e-5f, 0}, true},
+          {"beyond its cap", {0, 1.25f + 3e-4f, 0}, false},
+          {"beside its cap, where a cylinder would reach", {0.5f, 1.05f, 0}, false},
+          {"inside", {0, -0.6f, 0}, true}}},
+        {"capsule along x",
+         [](GameObject& o) {
+             auto& c = o.AddComponent<CapsuleCollider>();
+             c.set_radius(0.3f);
+             c.set_height(2);
+             c.set_direction(0);
+         },
+         {{"touching its end", {1.25f + 5e-5f, 0, 0}, true},
+          {"beyond its end", {1.25f + 3e-4f, 0, 0}, false},
+          {"above its middle", {0, 0.6f, 0}, false}}},
+        {"capsule on a turned, scaled object",
+         [](GameObject& o) {
+             o.transform().set_rotation(Quaternion::Euler(0, 0, 90));  // its axis along x
+             o.transform().set_localScale({2, 1, 2});                  // radius 0.6, height 2
+             auto& c = o.AddComponent<CapsuleCollider>();
+             c.set_radius(0.3f);
+             c.set_height(2);
+         },
+         {{"touching its end", {1.25f + 5e-5f, 0, 0}, true},
+          {"beyond its end", {1.25f + 3e-4f, 0, 0}, false},
+          {"touching its side", {0, 0.85f + 5e-5f, 0}, true},
+          {"beyond its side", {0, 0.85f + 3e-4f, 0}, false}}},
+        {"unit box",
+         [](GameObject& o) { o.AddComponent<BoxCollider>(); },
+         {{"touching a face", {0.75f + 5e-5f, 0, 0}, true},
+          {"beyond a face", {0.75f + 3e-4f, 0, 0}, false},
+          {"inside", {0.2f, -0.3f, 0.1f}, true},
+          {"touching the rounded corner", corner * (0.46f * std::sqrt(3.0f) + 0.04f + r - 5e-5f), true},
+          {"within reach of the sharp corner only", corner * (0.85f + r), false}}},
+        {"box turned by 45 degrees",
+         [](GameObject& o) {
+             o.transform().set_rotation(Quaternion::Euler(0, 45, 0));
+             o.AddComponent<BoxCollider>();
+         },
+         {{"touching a face", Vector3(diagonal, 0, diagonal) * (0.75f + 5e-5f), true},
+          {"beyond a face", Vector3(diagonal, 0, diagonal) * (0.75f + 3e-4f), false},
+          {"where the unturned box's corner was", {0.6f, 0, 0.6f}, false}}},
+        {"box on a scaled object",
+         [](GameObject& o) {
+             o.transform().set_localScale({2, 1, 1});
+             o.AddComponent<BoxCollider>();
+         },
+         {{"touching its stretched face", {1.25f + 5e-5f, 0, 0}, true}, {"beyond it", {1.25f + 3e-4f, 0, 0}, false}}},
+        {"body of a box and a ball, off its centre",
+         [this](GameObject& o) {
+             Body(o, 1, false, true);
+             o.AddChild("Near").AddComponent<BoxCollider>();
+             GameObject& far = o.AddChild("Far");
+             far.transform().set_localPosition({3, 0, 0});
+             far.AddComponent<SphereCollider>().set_radius(0.5f);
+         },
+         {{"touching the ball", {3.75f, 0, 0}, true},
+          {"beyond the ball", {3.75f + 5e-5f, 0, 0}, false},
+          {"between the two", {1.5f, 0, 0}, false},
+          {"touching the box", {-0.75f, 0, 0}, true}}},
+        {"body of one ball",
+         [this](GameObject& o) {
+             Body(o, 1, false, true);
+             o.AddComponent<SphereCollider>().set_radius(0.5f);
+         },
+         {{"touching", {0, 0, 0.75f}, true}, {"beyond", {0, 0, 0.75f + 5e-5f}, false}}},
+        {"triangle of a mesh",
+         [mesh](GameObject& o) { o.AddComponent<MeshCollider>().set_sharedMesh(mesh); },
+         {{"touching it", {0, r - 5e-5f, 0}, true},
+          {"above it", {0, r + 0.01f, 0}, false},
+          {"beside it", {1.9f, 0.1f, 1.9f}, false}}},
+    };
+    for (const Shape& shape : shapes) {
+        GameObject& o = GameObject::Create("Shape");
+        shape.build(o);
+        Steps(1);
+        for (const SphereOverlapCase& c : shape.cases) {
+            SCOPED_TRACE(std::string(shape.name) + ", " + c.name);
+            const std::vector<Collider*> found = Physics::OverlapSphere(c.centre, r);
+            EXPECT_EQ(found.size(), c.found ? 1u : 0u);
+            EXPECT_EQ(Physics::CheckSphere(c.centre, r), c.found);
+            // A sphere cast starting there meets it at once.
+            const auto hits = Physics::SphereCastAll(c.centre, r, Vector3::up, 0);
+            EXPECT_EQ(!hits.empty() && hits.front().distance == 0, c.found);
+        }
+        DestroyEverything();
+    }
+}
+
+// Guards the filters of a sphere's overlap before its exact tests: triggers by the query's setting and the global
+// one, layers by the mask, and a body's colliders each by its own layer.
+TEST_F(PhysicsTest, ASpheresOverlapFiltersTriggersAndLayersBeforeMeasuring) {
+    Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+    GameObject& wall = Box("Wall", {2, 0, 0}, {1, 1, 1});
+    wall.set_layer(5);
+    GameObject& cart = GameObject::Create("Cart");
+    cart.transform().set_position({4, 0, 0});
+    Body(cart, 1, false, true);
+    GameObject& zone = cart.AddChild("CartZone");
+    zone.AddComponent<BoxCollider>().set_isTrigger(true);
+    Steps(1);
+    auto names = [](Vector3 at, int mask, QueryTriggerInteraction qti) {
+        std::string s;
+        for (Collider* c : Physics::OverlapSphere(at, 0.6f, mask, qti)) s += c->gameObject().name() + " ";
+        return s;
+    };
+    using Q = QueryTriggerInteraction;
+    EXPECT_EQ(names({1, 0, 0}, Physics::AllLayers, Q::UseGlobal), "Zone Wall ");
+    EXPECT_EQ(names({1, 0, 0}, Physics::AllLayers, Q::Ignore), "Wall ");
+    EXPECT_EQ(names({1, 0, 0}, ~(1 << 5), Q::Collide), "Zone ");
+    EXPECT_EQ(names({4, 0, 0}, Physics::AllLayers, Q::Ignore), "");
+    EXPECT_EQ(names({4, 0, 0}, Physics::AllLayers, Q::Collide), "CartZone ");
+    Physics::set_queriesHitTriggers(false);
+    EXPECT_EQ(names({1, 0, 0}, Physics::AllLayers, Q::UseGlobal), "Wall ");
+    EXPECT_EQ(names({3, 0, 0}, Physics::AllLayers, Q::UseGlobal), "Wall ");
+    Physics::set_queriesHitTriggers(true);
+    EXPECT_EQ(names({3, 0, 0}, Physics::AllLayers, Q::UseGlobal), "Wall CartZone ");
 }
 
 // Guards the query filters: layers are read live, the default mask skips "Ignore Raycast", and triggers follow

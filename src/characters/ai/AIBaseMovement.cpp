@@ -139,10 +139,10 @@ bool AIBaseMovement::IsTargetAtAttackRange(bool isCheckForAttack, const CharTarg
         skipLinecast = true;
         seeClose = Controller->IsStaticTrap();
     }
-    auto seen = AIUtils::GetCharactersInSight(
-        owner->transform(), stats->AttackPivotOffset, viewAngle, viewDistance, stats->AttackTargetMask,
-        ZTConsts::CharParams::TargetOffset, stats->AttackIgnoreMask, skipLinecast, seeClose, !Controller->IsAllyAny());
-    return std::any_of(seen.begin(), seen.end(), [target](const auto& record) { return record->Equals(target); });
+    return AIUtils::IsCharacterInSight(owner->transform(), stats->AttackPivotOffset, viewAngle, viewDistance,
+                                       stats->AttackTargetMask, ZTConsts::CharParams::TargetOffset,
+                                       stats->AttackIgnoreMask, skipLinecast, seeClose, !Controller->IsAllyAny(),
+                                       *target);
 }
 
 }  // namespace kvl

@@ -210,6 +210,29 @@ std::vector<std::shared_ptr<CharTargetController>> AIUtils::GetCharactersInSight
     return list;
 }
 
+bool AIUtils::IsCharacterInSight(const Transform& transform, Vector3 positionOffset, float fieldOfViewAngle,
+                                 float viewDistance, int objectLayerMask, Vector3 targetOffset, int ignoreLayerMask,
+                                 bool skipLinecast, bool seeCloseObjects, bool includeHeroVehicle,
+                                 const CharTargetController& target) {
+    static QueryLists lists;
+    std::vector<GameObject*>& objects = lists.objects;
+    CollectObjectsInSight(transform, positionOffset, fieldOfViewAngle, viewDistance, objectLayerMask, targetOffset,
+                          ignoreLayerMask, skipLinecast, seeCloseObjects, lists.colliders, objects);
+    const CharBaseController* wanted = target.Character.get();
+    bool heroListed = false;
+    for (GameObject* object : objects)
+        if (auto* chr = object->GetComponent<CharBaseController>()) {
+            if (CharBaseController::Same(chr, wanted)) return true;
+            heroListed = heroListed || dynamic_cast<HeroController*>(chr) != nullptr;
+        }
+    if (!includeHeroVehicle || heroListed) return false;
+    // The hero's own record stands for the vehicle the hero drives, as the list adds it.
+    for (GameObject* object : objects)
+        if (object && object->GetComponentInParent<HeroVehicleController>())
+            return CharTargetController().Equals(&target);
+    return false;
+}
+
 std::vector<GameObject*> AIUtils::GetObjectsInSight(const Transform& transform, Vector3 positionOffset,
                                                     float fieldOfViewAngle, float viewDistance, int objectLayerMask,
                                                     Vector3 targetOffset, int ignoreLayerMask, bool skipLinecast,

@@ -54,6 +54,12 @@ public:
         const Transform& transform, Vector3 positionOffset, float fieldOfViewAngle, float viewDistance,
         int objectLayerMask, Vector3 targetOffset, int ignoreLayerMask, bool skipLinecast, bool seeCloseObjects,
         bool includeHeroVehicle);
+    /// Whether the characters in sight, as GetCharactersInSight lists them, hold the target: the same sight
+    /// queries, without the list.
+    static bool IsCharacterInSight(const Transform& transform, Vector3 positionOffset, float fieldOfViewAngle,
+                                   float viewDistance, int objectLayerMask, Vector3 targetOffset, int ignoreLayerMask,
+                                   bool skipLinecast, bool seeCloseObjects, bool includeHeroVehicle,
+                                   const CharTargetController& target);
     /// The objects of every seen collider in view distance, once per collider.
     static std::vector<GameObject*> GetObjectsInSight(const Transform& transform, Vector3 positionOffset,
                                                       float fieldOfViewAngle, float viewDistance, int objectLayerMask,

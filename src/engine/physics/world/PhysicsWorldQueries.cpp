@@ -194,7 +194,8 @@ struct AnalyticRay : btBroadphaseRayCallback {
             float t = -b - std::sqrt(disc);
             if (t < 0 || t > length) return;
             Add(rec, t, (from + dir * t - pose.getOrigin()).normalized());
-        } else {
+        } else if (shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE ||
+                   MayMeet(static_cast<const btCapsuleShape&>(*shape), pose)) {
             btCollisionObject probe;
             probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
             probe.setWorldTransform(pose);
@@ -207,17 +208,49 @@ struct AnalyticRay : btBroadphaseRayCallback {
     void Add(ColliderRec& rec, float t, const btVector3& normal) {
         exact.Keep({&rec, t, FromBt(from + dir * t), FromBt(normal)});
     }
+    // Whether Bullet's cast could report a capsule. The cast stops within a millimetre of the surface, never
+    // before a capsule widened by that much, so a ray that passes farther off, or that meets the widened capsule
+    // only beyond the ray's end or beyond the nearest hit kept, is left out without the cast.
+    bool MayMeet(const btCapsuleShape& capsule, const btTransform& pose) const {
+        constexpr float slack = 0.002f;
+        const float reach = capsule.getRadius() + slack;
+        const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+        const float half = capsule.getHalfHeight();
+        const btVector3 m = from - pose.getOrigin();
+        const float along = m.dot(axis);
+        const float nearest = std::clamp(along, -half, half);
+        if ((m - axis * nearest).length2() <= reach * reach) return true;
+        // The first meeting of the widened capsule: its side, else either end's sphere.
+        float enter = BT_LARGE_FLOAT;
+        const float alongDir = dir.dot(axis);
+        const btVector3 mAcross = m - axis * along, dAcross = dir - axis * alongDir;
+        const float a = dAcross.length2(), b = mAcross.dot(dAcross), c = mAcross.length2() - reach * reach;
+        if (a > 1e-12f && b * b - a * c >= 0) {
+            float t = (-b - std::sqrt(b * b - a * c)) / a;
+            if (t >= 0 && std::fabs(along + alongDir * t) <= half) enter = t;
+        }
+        for (float end : {-half, half}) {
+            btVector3 offset = m - axis * end;
+            float bb = offset.dot(dir), cc = offset.length2() - reach * reach;
+            if (bb * bb - cc < 0) continue;
+            float t = -bb - std::sqrt(bb * bb - cc);
+            if (t >= 0) enter = std::min(enter, t);
+        }
+        if (enter > length + slack) return false;
+        return !(exact.nearestOnly && exact.nearest && enter > exact.nearest->distance + slack);
+    }
 };
 
 struct ShapeSweepCollector : btCollisionWorld::ConvexResultCallback {
     PhysicsWorld::Impl& impl;
     const QueryFilter& filter;
     float length;
-    std::vector<Found> found;
+    std::vector<Found>& found;  // appended to: each collider's nearest hit
     const std::vector<ColliderRec*>& skip;
     const btCollisionObject* skipObject = nullptr;  // the mover's own object, never swept against
-    ShapeSweepCollector(PhysicsWorld::Impl& i, const QueryFilter& f, float l, const std::vector<ColliderRec*>& s)
-        : impl(i), filter(f), length(l), skip(s) {}
+    ShapeSweepCollector(PhysicsWorld::Impl& i, const QueryFilter& f, float l, const std::vector<ColliderRec*>& s,
+                        std::vector<Found>& out)
+        : impl(i), filter(f), length(l), found(out), skip(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return obj != skipObject && obj->getUserIndex() != kQueryObject && impl.MayPassFilter(obj, filter);
@@ -263,6 +296,147 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 };
+
+// What a sphere's closest-point test against a shape answers: apart, touching (within the overlap tolerance), or
+// not worked out here (a mesh, a hull, a terrain), for Bullet's own test to decide.
+enum class Meeting { Apart, Touching, Unknown };
+
+// The sphere against a primitive as Bullet's closest-point tests measure it: a sphere by its centre, a capsule by
+// its inner segment, a box by its inner box rounded by its margin. The same verdict, without the iterations.
+Meeting SphereMeets(const btVector3& centre, float radius, const btCollisionShape& shape, const btTransform& pose) {
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: {
+            // Two spheres are measured without the tolerance: they meet once they reach each other.
+            float reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+            return (centre - pose.getOrigin()).length() > reach ? Meeting::Apart : Meeting::Touching;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+            float half = capsule.getHalfHeight();
+            btVector3 offset = centre - pose.getOrigin();
+            float along = std::clamp(static_cast<float>(offset.dot(axis)), -half, half);
+            float distance = (offset - axis * along).length() - radius - capsule.getRadius();
+            return distance > kOverlapTolerance ? Meeting::Apart : Meeting::Touching;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            auto& box = static_cast<const btBoxShape&>(shape);
+            const btVector3& inner = box.getHalfExtentsWithoutMargin();
+            btVector3 local = pose.invXform(centre);
+            btVector3 nearest = local;
+            nearest.setMax(-inner);
+            nearest.setMin(inner);
+            float distance = (local - nearest).length() - radius - box.getMargin();
+            return distance > kOverlapTolerance ? Meeting::Apart : Meeting::Touching;
+        }
+        case EMPTY_SHAPE_PROXYTYPE:
+            return Meeting::Apart;
+        default:
+            return Meeting::Unknown;
+    }
+}
+
+bool Primitive(const btCollisionShape& shape) {
+    int type = shape.getShapeType();
+    return type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE ||
+           type == EMPTY_SHAPE_PROXYTYPE;
+}
+
+// The colliders a sphere overlaps, from the broadphase's candidates for its box, as a contact test of the sphere
+// would find them: the filter first, then each primitive worked out at once; only an object holding another kind
+// of shape goes through Bullet's pair test. Found colliders are appended once each, in no order.
+struct SphereOverlap : btBroadphaseAabbCallback {
+    PhysicsWorld::Impl& impl;
+    const QueryFilter& filter;
+    btSphereShape sphere;
+    btCollisionObject probe;
+    btVector3 centre;
+    float radius;
+    const btCollisionObject* skipObject = nullptr;
+    std::vector<ColliderRec*>& found;
+    SphereOverlap(PhysicsWorld::Impl& i, const QueryFilter& f, btVector3 c, float r, std::vector<ColliderRec*>& out)
+        : impl(i), filter(f), sphere(r), centre(c), radius(r), found(out) {
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), c));
+        probe.setUserIndex(kQueryObject);
+    }
+    void Run() {
+        btVector3 lo, hi;
+        sphere.getAabb(probe.getWorldTransform(), lo, hi);
+        impl.broadphase.aabbTest(lo, hi, *this);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj == skipObject || obj->getUserIndex() == kQueryObject) return true;
+        const btCollisionShape* shape = obj->getCollisionShape();
+        if (obj->getUserIndex() == kColliderObject) {
+            auto* rec = static_cast<ColliderRec*>(obj->getUserPointer());
+            if (!impl.PassesFilter(*rec, filter)) return true;
+            Meeting m = SphereMeets(centre, radius, *shape, obj->getWorldTransform());
+            if (m == Meeting::Touching) Add(rec);
+            if (m == Meeting::Unknown) Exact(obj);
+            return true;
+        }
+        if (obj->getUserIndex() != kBodyObject) return true;
+        if (!shape->isCompound()) {
+            auto* rec = static_cast<ColliderRec*>(shape->getUserPointer());
+            if (!rec) rec = PhysicsWorld::Impl::Resolve(obj, -1);
+            if (!rec || !impl.PassesFilter(*rec, filter)) return true;
+            Meeting m = SphereMeets(centre, radius, *shape, obj->getWorldTransform());
+            if (m == Meeting::Touching) Add(rec);
+            if (m == Meeting::Unknown) Exact(obj);
+            return true;
+        }
+        // A body's compound: each child at the pose its compound gives it, as Bullet's compound test places it.
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            if (!Primitive(*compound->getChildShape(i))) {
+                if (impl.MayPassFilter(obj, filter)) Exact(obj);
+                return true;
+            }
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            const btCollisionShape* child = compound->getChildShape(i);
+            auto* rec = static_cast<ColliderRec*>(child->getUserPointer());
+            if (!rec) rec = PhysicsWorld::Impl::Resolve(obj, i);
+            if (!rec || !impl.PassesFilter(*rec, filter)) continue;
+            if (SphereMeets(centre, radius, *child, obj->getWorldTransform() * compound->getChildTransform(i)) ==
+                Meeting::Touching)
+                Add(rec);
+        }
+        return true;
+    }
+    void Add(ColliderRec* rec) {
+        if (std::find(found.begin(), found.end(), rec) == found.end()) found.push_back(rec);
+    }
+    // Bullet's own closest-point test of the sphere against one object, read as a contact test reads it.
+    void Exact(const btCollisionObject* obj) {
+        OverlapCollector pair(impl, filter, &probe);
+        pair.keepPushes = false;
+        pair.found.swap(found);
+        impl.world.contactPairTest(&probe, const_cast<btCollisionObject*>(obj), pair);
+        pair.found.swap(found);
+    }
+};
+
+// The colliders a probe shape overlaps, appended once each in no order: a sphere (a capsule over no length
+// included) from the broadphase's candidates, any other shape by Bullet's contact test.
+void OverlapsOf(PhysicsWorld::Impl& impl, const QueryFilter& filter, const btConvexShape& shape,
+                const btTransform& pose, std::vector<ColliderRec*>& found) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        SphereOverlap(impl, filter, pose.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius(), found)
+            .Run();
+        return;
+    }
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setWorldTransform(pose);
+    probe.setUserIndex(kQueryObject);
+    OverlapCollector overlap(impl, filter, &probe);
+    overlap.keepPushes = false;
+    overlap.found.swap(found);
+    impl.world.contactTest(&probe, overlap);
+    overlap.found.swap(found);
+}
 
 RaycastHit ToHit(const Found& f) {
     RaycastHit h;
@@ -321,22 +495,30 @@ void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 d
     SyncTransforms();
     Vector3 dir = direction.normalized();
     float distance = ClampToWorld(impl_->broadphase, (p0 + p1) * 0.5f, maxDistance);
-    ProbeShape probeShape = MakeProbeShape(OverlapShape::Capsule, p0, p1, radius);
+    // A capsule over no length is the sphere; a sphere needs no shape on the heap.
+    const bool sphere = (p1 - p0).magnitude() < 1e-5f;
+    std::optional<btSphereShape> sphereShape;
+    ProbeShape probeShape;
+    if (sphere) {
+        sphereShape.emplace(radius);
+        probeShape.pose = btTransform(btQuaternion::getIdentity(), ToBt((p0 + p1) * 0.5f));
+    } else {
+        probeShape = MakeProbeShape(OverlapShape::Capsule, p0, p1, radius);
+    }
+    const btConvexShape* shape = sphere ? &*sphereShape : probeShape.shape.get();
     const btTransform& start = probeShape.pose;
     // Colliders overlapping the start shape are hits at distance 0 (Bullet's sweep skips them).
-    btCollisionObject probe;
-    probe.setCollisionShape(probeShape.shape.get());
-    probe.setWorldTransform(start);
-    probe.setUserIndex(kQueryObject);
-    OverlapCollector overlap(*impl_, filter, &probe);
-    impl_->world.contactTest(&probe, overlap);
-    std::vector<Found> found;
-    for (ColliderRec* rec : overlap.found) found.push_back({rec, 0, Vector3::zero, -dir});
+    std::vector<ColliderRec*>& overlapping = impl_->overlapScratch;
+    overlapping.clear();
+    OverlapsOf(*impl_, filter, *shape, start, overlapping);
+    // The hits pass through a list kept for its memory: a cast is asked many times a frame.
+    static thread_local std::vector<Found> found;
+    found.clear();
+    for (ColliderRec* rec : overlapping) found.push_back({rec, 0, Vector3::zero, -dir});
     if (distance > 0) {
         btTransform end(start.getBasis(), start.getOrigin() + ToBt(dir * distance));
-        ShapeSweepCollector sweep(*impl_, filter, distance, overlap.found);
-        impl_->world.convexSweepTest(probeShape.shape.get(), start, end, sweep, 0);
-        found.insert(found.end(), sweep.found.begin(), sweep.found.end());
+        ShapeSweepCollector sweep(*impl_, filter, distance, overlapping, found);
+        impl_->world.convexSweepTest(shape, start, end, sweep, 0);
     }
     SortHits(found);
     out.reserve(found.size());
@@ -360,7 +542,7 @@ std::size_t PhysicsWorld::OverlapInto(OverlapShape kind, Vector3 p0, Vector3 p1,
 }
 
 // The overlaps in ascending id, gathered into the world's own buffer (valid until the next query): a sphere,
-// the most asked, is probed without a shape on the heap.
+// the most asked, is worked out from the broadphase's candidates without Bullet's contact test.
 const std::vector<ColliderRec*>& PhysicsWorld::Overlapping(OverlapShape kind, Vector3 p0, Vector3 p1, float radius,
                                                            Vector3 halfExtents, Quaternion orientation,
                                                            const QueryFilter& filter) {
@@ -368,23 +550,12 @@ const std::vector<ColliderRec*>& PhysicsWorld::Overlapping(OverlapShape kind, Ve
     found.clear();
     if (kind != OverlapShape::Box && !(radius > 0)) return found;
     SyncTransforms();
-    std::optional<btSphereShape> sphere;
-    ProbeShape probeShape;
     if (kind == OverlapShape::Sphere) {
-        sphere.emplace(radius);
-        probeShape.pose = btTransform(btQuaternion::getIdentity(), ToBt(p0));
+        SphereOverlap(*impl_, filter, ToBt(p0), radius, found).Run();
     } else {
-        probeShape = MakeProbeShape(kind, p0, p1, radius, halfExtents, orientation);
+        ProbeShape probeShape = MakeProbeShape(kind, p0, p1, radius, halfExtents, orientation);
+        OverlapsOf(*impl_, filter, *probeShape.shape, probeShape.pose, found);
     }
-    btCollisionObject probe;
-    probe.setCollisionShape(sphere ? &*sphere : probeShape.shape.get());
-    probe.setWorldTransform(probeShape.pose);
-    probe.setUserIndex(kQueryObject);
-    OverlapCollector overlap(*impl_, filter, &probe);
-    overlap.keepPushes = false;
-    overlap.found.swap(found);
-    impl_->world.contactTest(&probe, overlap);
-    overlap.found.swap(found);
     std::sort(found.begin(), found.end(), [](ColliderRec* a, ColliderRec* b) { return a->id < b->id; });
     return found;
 }
@@ -400,12 +571,13 @@ bool PhysicsWorld::SweepCapsule(const Collider& mover, Vector3 a, Vector3 b, flo
     ProbeShape shape = MakeProbeShape(OverlapShape::Capsule, a, b, radius);
     btTransform end(shape.pose.getBasis(), shape.pose.getOrigin() + ToBt(displacement));
     std::vector<ColliderRec*> none;
-    ShapeSweepCollector sweep(*impl_, filter, length, none);
+    std::vector<Found> found;
+    ShapeSweepCollector sweep(*impl_, filter, length, none, found);
     if (ColliderRec* own = impl_->Rec(mover)) sweep.skipObject = own->object.get();
     impl_->world.convexSweepTest(shape.shape.get(), shape.pose, end, sweep, 0);
     Vector3 dir = displacement / length;
     const Found* best = nullptr;
-    for (const Found& f : sweep.found) {
+    for (const Found& f : found) {
         // A surface the motion leaves or slides along does not stop it.
         if (Vector3::Dot(f.normal, dir) > -1e-3f) continue;
         if (!best || f.distance < best->distance) best = &f;
