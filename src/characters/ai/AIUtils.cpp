@@ -63,15 +63,17 @@ bool IsHeroController(const CharTargetController& record) {
 // Adds the hero's record once when the hero is not listed but a collider of the examined set belongs to the
 // vehicle the hero drives.
 template <typename Objects>
+bool HoldsHeroVehicle(const Objects& examined) {
+    return std::any_of(examined.begin(), examined.end(), [](GameObject* object) {
+        return object && object->GetComponentInParent<HeroVehicleController>() != nullptr;
+    });
+}
+
+template <typename Objects>
 void AddHeroVehicle(std::vector<std::shared_ptr<CharTargetController>>& list, const Objects& examined) {
     for (const auto& record : list)
         if (IsHeroController(*record)) return;
-    for (GameObject* object : examined) {
-        if (object && object->GetComponentInParent<HeroVehicleController>()) {
-            list.push_back(std::make_shared<CharTargetController>());
-            return;
-        }
-    }
+    if (HoldsHeroVehicle(examined)) list.push_back(std::make_shared<CharTargetController>());
 }
 
 // Each query below keeps its lists for their memory, as every character asks several a frame. None of their
@@ -225,12 +227,8 @@ bool AIUtils::IsCharacterInSight(const Transform& transform, Vector3 positionOff
             if (CharBaseController::Same(chr, wanted)) return true;
             heroListed = heroListed || dynamic_cast<HeroController*>(chr) != nullptr;
         }
-    if (!includeHeroVehicle || heroListed) return false;
     // The hero's own record stands for the vehicle the hero drives, as the list adds it.
-    for (GameObject* object : objects)
-        if (object && object->GetComponentInParent<HeroVehicleController>())
-            return CharTargetController().Equals(&target);
-    return false;
+    return includeHeroVehicle && !heroListed && HoldsHeroVehicle(objects) && CharTargetController().Equals(&target);
 }
 
 std::vector<GameObject*> AIUtils::GetObjectsInSight(const Transform& transform, Vector3 positionOffset,

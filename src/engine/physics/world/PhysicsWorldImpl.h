@@ -49,7 +49,6 @@ class BeforeSolverStep;
 // controllers) or a place in a body's compound.
 struct ColliderRec {
     Collider* collider = nullptr;
-    Transform* transform = nullptr;  // the collider's object's, kept: every sync reads it
     std::shared_ptr<ObjectLiveness> live;
     int id = 0;
     ColliderShape desc;
@@ -90,7 +89,6 @@ struct ColliderRec {
 // A rigid body in the world over a compound of its solid colliders, with the centre-of-mass shift.
 struct BodyRec {
     Rigidbody* rb = nullptr;
-    Transform* transform = nullptr;  // the body's object's, kept: every sync and step reads it
     std::shared_ptr<ObjectLiveness> live;
     int order = 0;
     std::unique_ptr<btCompoundShape> compound;
@@ -226,6 +224,13 @@ struct WorldDispatcher : btCollisionDispatcher {
     PhysicsWorld::Impl& world;
 };
 
+// A query's hit on a collider before it becomes a RaycastHit.
+struct Found {
+    ColliderRec* rec;
+    float distance;
+    Vector3 point, normal;
+};
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     WorldDispatcher dispatcher{&config, *this};
@@ -294,6 +299,8 @@ struct PhysicsWorld::Impl {
         std::vector<ColliderRec*> wanted, touched;
     } pairScratch;
     std::vector<ColliderRec*> overlapScratch;          // the overlaps of the latest query, kept for its memory
+    std::vector<Found> castScratch;                    // the hits of the latest cast, kept for its memory
+    PhysicsWorld::BodyReading outsideReading;          // a body outside the world, read afresh each time
     btAlignedObjectArray<const btDbvtNode*> rayStack;  // the broadphase walk of the latest ray, kept for its memory
     // The enters of this dispatch still being handed out: (trigger, receiver id, other id) → how many of the
     // receiver's listeners have heard it so far.

@@ -11,7 +11,6 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.physicsId_ == 0) collider.physicsId_ = impl_->nextId++;
     auto rec = std::make_unique<ColliderRec>();
     rec->collider = &collider;
-    rec->transform = &collider.transform();
     rec->live = collider.liveness();
     rec->id = collider.physicsId_;
     rec->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -66,7 +65,6 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb.record_) return;
     auto b = std::make_unique<BodyRec>();
     b->rb = &rb;
-    b->transform = &rb.transform();
     b->live = rb.liveness();
     b->order = impl_->nextBodyOrder++;
     b->compound = std::make_unique<btCompoundShape>(false, 0);
@@ -177,8 +175,7 @@ Vector3 PhysicsWorld::BodyLocalCenterOfMass(const Rigidbody& rb) const {
 }
 const PhysicsWorld::BodyReading& PhysicsWorld::ReadBody(const Rigidbody& rb) {
     BodyRec* b = impl_->Rec(rb);
-    static BodyReading outside;  // a body outside the world is read afresh each time
-    BodyReading& reading = b ? b->reading : outside;
+    BodyReading& reading = b ? b->reading : impl_->outsideReading;
     if (b && b->readingMotions == impl_->motions && b->readingPoses == Transform::globalPoseVersion() &&
         !b->compoundDirty && !impl_->HomesMayHaveMoved())
         return reading;

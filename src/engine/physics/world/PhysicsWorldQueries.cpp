@@ -60,12 +60,6 @@ bool PhysicsWorld::Impl::StartsInside(const ColliderRec& rec, const btVector3& p
 
 namespace {
 
-struct Found {
-    ColliderRec* rec;
-    float distance;
-    Vector3 point, normal;
-};
-
 void AddNearest(std::vector<Found>& list, Found f) {
     for (Found& x : list)
         if (x.rec == f.rec) {
@@ -372,9 +366,7 @@ struct SphereOverlap : btBroadphaseAabbCallback {
         if (obj->getUserIndex() == kColliderObject) {
             auto* rec = static_cast<ColliderRec*>(obj->getUserPointer());
             if (!impl.PassesFilter(*rec, filter)) return true;
-            Meeting m = SphereMeets(centre, radius, *shape, obj->getWorldTransform());
-            if (m == Meeting::Touching) Add(rec);
-            if (m == Meeting::Unknown) Exact(obj);
+            Decide(rec, *shape, obj);
             return true;
         }
         if (obj->getUserIndex() != kBodyObject) return true;
@@ -382,9 +374,7 @@ struct SphereOverlap : btBroadphaseAabbCallback {
             auto* rec = static_cast<ColliderRec*>(shape->getUserPointer());
             if (!rec) rec = PhysicsWorld::Impl::Resolve(obj, -1);
             if (!rec || !impl.PassesFilter(*rec, filter)) return true;
-            Meeting m = SphereMeets(centre, radius, *shape, obj->getWorldTransform());
-            if (m == Meeting::Touching) Add(rec);
-            if (m == Meeting::Unknown) Exact(obj);
+            Decide(rec, *shape, obj);
             return true;
         }
         // A body's compound: each child at the pose its compound gives it, as Bullet's compound test places it.
@@ -404,6 +394,19 @@ struct SphereOverlap : btBroadphaseAabbCallback {
                 Add(rec);
         }
         return true;
+    }
+    // A collider whose shape is the object's own: a primitive decided here, any other shape by Bullet's test.
+    void Decide(ColliderRec* rec, const btCollisionShape& shape, const btCollisionObject* obj) {
+        switch (SphereMeets(centre, radius, shape, obj->getWorldTransform())) {
+            case Meeting::Touching:
+                Add(rec);
+                break;
+            case Meeting::Unknown:
+                Exact(obj);
+                break;
+            case Meeting::Apart:
+                break;
+        }
     }
     void Add(ColliderRec* rec) {
         if (std::find(found.begin(), found.end(), rec) == found.end()) found.push_back(rec);
@@ -512,7 +515,7 @@ void PhysicsWorld::ShapeCastHits(Vector3 p0, Vector3 p1, float radius, Vector3 d
     overlapping.clear();
     OverlapsOf(*impl_, filter, *shape, start, overlapping);
     // The hits pass through a list kept for its memory: a cast is asked many times a frame.
-    static thread_local std::vector<Found> found;
+    std::vector<Found>& found = impl_->castScratch;
     found.clear();
     for (ColliderRec* rec : overlapping) found.push_back({rec, 0, Vector3::zero, -dir});
     if (distance > 0) {

@@ -138,7 +138,7 @@ void PhysicsWorld::WriteBack(float) {
     Impl& w = *impl_;
     for (auto& owned : w.bodies) {
         BodyRec& b = *owned;
-        Transform& t = *b.transform;
+        Transform& t = b.rb->transform();
         if (b.moveTarget) {
             t.SetPositionAndRotation(FromBt(b.moveTarget->getOrigin()), FromBt(b.moveTarget->getRotation()));
             b.moveTarget.reset();

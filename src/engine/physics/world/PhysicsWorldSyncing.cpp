@@ -4,7 +4,7 @@ namespace kvl {
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
     Collider& c = *rec.collider;
-    Transform& t = *rec.transform;
+    Transform& t = c.transform();
     std::uint64_t v = t.poseVersion();
     if (!rec.shapeDirty && v == rec.version) return;
     if (rec.shapeDirty || Abs(t.lossyScale()) != rec.scale) {
@@ -33,12 +33,12 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
-    Transform& t = *b.transform;
+    Transform& t = b.rb->transform();
     std::uint64_t bodyVersion = t.poseVersion();
     if (!b.compoundDirty) {
         for (ColliderRec* rec : b.children) {
             // A collider on the body's own object has its pose: no second walk up the parents for it.
-            const Transform& own = *rec->transform;
+            const Transform& own = rec->collider->transform();
             const std::uint64_t relative = &own == &t ? 0 : own.poseVersion() - bodyVersion;
             if (rec->shapeDirty || relative != rec->version) {
                 b.compoundDirty = true;
@@ -54,7 +54,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     if (bodyVersion == b.version) return;
     // A new scale of the body's object changes its colliders' sizes.
     for (ColliderRec* rec : b.children)
-        if (Abs(rec->transform->lossyScale()) != rec->scale) {
+        if (Abs(rec->collider->transform().lossyScale()) != rec->scale) {
             RebuildCompound(b);
             QueueChildSweeps(b);
             return;
